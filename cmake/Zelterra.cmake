@@ -1,0 +1,50 @@
+# Helpers that keep every folder's CMakeLists short: a folder is one library
+# made of the .cpp/.h files in it, and a test folder is one test program made
+# of the *_test.cpp files in it.
+
+# zel_add_library(<target> [DIR <folder>] [LINKS <libs>...] [EXCLUDE <files>...])
+function(zel_add_library target)
+  cmake_parse_arguments(ARG "" "DIR" "LINKS;EXCLUDE" ${ARGN})
+  if(NOT ARG_DIR)
+    set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  file(GLOB sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+  foreach(excluded IN LISTS ARG_EXCLUDE)
+    list(REMOVE_ITEM sources ${ARG_DIR}/${excluded})
+  endforeach()
+  if(sources)
+    file(GLOB headers CONFIGURE_DEPENDS ${ARG_DIR}/*.h)
+    add_library(${target} STATIC ${sources} ${headers})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${target} PUBLIC ${ARG_LINKS})
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${target} INTERFACE ${ARG_LINKS})
+  endif()
+endfunction()
+
+# zel_add_tests(<name> [GUI] [LINKS <libs>...])
+# Builds test_<name> from the *_test.cpp files of the current folder plus any
+# helper .cpp files beside them. GUI suites get a main that creates a
+# QApplication; every suite runs with the offscreen platform.
+function(zel_add_tests name)
+  cmake_parse_arguments(ARG "GUI" "" "LINKS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  set(target test_${name})
+  add_executable(${target} ${sources})
+  target_link_libraries(${target} PRIVATE ${ARG_LINKS} zel_test_support GTest::gtest GTest::gmock)
+  if(ARG_GUI)
+    target_link_libraries(${target} PRIVATE zel_test_main_gui)
+  else()
+    target_link_libraries(${target} PRIVATE zel_test_main)
+  endif()
+  gtest_discover_tests(${target}
+    DISCOVERY_MODE PRE_TEST
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+    PROPERTIES ENVIRONMENT
+      "QT_QPA_PLATFORM=offscreen;ZEL_SOURCE_DIR=${PROJECT_SOURCE_DIR};ZEL_PROGRAM_DIR=${ZEL_PROGRAM_DIR};LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1")
+endfunction()

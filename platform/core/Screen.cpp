@@ -1,0 +1,31 @@
+#include "platform/core/Screen.h"
+
+namespace zel {
+namespace {
+
+class SilentScreen final : public Screen {
+ public:
+  Answer message(const std::string&, const std::string&, Buttons buttons, Icon) override {
+    return buttons == Buttons::Ok ? Answer::Ok : Answer::Yes;
+  }
+  void setStatusText(int, const std::string&) override {}
+  void setProgress(int) override {}
+  void setBusy(bool) override {}
+  void playSound(const std::string&) override {}
+  void processEvents() override {}
+};
+
+SilentScreen silentScreen;
+Screen* current = &silentScreen;
+
+}  // namespace
+
+Screen& screen() { return *current; }
+
+Screen* setScreen(Screen* next) {
+  Screen* previous = current == &silentScreen ? nullptr : current;
+  current = next ? next : &silentScreen;
+  return previous;
+}
+
+}  // namespace zel
