@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/Preferencias.h"
+#include "model/Seams.h"
 #include "model/TablaErrores.h"
 #include "model/Textos.h"
 #include "model/Validacion.h"
@@ -180,6 +181,18 @@ void QuitarBlancos(LineaAsig& l) {
     QuitaBlancosDcha(texto);
 }
 
+// The assignment page can be filtered again; while its lines have findings
+// it is shown unfiltered and cannot be filtered, so that the rows the errors
+// list names are the rows the grid shows.
+void MostrarPaginaAsigSinFiltro() {
+  serviciosShell().HabilitarFiltro(true);
+  if (ErroresEnAsig == 0) return;
+  ServiciosDatos& datos = serviciosDatos();
+  datos.QuitarFiltroAsig();
+  serviciosShell().HabilitarFiltro(false);
+  if (datos.PaginaActualEsAsig()) datos.Renumerar();
+}
+
 }  // namespace
 
 void HallazgoAsig(const LineaEnPrueba& p, const char* clave, const char* defecto, int item,
@@ -213,8 +226,7 @@ void ComprobarAsig() {
   AnadirError(TraduccionValidacion("SErrAsig", "EN ASIGNATURAS").c_str(), TABLA_ASIG, -1, -1);
   NumLineas = LineasEnUso();
   for (int i = 0; i < LineasEnRecorrido(); ++i) ComprobarLineaAsig(i);
-  vista.permitirFiltroAsig();
-  if (ErroresEnAsig != 0) vista.quitarFiltroAsig();
+  MostrarPaginaAsigSinFiltro();
   tablaErrores().activarControles();
 }
 

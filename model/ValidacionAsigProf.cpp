@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/Seams.h"
 #include "model/TablaErrores.h"
 #include "model/Textos.h"
 #include "model/Validacion.h"
@@ -186,7 +187,7 @@ void ComprobarAsigProf() {
   AnadirError(TraduccionValidacion("SErrAsigProf", "EN ASIGNATURAS DE PROFESORES").c_str(),
               TABLA_ASIGPROF, -1, -1);
   for (int i = 0; i < NumAsigProf && i < capacidad; ++i) ComprobarLineaAsigProf(i);
-  if (UsarProfIndet == 1) vistaValidacion().mostrarPestanaAsigProf();
+  if (UsarProfIndet == 1) serviciosDatos().MostrarPaginaAsigProf();
   tablaErrores().activarControles();
 }
 

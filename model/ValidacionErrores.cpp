@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "model/TablaErrores.h"
-#include "model/Traducir.h"
+#include "model/Traduccion.h"
 #include "model/Validacion.h"
 #include "model/ValidacionComun.h"
 #include "platform/core/SafeFormat.h"
@@ -30,8 +30,6 @@ VistaValidacion*& vistaInstalada() {
   static VistaValidacion* vista = nullptr;
   return vista;
 }
-
-constexpr int TAM_TRADUCCION = 500;
 
 }  // namespace
 
@@ -64,12 +62,9 @@ void AnadirError(const char* texto, const char* tabla, int linea, int item) {
 }
 
 std::string TraduccionValidacion(const char* clave, const char* defecto) {
-  char traducido[TAM_TRADUCCION] = {};
-  const char* devuelto = Traducir(clave, defecto, traducido);
-  // The buffer holds the text as shown (line breaks in place); when no
-  // language file is loaded only the returned text carries it.
-  if (traducido[0] != '\0') return traducido;
-  return devuelto != nullptr ? devuelto : defecto;
+  char traducido[TAM_TEXTO_MENSAJE] = {};
+  Traducir(clave, defecto, traducido);
+  return traducido;
 }
 
 std::string FormatearEnteros(const std::string& formato, const char* defecto,

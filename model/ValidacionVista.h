@@ -1,9 +1,11 @@
 #pragma once
-// What the validators need of the data view and the data module. The data
-// view installs its implementation while it exists; without one (tests,
-// loading, generation from a document) the records in use are numbered in
-// index order from 1 and the view's effects are skipped, so every finding
-// still carries a real row number.
+// What the validators need of the data view and the data module beyond the
+// model's view services (model/Seams.h: filters of the assignment page, the
+// teacher-subject page): the rows of a page table in display order, the
+// posting of the assignment tables and SinRefresco. The data view installs
+// its implementation while it exists; without one (tests, loading,
+// generation from a document) the records in use are numbered in index order
+// from 1, so every finding still carries a real row number.
 
 #include <vector>
 
@@ -29,21 +31,6 @@ class VistaValidacion {
   // changes of the tables that a routine walks.
   virtual bool sinRefresco() const = 0;
   virtual void fijarSinRefresco(bool valor) = 0;
-
-  // Shows the teacher-subject page tab when it is hidden.
-  virtual void mostrarPestanaAsigProf() = 0;
-
-  // Shows the assignment page's filter panel and enables the filter command
-  // of the data view and the filter button and menu item of the main window.
-  virtual void permitirFiltroAsig() = 0;
-
-  // Assignment lines have findings: empties the five filter boxes, hides the
-  // filter panel, and when the assignment table (directly or through the
-  // sub-grid page) is filtered, clears the filter dialog's criteria, switches
-  // the filter off, disables the three filter commands, re-applies the page's
-  // sort order and renumbers the page, so that the rows named in the errors
-  // list are the rows the grid shows.
-  virtual void quitarFiltroAsig() = 0;
 };
 
 // No data view: nothing is shown and SinRefresco is a plain flag.
@@ -53,9 +40,6 @@ class VistaValidacionAusente : public VistaValidacion {
   void grabarTablasAsig() override {}
   bool sinRefresco() const override { return sinRefresco_; }
   void fijarSinRefresco(bool valor) override { sinRefresco_ = valor; }
-  void mostrarPestanaAsigProf() override {}
-  void permitirFiltroAsig() override {}
-  void quitarFiltroAsig() override {}
 
  private:
   bool sinRefresco_ = false;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/Modelo.h"
+#include "model/Seams.h"
 #include "model/TablaErrores.h"
 #include "model/Textos.h"
 #include "model/Validacion.h"
@@ -30,6 +31,8 @@ class EscuelaValidacion : public ::testing::Test {
     ReiniciarValidacion();
     fijarTablaErrores(nullptr);
     fijarVistaValidacion(nullptr);
+    setServiciosDatos(nullptr);
+    setServiciosShell(nullptr);
     tablaErroresEnMemoria().vaciar();
     HayErrores = 0;
     ValidacionActiva = 1;
@@ -37,6 +40,8 @@ class EscuelaValidacion : public ::testing::Test {
   }
   void TearDown() override {
     fijarVistaValidacion(nullptr);
+    setServiciosDatos(nullptr);
+    setServiciosShell(nullptr);
     fijarTablaErrores(nullptr);
     tablaErroresEnMemoria().vaciar();
   }

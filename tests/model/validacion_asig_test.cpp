@@ -1,8 +1,13 @@
 // Validation of assignment lines: every numbered check fires with its text,
 // column and row, and the checks around it stay silent.
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <memory>
 
+#include "model/Seams.h"
+#include "model/Traduccion.h"
 #include "model/ValidacionAsig.h"
 #include "tests/model/ValidacionEscuela.h"
 
@@ -370,13 +375,67 @@ TEST_F(ValidacionAsig, UnaMediaEnHorasOSesionesPasaAMediasHoras) {
   }
 }
 
+// A language file whose translations are used as formats: broken ones fall
+// back to the Spanish text, good ones are used, and the translated heading of
+// the assignment table is still recognised as the heading.
+class IdiomaDePrueba {
+ public:
+  explicit IdiomaDePrueba(const std::string& contenido)
+      : ruta_(std::filesystem::temp_directory_path() /
+              ("validacion_" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+               ".lng")) {
+    std::ofstream(ruta_, std::ios::binary) << contenido;
+    idioma_ = std::make_unique<IniFile>(ruta_.string());
+    IniIdioma = idioma_.get();
+  }
+  ~IdiomaDePrueba() {
+    IniIdioma = nullptr;
+    std::filesystem::remove(ruta_);
+  }
+
+ private:
+  std::filesystem::path ruta_;
+  std::unique_ptr<IniFile> idioma_;
+};
+
+TEST_F(ValidacionAsig, TraduccionesConMarcadoresErroneosNoRompenNada) {
+  IdiomaDePrueba idioma(
+      "[Otros]\r\n"
+      "SErrAsig=IN ASSIGNMENTS\r\n"
+      "SErrAsigDesc=%s%s%n%s\r\n"
+      "SErrGrupDesc=Unknown group in row %d\r\n"
+      "SErrProfDesc=Unknown teacher %d in %d\r\n"
+      "SErrAulaDesc=%999999999d\r\n");
+  CopiaTexto(Lineas[1].ASIG, "XX");
+  CopiaTexto(Lineas[1].GRUP, "9Z");
+  CopiaTexto(Lineas[1].PROF, "PX");
+  CopiaTexto(Lineas[1].AULA0, "X1");
+  ComprobarAsig();
+  ASSERT_FALSE(Filas().empty());
+  EXPECT_EQ(Filas()[0].TEXTO, "IN ASSIGNMENTS");
+  EXPECT_TRUE(MismosHallazgos(Hallazgos("ASIG"), {{"Asignatura desconocida en l\xEDnea n\xBA 2", 1, 0},
+                                                  {"Unknown group in row 2", 1, 1},
+                                                  {"Profesor desconocido en l\xEDnea n\xBA 2", 1, 2},
+                                                  {"Aula desconocida en l\xEDnea n\xBA 2", 1, 3}}));
+
+  tablaErroresEnMemoria().vaciar();
+  CopiaTexto(Lineas[1].ASIG, "LEN");
+  CopiaTexto(Lineas[1].GRUP, "1B");
+  CopiaTexto(Lineas[1].PROF, "P2");
+  CopiaTexto(Lineas[1].AULA0, "A2");
+  ComprobarAsig();
+  EXPECT_EQ(ErroresEnAsig, 0) << "the translated heading is not a finding";
+}
+
 // A data view that lists the assignment lines in its own order and records
-// what the validation asks of it.
-class VistaDePrueba : public VistaValidacionAusente {
+// what the validation asks of it and of the main window.
+class VistaDePrueba : public VistaValidacionAusente, public ServiciosDatos, public ServiciosShell {
  public:
   std::vector<int> orden;
   bool sinRefrescoAlNumerar = false;
-  int grabaciones = 0, permisos = 0, filtrosQuitados = 0;
+  int grabaciones = 0, filtrosQuitados = 0, renumeraciones = 0;
+  std::vector<bool> filtroHabilitado;
 
   bool idsEnOrden(TablaValidada tabla, std::vector<int>& ids) override {
     if (tabla != TablaValidada::Asig) return false;
@@ -385,28 +444,34 @@ class VistaDePrueba : public VistaValidacionAusente {
     return true;
   }
   void grabarTablasAsig() override { ++grabaciones; }
-  void permitirFiltroAsig() override { ++permisos; }
-  void quitarFiltroAsig() override { ++filtrosQuitados; }
+  void QuitarFiltroAsig() override { ++filtrosQuitados; }
+  bool PaginaActualEsAsig() const override { return true; }
+  void Renumerar() override { ++renumeraciones; }
+  void HabilitarFiltro(bool habilitado) override { filtroHabilitado.push_back(habilitado); }
 };
 
 TEST_F(ValidacionAsig, ConVistaLasFilasSiguenSuOrdenYSeQuitaElFiltro) {
   VistaDePrueba vista;
-  vista.orden = {1, 0};
   fijarVistaValidacion(&vista);
+  setServiciosDatos(&vista);
+  setServiciosShell(&vista);
+  vista.orden = {1, 0};
   CopiaTexto(Lineas[0].ASIG, "XX");
   ComprobarAsig();
   EXPECT_TRUE(MismosHallazgos(Hallazgos("ASIG"), {{"Asignatura desconocida en l\xEDnea n\xBA 2", 1, 0}}));
   EXPECT_TRUE(vista.sinRefrescoAlNumerar);
   EXPECT_FALSE(vista.sinRefresco());
   EXPECT_EQ(vista.grabaciones, 1);
-  EXPECT_EQ(vista.permisos, 1);
   EXPECT_EQ(vista.filtrosQuitados, 1);
+  EXPECT_EQ(vista.renumeraciones, 1);
+  EXPECT_EQ(vista.filtroHabilitado, (std::vector<bool>{true, false}))
+      << "while lines have findings the page cannot be filtered";
 
-  tablaErroresEnMemoria().vaciar();
+  vista.filtroHabilitado.clear();
   CopiaTexto(Lineas[0].ASIG, "MAT");
   ComprobarAsig();
-  EXPECT_EQ(vista.permisos, 2);
   EXPECT_EQ(vista.filtrosQuitados, 1) << "a clean pass leaves the filter to the planner";
+  EXPECT_EQ(vista.filtroHabilitado, std::vector<bool>{true});
 }
 
 }  // namespace

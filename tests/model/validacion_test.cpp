@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "model/Seams.h"
 #include "model/ValidacionComun.h"
 #include "tests/model/ValidacionEscuela.h"
 
@@ -317,15 +318,15 @@ TEST_F(ValidacionAsigProf, UnaLineaCuentaUnaVezParaLaPrimeraFilaDeSuGrupo) {
 }
 
 // A data view that records whether the teacher-subject page was shown.
-class VistaPestana : public VistaValidacionAusente {
+class VistaPestana : public ServiciosDatos {
  public:
   int mostrada = 0;
-  void mostrarPestanaAsigProf() override { ++mostrada; }
+  void MostrarPaginaAsigProf() override { ++mostrada; }
 };
 
 TEST_F(ValidacionAsigProf, UnHallazgoMuestraLaPaginaDeAsignaturasDeProfesores) {
   VistaPestana vista;
-  fijarVistaValidacion(&vista);
+  setServiciosDatos(&vista);
   ComprobarAsigProf();
   EXPECT_EQ(vista.mostrada, 0);
   CopiaTexto(AsigProfs[0].PR[0], "PX");
