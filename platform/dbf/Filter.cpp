@@ -97,8 +97,10 @@ class FilterParser {
       } else if (c == '=' || c == '<' || c == '>' || c == '!') {
         t.kind = Tok::Op;
         t.text += s_[i++];
-        if (i < s_.size() && (s_[i] == '=' || (c == '<' && s_[i] == '>'))) t.text += s_[i++];
-        if (t.text == "!") return error("'!' must be followed by '='");
+        if (i < s_.size() && (s_[i] == '=' || s_[i] == '<' || s_[i] == '>')) t.text += s_[i++];
+        if (t.text != "=" && t.text != "<>" && t.text != "!=" && t.text != "<" && t.text != ">" &&
+            t.text != "<=" && t.text != ">=")
+          return error("unknown operator '" + t.text + "'");
       } else {
         return error(std::string("unexpected character '") + c + "'");
       }
