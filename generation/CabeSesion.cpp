@@ -21,8 +21,10 @@ constexpr uint8_t MARCAS_INAMOVIBLE = MARCA_FIJA | MARCA_BUSQUEDA;
 
 bool Inamovible(int o) { return (SesionesHorario[o].Marcas & MARCAS_INAMOVIBLE) != 0; }
 
-bool Ocupante(const int32_t* oc, int celda, int m, int& o) {
-  if (!oc || celda < 0 || celda >= CELDAS_SEMANA) return false;
+// The occupant of an occupancy cell (room layers follow each other, so a
+// room cell may lie past the first CELDAS_SEMANA entries).
+bool Ocupante(const int32_t* oc, int celda, int m, int& o, int celdas = CELDAS_SEMANA) {
+  if (!oc || celda < 0 || celda >= celdas) return false;
   o = oc[celda];
   // A ring never stands in its own way.
   return o >= 0 && o < CapSesiones && !MismoAnillo(o, m);
@@ -152,7 +154,7 @@ int ConflictoAula(int m, int aula, int x, int len, int c, int* lista) {
   int ocupadas = 0, marcadas = 0, ligera = -1, pesoLigera = 0;
   for (int k = 0; k < capas && k < CAPAS_AULA; ++k) {
     int o;
-    if (!Ocupante(oc, k * CELDAS_SEMANA + c, m, o)) continue;
+    if (!Ocupante(oc, k * CELDAS_SEMANA + c, m, o, CAPAS_AULA * CELDAS_SEMANA)) continue;
     ++ocupadas;
     int miembros = 0;
     RecorreAnillo(o, [&](int) {
