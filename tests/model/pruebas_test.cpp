@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "model/Claves.h"
 #include "model/Numerar.h"
 #include "model/Pruebas.h"
 #include "model/PruebasAvisos.h"
@@ -188,6 +189,80 @@ TEST_F(PruebasTest, LineWithoutEnoughFreeCells) {
   EXPECT_EQ(fila->TABLA, "ASIG");
   EXPECT_EQ(fila->LINEA, 1);
   EXPECT_EQ(OrdenAsig[l].CeldasLibres, 2);
+}
+
+TEST_F(PruebasTest, ConnectedBlocksNeedFreeDays) {
+  ConstructorEscuela e;
+  e.asignatura("MAT");
+  e.asignatura("FIS");
+  e.grupo("1A");
+  e.grupo("1B", "1", "ESO", "B");
+  e.profesor("P1");
+  e.profesor("P2");
+  int a = e.linea("MAT", "1A", "P1", "", "3", "111");
+  int b = e.linea("FIS", "1B", "P2", "", "3", "111");
+  e.conecta(a, 4, "111");  // three connected blocks
+  e.conecta(b, 4, "111");
+  for (int d = 2; d < 5; ++d) e.cuadriculaLinea(b, d, "zzzzzzzzzzzz");  // two days left to both
+  ReservaComoNumerar();
+  pantalla.expectMessage(kPregunta, Answer::Yes);
+  EXPECT_EQ(Pruebas(), 0);
+  std::vector<int> lineas;
+  for (const FilaError& f : Filas())
+    if (f.TEXTO.rfind("N\xBA de dias libres insuf.", 0) == 0) lineas.push_back(f.LINEA);
+  EXPECT_EQ(lineas, (std::vector<int>{0, 1})) << Listado();
+  EXPECT_EQ(Busca("N\xBA de dias libres insuf. para las sesiones de asig n\xBA  2")->TABLA, "ASIG");
+  EXPECT_FLOAT_EQ(CargaConexion[4], 2.0f);
+}
+
+// Numbers the lines from the last to the first, as a data view sorted the
+// other way would, and records the phases it was called for.
+std::vector<int> FasesRenumeradas;
+int RenumerarAlReves(int fase) {
+  FasesRenumeradas.push_back(fase);
+  if (AsignaClav() == 0) return 0;
+  for (int i = 0; i < NumLineas; ++i) InfoLineas[i].N = NumLineas - i;
+  return 1;
+}
+int RenumerarFallando(int fase) {
+  FasesRenumeradas.push_back(fase);
+  return 0;
+}
+
+TEST_F(PruebasTest, RowsOfLinesFollowTheInstalledRenumbering) {
+  ConstructorEscuela e;
+  e.asignatura("MAT");
+  e.grupo("1A");
+  e.profesor("P1");
+  e.linea("MAT", "1A", "P1", "", "1", "1");
+  int l = e.linea("MAT", "1A", "P1", "", "3", "111");
+  ConstructorEscuela::llena(e.l(l).Cuadricula, 'x');
+  ReservaComoNumerar();
+  FasesRenumeradas.clear();
+  FuncionRenumerarAsig anterior = FijarRenumerarAsig(RenumerarAlReves);
+  pantalla.expectMessage(kPregunta, Answer::Yes);
+  EXPECT_EQ(Pruebas(), 0);
+  FijarRenumerarAsig(anterior);
+  EXPECT_EQ(FasesRenumeradas, (std::vector<int>{1, 2}));
+  const FilaError* fila = Busca("N\xBA de huecos insuficiente");
+  ASSERT_NE(fila, nullptr) << Listado();
+  EXPECT_EQ(fila->TEXTO, "N\xBA de huecos insuficiente para asig. n\xBA  1");
+  EXPECT_EQ(fila->LINEA, 0);
+}
+
+TEST_F(PruebasTest, FailedRenumberingStopsBeforeTheValidators) {
+  ConstructorEscuela e;
+  e.asignatura("MAT");
+  e.linea("MAT", "", "", "", "1", "1");
+  ReservaComoNumerar();
+  FasesRenumeradas.clear();
+  FuncionRenumerarAsig anterior = FijarRenumerarAsig(RenumerarFallando);
+  EXPECT_EQ(Pruebas(), 0);
+  FijarRenumerarAsig(anterior);
+  EXPECT_EQ(FasesRenumeradas, (std::vector<int>{1}));
+  ASSERT_EQ(Filas().size(), 1u) << Listado();
+  EXPECT_EQ(Filas()[0].TEXTO, "ERRORES:");
+  EXPECT_TRUE(pantalla.messages().empty());
 }
 
 TEST(CeldasPermitidas, GroupCountsWholeHoursOthersHalves) {
