@@ -330,7 +330,13 @@ void ConservaAnterior(int c) {
   Conexion& ant = ConexionesAnteriores[c];
   if (!cx.Matriz || !ant.Matriz || cx.Filas != ant.Filas || cx.Columnas != ant.Columnas) return;
   if (AnteriorConChoques(ant) || !MismasFilas(cx, ant)) return;
-  std::copy_n(ant.Matriz, static_cast<std::size_t>(cx.Filas + 1) * cx.Columnas, cx.Matriz);
+  const std::size_t celdas = static_cast<std::size_t>(cx.Filas + 1) * cx.Columnas;
+  std::copy_n(ant.Matriz, celdas, cx.Matriz);
+  // Like any rebuilt matrix, the kept one starts with nothing placed.
+  for (std::size_t i = 0; i < celdas; ++i) {
+    cx.Matriz[i].Celda = -1;
+    cx.Matriz[i].SesionPuesta = -1;
+  }
 }
 
 // Whether one clash rule holds between two lines.
