@@ -1,0 +1,233 @@
+#include "platform/core/BinaryIO.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace zel {
+
+// ---- BinaryWriter --------------------------------------------------------
+
+void BinaryWriter::append(const char* data, std::size_t size) {
+  if (size == 0) return;
+  if (bytes_) {
+    bytes_->append(data, static_cast<qsizetype>(size));
+  } else {
+    string_->append(data, size);
+  }
+}
+
+std::size_t BinaryWriter::size() const {
+  return bytes_ ? static_cast<std::size_t>(bytes_->size()) : string_->size();
+}
+
+void BinaryWriter::u8(std::uint8_t v) {
+  const char c = static_cast<char>(v);
+  append(&c, 1);
+}
+
+void BinaryWriter::u16(std::uint16_t v) {
+  const char b[2] = {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)};
+  append(b, 2);
+}
+
+void BinaryWriter::u32(std::uint32_t v) {
+  char b[4];
+  for (int i = 0; i < 4; ++i) b[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+  append(b, 4);
+}
+
+void BinaryWriter::f32(float v) { u32(std::bit_cast<std::uint32_t>(v)); }
+
+void BinaryWriter::f64(double v) {
+  const auto bits = std::bit_cast<std::uint64_t>(v);
+  u32(static_cast<std::uint32_t>(bits & 0xFFFFFFFFu));
+  u32(static_cast<std::uint32_t>(bits >> 32));
+}
+
+void BinaryWriter::text(std::string_view value, std::size_t width) {
+  if (width == 0) return;
+  const std::size_t n = std::min(value.size(), width - 1);
+  append(value.data(), n);
+  zeros(width - n);
+}
+
+void BinaryWriter::bytes(std::string_view raw) { append(raw.data(), raw.size()); }
+
+void BinaryWriter::bytes(const void* data, std::size_t size) {
+  append(static_cast<const char*>(data), size);
+}
+
+void BinaryWriter::zeros(std::size_t count) {
+  static const char kZeros[64] = {};
+  while (count > 0) {
+    const std::size_t n = std::min(count, sizeof kZeros);
+    append(kZeros, n);
+    count -= n;
+  }
+}
+
+// ---- BinaryReader --------------------------------------------------------
+
+void BinaryReader::fail(const std::string& reason) {
+  if (error_.empty()) error_ = reason.empty() ? "invalid data" : reason;
+}
+
+const unsigned char* BinaryReader::take(std::size_t count) {
+  if (!ok()) return nullptr;
+  if (count > remaining()) {
+    fail("data ends at offset " + std::to_string(data_.size()) + ": " + std::to_string(count) +
+         " bytes wanted at offset " + std::to_string(position_));
+    return nullptr;
+  }
+  const auto* p = reinterpret_cast<const unsigned char*>(data_.data()) + position_;
+  position_ += count;
+  return p;
+}
+
+std::uint8_t BinaryReader::u8() {
+  const unsigned char* p = take(1);
+  return p ? p[0] : 0;
+}
+
+std::uint16_t BinaryReader::u16() {
+  const unsigned char* p = take(2);
+  return p ? static_cast<std::uint16_t>(p[0] | (p[1] << 8)) : 0;
+}
+
+std::uint32_t BinaryReader::u32() {
+  const unsigned char* p = take(4);
+  if (!p) return 0;
+  std::uint32_t v = 0;
+  for (int i = 3; i >= 0; --i) v = (v << 8) | p[i];
+  return v;
+}
+
+float BinaryReader::f32() {
+  if (remaining() < 4) {
+    take(4);
+    return 0.0f;
+  }
+  return std::bit_cast<float>(u32());
+}
+
+double BinaryReader::f64() {
+  if (remaining() < 8) {
+    take(8);
+    return 0.0;
+  }
+  const std::uint64_t low = u32();
+  const std::uint64_t high = u32();
+  return std::bit_cast<double>(low | (high << 32));
+}
+
+std::string BinaryReader::text(std::size_t width) {
+  const unsigned char* p = take(width);
+  if (!p) return {};
+  const auto* begin = reinterpret_cast<const char*>(p);
+  return std::string(begin, strnlen(begin, width));
+}
+
+std::string BinaryReader::bytes(std::size_t count) {
+  const unsigned char* p = take(count);
+  return p ? std::string(reinterpret_cast<const char*>(p), count) : std::string();
+}
+
+void BinaryReader::skip(std::size_t count) { take(count); }
+
+// ---- Files ---------------------------------------------------------------
+
+namespace {
+
+void setError(std::string* error, const std::string& what, const std::string& path, int code) {
+  if (!error) return;
+  *error = what + " \"" + path + "\"";
+  if (code != 0) *error += ": " + std::string(std::strerror(code));
+}
+
+std::string folderOf(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+mode_t permissionsFor(const std::string& path) {
+  struct stat existing;
+  if (::stat(path.c_str(), &existing) == 0) return existing.st_mode & 07777;
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+}  // namespace
+
+bool readWholeFile(const std::string& path, std::string& out, std::string* error) {
+  out.clear();
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) {
+    setError(error, "cannot open", path, errno);
+    return false;
+  }
+  std::string content;
+  char chunk[65536];
+  std::size_t n;
+  while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) content.append(chunk, n);
+  const bool failed = std::ferror(file) != 0;
+  const int code = errno;
+  std::fclose(file);
+  if (failed) {
+    setError(error, "cannot read", path, code);
+    return false;
+  }
+  out = std::move(content);
+  return true;
+}
+
+bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string* error) {
+  if (path.empty() || path.back() == '/') {
+    setError(error, "not a file name:", path, 0);
+    return false;
+  }
+  std::string pattern = folderOf(path) + "/." + path.substr(path.find_last_of('/') + 1) + ".XXXXXX";
+  std::vector<char> name(pattern.begin(), pattern.end());
+  name.push_back('\0');
+  const int fd = ::mkstemp(name.data());
+  if (fd < 0) {
+    setError(error, "cannot create a temporary file beside", path, errno);
+    return false;
+  }
+  const std::string temp(name.data());
+  auto giveUp = [&](const char* what) {
+    const int code = errno;
+    ::unlink(temp.c_str());
+    setError(error, what, path, code);
+    return false;
+  };
+  if (::fchmod(fd, permissionsFor(path)) != 0 || !writeAll(fd, bytes) || ::fsync(fd) != 0) {
+    const int code = errno;
+    ::close(fd);
+    errno = code;
+    return giveUp("cannot write");
+  }
+  if (::close(fd) != 0) return giveUp("cannot write");
+  if (::rename(temp.c_str(), path.c_str()) != 0) return giveUp("cannot replace");
+  return true;
+}
+
+}  // namespace zel
