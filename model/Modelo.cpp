@@ -4,6 +4,8 @@
 #include <initializer_list>
 #include <new>
 
+#include "model/Seams.h"
+
 namespace zel {
 
 NomAsig* NomAsignaturas = nullptr;
@@ -241,6 +243,7 @@ void LiberaMemoria() {
 int ReiniciarModelo() {
   LiberaMemoria();
   ValoresIniciales();
+  ReiniciarEstadoVistas();
   return ReservaMemoria();
 }
 
