@@ -1,5 +1,6 @@
 #include "storage/Configuracion.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -7,6 +8,7 @@
 
 #include "model/Carpetas.h"
 #include "platform/core/BinaryIO.h"
+#include "platform/core/Cp1252.h"
 #include "storage/BytesLE.h"
 #include "storage/ConfCelda.h"
 #include "storage/Documento.h"
@@ -334,6 +336,54 @@ void SalvarConfiguracion(TipoConfiguracion tipo) {
   const std::string ruta = RutaConfiguracion(tipo);
   if (ruta.empty()) return;
   writeFileAtomically(ruta, ImagenConfiguracion(tipo), nullptr);
+}
+
+}  // namespace zel
+
+namespace zel {
+
+namespace {
+
+void OemAAnsi(char* campo, size_t capacidad) {
+  cp1252::copyToField(campo, capacidad,
+                      cp1252::fromOem850(std::string_view(campo, strnlen(campo, capacidad))));
+}
+template <size_t N>
+void OemAAnsi(char (&campo)[N]) {
+  OemAAnsi(campo, N);
+}
+
+}  // namespace
+
+void ConvertirOemAnsi() {
+  for (int i = 0; i < NumNomAsig; ++i) {
+    OemAAnsi(NomAsignaturas[i].ABREV);
+    OemAAnsi(NomAsignaturas[i].NOMBRE);
+  }
+  for (int i = 0; i < NumGrupos; ++i) {
+    HorarioEntidad& g = Grupos[i];
+    OemAAnsi(g.ABREV);
+    OemAAnsi(g.TURNO);
+    OemAAnsi(g.NIVEL);
+    OemAAnsi(g.CURSO);
+    OemAAnsi(g.GRUPO);
+    OemAAnsi(g.CodigoPref);
+  }
+  for (HorarioEntidad* entidades : {Profes, Aulas}) {
+    const int cuenta = entidades == Profes ? NumProfes : NumAulas;
+    for (int i = 0; i < cuenta; ++i) {
+      OemAAnsi(entidades[i].ABREV);
+      OemAAnsi(entidades[i].NOMBRE);
+      OemAAnsi(entidades[i].CodigoPref);
+    }
+  }
+  for (int i = 0; i < NumLineas; ++i) {
+    LineaAsig& l = Lineas[i];
+    for (char* texto : {l.ASIG, l.GRUP, l.PROF, l.AULA0, l.AULA1, l.AULA2, l.AULA3, l.AULA4})
+      OemAAnsi(texto, sizeof l.ASIG);
+    OemAAnsi(l.CodigoPref);
+  }
+  OemAAnsi(ComentariosDatos, TAM_COMENTARIOS);
 }
 
 }  // namespace zel
