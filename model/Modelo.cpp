@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <new>
 
+#include "model/Cuadricula.h"
 #include "model/Seams.h"
 
 namespace zel {
@@ -27,29 +28,32 @@ char* NotaActual = nullptr;
 
 int32_t PaletaColores[NUM_COLORES_PALETA];
 
-int CapNomAsig, CapGrupos, CapProfes, CapAulas, CapLineas, CapSesiones;
-int CapAsigProf, CapAsigDepart, CapTextosLibres;
+// Start values here and in ValoresIniciales (which puts them back).
+int CapNomAsig = CAP_NOM_ASIG, CapGrupos = CAP_GRUPOS, CapProfes = CAP_PROFES;
+int CapAulas = CAP_AULAS, CapLineas = CAP_LINEAS, CapSesiones = CAP_SESIONES;
+int CapAsigProf = CAP_ASIG_PROF, CapAsigDepart = CAP_ASIG_DEPART;
+int CapTextosLibres = CAP_TEXTOS_LIBRES;
 
-int NumNomAsig, NumGrupos, NumProfes, NumAulas, NumLineas;
-int NumAsigProf, NumAsigDepart, NumTextosLibres;
-int UltimaSesion;
+int NumNomAsig = 0, NumGrupos = 0, NumProfes = 0, NumAulas = 0, NumLineas = 0;
+int NumAsigProf = 0, NumAsigDepart = 0, NumTextosLibres = 0;
+int UltimaSesion = 0;
 
-int32_t NumDias, NumHoras, MediasHoras;
-int32_t Corte1, Corte2, Corte3, Corte4, Corte5, Corte6;
-int32_t NumTramos;
-int32_t InicioTramo[MAX_TRAMOS];
-int32_t MaxHDiaDefecto, MinHDiaDefecto;
-int32_t SesionesEnMitadHora, UsarVistaPrGrAs, UsarProfIndet, UsarAulaIndet;
-int32_t UsarConexFlex, UsarMacrosPref, NoNuevosNombres;
+int32_t NumDias = 5, NumHoras = 6, MediasHoras = 0;
+int32_t Corte1 = 0, Corte2 = 0, Corte3 = 0, Corte4 = 0, Corte5 = 0, Corte6 = 0;
+int32_t NumTramos = 1;
+int32_t InicioTramo[MAX_TRAMOS] = {0, 12, -1, -1, -1, -1, -1, -1, -1, -1};
+int32_t MaxHDiaDefecto = 5, MinHDiaDefecto = 2;
+int32_t SesionesEnMitadHora = 0, UsarVistaPrGrAs = 0, UsarProfIndet = 0, UsarAulaIndet = 0;
+int32_t UsarConexFlex = 0, UsarMacrosPref = 0, NoNuevosNombres = 0;
 
-uint8_t DocumentoCargado, HaySolucion, SolucionModificada, ArchivoModificado;
-uint8_t ClavesPendientes, ValidacionActiva;
-int32_t HayErrores, ModeloRegenerado;
-uint8_t PreguntarComprobaciones, ReorganizacionAutomatica, Sincronizar;
-char VersionArchivo[TAM_VERSION_ARCHIVO];
-char VersionDatos;
+uint8_t DocumentoCargado = 0, HaySolucion = 0, SolucionModificada = 0, ArchivoModificado = 0;
+uint8_t ClavesPendientes = 1, ValidacionActiva = 1;
+int32_t HayErrores = 0, ModeloRegenerado = 0;
+uint8_t PreguntarComprobaciones = 1, ReorganizacionAutomatica = 1, Sincronizar = 1;
+char VersionArchivo[TAM_VERSION_ARCHIVO] = {};
+char VersionDatos = 0;
 
-int SesionCelda, TextoLibreCelda, SesionPanel, TextoLibrePanel;
+int SesionCelda = -1, TextoLibreCelda = -1, SesionPanel = -1, TextoLibrePanel = -1;
 
 namespace {
 
@@ -76,8 +80,7 @@ void ValoresIniciales() {
   NumHoras = 6;
   MediasHoras = 0;
   Corte1 = Corte2 = Corte3 = Corte4 = Corte5 = Corte6 = 0;
-  NumTramos = 1;
-  std::memset(InicioTramo, 0, sizeof InicioTramo);
+  CalculaTramos();
   MaxHDiaDefecto = 5;
   MinHDiaDefecto = 2;
   SesionesEnMitadHora = UsarVistaPrGrAs = UsarProfIndet = UsarAulaIndet = 0;
@@ -91,10 +94,6 @@ void ValoresIniciales() {
   VersionDatos = 0;
   SesionCelda = TextoLibreCelda = SesionPanel = TextoLibrePanel = -1;
 }
-
-struct IniciaGlobales {
-  IniciaGlobales() { ValoresIniciales(); }
-} iniciaGlobales;
 
 template <typename T>
 bool Reserva(T*& puntero, int cantidad) {
@@ -183,6 +182,14 @@ int LimiteNotas() {
   return limite < CAP_NOTAS ? limite : CAP_NOTAS;
 }
 
+bool EntidadValida(const HorarioEntidad* entidades, int indice) {
+  const int capacidad = entidades == Grupos ? CapGrupos
+                        : entidades == Profes ? CapProfes
+                        : entidades == Aulas  ? CapAulas
+                                              : 0;
+  return entidades != nullptr && indice >= 0 && indice < capacidad;
+}
+
 void VaciaNota(NotaEntidad& nota) {
   std::memset(&nota, 0, sizeof nota);
   nota.Entidad = SIN_VALOR;
@@ -209,6 +216,7 @@ int ReservaMemoria() {
   Corte1 = Corte2 = Corte3 = Corte4 = Corte5 = Corte6 = 0;
   MaxHDiaDefecto = 5;
   MinHDiaDefecto = 2;
+  CalculaTramos();
   InicializaDatos();
   BorraSesiones(1);
   return 1;
@@ -248,6 +256,7 @@ int ReiniciarModelo() {
 }
 
 void InicializaDatos() {
+  if (NomAsignaturas == nullptr) return;  // nothing allocated
   for (int i = 0; i < CAP_NOM_ASIG + EXTRA_REGISTROS; ++i) {
     std::memset(&NomAsignaturas[i], 0, sizeof(NomAsig));
     NomAsignaturas[i].ID = SIN_VALOR;
@@ -291,6 +300,7 @@ void InicializaDatos() {
 }
 
 void BorraSesiones(int flag) {
+  if (SesionesHorario == nullptr) return;  // nothing allocated
   VaciaOcupacion(Grupos, CAP_GRUPOS, CELDAS_SEMANA);
   VaciaOcupacion(Profes, CAP_PROFES, CELDAS_SEMANA);
   VaciaOcupacion(Aulas, CAP_AULAS, CAPAS_AULA * CELDAS_SEMANA);
@@ -344,7 +354,9 @@ CeldaConexion* PunteroCeldaConexion(int conexion, int fila, int columna) {
 }
 
 int LeeNota(const HorarioEntidad* entidades, int indice) {
+  if (NotaActual == nullptr) return 0;
   std::memset(NotaActual, 0, TAM_NOTA);
+  if (!EntidadValida(entidades, indice)) return 0;
   const char clase = ClaseNota(entidades);
   const int32_t id = entidades[indice].ID;
   const int limite = LimiteNotas();
@@ -368,7 +380,7 @@ int LeeNota(const HorarioEntidad* entidades, int indice) {
 }
 
 void GuardaNota(const HorarioEntidad* entidades, int indice) {
-  if (NotaActual[0] == 0) return;
+  if (NotaActual == nullptr || NotaActual[0] == 0 || !EntidadValida(entidades, indice)) return;
   const char clase = ClaseNota(entidades);
   const int32_t id = entidades[indice].ID;
   const int limite = LimiteNotas();

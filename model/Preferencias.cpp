@@ -16,7 +16,8 @@ constexpr char kLetrasDia[] = "LMXJVSD";
 constexpr std::size_t kLimiteTexto = 80;
 
 bool EsCodigoEntrada(char c) {
-  return std::strchr(".pxzoad", c) != nullptr || (c >= '1' && c <= '9') || c == 'B' || c == 'I';
+  return (c != 0 && std::strchr(".pxzoad", c) != nullptr) || (c >= '1' && c <= '9') || c == 'B' ||
+         c == 'I';
 }
 
 // 'L'..'D' as 'A'..'G'; 0 for any other character.
@@ -57,6 +58,26 @@ struct Lector {
     int medias = HorasAMedias(trozo);
     if (medias > 2 * NumHoras) medias = 2 * NumHoras;
     return static_cast<char>('0' + medias);
+  }
+  // Day of the entry whose '(' is at `abre`: the character two places before,
+  // upper-cased in the text; a number of days or a day letter, else '@'.
+  char Dia(std::size_t abre) const {
+    if (abre < 2) return '@';
+    char& letra = texto[abre - 2];
+    letra = cp1252::toUpper(letra);
+    if (letra >= '1' && letra <= '0' + NumDias) return letra;
+    return DiaDeLetra(letra) != 0 ? DiaDeLetra(letra) : '@';
+  }
+  // Day of an 'i' entry: the day letter just before its '(', else '@'.
+  char DiaFinal(std::size_t abre) const {
+    if (abre < 1 || DiaDeLetra(cp1252::toUpper(texto[abre - 1])) == 0) return '@';
+    texto[abre - 1] = cp1252::toUpper(texto[abre - 1]);
+    return DiaDeLetra(texto[abre - 1]);
+  }
+  // Code of the entry: the character before '(' in lower case, 'B' and 'I' upper.
+  char Codigo(std::size_t abre) const {
+    const char c = abre >= 1 ? cp1252::toLower(texto[abre - 1]) : 0;
+    return (c == 'b' || c == 'i') ? cp1252::toUpper(c) : c;
   }
   // From and to of the entry whose '(' is at `abre`, in order.
   void Intervalo(std::size_t abre, char& desde, char& hasta) const {
@@ -120,7 +141,7 @@ void PrefATexto(const char* codigo, char* texto) {
 
 void TextoAPref(char* codigo, char* texto) {
   std::memset(codigo, 0, TAM_CODIGO_PREF - 1);
-  Lector lector{texto, strnlen(texto, kLimiteTexto)};
+  const Lector lector{texto, strnlen(texto, kLimiteTexto)};
   std::size_t cursor = 0;
   int entradas = 0;
   const auto npos = std::string_view::npos;
@@ -136,27 +157,15 @@ void TextoAPref(char* codigo, char* texto) {
       if (abre == npos) break;
       continue;
     }
-    char dia = '@';
-    if (abre >= 2) {
-      char& letra = texto[abre - 2];
-      letra = cp1252::toUpper(letra);
-      if (letra >= '1' && letra <= '0' + NumDias) {
-        dia = letra;
-      } else if (DiaDeLetra(letra) != 0) {
-        dia = DiaDeLetra(letra);
-      }
-    }
-    char codigoEntrada = abre >= 1 ? cp1252::toLower(texto[abre - 1]) : 0;
-    if (codigoEntrada == 'b' || codigoEntrada == 'i') codigoEntrada = cp1252::toUpper(codigoEntrada);
-    if (!EsCodigoEntrada(codigoEntrada)) break;
-    char entrada[4] = {dia, codigoEntrada, '@', '@'};
-    if (codigoEntrada == 'B') {
-      char digito = abre + 1 < lector.largo ? texto[abre + 1] : '1';
+    char entrada[4] = {lector.Dia(abre), lector.Codigo(abre), '@', '@'};
+    if (!EsCodigoEntrada(entrada[1])) break;
+    if (entrada[1] == 'B') {
+      const char digito = abre + 1 < lector.largo ? texto[abre + 1] : '1';
       entrada[2] = digito < '1' ? '1' : (digito > '7' ? '7' : digito);
     } else {
       lector.Intervalo(abre, entrada[2], entrada[3]);
     }
-    if (codigoEntrada != 'I') {
+    if (entrada[1] != 'I') {
       std::memcpy(e, entrada, 4);
       ++entradas;
       cursor = abre + 1;
@@ -165,12 +174,7 @@ void TextoAPref(char* codigo, char* texto) {
     // An interval spanning days: the 'i' entry is the next parenthesis.
     const std::size_t segundo = lector.Busca("(", abre + 1);
     if (segundo == npos || entradas + 2 > ENTRADAS_PREF) break;
-    char diaFinal = '@';
-    if (DiaDeLetra(cp1252::toUpper(texto[segundo - 1])) != 0) {
-      texto[segundo - 1] = cp1252::toUpper(texto[segundo - 1]);
-      diaFinal = DiaDeLetra(texto[segundo - 1]);
-    }
-    char final[4] = {diaFinal, 'i', '@', '@'};
+    char final[4] = {lector.DiaFinal(segundo), 'i', '@', '@'};
     lector.Intervalo(segundo, final[2], final[3]);
     if (entrada[0] == '@' || final[0] == '@') entrada[0] = final[0] = '@';
     std::memcpy(e, entrada, 4);

@@ -82,7 +82,7 @@ int CoincideComodin(const char* patron, const char* nombre, uint8_t ignorarMayus
   return 0;
 }
 
-void OrdenaShell(int n, FuncionCompara compara, FuncionIntercambia intercambia) {
+void OrdenaShell(int n, const FuncionCompara& compara, const FuncionIntercambia& intercambia) {
   for (int salto = n / 2; salto > 0; salto /= 2) {
     for (int i = salto; i < n; ++i) {
       for (int j = i - salto; j >= 0 && compara(j, j + salto) > 0; j -= salto) {

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "model/Modelo.h"
@@ -42,9 +43,9 @@ int CoincideComodin(const char* patron, const char* nombre, uint8_t ignorarMayus
 // Shell sort over n items reached by index through the callbacks; gaps n/2,
 // n/4 .. 1. The order of equal items is that of this exact sequence of
 // swaps, which later code relies on. Every call passes the smaller index first.
-using FuncionCompara = int (*)(int a, int b);
-using FuncionIntercambia = void (*)(int a, int b);
-void OrdenaShell(int n, FuncionCompara compara, FuncionIntercambia intercambia);
+using FuncionCompara = std::function<int(int a, int b)>;
+using FuncionIntercambia = std::function<void(int a, int b)>;
+void OrdenaShell(int n, const FuncionCompara& compara, const FuncionIntercambia& intercambia);
 
 // Steps an increasing tuple of `longitud` indices to the next combination in
 // colexicographic order; returns limite minus the raised index (<= 0: past

@@ -2,8 +2,6 @@
 
 #include <cstring>
 
-#include "model/Cuadricula.h"
-
 namespace zel {
 
 namespace {
@@ -44,6 +42,7 @@ int BuscarTextoLibre(int dia, int media, const HorarioEntidad* entidades, int in
 }
 
 int NuevoTextoLibre() {
+  if (TextosLibres == nullptr) return -1;
   for (int i = 0; i < CapTextosLibres; ++i) {
     if (!TextoLibreEnUso(TextosLibres[i])) {
       LimpiaTextoLibre(TextosLibres[i]);
@@ -54,6 +53,7 @@ int NuevoTextoLibre() {
 }
 
 void DepurarTextosLibres() {
+  if (TextosLibres == nullptr) return;
   const int celdas = NumDias * NumHoras * 2;
   for (int i = 0; i < CapTextosLibres; ++i) {
     TextoLibre& t = TextosLibres[i];

@@ -151,5 +151,32 @@ TEST_F(ModeloTest, GroupNameAreaKeepsItsFieldsInOrder) {
   EXPECT_EQ(sizeof g.DESCRIP, 81u);
 }
 
+TEST(ModeloSinMemoriaTest, LifecycleToleratesArraysNeverAllocated) {
+  LiberaMemoria();
+  LiberaMemoria();
+  InicializaDatos();
+  BorraSesiones(1);
+  EXPECT_EQ(PunteroLinea(0), nullptr);
+  EXPECT_EQ(PunteroSesion(0), nullptr);
+  EXPECT_EQ(PunteroCeldaConexion(1, 0, 0), nullptr);
+  EXPECT_EQ(LeeNota(Profes, 0), 0);
+}
+
+TEST_F(ModeloTest, StartShapeHasOneSegmentSpanningTheDay) {
+  EXPECT_EQ(NumTramos, 1);
+  EXPECT_EQ(InicioTramo[0], 0);
+  EXPECT_EQ(InicioTramo[1], 12);
+  EXPECT_EQ(InicioTramo[2], -1);
+}
+
+TEST_F(ModeloTest, NotesOfEntitiesOutsideTheArrayAreRefused) {
+  std::strcpy(NotaActual, "nota");
+  GuardaNota(Profes, CapProfes);
+  GuardaNota(Profes, -1);
+  NumProfes = 1;
+  EXPECT_EQ(NotasEntidad[0].Entidad, SIN_VALOR);
+  EXPECT_EQ(LeeNota(Profes, CapProfes), 0);
+}
+
 }  // namespace
 }  // namespace zel

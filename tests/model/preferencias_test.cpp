@@ -66,6 +66,8 @@ TEST_F(PreferenciasTest, TextToCode) {
       {"LI(0,2)X(1,3),Mp(0,1)", "AI04Ci26Bp02"},
       {"I(0,2)X(1,3)", "@I04@i26"},  // either day '@' makes both '@'
       {"LI(0,2)", ""},                 // an 'I' without its 'i' adds nothing
+      {"(0,1)", ""},                   // no code before the parenthesis
+      {"L.(0,1)", "A.02"},
   };
   for (const auto& c : casos) {
     EXPECT_EQ(Leer(c.texto), c.codigo) << c.texto;

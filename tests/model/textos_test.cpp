@@ -82,12 +82,11 @@ TEST(TextosTest, ShellSortFollowsTheHalvingGaps) {
 // sequence decides where equal keys end up.
 TEST(TextosTest, ShellSortOrderOfEqualKeysIsThatOfTheAlgorithm) {
   valores = {20, 10, 11, 10, 21};  // tens digit is the key
-  auto porDecenas = [](int a, int b) {
+  const auto porDecenas = [](int a, int b) {
     const int ka = valores[a] / 10, kb = valores[b] / 10;
     return ka > kb ? 1 : (ka < kb ? -1 : 0);
   };
-  static decltype(porDecenas)* comparador = &porDecenas;
-  OrdenaShell(5, [](int a, int b) { return (*comparador)(a, b); }, Intercambia);
+  OrdenaShell(5, porDecenas, Intercambia);
   // gap 2: (0,2) swap -> 11 10 20 10 21; (1,3) equal; (2,4) equal
   // gap 1: (0,1) equal; (1,2) ok; (2,3) swap -> 11 10 10 20 21, (1,2) equal; (3,4) equal
   EXPECT_EQ(valores, (std::vector<int>{11, 10, 10, 20, 21}));
