@@ -1,0 +1,44 @@
+#include "model/Seams.h"
+
+#include "model/Modelo.h"
+
+namespace zel {
+
+int DatosModificados = 0;
+int RegistrosModificados = 0;
+int ConexionRedistribuida = SIN_VALOR;
+
+namespace {
+
+ServiciosShell standInShell;
+ServiciosDatos standInDatos;
+ServiciosSoluc standInSoluc;
+ServiciosShell* shellActual = &standInShell;
+ServiciosDatos* datosActual = &standInDatos;
+ServiciosSoluc* solucActual = &standInSoluc;
+
+template <typename T>
+T* Instala(T*& actual, T* nuevo, T& standIn) {
+  T* anterior = actual;
+  actual = nuevo != nullptr ? nuevo : &standIn;
+  return anterior;
+}
+
+}  // namespace
+
+void ServiciosShell::ReiniciarErrores() { HayErrores = 0; }
+
+ServiciosShell& serviciosShell() { return *shellActual; }
+ServiciosShell* setServiciosShell(ServiciosShell* s) { return Instala(shellActual, s, standInShell); }
+ServiciosDatos& serviciosDatos() { return *datosActual; }
+ServiciosDatos* setServiciosDatos(ServiciosDatos* s) { return Instala(datosActual, s, standInDatos); }
+ServiciosSoluc& serviciosSoluc() { return *solucActual; }
+ServiciosSoluc* setServiciosSoluc(ServiciosSoluc* s) { return Instala(solucActual, s, standInSoluc); }
+
+void ReiniciarEstadoVistas() {
+  DatosModificados = 0;
+  RegistrosModificados = 0;
+  ConexionRedistribuida = SIN_VALOR;
+}
+
+}  // namespace zel

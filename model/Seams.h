@@ -1,0 +1,111 @@
+#pragma once
+// What the model asks of the windows around it: the main window (shell), the
+// data view and the solution views. Each is a small interface whose base class
+// is a plain stand-in that does nothing (or only the model-side part); the
+// application installs its real implementations, tests their own. Message
+// boxes, status texts, the progress meter and the cursor go through
+// zel::screen() (platform/core/Screen.h), not through these.
+
+#include <string>
+
+namespace zel {
+
+// The main window.
+class ServiciosShell {
+ public:
+  virtual ~ServiciosShell() = default;
+
+  // Brings the data view up; mode 0 rebuilds the keys first and fills the
+  // page tables from the model, mode 1 reads the model back from the tables.
+  virtual void MostrarMarcoDatos(int /*modo*/) {}
+  // Opens a solution view in the first free of the ten slots.
+  virtual void MostrarMarcoSoluc() {}
+  // Closes every view and auxiliary window (callers hold ValidacionActiva at 0).
+  virtual void CerrarVentanas() {}
+  // Captions the main window after ArchivoDatos.
+  virtual void ActualizarTitulo() {}
+  // Empties the errors table (one blank row) and clears HayErrores. An
+  // override must clear HayErrores too.
+  virtual void ReiniciarErrores();
+  // Shows the error pane under the data pages while HayErrores is set.
+  virtual void AjustarPaneles() {}
+  // Runs the wizard that merges two documents.
+  virtual void AbrirAsistenteFundirHorarios() {}
+  // Mirrors ReorganizacionAutomatica in the menu item's checked state.
+  virtual void MarcarReorganizarAutomatico(bool /*marcado*/) {}
+  // Enables or disables the assignment filter button and menu item.
+  virtual void HabilitarFiltro(bool /*habilitado*/) {}
+  // Whether the generation wizard is being shown.
+  virtual bool AsistenteActivo() const { return false; }
+};
+
+// Filter boxes of the assignment page (abbreviation or connection number, or blank).
+struct FiltrosAsig {
+  std::string asignatura, profesor, grupo, aula, conexion;
+};
+
+// The data view.
+class ServiciosDatos {
+ public:
+  virtual ~ServiciosDatos() = default;
+
+  virtual bool MarcoDatosAbierto() const { return false; }
+  // Commits every page of the data view into the model.
+  virtual void GrabarTodo() {}
+  virtual void CargarTablaAsig() {}
+  virtual void CargarTablaAsigProf() {}
+  virtual void CrearAsigProfIndeterminados() {}
+  // Renumbers N of the current page's table in the displayed order.
+  virtual void Renumerar() {}
+  virtual void ActualizarPref() {}
+  // Copy the current row of the teacher / group / room table into that slot.
+  virtual void LeerRegistroProf(int /*ranura*/) {}
+  virtual void LeerRegistroGrup(int /*ranura*/) {}
+  virtual void LeerRegistroAula(int /*ranura*/) {}
+
+  // Assignment page: its filters, its sort order (index name), and the
+  // removal of the filter (boxes emptied, panel hidden, criteria cleared).
+  virtual FiltrosAsig Filtros() const { return {}; }
+  virtual void QuitarFiltroAsig() {}
+  virtual std::string OrdenPaginaAsig() const { return {}; }
+  // Whether the current page shows the assignment table; making it so.
+  virtual bool PaginaActualEsAsig() const { return false; }
+  virtual void PaginaActualAAsig() {}
+  // Page control: the subject-names page active; the teacher-subject page shown.
+  virtual void ActivarPaginaNomAsig() {}
+  virtual void MostrarPaginaAsigProf() {}
+  // The "Flexible" label of the connections page.
+  virtual void PonerEtiquetaFlexible(const std::string& /*texto*/) {}
+};
+
+// The solution views and the session panel.
+class ServiciosSoluc {
+ public:
+  virtual ~ServiciosSoluc() = default;
+
+  // Writes the status line of the active solution view's timetable.
+  virtual void ActualizarEstadoHorario() {}
+  // Whether any of the ten solution-view slots is in use.
+  virtual bool HayVistaSolucion() const { return false; }
+  // The session panel's two-line description (LSesEditada), when it exists.
+  virtual void PonerTextoPanelSesion(const std::string& /*texto*/) {}
+};
+
+// The implementations in force (the stand-ins until others are installed).
+// The setters take nullptr to restore the stand-in and return the previous one.
+ServiciosShell& serviciosShell();
+ServiciosShell* setServiciosShell(ServiciosShell* servicios);
+ServiciosDatos& serviciosDatos();
+ServiciosDatos* setServiciosDatos(ServiciosDatos* servicios);
+ServiciosSoluc& serviciosSoluc();
+ServiciosSoluc* setServiciosSoluc(ServiciosSoluc* servicios);
+
+// State of the data view that the model reads and writes.
+extern int DatosModificados;      // data edits since the last commit
+extern int RegistrosModificados;  // rows added or deleted since the last commit
+extern int ConexionRedistribuida;  // connection being redistributed, SIN_VALOR none
+
+// Puts the view state above back to its start values (ReiniciarModelo calls it).
+void ReiniciarEstadoVistas();
+
+}  // namespace zel
