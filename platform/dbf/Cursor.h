@@ -1,0 +1,162 @@
+#pragma once
+// A cursor over one table: the program's table object. See Dbf.h for usage.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/dbf/Filter.h"
+#include "platform/dbf/Table.h"
+#include "platform/dbf/Types.h"
+
+namespace zel::dbf {
+
+class Database;
+
+enum class CursorState { Inactive, Browse, Edit, Insert };
+
+// A bookmark is the record's physical number; kNoBookmark when there is no row.
+using Bookmark = long long;
+inline constexpr Bookmark kNoBookmark = -1;
+
+class Cursor {
+ public:
+  Cursor() = default;
+  ~Cursor();
+  Cursor(const Cursor&) = delete;
+  Cursor& operator=(const Cursor&) = delete;
+
+  // ---- opening ----
+  Status open(const Database& db, const std::string& tableName);
+  Status openFile(const std::string& path, const std::string& tableName);
+  void close();  // a pending insert or edit is discarded
+  bool isOpen() const { return table_ != nullptr; }
+  CursorState state() const { return state_; }
+  const std::string& tableName() const { return name_; }
+  // Message of the last failed call (unknown field, bad value, write error...).
+  const std::string& lastError() const { return error_; }
+
+  // ---- structure ----
+  const std::vector<FieldDef>& fieldDefs() const;
+  std::vector<std::string> fieldNames() const;
+  int fieldIndex(const std::string& field) const;  // -1 when unknown
+  bool hasField(const std::string& field) const { return fieldIndex(field) >= 0; }
+  std::vector<TagDef> tagDefs() const;
+  // Adds a tag for this open image (tables written by other programs).
+  Status defineTag(const TagDef& tag);
+
+  // ---- order, ranges, filters ----
+  // Empty name = natural (record) order. A name that is no tag but is a
+  // field gets an ascending tag on that field.
+  Status setIndex(const std::string& tagName);
+  const std::string& indexName() const { return indexName_; }
+  Status setRange(const std::vector<std::string>& low, const std::vector<std::string>& high);
+  Status setRange(const std::string& low, const std::string& high) {
+    return setRange(std::vector<std::string>{low}, std::vector<std::string>{high});
+  }
+  void cancelRange();
+  Status setFilter(const std::string& text);  // a refused text leaves the filter as it was
+  const std::string& filterText() const { return filterText_; }
+  void setFiltered(bool on);
+  bool filtered() const { return filtered_; }
+
+  // ---- navigation (a pending change is posted when modified, else discarded) ----
+  bool first();
+  bool last();
+  bool next();
+  bool prior();
+  int moveBy(int count);  // rows actually moved, negative backwards
+  bool eof() const { return eof_; }
+  bool bof() const { return bof_; }
+  bool isEmpty() const;
+  int recordCount() const;  // rows visible through range and filter
+  Bookmark bookmark() const;
+  bool gotoBookmark(Bookmark mark);
+  // Key search on the active tag: one value per field of the key, or one
+  // value for the whole key. Trailing blanks do not count.
+  bool findKey(const std::vector<std::string>& values);
+  bool findKey(const std::string& value) { return findKey(std::vector<std::string>{value}); }
+  // First row whose key is at or after the value (the last row when none).
+  bool findNearest(const std::vector<std::string>& values);
+  bool findNearest(const std::string& value) { return findNearest(std::vector<std::string>{value}); }
+
+  // ---- editing ----
+  bool append();
+  bool insert() { return append(); }  // dBase adds every row at the end
+  bool edit();
+  bool post();
+  void cancel();
+  bool deleteRecord();
+  Status emptyTable();
+  // Called from an event handler: cancels the insertion, the post or the
+  // deletion that raised the event, without a message.
+  void abort() { aborted_ = true; }
+  bool modified() const { return modified_; }
+
+  // ---- fields ----
+  std::string fieldAsString(const std::string& field);
+  long long fieldAsInt(const std::string& field);
+  double fieldAsDouble(const std::string& field);
+  bool fieldAsBool(const std::string& field);
+  bool isBlank(const std::string& field);
+  bool setFieldString(const std::string& field, const std::string& value);
+  bool setFieldInt(const std::string& field, long long value);
+  bool setFieldDouble(const std::string& field, double value);
+  bool setFieldBool(const std::string& field, bool value);
+  bool clearField(const std::string& field);
+
+  // ---- events ----
+  std::function<void(Cursor&)> onNewRecord;   // after append/insert, before the caller fills the row
+  std::function<void(Cursor&)> beforePost;    // abort(): the row stays in edit
+  std::function<void(Cursor&)> afterPost;
+  std::function<void(Cursor&)> beforeDelete;  // abort(): the row stays
+  std::function<void(Cursor&)> afterDelete;
+  std::function<void(Cursor&)> afterScroll;
+  // A field changed (its name), or the row or state changed (empty name).
+  std::function<void(Cursor&, const std::string&)> onDataChange;
+
+ private:
+  bool fail(const std::string& what);
+  bool fieldFail(const std::string& field, const std::string& what);
+  int needField(const std::string& field);
+  const char* currentRecord() const;
+  bool validCurrent() const;
+  bool visible(std::uint32_t recno) const;
+  std::size_t orderSize() const;
+  std::uint32_t at(std::size_t pos) const;
+  std::size_t positionOf(std::uint32_t recno) const;
+  void bounds(std::size_t& begin, std::size_t& end) const;
+  bool checkBrowseMode();
+  bool needBrowse();
+  void placeOn(std::uint32_t recno);
+  void setEmpty();
+  void scrolled();
+  void dataChanged(const std::string& field);
+  bool storeField(int field, const std::string& bytes);
+  bool formatInto(int field, double value, std::string& bytes);
+
+  std::shared_ptr<Table> table_;
+  std::string name_;
+  std::string error_;
+  CursorState state_ = CursorState::Inactive;
+  int tag_ = -1;
+  std::string indexName_;
+  long long cur_ = -1;
+  bool bof_ = true;
+  bool eof_ = true;
+  bool ranged_ = false;
+  SearchKey rangeLow_, rangeHigh_;
+  Filter filter_;
+  std::string filterText_;
+  bool filtered_ = false;
+  std::string buffer_;
+  std::map<int, std::string> memos_;
+  bool modified_ = false;
+  long long savedCur_ = -1;
+  bool aborted_ = false;
+};
+
+}  // namespace zel::dbf

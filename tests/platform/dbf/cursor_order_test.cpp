@@ -1,0 +1,166 @@
+// Orders, key searches, ranges, bookmarks and movement of cursors.
+#include "DbfTestSupport.h"
+
+using namespace zel::dbf;
+using zel::dbf::testing::DbfTest;
+using Strings = std::vector<std::string>;
+
+namespace {
+
+class OrderTest : public DbfTest {
+ protected:
+  void SetUp() override {
+    DbfTest::SetUp();
+    ASSERT_TRUE(db.createTable(
+        "grup",
+        {FieldDef::S("N"), FieldDef::C("ABREV", 10), FieldDef::C("TURNO", 1), FieldDef::C("NIVEL", 5),
+         FieldDef::C("CURSO", 3), FieldDef::C("GRUPO", 1), FieldDef::F("HORAS")},
+        {TagDef::on("N"), TagDef::on("ABREV"), TagDef::expr("TNCG", "TURNO+NIVEL+CURSO+GRUPO"),
+         TagDef::desc("HORAS")}));
+    ASSERT_TRUE(c.open(db, "grup"));
+    addRows(c, {
+                   {{"N", "10"}, {"ABREV", "2B"}, {"TURNO", "M"}, {"NIVEL", "ESO"}, {"CURSO", "2"}, {"GRUPO", "B"}, {"HORAS", "30"}},
+                   {{"N", "9"}, {"ABREV", "1A"}, {"TURNO", "M"}, {"NIVEL", "ESO"}, {"CURSO", "1"}, {"GRUPO", "A"}, {"HORAS", "2.5"}},
+                   {{"N", "100"}, {"ABREV", "BACH1"}, {"TURNO", "T"}, {"NIVEL", "BACH"}, {"CURSO", "1"}, {"GRUPO", "A"}, {"HORAS", "-1"}},
+                   {{"N", "-5"}, {"ABREV", "1B"}, {"TURNO", "M"}, {"NIVEL", "ESO"}, {"CURSO", "1"}, {"GRUPO", "B"}},
+                   {{"N", "20"}, {"ABREV", "1A"}, {"TURNO", "M"}, {"NIVEL", "BACH"}, {"CURSO", "1"}, {"GRUPO", "A"}, {"HORAS", "30"}},
+               });
+  }
+  Cursor c;
+};
+
+}  // namespace
+
+TEST_F(OrderTest, TagsOrderRows) {
+  EXPECT_EQ(column(c, "ABREV"), (Strings{"2B", "1A", "BACH1", "1B", "1A"})) << "record order";
+  ASSERT_TRUE(c.setIndex("N"));
+  EXPECT_EQ(column(c, "N"), (Strings{"-5", "9", "10", "20", "100"})) << "a numeric tag orders by value";
+  ASSERT_TRUE(c.setIndex("abrev"));
+  EXPECT_EQ(column(c, "N"), (Strings{"9", "20", "-5", "10", "100"})) << "equal keys keep record order";
+  ASSERT_TRUE(c.setIndex("TNCG"));
+  EXPECT_EQ(column(c, "ABREV"), (Strings{"1A", "1A", "1B", "2B", "BACH1"}));
+  EXPECT_EQ(column(c, "NIVEL"), (Strings{"BACH", "ESO", "ESO", "ESO", "BACH"}));
+  ASSERT_TRUE(c.setIndex("HORAS"));
+  EXPECT_EQ(column(c, "N"), (Strings{"10", "20", "9", "100", "-5"})) << "descending, blank last";
+  ASSERT_TRUE(c.setIndex(""));
+  EXPECT_EQ(column(c, "N"), (Strings{"10", "9", "100", "-5", "20"}));
+  EXPECT_FALSE(c.setIndex("NADA"));
+  EXPECT_NE(c.lastError().find("NADA"), std::string::npos);
+  ASSERT_TRUE(c.setIndex("CURSO")) << "a field without a tag gets one on demand";
+  EXPECT_EQ(column(c, "ABREV"), (Strings{"1A", "BACH1", "1B", "1A", "2B"}));
+}
+
+TEST_F(OrderTest, EditsAndAppendsKeepTheOrder) {
+  ASSERT_TRUE(c.setIndex("N"));
+  c.first();
+  ASSERT_TRUE(c.edit());
+  ASSERT_TRUE(c.setFieldInt("N", 50));
+  ASSERT_TRUE(c.post());
+  EXPECT_EQ(c.fieldAsString("ABREV"), "1B") << "the cursor follows the posted row";
+  ASSERT_TRUE(c.next());
+  EXPECT_EQ(c.fieldAsInt("N"), 100);
+  addRows(c, {{{"N", "15"}, {"ABREV", "X"}}});
+  EXPECT_EQ(c.fieldAsString("ABREV"), "X");
+  EXPECT_EQ(column(c, "N"), (Strings{"9", "10", "15", "20", "50", "100"}));
+  c.first();
+  c.next();
+  ASSERT_TRUE(c.deleteRecord());
+  EXPECT_EQ(c.fieldAsInt("N"), 15) << "after a deletion the next row is current";
+  EXPECT_EQ(column(c, "N"), (Strings{"9", "15", "20", "50", "100"}));
+  EXPECT_EQ(c.recordCount(), 5);
+}
+
+TEST_F(OrderTest, FirstLastNextPriorAndEnds) {
+  ASSERT_TRUE(c.setIndex("N"));
+  ASSERT_TRUE(c.first());
+  EXPECT_TRUE(c.bof());
+  EXPECT_FALSE(c.eof());
+  EXPECT_FALSE(c.prior());
+  EXPECT_EQ(c.fieldAsInt("N"), -5);
+  EXPECT_EQ(c.moveBy(3), 3);
+  EXPECT_EQ(c.fieldAsInt("N"), 20);
+  EXPECT_EQ(c.moveBy(10), 1);
+  EXPECT_TRUE(c.eof());
+  EXPECT_EQ(c.fieldAsInt("N"), 100) << "the last row stays current at the end";
+  EXPECT_EQ(c.moveBy(-2), -2);
+  EXPECT_EQ(c.fieldAsInt("N"), 10);
+  ASSERT_TRUE(c.last());
+  EXPECT_TRUE(c.eof());
+  EXPECT_EQ(c.fieldAsInt("N"), 100);
+  std::vector<std::string> backwards;
+  for (c.last(); !c.bof(); c.prior()) backwards.push_back(c.fieldAsString("N"));
+  EXPECT_EQ(backwards, (Strings{"100", "20", "10", "9", "-5"}));
+}
+
+TEST_F(OrderTest, KeySearchAndNearest) {
+  ASSERT_TRUE(c.setIndex("ABREV"));
+  ASSERT_TRUE(c.findKey("1B"));
+  EXPECT_EQ(c.fieldAsInt("N"), -5);
+  ASSERT_TRUE(c.findKey("1A"));
+  EXPECT_EQ(c.fieldAsInt("N"), 9) << "the first of equal keys";
+  EXPECT_FALSE(c.findKey("1"));
+  EXPECT_EQ(c.fieldAsInt("N"), 9) << "a failed search leaves the cursor";
+  EXPECT_FALSE(c.findKey("ZZ"));
+  ASSERT_TRUE(c.findNearest("1"));
+  EXPECT_EQ(c.fieldAsString("ABREV"), "1A");
+  ASSERT_TRUE(c.findNearest("1C"));
+  EXPECT_EQ(c.fieldAsString("ABREV"), "2B");
+  ASSERT_TRUE(c.findNearest("ZZ"));
+  EXPECT_EQ(c.fieldAsString("ABREV"), "BACH1") << "past the end: the last row";
+
+  ASSERT_TRUE(c.setIndex("TNCG"));
+  ASSERT_TRUE(c.findKey(Strings{"M", "ESO", "2", "B"})) << "one value per key field";
+  EXPECT_EQ(c.fieldAsString("ABREV"), "2B");
+  ASSERT_TRUE(c.findKey("MBACH 1  A"));
+  EXPECT_EQ(c.fieldAsString("ABREV"), "1A");
+  EXPECT_FALSE(c.findKey(Strings{"M", "ESO", "3", "B"}));
+
+  ASSERT_TRUE(c.setIndex("N"));
+  ASSERT_TRUE(c.findKey("100"));
+  EXPECT_EQ(c.fieldAsString("ABREV"), "BACH1");
+  ASSERT_TRUE(c.findNearest("11"));
+  EXPECT_EQ(c.fieldAsInt("N"), 20);
+  EXPECT_FALSE(c.findKey("diez"));
+  EXPECT_NE(c.lastError().find("not a number"), std::string::npos);
+  ASSERT_TRUE(c.setIndex("HORAS"));
+  ASSERT_TRUE(c.findNearest("3"));
+  EXPECT_DOUBLE_EQ(c.fieldAsDouble("HORAS"), 2.5) << "nearest follows a descending order";
+
+  ASSERT_TRUE(c.setIndex(""));
+  EXPECT_FALSE(c.findKey("1A")) << "no key search in record order";
+}
+
+TEST_F(OrderTest, RangesLimitTheRows) {
+  ASSERT_TRUE(c.setIndex("N"));
+  ASSERT_TRUE(c.setRange("9", "20"));
+  EXPECT_EQ(column(c, "N"), (Strings{"9", "10", "20"}));
+  EXPECT_EQ(c.recordCount(), 3);
+  EXPECT_FALSE(c.findKey("100")) << "outside the range";
+  c.cancelRange();
+  EXPECT_EQ(c.recordCount(), 5);
+  ASSERT_TRUE(c.setIndex("ABREV"));
+  ASSERT_TRUE(c.setRange("1A", "1A"));
+  EXPECT_EQ(column(c, "N"), (Strings{"9", "20"}));
+  ASSERT_TRUE(c.setRange("3", "4"));
+  EXPECT_TRUE(c.isEmpty());
+  EXPECT_TRUE(c.eof() && c.bof());
+  EXPECT_EQ(c.fieldAsString("ABREV"), "");
+  ASSERT_TRUE(c.setIndex("HORAS"));
+  ASSERT_TRUE(c.setRange("0", "29"));
+  EXPECT_EQ(column(c, "N"), (Strings{"9"})) << "a range on a descending tag";
+  ASSERT_TRUE(c.setIndex(""));
+  EXPECT_FALSE(c.setRange("a", "b"));
+}
+
+TEST_F(OrderTest, BookmarksReturnToTheRow) {
+  ASSERT_TRUE(c.setIndex("ABREV"));
+  ASSERT_TRUE(c.findKey("BACH1"));
+  const Bookmark mark = c.bookmark();
+  c.first();
+  ASSERT_TRUE(c.gotoBookmark(mark));
+  EXPECT_EQ(c.fieldAsString("ABREV"), "BACH1");
+  ASSERT_TRUE(c.deleteRecord());
+  EXPECT_FALSE(c.gotoBookmark(mark)) << "a deleted row";
+  EXPECT_FALSE(c.gotoBookmark(999));
+  EXPECT_FALSE(c.gotoBookmark(kNoBookmark));
+}
