@@ -180,7 +180,14 @@ TEST_F(DamagedTest, GarbageFilesAndTagFiles) {
   makeTable("t", false);
   std::string tagFile = db.tablePath("t");
   tagFile.replace(tagFile.size() - 3, 3, "tag");
-  for (const std::string& bad : {std::string("ABREV\tNOPE\tA\r\n"), std::string("ABREV\r\n"),
+  writeFile(tagFile, "VIEJO\tNOPE\tA\r\nABREV\tABREV\tD\r\n");
+  {
+    Cursor c;
+    ASSERT_TRUE(c.open(db, "t")) << "a stale tag does not block the table";
+    ASSERT_EQ(c.tagDefs().size(), 1u);
+    EXPECT_TRUE(c.tagDefs()[0].descending);
+  }
+  for (const std::string& bad : {std::string("ABREV\r\n"),
                                  std::string("X\tABREV\tZ\r\n"), std::string("\t\t\t")}) {
     writeFile(tagFile, bad);
     Cursor c;
