@@ -3,7 +3,8 @@
 // them: Windows-1252 text, "[Section]" lines opening sections, "key=value"
 // lines. Section and key names match without regard to case, blanks around
 // names and values are ignored, a value runs to the end of its line. Lines
-// that are neither (comments, junk) are skipped by reads and kept by writes.
+// that are neither (";" comments, junk, keys before the first section) are
+// skipped by reads and kept by writes.
 //
 // Every call looks at the file on disk, so a change another program made (a
 // translator setting its completion flag, an editor) is seen at once; the
