@@ -1,0 +1,88 @@
+#pragma once
+// Occupancy and rings: the placed timetable kept twice, in every session's
+// Celda and in the occupancy grids of groups, teachers and rooms (a room has
+// CAPAS_AULA layers for parallel uses). Sessions are placed and removed ring
+// by ring: the members of a ring are linked in a circle through Siguiente
+// (a one-member ring points to itself). Every placement, move and removal in
+// generation, manual editing, regeneration and loading goes through PonAnillo
+// and QuitaAnillo, which allocate nothing.
+//
+// A real member is one whose Linea is a line index (below CapLineas); filler
+// members (Linea SIN_VALOR) of a connection column never touch occupancy.
+// Placed at ring start s, member m occupies Duracion(m) cells from
+// s + (Desplazamiento + Pieza) * u, u = 2 - MediasHoras; cells that would fall
+// on a later day than s are not written (a ring never spills over midnight).
+//
+// A ring is placed whole or not at all: when any real member finds one of
+// its group, teacher or room cells held by another ring (or no free room
+// layer), the whole ring is removed again and stays unplaced.
+
+#include "model/Modelo.h"
+
+namespace zel {
+
+// 1 when sessions a and b belong to the same ring (0 for negative indices).
+int MismoAnillo(int a, int b);
+// The ring's representative: the real member with the smallest
+// Desplazamiento + Pieza (the first met on ties); a when there is none.
+int SesionDeAnillo(int a);
+// The last real member met walking the ring once from a; a when none.
+int UltimaSesionAnillo(int a);
+
+// Places a's ring with its representative at cell `inicio` and sets
+// SolucionModificada. Returns 1 when the whole ring was placed, 0 when it
+// could not be (it is then wholly unplaced). Callers that only need the
+// outcome may read the representative's Celda (-1 after a failure).
+int PonAnillo(int a, int inicio);
+// Writes one member into the occupancy for ring start `inicio`. Returns 1, or
+// 0 when it failed; on failure the whole ring of `indice` has been removed.
+// `primera` marks the representative; every member fails alike on a held
+// cell, so that a ring is never left half placed.
+int PonSesionOcupacion(Sesion& miembro, int indice, int inicio, uint8_t primera);
+
+// Removes a's ring and sets SolucionModificada. Returns the former Celda of
+// the first real member met from a, -1 when the ring was not placed.
+int QuitaAnillo(int a);
+// Unplaces one member: clears its Celda and every group, teacher and room
+// cell holding a member of its ring (room layers above move down). Returns
+// `anterior`, or the member's former Celda when `anterior` is -1.
+int QuitaSesionOcupacion(Sesion& miembro, int indice, int anterior);
+
+// Applies the move list of combination record i (0..201): removes every moved
+// ring that was placed, then places every ring at its new cell, both from
+// the last move to the first.
+void AplicaCombinacion(int i);
+
+// Whether s's subject would sit on days next to another session of the same
+// subject and group, seen in the occupancy of s's group (else teacher, else
+// room) when s goes to `celda`. Returns -1, 0, 1, 2 or 3; 3 means the test
+// does not apply. `nivel` is the strictness (1 or 2 and more).
+int CompruebaDiasAlternos(const Sesion& s, int celda, uint8_t nivel);
+
+// 1 when the rings of a and b put the same lines at cellA and cellB.
+int AnillosIgualesEnCelda(int a, int b, int celdaA, int celdaB);
+// As above, counting only members of entity `clave` of `entidades` (Profes,
+// Grupos or Aulas; any other array counts every member), and requiring equal
+// effective teacher, group and room of the paired members.
+int AnillosIgualesEnCeldaEntidad(int a, int b, int celdaA, int celdaB,
+                                 const HorarioEntidad* entidades, int clave);
+// The same, comparing only the effective group and teacher.
+int AnillosIgualesEnCeldaSinAula(int a, int b, int celdaA, int celdaB,
+                                 const HorarioEntidad* entidades, int clave);
+
+// Empties the week's cells of every used group and teacher grid and of all
+// layers of every used room grid.
+void LimpiaOcupacion();
+
+// For a placed session of an undetermined-teacher line: records in its
+// IndiceAsigProf which teacher-subject line its chosen teacher serves, and
+// counts the use once per line and chosen teacher in UsosProf.
+void AsignaProfEnlace(int a);
+
+// Effective entities of a session as placement sees them (a field counts when
+// it is below INDETERMINADO and names a used record); SIN_VALOR when none.
+int GrupoOcupado(const Sesion& s);
+int ProfOcupado(const Sesion& s);
+int AulaOcupada(const Sesion& s);
+
+}  // namespace zel

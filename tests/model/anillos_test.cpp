@@ -1,0 +1,350 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "model/Anillos.h"
+#include "model/Claves.h"
+#include "model/Combinacion.h"
+#include "tests/support/EscuelaPrueba.h"
+
+using namespace zel;
+using namespace zel::prueba;
+
+namespace {
+
+int CeldaGrupo(int g, int c) { return Grupos[g].Ocupacion[c]; }
+int CeldaProfe(int p, int c) { return Profes[p].Ocupacion[c]; }
+int CeldaAula(int a, int capa, int c) { return Aulas[a].Ocupacion[capa * CELDAS_SEMANA + c]; }
+
+// A school with two groups, two teachers and one room of the given capacity.
+struct Escuela {
+  int g1, g2, p1, p2, aula;
+  explicit Escuela(char capacidadAula = '.', int dias = 5, int horas = 6) {
+    EscuelaVacia(dias, horas);
+    AnadeAsignatura("MAT");
+    AnadeAsignatura("LEN");
+    g1 = AnadeGrupo("1A");
+    g2 = AnadeGrupo("1B");
+    p1 = AnadeProfe("ANA");
+    p2 = AnadeProfe("LUIS");
+    aula = AnadeAula("LAB", capacidadAula);
+  }
+};
+
+TEST(PonAnillo, PiecesOfARingTakeTheirUnitsFromTheStart) {
+  Escuela e('.', 5, 8);  // a day is cells 0..15
+  const int l = AnadeLinea({.asig = "MAT", .grup = "1A", .prof = "ANA", .aula = "LAB"});
+  ResuelveLineasPrueba();
+  const int s = AnadeAnillo(l, 2);
+
+  EXPECT_EQ(PonAnillo(s, 10), 1);
+  EXPECT_EQ(SesionesHorario[s].Celda, 10);
+  EXPECT_EQ(SesionesHorario[s + 1].Celda, 12);
+  for (int c = 10; c < 14; ++c) {
+    EXPECT_TRUE(MismoAnillo(CeldaGrupo(e.g1, c), s)) << c;
+    EXPECT_TRUE(MismoAnillo(CeldaProfe(e.p1, c), s)) << c;
+    EXPECT_TRUE(MismoAnillo(CeldaAula(e.aula, 0, c), s)) << c;
+  }
+  EXPECT_EQ(CeldaGrupo(e.g1, 9), -1);
+  EXPECT_EQ(CeldaGrupo(e.g1, 14), -1);
+  EXPECT_EQ(SolucionModificada, 1);
+}
+
+TEST(PonAnillo, NeverSpillsOverMidnight) {
+  Escuela e;  // 6 hours: a day is cells 0..11
+  const int l = AnadeLinea({.asig = "MAT", .grup = "1A", .prof = "ANA"});
+  ResuelveLineasPrueba();
+  const int s = AnadeAnillo(l, 3);
+
+  ASSERT_EQ(PonAnillo(s, 10), 1);
+  EXPECT_EQ(SesionesHorario[s].Celda, 10);
+  EXPECT_EQ(SesionesHorario[s + 1].Celda, 12);
+  EXPECT_EQ(SesionesHorario[s + 2].Celda, 14);
+  EXPECT_EQ(CeldaGrupo(e.g1, 10), s);
+  EXPECT_EQ(CeldaGrupo(e.g1, 11), s);
+  for (int c = 12; c < 16; ++c) EXPECT_EQ(CeldaGrupo(e.g1, c), -1) << c;
+}
+
+TEST(PonAnillo, StartOutsideTheWeekLeavesTheRingUnplaced) {
+  Escuela e;
+  const int l = AnadeLinea({.asig = "MAT", .grup = "1A", .prof = "ANA"});
+  ResuelveLineasPrueba();
+  const int s = AnadeAnillo(l, 1);
+  for (int inicio : {-2, 60, 500}) {
+    EXPECT_EQ(PonAnillo(s, inicio), 0) << inicio;
+    EXPECT_EQ(SesionesHorario[s].Celda, -1) << inicio;
+  }
+}
+
+// A ring is placed whole or not at all: whichever member finds a cell held
+// by another ring, the whole ring stays out and the other ring keeps its cells.
+TEST(PonAnillo, AHeldCellOfAnyMemberKeepsTheWholeRingOut) {
+  struct Caso {
+    const char* nombre;
+    DatosLinea ocupante;  // placed first, at the ring's cell
+  };
+  const std::vector<Caso> casos = {
+      {"group of the first member", {.asig = "LEN", .grup = "1A"}},
+      {"teacher of the first member", {.asig = "LEN", .prof = "ANA"}},
+      {"group of a later member", {.asig = "LEN", .grup = "1B"}},
+      {"teacher of a later member", {.asig = "LEN", .prof = "LUIS"}},
+      {"room of a later member", {.asig = "LEN", .aula = "LAB"}},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    Escuela e;
+    // One column of a connection: 1A/ANA first, then 1B/LUIS in room LAB.
+    const int primera = AnadeLinea({.asig = "MAT", .grup = "1A", .prof = "ANA"});
+    const int segunda = AnadeLinea({.asig = "MAT", .grup = "1B", .prof = "LUIS", .aula = "LAB"});
+    const int otra = AnadeLinea(caso.ocupante);
+    ResuelveLineasPrueba();
+    const int anillo = AnadeAnilloDeLineas({primera, segunda});
+    const int ocupante = AnadeAnillo(otra, 1);
+    ASSERT_EQ(SesionDeAnillo(anillo), anillo);
+    ASSERT_EQ(PonAnillo(ocupante, 4), 1);
+    std::vector<int> antes;
+    for (int ent : {e.g1, e.g2}) antes.push_back(CeldaGrupo(ent, 4));
+    for (int ent : {e.p1, e.p2}) antes.push_back(CeldaProfe(ent, 4));
+    antes.push_back(CeldaAula(e.aula, 0, 4));
+
+    EXPECT_EQ(PonAnillo(anillo, 4), 0);
+    EXPECT_EQ(SesionesHorario[anillo].Celda, -1);
+    EXPECT_EQ(SesionesHorario[anillo + 1].Celda, -1);
+    std::vector<int> despues;
+    for (int ent : {e.g1, e.g2}) despues.push_back(CeldaGrupo(ent, 4));
+    for (int ent : {e.p1, e.p2}) despues.push_back(CeldaProfe(ent, 4));
+    despues.push_back(CeldaAula(e.aula, 0, 4));
+    EXPECT_EQ(despues, antes);  // the other ring keeps its cells, nothing else is held
+    EXPECT_EQ(SesionesHorario[ocupante].Celda, 4);
+  }
+}
+
+TEST(PonAnillo, RoomLayersFollowTheRoomCapacity) {
+  struct Caso {
+    char capacidad;
+    int caben;
+  };
+  for (const Caso& caso : std::vector<Caso>{{'.', 1}, {'2', 2}, {'3', 3}, {'z', 0}}) {
+    SCOPED_TRACE(caso.capacidad);
+    Escuela e(caso.capacidad);
+    std::vector<int> anillos;
+    for (int k = 0; k < 4; ++k) {
+      const std::string grupo = "G" + std::to_string(k);
+      const std::string profe = "P" + std::to_string(k);
+      AnadeGrupo(grupo.c_str());
+      AnadeProfe(profe.c_str());
+      const int l = AnadeLinea({.asig = "MAT", .grup = grupo.c_str(), .prof = profe.c_str(),
+                                .aula = "LAB"});
+      ResuelveLineasPrueba();
+      anillos.push_back(AnadeAnillo(l, 1));
+    }
+    for (int k = 0; k < 4; ++k) {
+      const bool cabe = k < caso.caben;
+      EXPECT_EQ(PonAnillo(anillos[k], 4), cabe ? 1 : 0) << k;
+      EXPECT_EQ(SesionesHorario[anillos[k]].Celda, cabe ? 4 : -1) << k;
+      if (cabe) {
+        EXPECT_EQ(CeldaAula(e.aula, k, 4), anillos[k]);
+      }
+    }
+    EXPECT_EQ(CeldaAula(e.aula, caso.caben, 4), -1);
+  }
+}
+
+TEST(QuitaAnillo, RoomLayersMoveDownAndStayPacked) {
+  Escuela e('3');
+  const int l1 = AnadeLinea({.asig = "MAT", .grup = "1A", .prof = "ANA", .aula = "LAB"});
+  const int l2 = AnadeLinea({.asig = "LEN", .grup = "1B", .prof = "LUIS", .aula = "LAB"});
+  const int l3 = AnadeLinea({.asig = "LEN", .aula = "LAB"});
+  ResuelveLineasPrueba();
+  const int a1 = AnadeAnillo(l1, 1);
+  const int a2 = AnadeAnillo(l2, 1);
+  const int a3 = AnadeAnillo(l3, 1);
+  for (int a : {a1, a2, a3}) ASSERT_EQ(PonAnillo(a, 6), 1);
+
+  EXPECT_EQ(QuitaAnillo(a1), 6);
+  EXPECT_EQ(CeldaAula(e.aula, 0, 6), a2);
+  EXPECT_EQ(CeldaAula(e.aula, 1, 6), a3);
+  EXPECT_EQ(CeldaAula(e.aula, 2, 6), -1);
+  EXPECT_EQ(CeldaGrupo(e.g1, 6), -1);
+  EXPECT_EQ(CeldaProfe(e.p1, 6), -1);
+  EXPECT_EQ(SesionesHorario[a1].Celda, -1);
+
+  // A freed layer can be taken again, on top of the packed ones.
+  EXPECT_EQ(PonAnillo(a1, 6), 1);
+  EXPECT_EQ(CeldaAula(e.aula, 2, 6), a1);
+}
+
+// A reassignment to a room deleted since is skipped when placing; removing
+// the ring must still free the room it really took.
+TEST(QuitaAnillo, FreesTheGridsThePlacementTook) {
+  Escuela e;
+  const int borrada = AnadeAula("OLD");
+  const int l = AnadeLinea({.asig = "MAT", .grup = "1A", .prof = "ANA", .aula = "LAB"});
+  ResuelveLineasPrueba();
+  const int s = AnadeAnillo(l, 1);
+  SesionesHorario[s].AulaReasig = borrada;
+  Aulas[borrada].ID = SIN_VALOR;
+  ASSERT_EQ(PonAnillo(s, 8), 1);
+  ASSERT_EQ(CeldaAula(e.aula, 0, 8), s);
+  EXPECT_EQ(QuitaAnillo(s), 8);
+  EXPECT_EQ(CeldaAula(e.aula, 0, 8), -1);
+  EXPECT_EQ(CeldaGrupo(e.g1, 8), -1);
+}
+
+TEST(QuitaAnillo, UnplacedRingReturnsMinusOneAndClearsNothing) {
+  Escuela e;
+  const int l1 = AnadeLinea({.asig = "MAT", .grup = "1A", .prof = "ANA"});
+  ResuelveLineasPrueba();
+  const int puesto = AnadeAnillo(l1, 1);
+  const int libre = AnadeAnillo(l1, 2);
+  ASSERT_EQ(PonAnillo(puesto, 0), 1);
+  EXPECT_EQ(QuitaAnillo(libre), -1);
+  EXPECT_EQ(CeldaGrupo(e.g1, 0), puesto);
+  EXPECT_EQ(CeldaProfe(e.p1, 1), puesto);
+}
+
+TEST(Anillos, RingWalksAndRepresentative) {
+  Escuela e;
+  const int l1 = AnadeLinea({.asig = "MAT", .grup = "1A"});
+  const int l2 = AnadeLinea({.asig = "LEN", .grup = "1B"});
+  ResuelveLineasPrueba();
+  const int a = AnadeAnilloDeLineas({SIN_VALOR, l1, l2});  // a filler first
+  const int solo = AnadeAnillo(l1, 1);
+  SesionesHorario[a + 1].Desplazamiento = 1;
+
+  EXPECT_EQ(MismoAnillo(a, a + 2), 1);
+  EXPECT_EQ(MismoAnillo(a, solo), 0);
+  EXPECT_EQ(MismoAnillo(-1, a), 0);
+  EXPECT_EQ(SesionDeAnillo(a), a + 2);  // smallest offset among real members
+  EXPECT_EQ(UltimaSesionAnillo(a), a + 2);
+  EXPECT_EQ(UltimaSesionAnillo(a + 2), a + 1);
+
+  // A broken link (as from a damaged document) ends the walk.
+  SesionesHorario[a + 2].Siguiente = 99999;
+  EXPECT_EQ(MismoAnillo(a + 1, a), 0);
+}
+
+TEST(Anillos, RingsEqualAtCell) {
+  Escuela e;
+  const int l1 = AnadeLinea({.asig = "MAT", .grup = "1A", .prof = "ANA"});
+  const int l2 = AnadeLinea({.asig = "LEN", .grup = "1B", .prof = "LUIS"});
+  ResuelveLineasPrueba();
+  const int a = AnadeAnilloDeLineas({l1, l2});
+  const int b = AnadeAnilloDeLineas({l2, l1});
+  const int c = AnadeAnilloDeLineas({l1, l1, l2});
+  SesionesHorario[a].Celda = SesionesHorario[a + 1].Celda = 0;
+  SesionesHorario[b].Celda = SesionesHorario[b + 1].Celda = 8;
+  for (int k = 0; k < 3; ++k) SesionesHorario[c + k].Celda = 8;
+
+  EXPECT_EQ(AnillosIgualesEnCelda(a, b, 0, 8), 1);
+  EXPECT_EQ(AnillosIgualesEnCelda(a, c, 0, 8), 0);  // same lines, more members
+  EXPECT_EQ(AnillosIgualesEnCelda(a, b, 0, -1), 0);
+  EXPECT_EQ(AnillosIgualesEnCeldaEntidad(a, b, 0, 8, Profes, e.p1), 1);
+  SesionesHorario[b + 1].ProfReasig = e.p2;  // l1 in b now taught by LUIS
+  EXPECT_EQ(AnillosIgualesEnCeldaEntidad(a, b, 0, 8, Grupos, e.g1), 0);
+  EXPECT_EQ(AnillosIgualesEnCeldaSinAula(a, b, 0, 8, Grupos, e.g2), 1);
+}
+
+// Five days; the line's subject has three sessions a week.
+TEST(CompruebaDiasAlternos, DaysNextToTheSameSubject) {
+  struct Caso {
+    const char* nombre;
+    bool alternancia;
+    char tipo;
+    int nivel;
+    std::vector<int> diasPuestos;  // days holding another session of the subject
+    std::vector<int> esperado;     // result for days 0..4
+  };
+  const std::vector<Caso> casos = {
+      {"alternation, 5 - 3 = 2 on an odd week", true, ' ', 0, {}, {0, -1, 0, -1, 0}},
+      {"type G never applies", true, 'G', 2, {2}, {3, 3, 3, 3, 3}},
+      {"level 0 without alternation", false, ' ', 0, {2}, {3, 3, 3, 3, 3}},
+      {"level 2: a neighbour day taken", false, ' ', 2, {2}, {3, 0, 3, 0, 3}},
+      {"level 1: two days on one side", false, ' ', 1, {0, 1}, {1, 1, 0, 1, 1}},
+      {"level 1: both sides", false, ' ', 1, {1, 3}, {1, 1, 0, 1, 1}},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    Escuela e;
+    const int l = AnadeLinea({.asig = "MAT", .grup = "1A", .prof = "ANA", .nhoras = "3",
+                              .sesi = "111", .tipo = caso.tipo});
+    if (caso.alternancia) std::memcpy(Lineas[l].CodigoPref, "T@@@", 4);
+    ASSERT_EQ(AsignaClav(), 1);
+    ASSERT_EQ(InfoLineas[l].SesionesSemana, 3);
+    const int probada = AnadeAnillo(l, 1);
+    for (int dia : caso.diasPuestos) ASSERT_EQ(PonAnillo(AnadeAnillo(l, 1), dia * 12), 1);
+    for (int dia = 0; dia < 5; ++dia) {
+      EXPECT_EQ(CompruebaDiasAlternos(SesionesHorario[probada], dia * 12 + 2,
+                                      static_cast<uint8_t>(caso.nivel)),
+                caso.esperado[dia])
+          << "day " << dia;
+    }
+  }
+}
+
+TEST(AsignaProfEnlace, CountsEachLineOncePerChosenTeacher) {
+  Escuela e;
+  Grupos[e.g1].NIVEL[0] = 'E';
+  std::strcpy(Grupos[e.g1].CURSO, "1");
+  AsigProfs[0].ID = 0;
+  AsigProfs[0].IdAsig = 0;  // MAT
+  std::strcpy(AsigProfs[0].NIVEL, "E");
+  std::strcpy(AsigProfs[0].CURSO, "1");
+  AsigProfs[0].IdsProf[0] = e.p2;
+  AsigProfs[0].IdsProf[1] = e.p1;
+  NumAsigProf = 1;
+  const int l = AnadeLinea({.asig = "MAT", .grup = "1A", .prof = "*"});
+  ResuelveLineasPrueba();
+  ASSERT_EQ(Lineas[l].IdProf, INDETERMINADO);
+  const int s1 = AnadeAnillo(l, 1);
+  const int s2 = AnadeAnillo(l, 1);
+  for (int s : {s1, s2}) {
+    SesionesHorario[s].ProfElegido = e.p1;
+    SesionesHorario[s].Celda = 0;
+  }
+  AsignaProfEnlace(s1);
+  AsignaProfEnlace(s2);
+  EXPECT_EQ(SesionesHorario[s1].IndiceAsigProf, 0);
+  EXPECT_EQ(SesionesHorario[s2].IndiceAsigProf, 0);
+  EXPECT_EQ(AsigProfs[0].UsosProf[1], 1);
+  EXPECT_EQ(AsigProfs[0].UsosProf[0], 0);
+}
+
+TEST(AplicaCombinacion, RemovesThenPlacesTheMovedRings) {
+  Escuela e;
+  const int l1 = AnadeLinea({.asig = "MAT", .grup = "1A", .prof = "ANA"});
+  const int l2 = AnadeLinea({.asig = "LEN", .grup = "1A", .prof = "LUIS"});
+  ResuelveLineasPrueba();
+  const int a = AnadeAnillo(l1, 1);
+  const int b = AnadeAnillo(l2, 1);
+  ASSERT_EQ(PonAnillo(a, 0), 1);
+  // b goes where a was, a moves on to cell 4: removals come first.
+  Combinacion& comb = TablaCombinaciones[COMBINACION_EN_CURSO];
+  comb.Movimientos[0] = {b, 0, -1};
+  comb.Movimientos[1] = {a, 4, 0};
+  comb.NumMovimientos = 2;
+  AplicaCombinacion(COMBINACION_EN_CURSO);
+  EXPECT_EQ(SesionesHorario[a].Celda, 4);
+  EXPECT_EQ(SesionesHorario[b].Celda, 0);
+  EXPECT_EQ(CeldaGrupo(e.g1, 0), b);
+  EXPECT_EQ(CeldaGrupo(e.g1, 4), a);
+  AplicaCombinacion(NUM_REGISTROS_COMBINACION);  // outside the table: nothing
+  EXPECT_EQ(SesionesHorario[a].Celda, 4);
+}
+
+TEST(LimpiaOcupacion, EmptiesEveryGridAndLayer) {
+  Escuela e('2');
+  const int l1 = AnadeLinea({.asig = "MAT", .grup = "1A", .prof = "ANA", .aula = "LAB"});
+  const int l2 = AnadeLinea({.asig = "LEN", .grup = "1B", .prof = "LUIS", .aula = "LAB"});
+  ResuelveLineasPrueba();
+  ASSERT_EQ(PonAnillo(AnadeAnillo(l1, 1), 0), 1);
+  ASSERT_EQ(PonAnillo(AnadeAnillo(l2, 1), 0), 1);
+  LimpiaOcupacion();
+  EXPECT_EQ(CeldaGrupo(e.g1, 0), -1);
+  EXPECT_EQ(CeldaProfe(e.p2, 0), -1);
+  EXPECT_EQ(CeldaAula(e.aula, 0, 0), -1);
+  EXPECT_EQ(CeldaAula(e.aula, 1, 0), -1);
+}
+
+}  // namespace
