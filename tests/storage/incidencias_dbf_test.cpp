@@ -9,7 +9,9 @@
 
 #include "generation/Incidencias.h"
 #include "platform/dbf/Dbf.h"
+#include "storage/EsquemasTablas.h"
 #include "storage/IncidenciasDbf.h"
+#include "storage/TablasTrabajo.h"
 
 namespace zel {
 namespace {
@@ -23,9 +25,12 @@ class IncidenciasEnDisco : public ::testing::Test {
     std::filesystem::remove_all(carpeta_);
     std::filesystem::create_directories(carpeta_);
     baseDatos_.setPath(carpeta_.string());
-    ASSERT_TRUE(baseDatos_.createTable(
-        "inciden.dbf", {dbf::FieldDef::I("NASIG"), dbf::FieldDef::C("TEXTO", 200)},
-        {dbf::TagDef::on("NASIG")}));
+    const EsquemaTabla* esquema = nullptr;
+    for (const EsquemaTabla& e : EsquemasTrabajo()) {
+      if (e.nombre == "inciden") esquema = &e;
+    }
+    ASSERT_NE(esquema, nullptr);
+    ASSERT_EQ(RecrearTabla(carpeta_.string(), *esquema), "");
     FijarDestinoIncidencias(&tabla_);
   }
   void TearDown() override {
