@@ -138,7 +138,7 @@ void OrdenHuecosCandidatos(int a, int* lista) {
     OfreceDia(a, v % NumDias, rejilla, lista, cuenta, paso);
   }
   if (NumDias % 2 == 0) {
-    for (int v = d0 + 1; v < 2 * NumDias + d0 + 1; v += 2) {
+    for (int v = d0 + 1; v < 2 * NumDias + d0; v += 2) {
       OfreceDia(a, v % NumDias, rejilla, lista, cuenta, paso);
     }
   }
