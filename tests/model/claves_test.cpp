@@ -102,6 +102,7 @@ TEST(AsignaClav, ResolvesTheTextsOfEveryLine) {
   EXPECT_EQ(UsarProfIndet, 1);
   EXPECT_EQ(UsarAulaIndet, 1);
   EXPECT_EQ(UsarConexFlex, 0);
+  EXPECT_EQ(ClavesPendientes, 1);  // the callers own the flag
 }
 
 TEST(AsignaClav, SessionInformationOfEachLine) {
