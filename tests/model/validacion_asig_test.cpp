@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "model/Claves.h"
 #include "model/Seams.h"
 #include "model/Traduccion.h"
 #include "model/ValidacionAsig.h"
@@ -373,6 +374,30 @@ TEST_F(ValidacionAsig, UnaMediaEnHorasOSesionesPasaAMediasHoras) {
     ComprobarAsig();
     EXPECT_EQ(MediasHoras, c.medias) << c.nhoras << " " << c.sesi << " " << c.sesicon;
   }
+}
+
+// After the key build: the rows go to the per-line information, and the level
+// total is held against the width of the connection's own matrix.
+TEST_F(EscuelaValidacion, TrasLasClavesElNivelSeMideConLaMatrizDeLaConexion) {
+  EscuelaVacia(1, 3);
+  NuevaAsig("MAT");
+  NuevaAsig("LEN");
+  NuevoGrupo("1A");
+  NuevoGrupo("1B");
+  NuevoProf("P1");
+  NuevoProf("P2");
+  AnadeLinea({.asig = "MAT", .grup = "1A", .prof = "P1", .nhoras = "2", .sesi = "2",
+              .sesicon = "2", .ncon = 5, .nconflex = 3, .nivel = 1});
+  AnadeLinea({.asig = "LEN", .grup = "1B", .prof = "P2", .nhoras = "2", .sesi = "2",
+              .sesicon = "2", .ncon = 6, .nconflex = 3, .nivel = 1});
+  ASSERT_EQ(AsignaClav(), 1);
+  ASSERT_EQ(Conexiones[3].Columnas, 3);
+  ComprobarAsig();
+  EXPECT_EQ(InfoLineas[0].N, 1);
+  EXPECT_EQ(InfoLineas[1].N, 2);
+  EXPECT_TRUE(MismosHallazgos(
+      Hallazgos("ASIG"),
+      {{"Demasiadas horas en el nivel 1 de la conexi\xF3n flexible 3 en l\xEDnea n\xBA 2", 1, 8}}));
 }
 
 // A language file whose translations are used as formats: broken ones fall
