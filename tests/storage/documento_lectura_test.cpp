@@ -8,7 +8,7 @@
 #include <random>
 #include <string>
 
-#include "EscuelaPrueba.h"
+#include "EscuelaDocumento.h"
 #include "model/Modelo.h"
 #include "storage/Documento.h"
 #include "storage/FormatoDocumento.h"
