@@ -245,3 +245,35 @@ TEST_F(LecturaDocumento, MissingFileIsReportedAndNothingChanges) {
 
 }  // namespace
 }  // namespace zel
+
+namespace zel {
+namespace {
+
+std::string RegistroQom(char clase, const char* abrev, const char* texto) {
+  std::string r(316, '\0');
+  r[0] = clase;
+  std::memcpy(&r[1], abrev, std::strlen(abrev));
+  std::memcpy(&r[6], texto, std::strlen(texto));
+  return r;
+}
+
+TEST_F(LecturaDocumento, LegacyNotesAreReadWhenTheDocumentCarriesNone) {
+  const std::string qom = std::string(14, 'h') + RegistroQom('P', "LUIS", "Nota antigua") +
+                          RegistroQom('A', "LAB", "Proyector") + RegistroQom('Z', "", "");
+  EscribirBytes(carpeta_ / "prueba.QOM", qom);
+  const std::string sinNotas = imagen_.substr(0, imagen_.size() - 7 * 308);
+  ASSERT_EQ(LeerComo(sinNotas), 1);
+  EXPECT_EQ(NotasEntidad[0].Clase, 'P');
+  EXPECT_EQ(NotasEntidad[0].Entidad, 1);
+  EXPECT_STREQ(NotasEntidad[0].Texto, "Nota antigua");
+  EXPECT_EQ(NotasEntidad[1].Clase, 'A');
+  EXPECT_EQ(NotasEntidad[1].Entidad, 1);
+  EXPECT_EQ(NotasEntidad[2].Entidad, SIN_VALOR);
+
+  ASSERT_EQ(LeerComo(imagen_), 1);  // the document's own notes win
+  EXPECT_STREQ(NotasEntidad[0].Texto, "Reducci\xF3n por cargo");
+  EXPECT_EQ(NotasEntidad[1].Clase, 'G');
+}
+
+}  // namespace
+}  // namespace zel
