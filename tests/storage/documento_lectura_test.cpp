@@ -277,3 +277,36 @@ TEST_F(LecturaDocumento, LegacyNotesAreReadWhenTheDocumentCarriesNone) {
 
 }  // namespace
 }  // namespace zel
+
+namespace zel {
+namespace {
+
+int LectorQueFalla(const std::string&) {
+  NumNomAsig = 1;  // half read
+  return 0;
+}
+int LectorQueLee(const std::string&) {
+  NumNomAsig = 1;
+  DocumentoCargado = 1;
+  return 1;
+}
+
+TEST_F(LecturaDocumento, EarlyVersionsGoToTheirReaderAndAFailureLeavesNoLoadedDocument) {
+  std::string antigua = imagen_;
+  antigua[8] = 'C';
+  FijarLectorVersionAntigua(&LectorQueLee);
+  EXPECT_EQ(LeerComo(antigua), 1);
+  EXPECT_EQ(ArchivoDatos, (carpeta_ / "prueba.DAT").string());
+  EXPECT_EQ(NumNomAsig, 1);
+
+  FijarLectorVersionAntigua(&LectorQueFalla);
+  EXPECT_EQ(Leer((carpeta_ / "prueba.DAT").string()), 0);
+  FijarLectorVersionAntigua(nullptr);
+  EXPECT_EQ(DocumentoCargado, 0);
+  EXPECT_EQ(HaySolucion, 0);
+  EXPECT_EQ(NumNomAsig, 0);
+  EXPECT_EQ(std::filesystem::path(ArchivoDatos).filename(), "anonimo.dat");
+}
+
+}  // namespace
+}  // namespace zel
