@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "model/Carpetas.h"
+#include "platform/core/Cp1252.h"
 
 namespace zel {
 
@@ -37,6 +38,13 @@ TDataMod::TDataMod() {
 TDataMod::~TDataMod() {
   CerrarTablas();
   if (DataMod == this) DataMod = nullptr;
+}
+
+const dbf::Database* TDataMod::BaseDatosPorNombre(const std::string& nombre) const {
+  if (cp1252::equalNoCase(nombre, "Taluma")) return &Database;
+  if (cp1252::equalNoCase(nombre, "TalumaPl")) return &DatabasePlanti;
+  if (cp1252::equalNoCase(nombre, "TalumaDepart")) return &DatabaseDepart;
+  return nullptr;
 }
 
 std::vector<TablaDatos*> TDataMod::Tablas() {

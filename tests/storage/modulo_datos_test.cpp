@@ -101,6 +101,10 @@ TEST_F(ModuloDatosTest, StartsWithItsDatabasesPointedAndEveryTableClosed) {
   EXPECT_EQ(modulo->Database.path(), DirPrograma);
   EXPECT_EQ(modulo->DatabasePlanti.path(), UnirRuta(UnirRuta(DirPrograma, "plantillas"), "general"));
   EXPECT_EQ(modulo->DatabaseDepart.path(), UnirRuta(DirPrograma, "Departamentos"));
+  EXPECT_EQ(modulo->BaseDatosPorNombre("TALUMA"), &modulo->Database);
+  EXPECT_EQ(modulo->BaseDatosPorNombre("talumapl"), &modulo->DatabasePlanti);
+  EXPECT_EQ(modulo->BaseDatosPorNombre("TalumaDepart"), &modulo->DatabaseDepart);
+  EXPECT_EQ(modulo->BaseDatosPorNombre("Otra"), nullptr);
   EXPECT_EQ(modulo->Tablas().size(), 39u);
   for (TablaDatos* tabla : modulo->Tablas()) EXPECT_FALSE(tabla->isOpen()) << tabla->Archivo();
   EXPECT_EQ(modulo->CargandoDatos, 0);
