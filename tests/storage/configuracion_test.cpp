@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "EscuelaPrueba.h"
+#include "EscuelaDocumento.h"
 #include "model/Carpetas.h"
 #include "model/Modelo.h"
 #include "storage/Configuracion.h"

@@ -8,7 +8,7 @@
 #include <random>
 #include <string>
 
-#include "EscuelaPrueba.h"
+#include "EscuelaDocumento.h"
 #include "model/Modelo.h"
 #include "storage/Documento.h"
 #include "storage/FormatoDocumento.h"
@@ -241,6 +241,71 @@ TEST_F(LecturaDocumento, MissingFileIsReportedAndNothingChanges) {
   EXPECT_EQ(Leer((carpeta_ / "no-existe.DAT").string()), 0);
   EXPECT_EQ(ArchivoDatos, previo_);
   EXPECT_TRUE(DescribirModelo() == modelo_);
+}
+
+}  // namespace
+}  // namespace zel
+
+namespace zel {
+namespace {
+
+std::string RegistroQom(char clase, const char* abrev, const char* texto) {
+  std::string r(316, '\0');
+  r[0] = clase;
+  std::memcpy(&r[1], abrev, std::strlen(abrev));
+  std::memcpy(&r[6], texto, std::strlen(texto));
+  return r;
+}
+
+TEST_F(LecturaDocumento, LegacyNotesAreReadWhenTheDocumentCarriesNone) {
+  const std::string qom = std::string(14, 'h') + RegistroQom('P', "LUIS", "Nota antigua") +
+                          RegistroQom('A', "LAB", "Proyector") + RegistroQom('Z', "", "");
+  EscribirBytes(carpeta_ / "prueba.QOM", qom);
+  const std::string sinNotas = imagen_.substr(0, imagen_.size() - 7 * 308);
+  ASSERT_EQ(LeerComo(sinNotas), 1);
+  EXPECT_EQ(NotasEntidad[0].Clase, 'P');
+  EXPECT_EQ(NotasEntidad[0].Entidad, 1);
+  EXPECT_STREQ(NotasEntidad[0].Texto, "Nota antigua");
+  EXPECT_EQ(NotasEntidad[1].Clase, 'A');
+  EXPECT_EQ(NotasEntidad[1].Entidad, 1);
+  EXPECT_EQ(NotasEntidad[2].Entidad, SIN_VALOR);
+
+  ASSERT_EQ(LeerComo(imagen_), 1);  // the document's own notes win
+  EXPECT_STREQ(NotasEntidad[0].Texto, "Reducci\xF3n por cargo");
+  EXPECT_EQ(NotasEntidad[1].Clase, 'G');
+}
+
+}  // namespace
+}  // namespace zel
+
+namespace zel {
+namespace {
+
+int LectorQueFalla(const std::string&) {
+  NumNomAsig = 1;  // half read
+  return 0;
+}
+int LectorQueLee(const std::string&) {
+  NumNomAsig = 1;
+  DocumentoCargado = 1;
+  return 1;
+}
+
+TEST_F(LecturaDocumento, EarlyVersionsGoToTheirReaderAndAFailureLeavesNoLoadedDocument) {
+  std::string antigua = imagen_;
+  antigua[8] = 'C';
+  FijarLectorVersionAntigua(&LectorQueLee);
+  EXPECT_EQ(LeerComo(antigua), 1);
+  EXPECT_EQ(ArchivoDatos, (carpeta_ / "prueba.DAT").string());
+  EXPECT_EQ(NumNomAsig, 1);
+
+  FijarLectorVersionAntigua(&LectorQueFalla);
+  EXPECT_EQ(Leer((carpeta_ / "prueba.DAT").string()), 0);
+  FijarLectorVersionAntigua(nullptr);
+  EXPECT_EQ(DocumentoCargado, 0);
+  EXPECT_EQ(HaySolucion, 0);
+  EXPECT_EQ(NumNomAsig, 0);
+  EXPECT_EQ(std::filesystem::path(ArchivoDatos).filename(), "anonimo.dat");
 }
 
 }  // namespace

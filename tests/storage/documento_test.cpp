@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "EscuelaPrueba.h"
+#include "EscuelaDocumento.h"
 #include "model/Modelo.h"
 #include "storage/Documento.h"
 #include "storage/FormatoDocumento.h"

@@ -1,4 +1,4 @@
-#include "EscuelaPrueba.h"
+#include "EscuelaDocumento.h"
 
 #include <cstring>
 #include <fstream>
