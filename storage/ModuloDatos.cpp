@@ -5,6 +5,7 @@
 
 #include "model/Carpetas.h"
 #include "platform/core/Cp1252.h"
+#include "platform/core/FileLookup.h"
 
 namespace zel {
 
@@ -29,8 +30,10 @@ TDataMod::TDataMod() {
   }
   CerrarTablas();
   Database.setPath(DirPrograma);
-  DatabasePlanti.setPath(UnirRuta(UnirRuta(DirPrograma, "plantillas"), "general"));
-  DatabaseDepart.setPath(UnirRuta(DirPrograma, "Departamentos"));
+  // Folder names are matched without regard to case, as the program's
+  // writers spell them differently ("Plantillas", "plantillas").
+  DatabasePlanti.setPath(resolvePathNoCase(DirPrograma, "plantillas/general"));
+  DatabaseDepart.setPath(resolvePathNoCase(DirPrograma, "Departamentos"));
   EnlazarEventos();
   if (DataMod == nullptr) DataMod = this;
 }

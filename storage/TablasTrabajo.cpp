@@ -214,6 +214,6 @@ std::string CrearTablasPlantilla(const std::string& carpeta) {
   return {};
 }
 
-std::string CarpetaImportacion() { return UnirRuta(DirPrograma, "Import"); }
+std::string CarpetaImportacion() { return resolvePathNoCase(DirPrograma, "Import"); }
 
 }  // namespace zel

@@ -43,7 +43,7 @@ std::string RecrearTabla(const std::string& carpeta, const EsquemaTabla& esquema
 // missing), replacing any there. Returns an empty text or the reason.
 std::string CrearTablasPlantilla(const std::string& carpeta);
 
-// The Import folder below the program folder.
+// The Import folder below the program folder (found in any letter case).
 std::string CarpetaImportacion();
 
 }  // namespace zel

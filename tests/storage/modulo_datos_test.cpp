@@ -119,6 +119,16 @@ TEST_F(ModuloDatosTest, StartsWithItsDatabasesPointedAndEveryTableClosed) {
   }
 }
 
+TEST_F(ModuloDatosTest, TemplateAndDepartmentFoldersAreFoundInAnyLetterCase) {
+  modulo.reset();
+  std::filesystem::remove_all(programa.Ruta("plantillas"));
+  std::filesystem::create_directories(programa.Ruta("PLANTILLAS/General"));
+  std::filesystem::create_directories(programa.Ruta("departamentos"));
+  modulo = std::make_unique<TDataMod>();
+  EXPECT_EQ(modulo->DatabasePlanti.path(), programa.Ruta("PLANTILLAS/General"));
+  EXPECT_EQ(modulo->DatabaseDepart.path(), programa.Ruta("departamentos"));
+}
+
 TEST_F(ModuloDatosTest, NestedGuardsPutBackTheOuterValue) {
   {
     BanderaTemporal exterior(modulo->SinRefresco, 1);
