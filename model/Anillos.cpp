@@ -160,12 +160,27 @@ int PonAnillo(int a, int inicio) {
 int QuitaSesionOcupacion(Sesion& m, int indice, int anterior) {
   if (anterior == -1) anterior = m.Celda;
   m.Celda = -1;
+  // The grids are those named by the first field below INDETERMINADO; when
+  // placement chose another (a reassignment naming a deleted record is
+  // skipped there), that one is freed too, so that no cell keeps a ghost.
   const int grupo = EntidadParaQuitar(m.GrupoReasig, m.Grupo, SIN_VALOR, CapGrupos);
   const int prof = EntidadParaQuitar(m.ProfReasig, m.Prof, m.ProfElegido, CapProfes);
   const int aula = EntidadParaQuitar(m.AulaReasig, m.Aula, m.AulaElegida, CapAulas);
+  const int grupoPuesto = GrupoOcupado(m);
+  const int profPuesto = ProfOcupado(m);
+  const int aulaPuesta = AulaOcupada(m);
   if (grupo != SIN_VALOR) LiberaCeldasDelAnillo(Grupos[grupo].Ocupacion, indice);
+  if (grupoPuesto != SIN_VALOR && grupoPuesto != grupo) {
+    LiberaCeldasDelAnillo(Grupos[grupoPuesto].Ocupacion, indice);
+  }
   if (prof != SIN_VALOR) LiberaCeldasDelAnillo(Profes[prof].Ocupacion, indice);
+  if (profPuesto != SIN_VALOR && profPuesto != prof) {
+    LiberaCeldasDelAnillo(Profes[profPuesto].Ocupacion, indice);
+  }
   if (aula != SIN_VALOR) LiberaCapasDelAnillo(Aulas[aula].Ocupacion, indice);
+  if (aulaPuesta != SIN_VALOR && aulaPuesta != aula) {
+    LiberaCapasDelAnillo(Aulas[aulaPuesta].Ocupacion, indice);
+  }
   return anterior;
 }
 

@@ -70,7 +70,7 @@ bool DiaTomado(const int32_t* ocupacion, int dia, const Sesion& s) {
     bool tomado = false;
     RecorreAnillo(v, [&](int i) {
       const Sesion& o = SesionesHorario[i];
-      tomado = o.Asig == s.Asig && o.Grupo == s.Grupo;
+      tomado = EsMiembroReal(o) && o.Asig == s.Asig && o.Grupo == s.Grupo;
       return !tomado;
     });
     if (tomado) return true;

@@ -225,6 +225,7 @@ int FallaMemoria(const char* lugar) {
 }
 
 int ConstruyeClaves() {
+  if (!Lineas || !Conexiones || !ConexionesAnteriores) return 0;  // model not allocated
   if (!InfoLineas) {
     InfoLineas = new (std::nothrow) InfoSesAsig[CapLineas + EXTRA_REGISTROS];
     if (!InfoLineas) {

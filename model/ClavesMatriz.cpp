@@ -330,7 +330,13 @@ void ConservaAnterior(int c) {
   Conexion& ant = ConexionesAnteriores[c];
   if (!cx.Matriz || !ant.Matriz || cx.Filas != ant.Filas || cx.Columnas != ant.Columnas) return;
   if (AnteriorConChoques(ant) || !MismasFilas(cx, ant)) return;
-  std::copy_n(ant.Matriz, static_cast<std::size_t>(cx.Filas + 1) * cx.Columnas, cx.Matriz);
+  const std::size_t celdas = static_cast<std::size_t>(cx.Filas + 1) * cx.Columnas;
+  std::copy_n(ant.Matriz, celdas, cx.Matriz);
+  // Like any rebuilt matrix, the kept one starts with nothing placed.
+  for (std::size_t i = 0; i < celdas; ++i) {
+    cx.Matriz[i].Celda = -1;
+    cx.Matriz[i].SesionPuesta = -1;
+  }
 }
 
 // Whether one clash rule holds between two lines.
@@ -341,12 +347,20 @@ bool Chocan(int a, int b) {
          (la.IdAula == lb.IdAula && la.IdAula != SIN_VALOR);
 }
 
-// Whether any member of c in normal connection ncon clashes with `linea`.
-bool ChocaConConexion(const std::vector<int>& miembros, int ncon, int linea) {
-  for (int m : miembros) {
-    if (Lineas[m].NCON == ncon && Chocan(m, linea)) return true;
+// Calls f(line) for every member line of c until it returns true; tells
+// whether it did. Walks the list in place: the clash test runs for every
+// column an arrangement tries.
+template <class F>
+bool AlgunMiembro(const Conexion& cx, F f) {
+  for (int k = 0; cx.Miembros && k < MAX_MIEMBROS_LISTA && cx.Miembros[k] >= 0; ++k) {
+    if (EsLineaReal(cx.Miembros[k]) && f(cx.Miembros[k])) return true;
   }
   return false;
+}
+
+// Whether any member of c in normal connection ncon clashes with `linea`.
+bool ChocaConConexion(const Conexion& cx, int ncon, int linea) {
+  return AlgunMiembro(cx, [&](int m) { return Lineas[m].NCON == ncon && Chocan(m, linea); });
 }
 
 }  // namespace
@@ -432,7 +446,6 @@ int ConflictoColumnaConexion(int c, int linea, int columna) {
   if (c < 0 || c >= NUM_CONEXIONES || !Conexiones || !EsLineaReal(linea)) return 0;
   Conexion& cx = Conexiones[c];
   if (!cx.Matriz || columna < 0 || columna >= cx.Columnas) return 0;
-  const std::vector<int> miembros = MiembrosDe(cx);
   const int nL = Lineas[linea].NCON;
   for (int f = 0; f < cx.Filas; ++f) {
     const int o = En(cx, f, columna).Linea;
@@ -441,18 +454,12 @@ int ConflictoColumnaConexion(int c, int linea, int columna) {
     if (nL != SIN_VALOR && nO == nL) continue;
     bool choque;
     if ((nL != SIN_VALOR) != (nO != SIN_VALOR)) {
-      choque = nL != SIN_VALOR ? ChocaConConexion(miembros, nL, o)
-                               : ChocaConConexion(miembros, nO, linea);
+      choque = nL != SIN_VALOR ? ChocaConConexion(cx, nL, o) : ChocaConConexion(cx, nO, linea);
     } else if (nL == SIN_VALOR) {
       choque = Chocan(linea, o);
     } else {
-      choque = false;
-      for (int m : miembros) {
-        if (Lineas[m].NCON == nL && ChocaConConexion(miembros, nO, m)) {
-          choque = true;
-          break;
-        }
-      }
+      choque = AlgunMiembro(
+          cx, [&](int m) { return Lineas[m].NCON == nL && ChocaConConexion(cx, nO, m); });
     }
     if (choque) return 1;
   }

@@ -175,6 +175,23 @@ TEST(QuitaAnillo, RoomLayersMoveDownAndStayPacked) {
   EXPECT_EQ(CeldaAula(e.aula, 2, 6), a1);
 }
 
+// A reassignment to a room deleted since is skipped when placing; removing
+// the ring must still free the room it really took.
+TEST(QuitaAnillo, FreesTheGridsThePlacementTook) {
+  Escuela e;
+  const int borrada = AnadeAula("OLD");
+  const int l = AnadeLinea({.asig = "MAT", .grup = "1A", .prof = "ANA", .aula = "LAB"});
+  ResuelveLineasPrueba();
+  const int s = AnadeAnillo(l, 1);
+  SesionesHorario[s].AulaReasig = borrada;
+  Aulas[borrada].ID = SIN_VALOR;
+  ASSERT_EQ(PonAnillo(s, 8), 1);
+  ASSERT_EQ(CeldaAula(e.aula, 0, 8), s);
+  EXPECT_EQ(QuitaAnillo(s), 8);
+  EXPECT_EQ(CeldaAula(e.aula, 0, 8), -1);
+  EXPECT_EQ(CeldaGrupo(e.g1, 8), -1);
+}
+
 TEST(QuitaAnillo, UnplacedRingReturnsMinusOneAndClearsNothing) {
   Escuela e;
   const int l1 = AnadeLinea({.asig = "MAT", .grup = "1A", .prof = "ANA"});

@@ -14,8 +14,8 @@ using namespace zel::prueba;
 
 namespace {
 
-const CeldaConexion& Celda(int c, int fila, int columna) {
-  const CeldaConexion* celda = PunteroCeldaConexion(c, fila, columna);
+CeldaConexion& Celda(int c, int fila, int columna) {
+  CeldaConexion* celda = PunteroCeldaConexion(c, fila, columna);
   EXPECT_NE(celda, nullptr) << c << " " << fila << " " << columna;
   static CeldaConexion vacia;
   return celda ? *celda : vacia;
@@ -102,6 +102,7 @@ TEST(AsignaClav, ResolvesTheTextsOfEveryLine) {
   EXPECT_EQ(UsarProfIndet, 1);
   EXPECT_EQ(UsarAulaIndet, 1);
   EXPECT_EQ(UsarConexFlex, 0);
+  EXPECT_EQ(ClavesPendientes, 1);  // the callers own the flag
 }
 
 TEST(AsignaClav, SessionInformationOfEachLine) {
@@ -383,9 +384,11 @@ TEST(AsignaClav, RebuildingUnchangedDataKeepsThePlannersColumnOrder) {
     CambiaColumnas(caso.conexion, 1, 12);
     const auto delPlanificador = Volcado(caso.conexion);
 
+    Celda(caso.conexion, 0, 7).Celda = 20;  // as left by a placement
     ClavesPendientes = 1;
     ASSERT_EQ(AsignaClav(), 1);
     EXPECT_EQ(Volcado(caso.conexion), delPlanificador);
+    EXPECT_EQ(Celda(caso.conexion, 0, 7).Celda, -1);  // a rebuilt matrix has nothing placed
 
     // The planner asked for a new arrangement of this connection.
     ConexionRedistribuida = caso.conexion;

@@ -7,37 +7,32 @@
 #include "model/ValidacionAsig.h"
 #include "platform/dbf/Dbf.h"
 #include "storage/TablaErroresDbf.h"
+#include "storage/TablasTrabajo.h"
+#include "storage/VistaValidacionTablas.h"
+#include "tests/storage/ProgramaPrueba.h"
+#include "tests/support/ScriptedScreen.h"
 #include "tests/model/ValidacionEscuela.h"
 
 namespace zel::prueba {
 namespace {
 
+// A fresh program folder with every work table, the data module over it and
+// the errors table of the data module installed for the validators.
 class TablaErroresEnDisco : public EscuelaValidacion {
  protected:
   void SetUp() override {
     EscuelaValidacion::SetUp();
-    carpeta_ = std::filesystem::temp_directory_path() /
-               ("errores_" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(carpeta_);
-    std::filesystem::create_directories(carpeta_);
-    baseDatos_.setPath(carpeta_.string());
-    ASSERT_TRUE(baseDatos_.createTable(
-        "errores.dbf",
-        {dbf::FieldDef::C("TEXTO", 100), dbf::FieldDef::C("TABLA", 20), dbf::FieldDef::S("LINEA"),
-         dbf::FieldDef::S("ITEM")},
-        {}));
+    ASSERT_EQ(CrearTablas(), 1);
     fijarTablaErrores(&tabla_);
   }
   void TearDown() override {
     EscuelaValidacion::TearDown();
-    cursor_.close();
-    std::filesystem::remove_all(carpeta_);
+    modulo_.CerrarTablas();
   }
 
   // The rows as another reader of the file sees them, in record order.
   std::vector<FilaError> Leidas() {
-    dbf::Database otra(carpeta_.string());
+    dbf::Database otra(DirPrograma);
     dbf::Cursor lector;
     std::vector<FilaError> filas;
     if (!lector.open(otra, "ERRORES")) return filas;
@@ -48,10 +43,10 @@ class TablaErroresEnDisco : public EscuelaValidacion {
     return filas;
   }
 
-  std::filesystem::path carpeta_;
-  dbf::Database baseDatos_;
-  dbf::Cursor cursor_;
-  TablaErroresDbf tabla_{cursor_, baseDatos_};
+  ProgramaPrueba programa_;
+  ScriptedScreen pantalla_;
+  TDataMod modulo_;
+  TablaErroresDbf tabla_{modulo_.TablaErrores, modulo_.Database};
 };
 
 TEST_F(TablaErroresEnDisco, LasFilasDeLosValidadoresSeLeenEnElOrdenEscrito) {
@@ -105,10 +100,47 @@ TEST_F(TablaErroresEnDisco, VaciarQuitaTodasLasFilas) {
 }
 
 TEST_F(TablaErroresEnDisco, SinArchivoLaFilaSePierdeSinRomperNada) {
-  ASSERT_TRUE(baseDatos_.deleteTable("errores"));
+  ASSERT_TRUE(modulo_.Database.deleteTable("errores"));
   AnadirError("uno", "GRUPOS", 0, -1);
   EXPECT_FALSE(tabla_.ultimoError().empty());
   EXPECT_EQ(HayErrores, 1) << "the finding still counts for the checks";
+}
+
+// The groups page sorted by its own order: the findings name the rows the
+// grid shows, and the page keeps its current row.
+TEST_F(TablaErroresEnDisco, ConLasTablasDeLaVistaLasFilasSiguenSuOrden) {
+  NuevoGrupo("1A");
+  NuevoGrupo("");
+  NuevoGrupo("1C");
+  TablaDatos& grupos = modulo_.TablaGrup;
+  ASSERT_TRUE(grupos.Abrir().ok);
+  {
+    BanderaTemporal cargando(modulo_.CargandoDatos, 1);
+    for (const auto& [n, id] : {std::pair{30, 0}, {10, 2}, {20, 1}}) {
+      ASSERT_TRUE(grupos.append());
+      grupos.setFieldInt("N", n);
+      grupos.setFieldInt("ID", id);
+      grupos.setFieldString("ABREV", Grupos[id].ABREV);
+      ASSERT_TRUE(grupos.post());
+    }
+  }
+  ASSERT_TRUE(grupos.setIndex("N").ok);
+  ASSERT_TRUE(grupos.findKey("30"));
+  VistaValidacionTablas vista(modulo_);
+  fijarVistaValidacion(&vista);
+  EXPECT_EQ(ComprobarGrupProfAula("Grup"), 1);
+  EXPECT_EQ(FilaGrup[2], 1);
+  EXPECT_EQ(FilaGrup[1], 2);
+  EXPECT_EQ(FilaGrup[0], 3);
+  EXPECT_TRUE(MismosHallazgos(Leidas(), {{"EN GRUPOS:", -1, -1}, {"N\xBA 2 sin abreviatura", 1, -1}}));
+  EXPECT_EQ(grupos.fieldAsInt("ID"), 0) << "the current row is kept";
+  EXPECT_EQ(modulo_.SinRefresco, 0);
+
+  modulo_.CerrarTablas();
+  tablaErrores().vaciar();
+  NuevoGrupo("1D");
+  ComprobarGrupProfAula("Grup");
+  EXPECT_EQ(FilaGrup[3], 4) << "without the page open, the records in use are numbered in order";
 }
 
 }  // namespace

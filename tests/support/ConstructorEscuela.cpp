@@ -8,30 +8,13 @@
 #include "model/Claves.h"
 #include "model/Cuadricula.h"
 #include "model/Textos.h"
+#include "tests/support/EscuelaPrueba.h"
 
 namespace zel {
 
 namespace {
 
-// First free slot of an array of records with an ID; throws when full, which
-// can only be a fault of the test itself.
-template <typename Registro>
-int Libre(Registro* registros, int capacidad) {
-  for (int i = 0; i < capacidad; ++i)
-    if (registros[i].ID == SIN_VALOR) return i;
-  throw std::runtime_error("ConstructorEscuela: array full");
-}
-
-int Entidad(HorarioEntidad* entidades, int capacidad, int& cuenta, const char* abrev) {
-  int i = Libre(entidades, capacidad);
-  HorarioEntidad& e = entidades[i];
-  e.ID = i;
-  e.N = i + 1;
-  CopiaTexto(e.ABREV, abrev);
-  if (i + 1 > cuenta) cuenta = i + 1;
-  return i;
-}
-
+// The rooms of a line's text "A1,A2": up to five names.
 std::vector<std::string> Partes(const char* texto) {
   std::vector<std::string> partes;
   std::string actual;
@@ -47,15 +30,19 @@ std::vector<std::string> Partes(const char* texto) {
   return partes;
 }
 
+// First free slot of an array of records with an ID; throws when full, which
+// can only be a fault of the test itself.
+template <typename Registro>
+int Libre(Registro* registros, int capacidad) {
+  for (int i = 0; i < capacidad; ++i)
+    if (registros[i].ID == SIN_VALOR) return i;
+  throw std::runtime_error("ConstructorEscuela: array full");
+}
+
 }  // namespace
 
 ConstructorEscuela::ConstructorEscuela(int dias, int horas, bool mediasHoras) {
-  if (ReiniciarModelo() == 0) throw std::runtime_error("ConstructorEscuela: no memory for the model");
-  NumDias = dias;
-  NumHoras = horas;
-  MediasHoras = mediasHoras ? 1 : 0;
-  CalculaTramos();
-  ClavesPendientes = 1;
+  prueba::EscuelaVacia(dias, horas, mediasHoras ? 1 : 0);
   ValidacionActiva = 1;
   PreguntarComprobaciones = 1;
 }
@@ -69,33 +56,26 @@ void ConstructorEscuela::cortes(std::initializer_list<int> horas) {
 }
 
 int ConstructorEscuela::asignatura(const char* abrev, int ponderacion) {
-  int i = Libre(NomAsignaturas, CapNomAsig);
-  NomAsig& n = NomAsignaturas[i];
-  n.ID = i;
-  CopiaTexto(n.ABREV, abrev);
-  CopiaTexto(n.NOMBRE, abrev);
-  n.POND = static_cast<uint8_t>(ponderacion);
-  if (i + 1 > NumNomAsig) NumNomAsig = i + 1;
+  int i = prueba::AnadeAsignatura(abrev);
+  NomAsignaturas[i].POND = static_cast<uint8_t>(ponderacion);
   return i;
 }
 
 int ConstructorEscuela::grupo(const char* abrev, const char* nivel, const char* curso,
                               const char* letra) {
-  int i = Entidad(Grupos, CapGrupos, NumGrupos, abrev);
-  CopiaTexto(Grupos[i].NIVEL, nivel);
-  CopiaTexto(Grupos[i].CURSO, curso);
+  int i = prueba::AnadeGrupo(abrev, nivel, curso);
   CopiaTexto(Grupos[i].GRUPO, letra);
   return i;
 }
 
 int ConstructorEscuela::profesor(const char* abrev) {
-  int i = Entidad(Profes, CapProfes, NumProfes, abrev);
+  int i = prueba::AnadeProfe(abrev);
   CopiaTexto(Profes[i].NOMBRE, abrev);
   return i;
 }
 
 int ConstructorEscuela::aula(const char* abrev, char edificio) {
-  int i = Entidad(Aulas, CapAulas, NumAulas, abrev);
+  int i = prueba::AnadeAula(abrev, '.');
   CopiaTexto(Aulas[i].NOMBRE, abrev);
   Aulas[i].EDIFICIO[0] = edificio;
   return i;
@@ -103,19 +83,11 @@ int ConstructorEscuela::aula(const char* abrev, char edificio) {
 
 int ConstructorEscuela::linea(const char* asig, const char* grup, const char* prof,
                               const char* aula, const char* nhoras, const char* sesi) {
-  int i = Libre(Lineas, CapLineas);
+  int i = prueba::AnadeLinea({.asig = asig, .grup = grup, .prof = prof, .nhoras = nhoras, .sesi = sesi});
   LineaAsig& l = Lineas[i];
-  l.ID = i;
-  CopiaTexto(l.ASIG, asig);
-  CopiaTexto(l.GRUP, grup);
-  CopiaTexto(l.PROF, prof);
   char* salas[] = {l.AULA0, l.AULA1, l.AULA2, l.AULA3, l.AULA4};
   std::vector<std::string> partes = Partes(aula);
   for (size_t k = 0; k < partes.size() && k < 5; ++k) CopiaTexto(salas[k], sizeof l.AULA0, partes[k]);
-  CopiaTexto(l.NHORAS, nhoras);
-  CopiaTexto(l.SESI, sesi);
-  l.TIPO = ' ';
-  if (i + 1 > NumLineas) NumLineas = i + 1;
   return i;
 }
 

@@ -10,11 +10,15 @@
 //   e.conecta(l, 5, "1");                         // NCON 5, SESICON "1"
 //   e.claves();                                   // AsignaClav
 //
+// It builds on the school of tests/support/EscuelaPrueba.h (the constructor
+// is its EscuelaVacia: the whole model and the module state of keys, matrices
+// and combinations reset, the week's shape set) and adds what the checks, the
+// numbering and the stack need: weights, group letters, buildings, several
+// rooms, connections, grids and teacher-subject records.
+//
 // Texts are Windows-1252 bytes: write the half mark as "\xBD" ("2\xBD").
-// Every record takes the next free slot, holds its own index in ID, and the
-// counts follow. The constructor resets the whole model (ReiniciarModelo)
-// and sets the shape of the week; the model stays allocated afterwards (the
-// next fixture resets it).
+// Every record takes the next index, holds it in ID, and the counts follow.
+// The model stays allocated afterwards (the next fixture resets it).
 
 #include <initializer_list>
 #include <string>

@@ -1,0 +1,60 @@
+#pragma once
+// What the table events of the data module do to the in-memory model when
+// the planner adds or deletes a row: finding a free record, numbering a new
+// teacher, group or room, freeing a record and cutting every reference to it.
+// The table side (fields, questions, aborts) lives in the data module; these
+// functions touch only the model, so they can be used and tested alone.
+
+#include "model/Modelo.h"
+
+namespace zel {
+
+enum class ClaseEntidad { Profesor, Grupo, Aula };
+
+// The model array, its count and its capacity for a kind of entity.
+HorarioEntidad* EntidadesDe(ClaseEntidad clase);
+int& CuentaDe(ClaseEntidad clase);
+int CapacidadDe(ClaseEntidad clase);
+
+// First record from 0 up to the capacity (not the count) whose ID is
+// SIN_VALOR; -1 when every record is in use.
+int PrimerLibreNomAsig();
+int PrimerLibreEntidad(ClaseEntidad clase);
+int PrimerLibreLinea();
+int PrimerLibreAsigProf();
+int PrimerLibreAsigDepart();
+
+// Order number of a new teacher, group or room: 10 more than the largest N
+// among the records in use; 10 when none has an N above 0.
+int SiguienteNumeroEntidad(ClaseEntidad clase);
+
+// Whether a session, an assignment line or (teachers only) a teacher-subject
+// line refers to the entity.
+bool EntidadEnUso(ClaseEntidad clase, int id);
+
+// Frees the entity's record: emptied, ID SIN_VALOR, grid all '.', every
+// occupancy cell -1 (its occupancy storage kept); the count recounted.
+void LiberarEntidad(ClaseEntidad clase, int id);
+
+// Cuts the entity out of the lines (text emptied, index SIN_VALOR), the
+// teacher-subject lines (teachers) and the sessions (each referring session's
+// ring is taken off the timetable first, then the field becomes SIN_VALOR).
+void DesvincularEntidad(ClaseEntidad clase, int id);
+
+// Frees an assignment line. Its sessions are taken off the timetable first,
+// so that a new line that reuses the record cannot inherit their placement
+// when the timetable is regenerated.
+void LiberarLinea(int id);
+void LiberarAsigProf(int id);
+void LiberarAsigDepart(int id);
+
+// Frees a subject name and replaces it by "-" in the lines (subject and
+// activity) and teacher-subject lines that use it; sessions of that subject
+// lose it (SIN_VALOR), their placement is kept.
+void LiberarNomAsig(int id);
+
+// Recounts: 1 + the highest index below the given bound whose ID is not
+// SIN_VALOR (0 when none).
+void RecontarLineas();
+
+}  // namespace zel
