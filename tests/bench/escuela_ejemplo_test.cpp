@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "bench/checker/Verificador.h"
+#include "model/Carpetas.h"
+#include "model/Claves.h"
+#include "model/Cuadricula.h"
+#include "model/Modelo.h"
+#include "model/Preferencias.h"
+#include "storage/Documento.h"
+#include "tools/escuela-ejemplo/DescripcionEscuela.h"
+
+namespace zel {
+namespace {
+
+std::string Descripcion() {
+  const char* fuente = std::getenv("ZEL_SOURCE_DIR");
+  std::ifstream archivo(std::string(fuente ? fuente : ZEL_ARBOL_FUENTES) + "/tools/escuela-ejemplo/ejemplo.txt",
+                        std::ios::binary);
+  std::ostringstream texto;
+  texto << archivo.rdbuf();
+  return texto.str();
+}
+
+class EscuelaEjemploTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(1, ReiniciarModelo());
+    ReiniciaEstadoClaves();
+    descripcion_ = Descripcion();
+    ASSERT_FALSE(descripcion_.empty());
+  }
+  void Carga() {
+    std::string error;
+    ASSERT_TRUE(CargarDescripcionEscuela(descripcion_, error)) << error;
+  }
+  std::string descripcion_;
+};
+
+int Usadas(const HorarioEntidad* registros, int cuenta) {
+  int n = 0;
+  for (int i = 0; i < cuenta; ++i) n += registros[i].ID == i;
+  return n;
+}
+
+TEST_F(EscuelaEjemploTest, IsARealisticSecondarySchool) {
+  Carga();
+  EXPECT_EQ(20, Usadas(Grupos, NumGrupos));
+  EXPECT_GE(Usadas(Profes, NumProfes), 40);
+  EXPECT_GE(Usadas(Aulas, NumAulas), 25);
+  EXPECT_EQ(5, NumDias);
+
+  int conectadas = 0, flexibles = 0, profIndet = 0, aulaIndet = 0, medias = 0;
+  std::set<int> conexiones;
+  for (int i = 0; i < NumLineas; ++i) {
+    const LineaAsig& l = Lineas[i];
+    ASSERT_LT(l.IdAsig, SIN_VALOR) << l.ASIG;
+    ASSERT_LT(l.IdGrupo, SIN_VALOR) << l.GRUP;
+    ASSERT_NE(SIN_VALOR, l.IdProf) << l.PROF;
+    ASSERT_NE(SIN_VALOR, l.IdAula) << l.AULA0;
+    if (l.NCON != SIN_VALOR) {
+      ++conectadas;
+      conexiones.insert(l.NCON);
+    }
+    flexibles += l.NCONFLEX != SIN_VALOR;
+    profIndet += l.IdProf == INDETERMINADO;
+    aulaIndet += l.IdAula == INDETERMINADO;
+    medias += HorasAMedias(l.NHORAS);
+  }
+  EXPECT_GE(medias / 2, 600) << "class hours of all lines";
+  EXPECT_GE(conexiones.size(), 10u) << "optional subjects taught at once";
+  EXPECT_GE(conectadas, 40);
+  EXPECT_EQ(4, flexibles);
+  EXPECT_GE(profIndet, 2);
+  EXPECT_GE(aulaIndet, 2);
+
+  // The flexible connection is built with one row per level.
+  const Conexion& flexible = Conexiones[90];
+  EXPECT_NE(0, flexible.TipoConexion);
+  EXPECT_EQ(2, flexible.Filas);
+  ASSERT_NE(nullptr, flexible.Matriz);
+
+  // Teacher prohibitions and preferences, and rooms for two classes at once.
+  int absolutas = 0, otras = 0;
+  for (int i = 0; i < NumProfes; ++i) {
+    const std::string codigo(Profes[i].CodigoPref, strnlen(Profes[i].CodigoPref, 40));
+    for (size_t k = 1; k < codigo.size(); k += 4) (codigo[k] == 'z' ? absolutas : otras) += 1;
+  }
+  EXPECT_GE(absolutas, 3);
+  EXPECT_GE(otras, 3);
+  int dobles = 0;
+  for (int i = 0; i < NumAulas; ++i) dobles += CapacidadAula(Aulas[i].Cuadricula, 0, CeldasSemanaUsadas()) == 2;
+  EXPECT_GE(dobles, 1);
+}
+
+// Hours each group, teacher and room must give in the week, with every
+// session of a normal connection counted once per entity (its lines are
+// taught together). Lines of the flexible connection count whole.
+struct Demanda {
+  std::map<int, int> grupo, profesor, aula;
+};
+
+Demanda CalculaDemanda() {
+  Demanda d;
+  std::map<std::pair<int, int>, int> grupoConexion, profesorConexion, aulaConexion;
+  auto suma = [](std::map<int, int>& total, std::map<std::pair<int, int>, int>& porConexion, int entidad,
+                 int conexion, int horas) {
+    if (entidad >= INDETERMINADO) return;
+    if (conexion == SIN_VALOR) {
+      total[entidad] += horas;
+    } else {
+      int& h = porConexion[{entidad, conexion}];
+      if (horas > h) {
+        total[entidad] += horas - h;
+        h = horas;
+      }
+    }
+  };
+  for (int i = 0; i < NumLineas; ++i) {
+    const LineaAsig& l = Lineas[i];
+    const int horas = HorasAMedias(l.NHORAS) / 2;
+    suma(d.grupo, grupoConexion, l.IdGrupo, l.NCON, horas);
+    suma(d.profesor, profesorConexion, l.IdProf, l.NCON, horas);
+    suma(d.aula, aulaConexion, l.IdAula, l.NCON, horas);
+  }
+  return d;
+}
+
+// Hours of the week not absolutely prohibited in an entity's grid and code.
+int HorasDisponibles(const HorarioEntidad& e) {
+  char rejilla[CELDAS_SEMANA];
+  std::memcpy(rejilla, e.Cuadricula, CELDAS_SEMANA);
+  PrefACuadricula(rejilla, e.CodigoPref, 0);
+  int libres = 0;
+  for (int c = 0; c < CeldasSemanaUsadas(); c += 2) libres += rejilla[c] != 'z';
+  return libres;
+}
+
+TEST_F(EscuelaEjemploTest, EveryGroupTeacherAndRoomCanGiveItsHours) {
+  Carga();
+  const Demanda d = CalculaDemanda();
+  const int semana = NumDias * NumHoras;
+  for (const auto& [g, horas] : d.grupo) {
+    EXPECT_GE(horas, 27) << Grupos[g].ABREV;
+    EXPECT_LE(horas, HorasDisponibles(Grupos[g]) - 4) << Grupos[g].ABREV << " needs some slack";
+  }
+  for (const auto& [p, horas] : d.profesor) {
+    const int libres = HorasDisponibles(Profes[p]);
+    EXPECT_LE(horas, 20) << Profes[p].ABREV;
+    EXPECT_LE(horas, libres - 5) << Profes[p].ABREV;
+    EXPECT_LE(horas, Profes[p].MAXHDIA * (libres / NumHoras)) << Profes[p].ABREV << " daily maximum";
+  }
+  for (const auto& [a, horas] : d.aula) {
+    const int usos = CapacidadAula(Aulas[a].Cuadricula, 0, CeldasSemanaUsadas());
+    EXPECT_LE(horas, usos * HorasDisponibles(Aulas[a]) - 4) << Aulas[a].ABREV;
+  }
+  // The teachers of the undetermined lines can take all their groups.
+  for (int i = 0; i < NumAsigProf; ++i) {
+    int plazas = 0, lineas = 0;
+    for (int k = 0; k < PROFES_POR_ASIG; ++k) plazas += AsigProfs[i].IdsProf[k] != SIN_VALOR ? AsigProfs[i].NGR[k] : 0;
+    for (int l = 0; l < NumLineas; ++l) lineas += InfoLineas[l].IndiceAsigProf == i;
+    EXPECT_GT(lineas, 0);
+    EXPECT_GE(plazas, lineas);
+  }
+  EXPECT_GT(semana, 0);
+}
+
+TEST_F(EscuelaEjemploTest, TheSameDescriptionGivesTheSameDocument) {
+  Carga();
+  const std::string primera = ImagenDocumento();
+  ASSERT_EQ(1, ReiniciarModelo());
+  ReiniciaEstadoClaves();
+  Carga();
+  EXPECT_EQ(primera, ImagenDocumento());
+}
+
+TEST_F(EscuelaEjemploTest, TheDocumentReadsBackWithAnEmptyTimetable) {
+  Carga();
+  const std::filesystem::path carpeta = std::filesystem::temp_directory_path() / "zel_escuela_ejemplo_test";
+  std::filesystem::remove_all(carpeta);
+  std::filesystem::create_directories(carpeta);
+  FijarDirPrograma(carpeta.string());
+  const std::string ruta = (carpeta / "EJEMPLO.DAT").string();
+  const int grupos = NumGrupos, profes = NumProfes, aulas = NumAulas, lineas = NumLineas;
+  ArchivoDatos = ruta;
+  ASSERT_EQ(1, SalvarDatos(ruta));
+  ASSERT_EQ(1, ReiniciarModelo());
+  ASSERT_EQ(1, Leer(ruta));
+  EXPECT_EQ(grupos, NumGrupos);
+  EXPECT_EQ(profes, NumProfes);
+  EXPECT_EQ(aulas, NumAulas);
+  EXPECT_EQ(lineas, NumLineas);
+  EXPECT_EQ(0, std::strcmp(Profes[0].NOMBRE, "Carmen Ortega Ruiz"));
+  // Windows-1252 texts: "Matemáticas" holds 0xE1 for the accented a.
+  EXPECT_EQ(0, std::strcmp(NomAsignaturas[1].NOMBRE, "Matem\xE1ticas"));
+  ClavesPendientes = 1;
+  EXPECT_EQ(1, AsignaClav());
+  const InformeHorario informe = VerificarHorario();
+  EXPECT_TRUE(informe.violaciones.empty());
+  EXPECT_EQ(0, informe.colocadas);
+  ArchivoDatos.clear();
+  std::filesystem::remove_all(carpeta);
+}
+
+TEST(DescripcionEscuelaTest, FaultsNameTheirLine) {
+  ASSERT_EQ(1, ReiniciarModelo());
+  const std::string base =
+      "[semana]\ndias = 5\nhoras = 6\n"
+      "[asignaturas]\nMAT | Matematicas | 3\n"
+      "[aulas]\nA1 | Aula 1 | A | 30\n"
+      "[profesores]\nP1 | Pepa | Mates | 5 | 2\n"
+      "[grupos]\n1A | 1 | ESO | A | 25 | A1 | P1 | Primero A\n"
+      "[lineas]\n";
+  struct Caso {
+    const char* linea;
+    const char* mensaje;
+  };
+  const Caso casos[] = {
+      {"MAT | 1A | P9 | = | 3 | 111\n", "linea 13: profesor desconocido P9"},
+      {"MAT | 1B | P1 | = | 3 | 111\n", "linea 13: grupo desconocido 1B"},
+      {"MAT | 1A | P1 | A9 | 3 | 111\n", "linea 13: aula desconocida A9"},
+      {"MAT | 1A | P1 | = | 4 | 111\n", "linea 13: las sesiones no suman las horas"},
+      {"MAT | 1A | P1 | = | 3 | 111 | 5\n", "linea 13: conexion sin sesiones conectadas"},
+      {"MAT | 1A | P1 | = | 3 | 111 | F5/x | 1\n", "linea 13: 'x' no es un numero de 1 a 20"},
+      {"[otra]\n", "linea 13: seccion desconocida [otra]"},
+  };
+  for (const Caso& caso : casos) {
+    std::string error;
+    EXPECT_FALSE(CargarDescripcionEscuela(base + caso.linea, error)) << caso.linea;
+    EXPECT_EQ(caso.mensaje, error);
+  }
+  std::string error;
+  EXPECT_TRUE(CargarDescripcionEscuela(base + "MAT | 1A | P1 | = | 3 | 21\n", error)) << error;
+  EXPECT_EQ(1, NumLineas);
+  EXPECT_STREQ("A1", Lineas[0].AULA0);
+  EXPECT_EQ(25, Lineas[0].NALUM);
+}
+
+}  // namespace
+}  // namespace zel

@@ -1,0 +1,52 @@
+// escuela-ejemplo DESCRIPCION SALIDA.DAT
+//
+// Writes the sample school's document from its readable description. The
+// settings file of the document is written beside it, as every save does.
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "model/Carpetas.h"
+#include "model/Modelo.h"
+#include "storage/Documento.h"
+#include "tools/escuela-ejemplo/DescripcionEscuela.h"
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "uso: escuela-ejemplo DESCRIPCION SALIDA.DAT\n");
+    return 2;
+  }
+  std::ifstream archivo(argv[1], std::ios::binary);
+  if (!archivo) {
+    std::fprintf(stderr, "escuela-ejemplo: no se puede leer %s\n", argv[1]);
+    return 1;
+  }
+  std::ostringstream texto;
+  texto << archivo.rdbuf();
+
+  if (zel::ReservaMemoria() == 0) {
+    std::fprintf(stderr, "escuela-ejemplo: no hay memoria para el modelo\n");
+    return 1;
+  }
+  std::string error;
+  if (!zel::CargarDescripcionEscuela(texto.str(), error)) {
+    std::fprintf(stderr, "escuela-ejemplo: %s: %s\n", argv[1], error.c_str());
+    zel::LiberaMemoria();
+    return 1;
+  }
+  // The document's own folder stands for the program folder: nothing of the
+  // machine's program folder is read or written.
+  const std::filesystem::path salida = std::filesystem::absolute(argv[2]);
+  FijarDirPrograma(salida.parent_path().string());
+  zel::ArchivoDatos = salida.string();
+  const int escrito = zel::SalvarDatos(salida.string());
+  zel::LiberaMemoria();
+  if (escrito == 0) {
+    std::fprintf(stderr, "escuela-ejemplo: no se puede escribir %s\n", salida.string().c_str());
+    return 1;
+  }
+  return 0;
+}
