@@ -5,9 +5,9 @@
 // manual changes), record 201 the score of the current timetable. Memory
 // only; never saved.
 //
-// This header holds the record and its table; the scoring, the recording of
-// proposals and the reset of the table belong to the advanced generation
-// mode, which completes it.
+// The scoring of a timetable and the recording of proposals belong to the
+// advanced generation mode (generation/Avanzada.h); this header holds the
+// record, its table, its reset and the sort callbacks.
 
 namespace zel {
 
@@ -49,5 +49,28 @@ extern int NumCombinaciones;
 
 // Record i, or null when i is outside 0..201.
 Combinacion* PunteroCombinacion(int i);
+
+// Empties record 200 (modo 1) or records 0..200 (any other modo): every move
+// (-1, -1, -1), the count, the parts and the total 0. Record 201 is never
+// touched. NumCombinaciones := 0 in both cases.
+void BorrarCombinaciones(int modo);
+
+// Callbacks of OrdenaShell over the proposals: -1 when record i's total is
+// lower than j's, 0 when equal, 1 otherwise; the swap exchanges whole records.
+int ComparaCombinaciones(int i, int j);
+void IntercambiaCombinaciones(int i, int j);
+
+// Sorts the proposals 0..NumCombinaciones-1, lowest total first (the order
+// of equal totals is that of the Shell sort).
+void OrdenaCombinaciones();
+
+// The rings a manual change took out and did not place again, in move order,
+// followed by -1 (every entry after the end is -1). The generation mode
+// "PonerDesplazadas" places them again.
+constexpr int TAM_DESPLAZADAS = 205;
+constexpr int MAX_DESPLAZADAS_MANUAL = 200;  // entries the generation looks at
+extern int Desplazadas[TAM_DESPLAZADAS];
+// Every entry of Desplazadas := -1.
+void VaciarDesplazadas();
 
 }  // namespace zel

@@ -1,6 +1,5 @@
 #include "model/HorasClase.h"
 
-#include <cstring>
 #include <vector>
 
 #include "model/Modelo.h"
@@ -89,8 +88,7 @@ int HorasClaseAula(int aula) { return HorasClaseLineas(&LineaAsig::IdAula, aula)
 int HorasClaseProf(int profesor) {
   int total = HorasClaseLineas(&LineaAsig::IdProf, profesor);
   if (!ElementoEntidadValido(Profes, CapProfes, profesor)) return total;
-  const char* abrev = Profes[profesor].ABREV;
-  if (abrev[0] == 0) return total;
+  if (Profes[profesor].ABREV[0] == 0) return total;
   for (int r = 0; r < NumAsigProf; ++r) {
     const RegAsigProf& reg = AsigProfs[r];
     if (reg.ID == SIN_VALOR) continue;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "model/Claves.h"
 #include "model/Cuadricula.h"
@@ -14,6 +15,7 @@
 #include "model/Traduccion.h"
 #include "model/Validacion.h"
 #include "model/ValidacionAsig.h"
+#include "model/ValidacionVista.h"
 #include "platform/core/Screen.h"
 
 namespace zel {
@@ -23,7 +25,7 @@ namespace {
 FuncionRenumerarAsig RenumerarInstalada = nullptr;
 
 int Renumerar(int fase) {
-  return RenumerarInstalada != nullptr ? RenumerarInstalada(fase) : RenumerarAsigPorIndice(fase);
+  return RenumerarInstalada != nullptr ? RenumerarInstalada(fase) : RenumerarAsigEnOrden(fase);
 }
 
 // A translated text copied out of the shared buffer, which AnadirError reuses.
@@ -114,12 +116,20 @@ FuncionRenumerarAsig FijarRenumerarAsig(FuncionRenumerarAsig funcion) {
   return anterior;
 }
 
-int RenumerarAsigPorIndice(int /*fase*/) {
+int RenumerarAsigEnOrden(int /*fase*/) {
+  {
+    SinRefrescoMientras sinRefresco;
+    vistaValidacion().grabarTablasAsig();
+  }
   if (AsignaClav() == 0) return 0;
-  int fila = 0;
-  for (int i = 0; i < NumLineas; ++i) {
-    InfoSesAsig* info = PunteroInfoSesAsig(i);
-    if (Lineas[i].ID != SIN_VALOR && info != nullptr) info->N = ++fila;
+  std::vector<int> ids;
+  if (!vistaValidacion().idsEnOrden(TablaValidada::Asig, ids)) {
+    for (int i = 0; i < NumLineas; ++i)
+      if (Lineas[i].ID != SIN_VALOR) ids.push_back(i);
+  }
+  for (size_t fila = 0; fila < ids.size(); ++fila) {
+    InfoSesAsig* info = ids[fila] >= 0 ? PunteroInfoSesAsig(ids[fila]) : nullptr;
+    if (info != nullptr) info->N = static_cast<int>(fila) + 1;
   }
   return 1;
 }

@@ -23,13 +23,16 @@ int Pruebas();
 // row (from 1) in the order the data view shows its assignment page, running
 // AsignaClav on the way; returns AsignaClav's result. `fase` 1 is the first
 // renumbering (before the validators), 2 the second (before the per-line
-// warnings). The data module installs the form that walks its tables; while
-// none is installed the rows follow the index order of the lines in use.
+// warnings).
 using FuncionRenumerarAsig = int (*)(int fase);
-// Installs a renumbering (nullptr restores the index-order one); returns the
-// previous one.
+// Installs a renumbering (nullptr restores the standard one); returns the
+// previous one. The data module may install one that re-sorts its own
+// tables; the standard one serves otherwise.
 FuncionRenumerarAsig FijarRenumerarAsig(FuncionRenumerarAsig funcion);
-// The index-order renumbering.
-int RenumerarAsigPorIndice(int fase);
+// The standard renumbering: posts the assignment tables, builds the keys and
+// numbers the lines in the display order of the assignment page
+// (ValidacionVista.h), or in index order of the lines in use while no data
+// view shows them.
+int RenumerarAsigEnOrden(int fase);
 
 }  // namespace zel

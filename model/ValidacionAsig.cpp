@@ -25,13 +25,6 @@ constexpr int MAX_SESIONES = 14;
 
 int LineasEnRecorrido() { return NumLineas < CapLineas ? NumLineas : CapLineas; }
 
-// Row numbers of the lines while the per-line information is absent, so that
-// findings still name real rows.
-std::vector<int>& FilasSinInfo() {
-  static std::vector<int> filas;
-  return filas;
-}
-
 int FilaDeLinea(int indice) {
   if (const InfoSesAsig* info = PunteroInfoSesAsig(indice)) return info->N;
   const std::vector<int>& filas = FilasSinInfo();

@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "model/ValidacionAsigReglas.h"
-#include "platform/core/Cp1252.h"
 
 namespace zel {
 

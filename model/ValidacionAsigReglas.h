@@ -2,6 +2,7 @@
 // Pieces of the assignment-line validation shared by its source files.
 
 #include <initializer_list>
+#include <vector>
 
 #include "model/Modelo.h"
 
@@ -33,7 +34,11 @@ int TotalElementos(const char* sesiones);
 // Every connected session is one of the line's sessions, each serving once.
 bool SesionesConexionCoinciden(const char* sesi, const char* sesicon);
 
-// Checks 14 to 29: connection numbers, flexible connections and their levels.
+// Row numbers of the lines while the per-line information is absent, so that
+// findings still name real rows; emptied with the other row-number tables.
+std::vector<int>& FilasSinInfo();
+
+// Connection numbers, flexible connections and their levels.
 void ComprobarConexionesLinea(const LineaEnPrueba& p);
 
 }  // namespace zel

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 
 #include "model/TablaErrores.h"
 #include "model/Textos.h"

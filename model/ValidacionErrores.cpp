@@ -7,6 +7,7 @@
 #include "model/TablaErrores.h"
 #include "model/Traduccion.h"
 #include "model/Validacion.h"
+#include "model/ValidacionAsigReglas.h"
 #include "model/ValidacionComun.h"
 #include "platform/core/SafeFormat.h"
 
@@ -33,6 +34,11 @@ VistaValidacion*& vistaInstalada() {
 
 }  // namespace
 
+std::vector<int>& FilasSinInfo() {
+  static std::vector<int> filas;
+  return filas;
+}
+
 VistaValidacion& vistaValidacion() {
   VistaValidacion* vista = vistaInstalada();
   return vista != nullptr ? *vista : vistaAusente();
@@ -50,10 +56,13 @@ void ReiniciarValidacion() {
   std::memset(FilaGrup, 0, sizeof FilaGrup);
   std::memset(FilaProf, 0, sizeof FilaProf);
   std::memset(FilaAula, 0, sizeof FilaAula);
+  FilasSinInfo().clear();
   ErroresEnAsig = 0;
 }
 
 void AnadirError(const char* texto, const char* tabla, int linea, int item) {
+  if (texto == nullptr) texto = "";
+  if (tabla == nullptr) tabla = "";
   tablaErrores().anadir(texto, tabla, linea, item);
   if (linea >= 0) HayErrores = 1;
   if (std::strcmp(tabla, "ASIG") == 0 &&

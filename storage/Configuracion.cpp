@@ -1,7 +1,6 @@
 #include "storage/Configuracion.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>

@@ -55,7 +55,10 @@ std::string ImagenDocumento();
 // The reader of the early versions ('2' to 'G'), installed by the code that
 // implements it. Leer empties the model (InicializaDatos, BorraSesiones(1))
 // and sets ArchivoDatos before calling it; it returns 1 or 0 as Leer does.
-// Without one, those versions are refused as incompatible.
+// When it fails, Leer empties the model again, clears DocumentoCargado and
+// HaySolucion and names the document "anonimo.dat" in DirDatos, so that the
+// half-read model is never saved over a file. Without a reader installed,
+// those versions are refused as incompatible with the model untouched.
 using LectorVersionAntigua = int (*)(const std::string& ruta);
 void FijarLectorVersionAntigua(LectorVersionAntigua lector);
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "model/Claves.h"
 #include "model/Modelo.h"
 #include "platform/core/BinaryIO.h"
 #include "storage/Configuracion.h"
@@ -65,20 +66,6 @@ void DimensionesAlmacenadas(const Conexion& c, int32_t& filas, int32_t& columnas
   columnas = ultima + 1;
 }
 
-CeldaConexion CeldaVacia() {
-  CeldaConexion c{};
-  c.Linea = SIN_VALOR;
-  c.Duracion = 255;
-  c.Pieza = -1;
-  c.NumPiezas = -1;
-  c.Desplazamiento = 0;
-  c.NumConexion = SIN_VALOR;
-  c.IdPieza = SIN_VALOR;
-  c.Celda = -1;
-  c.SesionPuesta = -1;
-  return c;
-}
-
 void AnadeConexiones(std::string& imagen) {
   int32_t filas[NUM_CONEXIONES], columnas[NUM_CONEXIONES];
   for (int c = 0; c < NUM_CONEXIONES; ++c) {
@@ -88,7 +75,8 @@ void AnadeConexiones(std::string& imagen) {
     imagen.resize(inicio + TAM_CONEXION);
     CodificaConexion(con, filas[c], columnas[c], reinterpret_cast<uint8_t*>(&imagen[inicio]));
   }
-  const CeldaConexion vacia = CeldaVacia();
+  CeldaConexion vacia;
+  IniciaCeldaConexion(&vacia);
   for (int c = 0; c < NUM_CONEXIONES; ++c) {
     const Conexion& con = Conexiones[c];
     if (filas[c] <= 0 || columnas[c] <= 0 || con.Matriz == nullptr) continue;

@@ -339,7 +339,17 @@ int Leer(const std::string& ruta) {
   HayErrores = 0;
   InicializaDatos();
   BorraSesiones(1);
-  return lectorAntiguo(origen);
+  if (lectorAntiguo(origen) == 1) return 1;
+  // The early formats are read straight into the model, so a failure leaves
+  // it emptied: it must not pass for a loaded document that the backup clock
+  // or a save could write over a good file. It becomes a new, unnamed one.
+  InicializaDatos();
+  BorraSesiones(1);
+  DocumentoCargado = 0;
+  HaySolucion = 0;
+  ArchivoDatos = UnirRuta(DirDatos, "anonimo.dat");
+  serviciosShell().ActualizarTitulo();
+  return 0;
 }
 
 }  // namespace zel

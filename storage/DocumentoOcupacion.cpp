@@ -74,7 +74,8 @@ int ReconstruirOcupacion() {
     if (!colocado) continue;
     if (inicio < 0 || PonAnillo(representante, inicio) == 0) {
       Desplaza(miembros);
-      ++sinColocar;
+      for (int m : miembros)
+        if (EsReal(SesionesHorario[m])) ++sinColocar;
     }
   }
   for (int s = 0; s <= UltimaSesion; ++s) AsignaProfEnlace(s);

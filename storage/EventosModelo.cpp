@@ -155,7 +155,7 @@ void DesvincularEntidad(ClaseEntidad clase, int id) {
     bool usa = false;
     for (int k = 0; k < n; ++k) usa = usa || *campos[k] == id;
     if (!usa) continue;
-    QuitaAnillo(s);
+    if (SesionesHorario[s].Celda >= 0) QuitaAnillo(s);
     for (int k = 0; k < n; ++k)
       if (*campos[k] == id) *campos[k] = SIN_VALOR;
   }

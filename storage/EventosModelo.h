@@ -53,8 +53,8 @@ void LiberarAsigDepart(int id);
 // lose it (SIN_VALOR), their placement is kept.
 void LiberarNomAsig(int id);
 
-// Recounts: 1 + the highest index below the given bound whose ID is not
-// SIN_VALOR (0 when none).
+// NumLineas := 1 + the highest line index whose ID is not SIN_VALOR (0 when
+// none).
 void RecontarLineas();
 
 }  // namespace zel

@@ -4,6 +4,8 @@
 #include <system_error>
 
 #include "model/Carpetas.h"
+#include "platform/core/Cp1252.h"
+#include "platform/core/FileLookup.h"
 
 namespace zel {
 
@@ -28,8 +30,10 @@ TDataMod::TDataMod() {
   }
   CerrarTablas();
   Database.setPath(DirPrograma);
-  DatabasePlanti.setPath(UnirRuta(UnirRuta(DirPrograma, "plantillas"), "general"));
-  DatabaseDepart.setPath(UnirRuta(DirPrograma, "Departamentos"));
+  // Folder names are matched without regard to case, as the program's
+  // writers spell them differently ("Plantillas", "plantillas").
+  DatabasePlanti.setPath(resolvePathNoCase(DirPrograma, "plantillas/general"));
+  DatabaseDepart.setPath(resolvePathNoCase(DirPrograma, "Departamentos"));
   EnlazarEventos();
   if (DataMod == nullptr) DataMod = this;
 }
@@ -37,6 +41,13 @@ TDataMod::TDataMod() {
 TDataMod::~TDataMod() {
   CerrarTablas();
   if (DataMod == this) DataMod = nullptr;
+}
+
+const dbf::Database* TDataMod::BaseDatosPorNombre(const std::string& nombre) const {
+  if (cp1252::equalNoCase(nombre, "Taluma")) return &Database;
+  if (cp1252::equalNoCase(nombre, "TalumaPl")) return &DatabasePlanti;
+  if (cp1252::equalNoCase(nombre, "TalumaDepart")) return &DatabaseDepart;
+  return nullptr;
 }
 
 std::vector<TablaDatos*> TDataMod::Tablas() {

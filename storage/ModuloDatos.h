@@ -124,6 +124,11 @@ class TDataMod {
   TablaDatos TablaNivCurPlList{DatabasePlanti, "NivCurPl.dbf", "NIVCUR"};
   TablaDatos TablaAsigCurPl{DatabasePlanti, "AsigCurPl.DBF", "NIVCUR"};
 
+  // The database named "Taluma", "TalumaPl" or "TalumaDepart" (without regard
+  // to case), for code that opens a table of its own by database name;
+  // nullptr for any other name.
+  const dbf::Database* BaseDatosPorNombre(const std::string& nombre) const;
+
   // Every table object above (39), in declaration order.
   std::vector<TablaDatos*> Tablas();
   void CerrarTablas();

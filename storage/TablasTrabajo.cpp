@@ -143,14 +143,16 @@ void AvisarFallos(const std::vector<std::string>& fallos) {
 
 }  // namespace
 
-std::string RecrearTabla(const std::string& carpeta, const EsquemaTabla& esquema) {
+std::string RecrearTabla(const std::string& carpeta, const EsquemaTabla& esquema, const std::string& archivo) {
   std::vector<dbf::FieldDef> campos;
   for (const CampoEsquema& campo : esquema.campos) campos.push_back(CampoDbf(campo));
   std::vector<dbf::TagDef> tags;
   for (const TagEsquema& tag : esquema.tags) tags.push_back(TagDbf(tag));
   std::optional<IndiceAjenoApartado> indiceAjeno;
   if (tags.empty()) indiceAjeno.emplace(carpeta, esquema.nombre);
-  const dbf::Status estado = dbf::Database(carpeta).createTable(esquema.nombre + ".dbf", campos, tags);
+  const dbf::Database baseDatos(carpeta);
+  if (!archivo.empty()) baseDatos.deleteTable(esquema.nombre);
+  const dbf::Status estado = baseDatos.createTable(archivo.empty() ? esquema.nombre + ".dbf" : archivo, campos, tags);
   return estado ? std::string() : estado.message;
 }
 
@@ -212,6 +214,6 @@ std::string CrearTablasPlantilla(const std::string& carpeta) {
   return {};
 }
 
-std::string CarpetaImportacion() { return UnirRuta(DirPrograma, "Import"); }
+std::string CarpetaImportacion() { return resolvePathNoCase(DirPrograma, "Import"); }
 
 }  // namespace zel

@@ -33,16 +33,17 @@ int CrearTablaAsig();
 // left as it was. Returns 1 on success, 0 otherwise.
 int CopiarArchivo(const char* destino, const char* origen);
 
-// Deletes the table `nombre` in `carpeta` (data, memo and tag files, in any
-// letter case) and creates it empty with the layout's fields and tags.
-// Returns an empty text on success, else the reason.
-std::string RecrearTabla(const std::string& carpeta, const EsquemaTabla& esquema);
+// Deletes the layout's table in `carpeta` (data, memo and tag files, in any
+// letter case) and creates it empty with the layout's fields and tags, under
+// the file name `archivo` when one is given, else the layout's name plus
+// ".dbf". Returns an empty text on success, else the reason.
+std::string RecrearTabla(const std::string& carpeta, const EsquemaTabla& esquema, const std::string& archivo = {});
 
 // Creates the three tables of a curriculum template in `carpeta` (made when
 // missing), replacing any there. Returns an empty text or the reason.
 std::string CrearTablasPlantilla(const std::string& carpeta);
 
-// The Import folder below the program folder.
+// The Import folder below the program folder (found in any letter case).
 std::string CarpetaImportacion();
 
 }  // namespace zel

@@ -396,10 +396,12 @@ bool Cursor::post() {
   if (state_ != CursorState::Edit && state_ != CursorState::Insert) return true;  // the event settled it
   Status status;
   std::uint32_t recno = static_cast<std::uint32_t>(std::max(cur_, 0LL));
-  if (state_ == CursorState::Insert)
+  if (state_ == CursorState::Insert) {
     status = table_->append(buffer_, memos_, recno);
-  else
+  } else {
+    if (!validCurrent() || table_->isDeleted(recno)) return fail("the row was deleted meanwhile");
     status = table_->update(recno, buffer_, memos_);
+  }
   if (!status) {
     error_ = status.message;
     return false;

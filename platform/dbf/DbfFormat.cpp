@@ -297,13 +297,14 @@ bool formatNumber(double value, int width, int decimals, std::string& out) {
 }
 
 bool parseNumber(const char* bytes, int width, double& value) {
+  if (width <= 0) return false;
   int b = 0, e = width;
   while (b < e && (bytes[b] == ' ' || bytes[b] == '\0')) ++b;
   while (e > b && (bytes[e - 1] == ' ' || bytes[e - 1] == '\0')) --e;
   if (b == e) return false;
   char buf[256];
   const int n = e - b;
-  if (n >= static_cast<int>(sizeof buf)) return false;
+  if (n <= 0 || n >= static_cast<int>(sizeof buf)) return false;
   std::memcpy(buf, bytes + b, static_cast<std::size_t>(n));
   buf[n] = '\0';
   for (int i = 0; i < n; ++i) {

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "platform/core/Cp1252.h"
@@ -27,10 +26,14 @@ std::string registryKey(const std::string& path) {
 }
 
 bool readWholeFile(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) return false;
-  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+  const std::streamoff size = in.tellg();
+  if (size < 0) return false;
+  out.resize(static_cast<std::size_t>(size));
+  in.seekg(0);
+  in.read(out.data(), size);
+  return static_cast<std::streamoff>(in.gcount()) == size;
 }
 
 std::vector<std::string> splitExpression(const std::string& expression) {
@@ -109,10 +112,9 @@ Status Table::load(const std::string& path, const std::string& name) {
     std::vector<TagDef> defs;
     status = files::readTagFile(tagPath, name_, defs);
     if (!status) return status;
-    for (const TagDef& def : defs) {
-      status = defineTag(def);
-      if (!status) return status;
-    }
+    // A tag naming a field the file lacks is stale (another program rewrote
+    // the data file): it is dropped, the table still opens.
+    for (const TagDef& def : defs) defineTag(def);
   }
   return Status::success();
 }
@@ -158,6 +160,15 @@ Status Table::writeHeaderCount() {
   return status;
 }
 
+// A production index written by another program is not kept up to date
+// here, so the first change clears the header flag that makes dBase programs
+// trust it: they then read the table without that stale index.
+Status Table::clearIndexFlag() {
+  if (static_cast<unsigned char>(header_[28]) == 0) return Status::success();
+  header_[28] = 0;
+  return writeAt(28, header_.data() + 28, 1);
+}
+
 Status Table::storeMemos(std::string& bytes, const std::map<int, std::string>& memos) {
   for (const auto& [field, text] : memos) {
     const FieldDef& f = layout_.fields[static_cast<std::size_t>(field)];
@@ -188,7 +199,8 @@ Status Table::storeMemos(std::string& bytes, const std::map<int, std::string>& m
 
 Status Table::update(std::uint32_t recno, std::string bytes, const std::map<int, std::string>& memos) {
   if (recno >= count_ || bytes.size() != layout_.recordLength) return failure("no such record");
-  Status status = storeMemos(bytes, memos);
+  Status status = clearIndexFlag();
+  if (status) status = storeMemos(bytes, memos);
   if (!status) return status;
   const long long offset = layout_.headerLength + static_cast<long long>(recno) * layout_.recordLength;
   status = writeAt(offset, bytes.data(), bytes.size());
@@ -206,7 +218,8 @@ Status Table::update(std::uint32_t recno, std::string bytes, const std::map<int,
 
 Status Table::append(std::string bytes, const std::map<int, std::string>& memos, std::uint32_t& recno) {
   if (bytes.size() != layout_.recordLength) return failure("record of the wrong length");
-  Status status = storeMemos(bytes, memos);
+  Status status = clearIndexFlag();
+  if (status) status = storeMemos(bytes, memos);
   if (!status) return status;
   bytes[0] = ' ';
   const long long offset = layout_.headerLength + static_cast<long long>(count_) * layout_.recordLength;
@@ -234,7 +247,8 @@ Status Table::remove(std::uint32_t recno) {
 Status Table::empty() {
   if (readOnly_ || !file_) return failure("the file is read-only");
   const char end = static_cast<char>(format::kEndOfFile);
-  Status status = writeAt(layout_.headerLength, &end, 1);
+  Status status = clearIndexFlag();
+  if (status) status = writeAt(layout_.headerLength, &end, 1);
   if (!status) return status;
   count_ = 0;
   deleted_ = 0;

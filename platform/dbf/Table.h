@@ -100,6 +100,7 @@ class Table {
   void linkIntoTags(std::uint32_t recno);
   Status writeAt(long long offset, const char* bytes, std::size_t n);
   Status writeHeaderCount();
+  Status clearIndexFlag();
   Status storeMemos(std::string& bytes, const std::map<int, std::string>& memos);
   Status failure(const std::string& what) const;
 

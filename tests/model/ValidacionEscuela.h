@@ -1,7 +1,8 @@
 #pragma once
-// A small school for the validation tests: a fresh model, the in-memory
-// errors table, no data view, and helpers that add records the way the data
-// view would (ID = index, counts one past the highest record).
+// The validation tests' school: the shared test school (a fresh model of 5
+// days of 6 hours), the in-memory errors table, no data view, and the few
+// fields the validators read that the shared helpers leave alone (weights,
+// activity flags, group letters, teacher-subject rows).
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include "model/Textos.h"
 #include "model/Validacion.h"
 #include "model/ValidacionVista.h"
+#include "tests/support/EscuelaPrueba.h"
 
 namespace zel {
 inline void PrintTo(const FilaError& f, std::ostream* os) {
@@ -27,7 +29,7 @@ namespace zel::prueba {
 class EscuelaValidacion : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(ReiniciarModelo(), 1);
+    EscuelaVacia();
     ReiniciarValidacion();
     fijarTablaErrores(nullptr);
     fijarVistaValidacion(nullptr);
@@ -48,47 +50,23 @@ class EscuelaValidacion : public ::testing::Test {
 
  public:
   static int NuevaAsig(const char* abrev, int activ = 0, int pond = 3) {
-    const int i = NumNomAsig++;
-    NomAsig& n = NomAsignaturas[i];
-    n.ID = i;
-    CopiaTexto(n.ABREV, abrev);
-    CopiaTexto(n.NOMBRE, abrev);
-    n.POND = static_cast<uint8_t>(pond);
-    n.ACTIV = activ;
-    return i;
-  }
-
-  static int NuevaEntidad(HorarioEntidad* entidades, int& cuenta, const char* abrev) {
-    const int i = cuenta++;
-    HorarioEntidad& e = entidades[i];
-    e.ID = i;
-    e.N = i + 1;
-    CopiaTexto(e.ABREV, abrev);
+    const int i = AnadeAsignatura(abrev);
+    NomAsignaturas[i].POND = static_cast<uint8_t>(pond);
+    NomAsignaturas[i].ACTIV = activ;
     return i;
   }
   static int NuevoGrupo(const char* abrev, const char* nivel = "ESO", const char* curso = "1",
                         const char* grupo = "A") {
-    const int i = NuevaEntidad(Grupos, NumGrupos, abrev);
-    CopiaTexto(Grupos[i].NIVEL, nivel);
-    CopiaTexto(Grupos[i].CURSO, curso);
+    const int i = AnadeGrupo(abrev, nivel, curso);
     CopiaTexto(Grupos[i].GRUPO, grupo);
     return i;
   }
-  static int NuevoProf(const char* abrev) { return NuevaEntidad(Profes, NumProfes, abrev); }
-  static int NuevaAula(const char* abrev) { return NuevaEntidad(Aulas, NumAulas, abrev); }
-
+  static int NuevoProf(const char* abrev) { return AnadeProfe(abrev); }
+  static int NuevaAula(const char* abrev) { return AnadeAula(abrev); }
   static int NuevaLinea(const char* asig, const char* grup, const char* prof, const char* aula,
                         const char* nhoras, const char* sesi) {
-    const int i = NumLineas++;
-    LineaAsig& l = Lineas[i];
-    l.ID = i;
-    CopiaTexto(l.ASIG, asig);
-    CopiaTexto(l.GRUP, grup);
-    CopiaTexto(l.PROF, prof);
-    CopiaTexto(l.AULA0, aula);
-    CopiaTexto(l.NHORAS, nhoras);
-    CopiaTexto(l.SESI, sesi);
-    return i;
+    return AnadeLinea({.asig = asig, .grup = grup, .prof = prof, .aula = aula, .nhoras = nhoras,
+                       .sesi = sesi});
   }
 
   // A teacher-subject row; teachers and their group counts by column.

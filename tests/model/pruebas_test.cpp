@@ -8,6 +8,7 @@
 #include "model/Pruebas.h"
 #include "model/PruebasAvisos.h"
 #include "model/TablaErrores.h"
+#include "model/ValidacionVista.h"
 #include "tests/support/ConstructorEscuela.h"
 #include "tests/support/ScriptedScreen.h"
 
@@ -263,6 +264,52 @@ TEST_F(PruebasTest, FailedRenumberingStopsBeforeTheValidators) {
   ASSERT_EQ(Filas().size(), 1u) << Listado();
   EXPECT_EQ(Filas()[0].TEXTO, "ERRORES:");
   EXPECT_TRUE(pantalla.messages().empty());
+}
+
+// A data view whose assignment page shows the lines in the reverse order.
+class VistaAlReves : public VistaValidacion {
+ public:
+  bool idsEnOrden(TablaValidada tabla, std::vector<int>& ids) override {
+    if (tabla != TablaValidada::Asig) return false;
+    ids.clear();
+    for (int i = NumLineas - 1; i >= 0; --i) ids.push_back(i);
+    return true;
+  }
+  void grabarTablasAsig() override {
+    ++grabaciones;
+    refrescoAlGrabar = sinRefresco_;
+  }
+  bool sinRefresco() const override { return sinRefresco_; }
+  void fijarSinRefresco(bool valor) override { sinRefresco_ = valor; }
+
+  int grabaciones = 0;
+  bool refrescoAlGrabar = false;
+
+ private:
+  bool sinRefresco_ = false;
+};
+
+TEST_F(PruebasTest, StandardRenumberingFollowsTheAssignmentPage) {
+  ConstructorEscuela e;
+  e.asignatura("MAT");
+  e.grupo("1A");
+  e.profesor("P1");
+  e.linea("MAT", "1A", "P1", "", "1", "1");
+  int l = e.linea("MAT", "1A", "P1", "", "3", "111");
+  ConstructorEscuela::llena(e.l(l).Cuadricula, 'x');
+  ReservaComoNumerar();
+  VistaAlReves vista;
+  VistaValidacion* anterior = fijarVistaValidacion(&vista);
+  pantalla.expectMessage(kPregunta, Answer::Yes);
+  EXPECT_EQ(Pruebas(), 0);
+  fijarVistaValidacion(anterior);
+  const FilaError* fila = Busca("N\xBA de huecos insuficiente");
+  ASSERT_NE(fila, nullptr) << Listado();
+  EXPECT_EQ(fila->TEXTO, "N\xBA de huecos insuficiente para asig. n\xBA  1");
+  EXPECT_EQ(fila->LINEA, 0);
+  EXPECT_GE(vista.grabaciones, 2);  // both renumberings post the pending edits first
+  EXPECT_TRUE(vista.refrescoAlGrabar);
+  EXPECT_FALSE(vista.sinRefresco());
 }
 
 TEST(CeldasPermitidas, GroupCountsWholeHoursOthersHalves) {

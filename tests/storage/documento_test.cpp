@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "EscuelaPrueba.h"
+#include "EscuelaDocumento.h"
 #include "model/Modelo.h"
 #include "storage/Documento.h"
 #include "storage/FormatoDocumento.h"
@@ -28,9 +28,6 @@ int16_t Corto(const std::string& b, size_t pos) {
   return static_cast<int16_t>(static_cast<uint8_t>(b[pos]) | static_cast<uint8_t>(b[pos + 1]) << 8);
 }
 std::string Texto(const std::string& b, size_t pos) { return std::string(b.c_str() + pos); }
-void PonEntero(std::string& b, size_t pos, int32_t v) {
-  for (int k = 0; k < 4; ++k) b[pos + k] = static_cast<char>(static_cast<uint32_t>(v) >> (8 * k));
-}
 
 const char kCabeceraEscuela[] =
     "TALUMA-VO.00E 5 6 3 2 3 2 4 1 6 2 0 3 0 0 0 0 5 2 0 0 0 0 0 0 1 0 1 0 0 0 ";

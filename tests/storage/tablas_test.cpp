@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -225,6 +226,20 @@ TEST_F(TablasTrabajoTest, ThePreviousDocumentsRowsAreGoneAndOpenTablesAreClosedF
   EXPECT_EQ(Filas(DirPrograma, "inciden"), 0);
 }
 
+// A table that cannot be made is reported and does not stop the others, so no
+// later table keeps the previous document's rows.
+TEST_F(TablasTrabajoTest, ATableThatCannotBeMadeIsReportedAndTheRestAreStillEmptied) {
+  ASSERT_EQ(CrearTablas(), 1);
+  AnadirFila(DirPrograma, "inciden", "TEXTO", "antes");
+  fs::remove(programa.Ruta("soluc.dbf"));
+  fs::create_directories(programa.Ruta("soluc.dbf/bloqueo"));
+  EXPECT_EQ(CrearTablas(), 0);
+  ASSERT_EQ(pantalla.messages().size(), 1u);
+  EXPECT_NE(pantalla.messages()[0].text.find("soluc"), std::string::npos) << pantalla.messages()[0].text;
+  EXPECT_EQ(Filas(DirPrograma, "inciden"), 0);
+  EXPECT_EQ(LeerEstructura(CarpetaImportacion(), "asig").campos.size(), 15u);
+}
+
 TEST_F(TablasTrabajoTest, AMissingScratchFolderIsCreatedAndKeepsTheStagingFilesOnly) {
   ASSERT_FALSE(fs::exists(programa.Ruta("QTEMP")));
   ASSERT_EQ(CrearTablas(), 1);
@@ -352,6 +367,28 @@ TEST(PlantillaTest, TemplateTablesHaveTheirLayouts) {
   const Estructura asigCur = LeerEstructura(carpeta, "AsigCurPl");
   EXPECT_EQ(asigCur.campos.size(), 6u);
   EXPECT_EQ(asigCur.tags.size(), 6u);
+}
+
+// The build writes the weights table into the program folder; the settings'
+// default weights and every level of the generation wizard have a row.
+TEST(ConfGenTest, TheProgramFolderHoldsTheWeightProfiles) {
+  // The suite runs in its own build folder, two levels below the build's
+  // program folder, when the variable is not passed on.
+  const char* variable = std::getenv("ZEL_PROGRAM_DIR");
+  const std::string carpeta = variable != nullptr ? variable : "../../programa";
+  dbf::Cursor tabla;
+  ASSERT_TRUE(tabla.open(dbf::Database(carpeta), "confgen.DBF").ok);
+  for (const char* campo : {"DESCRIP", "HUECOS", "PROHIB", "PREFER", "PONDER", "ALTER"})
+    EXPECT_TRUE(tabla.hasField(campo)) << campo;
+  std::vector<std::vector<long long>> pesos;
+  for (tabla.first(); !tabla.eof(); tabla.next()) {
+    EXPECT_FALSE(tabla.fieldAsString("DESCRIP").empty());
+    pesos.push_back({tabla.fieldAsInt("HUECOS"), tabla.fieldAsInt("PROHIB"), tabla.fieldAsInt("PREFER"),
+                     tabla.fieldAsInt("PONDER"), tabla.fieldAsInt("ALTER")});
+  }
+  const std::vector<std::vector<long long>> esperados = {
+      {50, 20, 10, 5, 50}, {100, 0, 0, 0, 0}, {100, 100, 0, 0, 0}, {100, 80, 50, 50, 100}, {100, 100, 25, 25, 100}};
+  EXPECT_EQ(pesos, esperados);
 }
 
 }  // namespace

@@ -119,6 +119,32 @@ TEST_F(DbfTest, LongFieldNamesUseTheLongHeaderOnlyWhenNeeded) {
   EXPECT_EQ(c.fieldAsInt("ngruposusados"), 3);
   EXPECT_EQ(c.fieldAsString("ASIGTEXT"), "MAT 1 ESO");
   EXPECT_FALSE(db.createTable("x", {FieldDef::C("NOMBRE_DEMASIADO_LARGO_PARA_DBASE7", 5)}, {}));
+
+  // With a memo, the long header pairs with dBase IV memo blocks.
+  ASSERT_TRUE(db.createTable("profe", {FieldDef::C("ABREV", 4), FieldDef::S("NGRUPOSPROF"), FieldDef::M("NOTAS")}, {}));
+  {
+    Cursor m;
+    ASSERT_TRUE(m.open(db, "profe"));
+    addRows(m, {{{"ABREV", "ANA"}, {"NOTAS", std::string(600, 'n')}}, {{"ABREV", "LUIS"}, {"NOTAS", "corta"}}});
+  }
+  EXPECT_EQ(static_cast<unsigned char>(readFile(db.tablePath("profe"))[0]), 0x8C);
+  Cursor m;
+  ASSERT_TRUE(m.open(db, "profe"));
+  EXPECT_EQ(column(m, "NOTAS"), (std::vector<std::string>{std::string(600, 'n'), "corta"}));
+}
+
+TEST_F(DbfTest, ForeignProductionIndexFlagIsClearedOnTheFirstChange) {
+  ASSERT_TRUE(db.createTable("conex", {FieldDef::C("TNCCON", 10), FieldDef::S("NCON")}, {}));
+  std::string bytes = readFile(db.tablePath("conex"));
+  bytes[28] = 1;  // as a program that keeps an .mdx writes it
+  zel::dbf::testing::writeFile(db.tablePath("conex"), bytes);
+  Cursor c;
+  ASSERT_TRUE(c.open(db, "conex"));
+  EXPECT_EQ(readFile(db.tablePath("conex"))[28], 1) << "reading changes nothing";
+  addRows(c, {{{"TNCCON", "M1ESO"}, {"NCON", "1"}}});
+  EXPECT_EQ(readFile(db.tablePath("conex"))[28], 0);
+  ASSERT_TRUE(c.setIndex("TNCCON")) << "a field name serves as a tag of a table without a tag file";
+  EXPECT_TRUE(c.findKey("M1ESO"));
 }
 
 TEST_F(DbfTest, InvalidDefinitionsAreRefusedWithTheirNames) {
@@ -237,4 +263,49 @@ TEST_F(DbfTest, ValuesAreCutOrRefusedAtTheFieldWidth) {
   EXPECT_EQ(c.fieldAsString("NOPE"), "");
   EXPECT_TRUE(c.post());
   EXPECT_EQ(c.fieldAsInt("ABREV"), 10);
+}
+
+TEST_F(DbfTest, WideTablesAndRepeatedCreation) {
+  // The availability report: 143 fields, 43 tags, most of them descending.
+  std::vector<FieldDef> fields = {FieldDef::S("NUM"), FieldDef::C("PROF", 10), FieldDef::C("NOMPROF", 40)};
+  std::vector<TagDef> tags = {TagDef::on("NUM"), TagDef::on("PROF"), TagDef::on("NOMPROF")};
+  for (const char* day : {"L", "M", "X", "J", "V", "S", "D"})
+    for (int hour = 1; hour <= 20; ++hour) {
+      const std::string name = day + std::to_string(hour);
+      fields.push_back(FieldDef::C(name, 1));
+      if (hour <= 8 && std::string("LMXJV").find(day) != std::string::npos) tags.push_back(TagDef::desc(name));
+    }
+  ASSERT_EQ(fields.size(), 143u);
+  ASSERT_EQ(tags.size(), 43u);
+  ASSERT_TRUE(db.createTable("profdisp", fields, tags));
+  const std::string once = readFile(db.tablePath("profdisp"));
+  ASSERT_TRUE(db.createTable("profdisp", fields, tags));
+  const std::string twice = readFile(db.tablePath("profdisp"));
+  EXPECT_EQ(twice.substr(4), once.substr(4)) << "creating twice leaves the same file (but for its date)";
+  EXPECT_EQ(twice[0], once[0]);
+  Cursor c;
+  ASSERT_TRUE(c.open(db, "profdisp"));
+  EXPECT_EQ(c.fieldDefs(), fields);
+  EXPECT_EQ(c.tagDefs(), tags);
+  addRows(c, {{{"NUM", "1"}, {"L8", "x"}, {"D20", "o"}}, {{"NUM", "2"}, {"L8", "z"}}, {{"NUM", "3"}}});
+  ASSERT_TRUE(c.setIndex("L8"));
+  EXPECT_EQ(column(c, "NUM"), (std::vector<std::string>{"2", "1", "3"}));
+  c.first();
+  c.next();
+  EXPECT_EQ(c.fieldAsString("D20"), "o");
+}
+
+TEST_F(DbfTest, EditingARowDeletedThroughAnotherCursorFails) {
+  ASSERT_TRUE(db.createTable("t", {FieldDef::C("A", 3)}, {}));
+  Cursor a, b;
+  ASSERT_TRUE(a.open(db, "t"));
+  addRows(a, {{{"A", "uno"}}});
+  ASSERT_TRUE(b.open(db, "t"));
+  ASSERT_TRUE(a.edit());
+  a.setFieldString("A", "dos");
+  ASSERT_TRUE(b.deleteRecord());
+  EXPECT_FALSE(a.post()) << "the deletion is not undone";
+  EXPECT_NE(a.lastError().find("deleted"), std::string::npos);
+  a.cancel();
+  EXPECT_EQ(a.recordCount(), 0);
 }

@@ -1,4 +1,4 @@
-#include "EscuelaPrueba.h"
+#include "EscuelaDocumento.h"
 
 #include <cstring>
 #include <fstream>
@@ -240,11 +240,11 @@ std::filesystem::path CarpetaTemporalPrueba(const std::string& nombre) {
 
 namespace {
 
+// The record's bytes as they stand, behind a readable label.
 template <typename Registro>
 void Volcar(std::ostringstream& out, const char* nombre, int i, Registro copia) {
-  const auto* p = reinterpret_cast<const unsigned char*>(&copia);
-  out << nombre << ' ' << i << ':';
-  for (size_t k = 0; k < sizeof copia; ++k) out << ' ' << static_cast<int>(p[k]);
+  out << nombre << ' ' << i << ": ";
+  out.write(reinterpret_cast<const char*>(&copia), sizeof copia);
   out << '\n';
 }
 
@@ -254,8 +254,9 @@ void VolcarEntidades(std::ostringstream& out, const char* nombre, HorarioEntidad
     HorarioEntidad copia = e[i];
     copia.Ocupacion = nullptr;
     Volcar(out, nombre, i, copia);
-    out << "ocupacion";
-    for (int k = 0; k < capas * CELDAS_SEMANA; ++k) out << ' ' << e[i].Ocupacion[k];
+    out << "ocupacion: ";
+    out.write(reinterpret_cast<const char*>(e[i].Ocupacion),
+              static_cast<std::streamsize>(sizeof(int32_t)) * capas * CELDAS_SEMANA);
     out << '\n';
   }
 }

@@ -1,0 +1,121 @@
+// Times the table layer on the assignment-lines layout (27 fields, 19 tags):
+// filling 10,000 rows through a cursor on an index, as the data view fills
+// the table from the model, then walking them in several index orders, key
+// searches, and a filtered walk. Usage: bench_dbf [rows] [folder]
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/dbf/Dbf.h"
+
+using namespace zel::dbf;
+
+namespace {
+
+std::vector<FieldDef> asigFields() {
+  std::vector<FieldDef> f = {FieldDef::S("N"), FieldDef::S("N2"), FieldDef::S("ID")};
+  for (const char* name : {"ASIG", "GRUP", "PROF", "AULA0", "AULA1", "AULA2", "AULA3", "AULA4", "ACTIV"})
+    f.push_back(FieldDef::C(name, 10));
+  f.insert(f.end(), {FieldDef::C("NALUM", 4), FieldDef::C("NHORAS", 3), FieldDef::C("SESI", 28),
+                     FieldDef::C("TIPO", 1), FieldDef::C("NCON", 3), FieldDef::C("SESICON", 28),
+                     FieldDef::C("NCONFLEX", 3), FieldDef::C("NIVELCON", 2), FieldDef::C("EDIFICIO", 1),
+                     FieldDef::C("PREF", 80), FieldDef::S("PROFN"), FieldDef::S("GRUPN"), FieldDef::S("AULAN"),
+                     FieldDef::C("CUAD1", 200), FieldDef::C("CUAD2", 200)});
+  return f;
+}
+
+std::vector<TagDef> asigTags() {
+  std::vector<TagDef> tags;
+  for (const char* f : {"N", "N2", "ID", "ASIG", "GRUP", "PROF", "AULA0", "AULA1", "AULA2", "AULA3", "AULA4",
+                        "ACTIV", "NCON", "NCONFLEX", "NIVELCON", "EDIFICIO", "PROFN", "GRUPN", "AULAN"})
+    tags.push_back(TagDef::on(f));
+  return tags;
+}
+
+class Stopwatch {
+ public:
+  double lap() {
+    const auto now = std::chrono::steady_clock::now();
+    const double ms = std::chrono::duration<double, std::milli>(now - start_).count();
+    start_ = now;
+    return ms;
+  }
+
+ private:
+  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
+int fail(const std::string& what) {
+  std::fprintf(stderr, "bench_dbf: %s\n", what.c_str());
+  return 1;
+}
+
+int walk(Cursor& c, const std::string& index) {
+  c.setIndex(index);
+  int rows = 0;
+  for (c.first(); !c.eof(); c.next()) {
+    c.fieldAsString("ASIG");
+    c.fieldAsInt("N");
+    ++rows;
+  }
+  return rows;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int rows = argc > 1 ? std::atoi(argv[1]) : 10000;
+  QTemporaryDir scratch;
+  const std::string folder = argc > 2 ? argv[2] : scratch.path().toStdString();
+  Database db(folder);
+  Stopwatch clock;
+  if (Status s = db.createTable("asig", asigFields(), asigTags()); !s) return fail(s.message);
+  std::printf("create table:                 %8.1f ms\n", clock.lap());
+
+  Cursor c;
+  if (Status s = c.open(db, "asig"); !s) return fail(s.message);
+  c.setIndex("ASIG");
+  const std::string grid(200, '.');
+  for (int i = 0; i < rows; ++i) {
+    c.append();
+    c.setFieldInt("N", i + 1);
+    c.setFieldInt("ID", i);
+    c.setFieldString("ASIG", "AS" + std::to_string((i * 7919) % 997));
+    c.setFieldString("GRUP", "G" + std::to_string(i % 120));
+    c.setFieldString("PROF", "P" + std::to_string((i * 31) % 300));
+    c.setFieldString("AULA0", "A" + std::to_string(i % 80));
+    c.setFieldString("NHORAS", "4");
+    c.setFieldString("SESI", "1111");
+    c.setFieldString("PREF", "");
+    c.setFieldInt("PROFN", (i * 31) % 300);
+    c.setFieldInt("GRUPN", i % 120);
+    c.setFieldInt("AULAN", i % 80);
+    c.setFieldString("CUAD1", grid);
+    if (!c.post()) return fail(c.lastError());
+  }
+  const double fill = clock.lap();
+  std::printf("fill %6d rows (index ASIG): %8.1f ms\n", rows, fill);
+
+  Cursor other;
+  if (Status s = other.open(db, "ASIG.DBF"); !s) return fail(s.message);
+  double walks = 0;
+  for (const char* index : {"ASIG", "N", "PROF", "GRUPN", ""}) {
+    const int seen = walk(other, index);
+    const double ms = clock.lap();
+    walks += ms;
+    std::printf("walk in order %-6s (%6d):  %8.1f ms\n", index[0] ? index : "(none)", seen, ms);
+  }
+  other.setIndex("PROF");
+  int found = 0;
+  for (int i = 0; i < rows; ++i) found += other.findKey("P" + std::to_string(i % 300)) ? 1 : 0;
+  std::printf("%6d key searches (%6d):    %8.1f ms\n", rows, found, clock.lap());
+  other.setFilter("GRUP = 'G7' AND NHORAS = '4'");
+  other.setFiltered(true);
+  std::printf("filtered walk (%6d rows):    %8.1f ms\n", walk(other, "N"), clock.lap());
+  std::printf("fill + walk in index order:   %8.1f ms\n", fill + walks);
+  return 0;
+}

@@ -1,0 +1,113 @@
+#include "generation/Avanzada.h"
+
+#include <string>
+
+#include "generation/AnfitrionGenerar.h"
+#include "generation/ColocarSesion.h"
+#include "generation/ColocarCuenta.h"
+#include "generation/EstadoGenerar.h"
+#include "generation/GenerarDialogo.h"
+#include "model/Anillos.h"
+
+namespace zel {
+
+namespace {
+
+bool MismosMovimientos(const Combinacion& a, const Combinacion& b) {
+  if (a.NumMovimientos != b.NumMovimientos) return false;
+  for (int k = 0; k < a.NumMovimientos && k < MAX_MOVIMIENTOS; ++k) {
+    const Movimiento& x = a.Movimientos[k];
+    const Movimiento& y = b.Movimientos[k];
+    if (x.Sesion != y.Sesion || x.CeldaNueva != y.CeldaNueva || x.CeldaAnterior != y.CeldaAnterior)
+      return false;
+  }
+  return true;
+}
+
+bool EnConexionFlexible(int r) {
+  return SesionesHorario && r >= 0 && r < CapSesiones && SesionesHorario[r].NCONFLEX != SIN_VALOR;
+}
+
+bool ModoEditada() { return ModoGenerar == "PonerEditada" || ModoGenerar == "MoverEditada"; }
+
+void BotonesEnMarcha(bool enMarcha) {
+  AnfitrionGenerar& anfitrion = Anfitrion();
+  anfitrion.mostrarBoton(BotonGenerar::Parar, enMarcha);
+  anfitrion.mostrarBoton(BotonGenerar::SigSes, enMarcha);
+  anfitrion.mostrarBoton(BotonGenerar::Generar, !enMarcha);
+  anfitrion.mostrarBoton(BotonGenerar::Salir, !enMarcha);
+}
+
+// The planner's choice among the sorted proposals. 1 when one was applied and
+// the run goes on.
+int EligeCombinacion() {
+  const int eleccion = Dialogo().mostrarCambios();
+  if (eleccion == 3) {
+    BPararClick();
+    return 0;
+  }
+  if (eleccion > 0) {
+    if (ModoEditada()) BSalirClick();
+    return 0;
+  }
+  if (-eleccion >= NumCombinaciones) return 0;
+  AplicaCombinacion(-eleccion);
+  InvalidarCuentaSinColocar();
+  if (ModoEditada()) {
+    BSalirClick();
+    return 0;
+  }
+  if (EstadoGenerar == GENERAR_PARADO) EstadoGenerar = GENERAR_ABORTAR;
+  return 1;
+}
+
+}  // namespace
+
+void GuardarCombinacion(const NodoBusqueda* nodos) {
+  const int guardadas = NumCombinaciones;
+  BorrarCombinaciones(1);
+  NumCombinaciones = guardadas;
+  RegistrarMovimientos(nodos);
+  const Combinacion& nueva = TablaCombinaciones[COMBINACION_EN_CURSO];
+  for (int i = 0; i < NumCombinaciones; ++i)
+    if (MismosMovimientos(TablaCombinaciones[i], nueva)) return;
+  if (NumCombinaciones >= MAX_PROPUESTAS) return;
+  Combinacion& destino = TablaCombinaciones[NumCombinaciones];
+  for (int k = 0; k < MAX_MOVIMIENTOS; ++k) destino.Movimientos[k] = nueva.Movimientos[k];
+  destino.NumMovimientos = nueva.NumMovimientos;
+  PuntuarEn(destino);
+  ++NumCombinaciones;
+  Anfitrion().ponerEtiqueta(EtiquetaGenerar::CombEncontradas, std::to_string(NumCombinaciones));
+}
+
+int ColocaAvanzada(int r, int celdaAnterior) {
+  PuntuarSolucion();
+  BorrarCombinaciones(0);
+  ArbolBusqueda = nullptr;
+  Alternancia = AlternanciaMin = 0;
+  MinSesionesActual = 0;
+  AnfitrionGenerar& anfitrion = Anfitrion();
+  for (EtiquetaGenerar e : {EtiquetaGenerar::Pond, EtiquetaGenerar::Alter, EtiquetaGenerar::Contig,
+                            EtiquetaGenerar::Prefer, EtiquetaGenerar::Prohib}) {
+    anfitrion.ponerEtiqueta(e, "");
+  }
+  for (int d = 0; d < Potencia; ++d) {
+    anfitrion.ponerEtiqueta(EtiquetaGenerar::Pot, std::to_string(d + 1));
+    if (IntentoColocacion(r, celdaAnterior, d, 0, 0, 0, 0) < 0) return 0;
+  }
+  if (NumCombinaciones == 0) {
+    if (!EnConexionFlexible(r)) BotonesEnMarcha(false);
+    return 0;
+  }
+  OrdenaCombinaciones();
+  if (MostrarCambiosGen != 0) {
+    if (!EligeCombinacion()) return 0;
+  } else {
+    AplicaCombinacion(0);
+    InvalidarCuentaSinColocar();
+  }
+  if (!EnConexionFlexible(r)) BotonesEnMarcha(true);
+  return 1;
+}
+
+}  // namespace zel

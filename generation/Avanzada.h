@@ -1,0 +1,41 @@
+#pragma once
+// The advanced mode of the placement: the displacement search runs with
+// every relaxable criterion off and records, at its top level, every complete
+// way of placing the ring as a proposal (a move list and the score of the
+// whole timetable as it would be). Up to MAX_PROPUESTAS distinct proposals are
+// kept, sorted by score, and the best is applied or the planner chooses one.
+//
+// The score of a timetable (lower is better), over the model as it stands:
+//   gaps         sum over teachers in use of half their gap cells    x PesoHuecos
+//   not desired  half of each teacher's occupied 'p', 'x', 'z' cells x PesoPrefer
+//   prohibited   half of each teacher's occupied 'x', 'z' cells      x PesoProhib
+//   preferences  unfulfilled entries of each teacher's code          x 100
+//   day load     teachers failing the day-load rule (when it is on)  x 1000
+//   weighting    placed sessions failing it (when PesoPonder != 0)   x PesoPonder
+//   alternation  sum of 2 - alternate-days result (when PesoAlter != 0;
+//                a session the test does not apply to gives -1)      x PesoAlter
+// Halves are integer halves per teacher.
+
+#include "generation/ColocarArbol.h"
+#include "model/Combinacion.h"
+
+namespace zel {
+
+// Places ring r (from old cell c in moving modes) in advanced mode. 1 when a
+// proposal was applied, 0 otherwise (none found, or the planner stopped or
+// took none).
+int ColocaAvanzada(int r, int celdaAnterior);
+
+// Records the current state of the search tree as a new proposal, scored on
+// the current occupancy, unless an equal move list is already stored or the
+// table of proposals is full.
+void GuardarCombinacion(const NodoBusqueda* nodos);
+
+// Scores the current timetable into record COMBINACION_ACTUAL.
+void PuntuarSolucion();
+
+// Computes the seven parts and the total of the current timetable into
+// `combinacion` (its moves are left alone).
+void PuntuarEn(Combinacion& combinacion);
+
+}  // namespace zel

@@ -1,0 +1,142 @@
+// Progress before every ring, the review passes and the finish of a run.
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "generation/AnfitrionGenerar.h"
+#include "generation/BucleGenerar.h"
+#include "generation/ColocarCuenta.h"
+#include "generation/EstadoGenerar.h"
+#include "generation/GenerarDialogo.h"
+#include "generation/ProfIndet.h"
+#include "model/AnillosRecorrido.h"
+#include "model/Carpetas.h"
+#include "model/Textos.h"
+#include "model/Traduccion.h"
+
+namespace zel {
+
+namespace {
+
+CopiaRespaldo* copiaRespaldo = nullptr;
+
+void Botones(bool parar, bool sigSes, bool generar, bool salir) {
+  AnfitrionGenerar& anfitrion = Anfitrion();
+  anfitrion.mostrarBoton(BotonGenerar::Parar, parar);
+  anfitrion.mostrarBoton(BotonGenerar::SigSes, sigSes);
+  anfitrion.mostrarBoton(BotonGenerar::Generar, generar);
+  anfitrion.mostrarBoton(BotonGenerar::Salir, salir);
+}
+
+std::string Banner() {
+  if (PasadaRepaso == 1) {
+    Traducir("SRepasando1", "*\\n * *   R E P A S A N D O   1  * *\\n", TextoMensaje);
+  } else if (PasadaRepaso == 2) {
+    Traducir("SRepasando2", "*\\n * *   R E P A S A N D O   2  * *\\n", TextoMensaje);
+  } else if (Regenerando == 1) {
+    Traducir("SRegenerando", "*\\n * *   R E G E N E R A N D O   * *\\n", TextoMensaje);
+  } else {
+    Traducir("Sgenerando", "*\\n * *     G E N E R A N D O     * *\\n", TextoMensaje);
+  }
+  return std::string(Campo(TextoMensaje));
+}
+
+// The criterion levels and the depth, which the review passes change.
+struct NivelesGuardados {
+  int8_t potencia = Potencia, contiguidad = Contiguidad, contiguidadMin = ContiguidadMin;
+  void restaura() const {
+    Potencia = potencia;
+    Contiguidad = contiguidad;
+    ContiguidadMin = contiguidadMin;
+  }
+};
+
+// Real unplaced sessions lose any room or teacher chosen for them.
+int OlvidaEleccionesSinColocar() {
+  int cuenta = 0;
+  for (int i = 0; SesionesHorario && i <= UltimaSesion && i < CapSesiones; ++i) {
+    Sesion& s = SesionesHorario[i];
+    if (!EsMiembroReal(s) || s.Celda != -1) continue;
+    ++cuenta;
+    if (s.Aula == INDETERMINADO) s.AulaElegida = SIN_VALOR;
+    if (s.Prof == INDETERMINADO) s.ProfElegido = SIN_VALOR;
+  }
+  return cuenta;
+}
+
+void EscribeCopiaRespaldo() {
+  if (!copiaRespaldo) return;
+  std::error_code error;
+  const std::filesystem::path carpeta = std::filesystem::current_path(error);
+  if (error) return;
+  const std::string nombre = NombreCopiaRespaldo(copiaRespaldo->nombre()) + ".DAT";
+  copiaRespaldo->escribir(UnirRuta(carpeta.string(), nombre));
+}
+
+}  // namespace
+
+void FijarCopiaRespaldo(CopiaRespaldo* copia) { copiaRespaldo = copia; }
+
+std::string NombreCopiaRespaldo(const std::string& nombre) {
+  const bool valido = !nombre.empty() && nombre != "." && nombre != ".." &&
+                      nombre.find_first_of("/\\:") == std::string::npos &&
+                      nombre.find('\0') == std::string::npos;
+  return valido ? nombre : std::string("RESPALDO");
+}
+
+void MostrarProgreso(int s) {
+  AnfitrionGenerar& anfitrion = Anfitrion();
+  anfitrion.ponerEtiqueta(EtiquetaGenerar::TotSes, std::to_string(UltimaSesion));
+  anfitrion.ponerEtiqueta(EtiquetaGenerar::ActSes, std::to_string(s + 1));
+  anfitrion.ponerEtiqueta(EtiquetaGenerar::CombEncontradas, "0");
+  const int sinColocar = ModoGenerar == "PonerTodas" ? s + SinColocarEntre(s + 1, UltimaSesion)
+                                                     : SinColocar();
+  const std::string cuenta = std::to_string(sinColocar);
+  anfitrion.ponerEtiqueta(EtiquetaGenerar::SinColSes, cuenta);
+  char descripcion[TAM_DESCRIPCION];
+  DescribirSesion(s, descripcion);
+  anfitrion.ponerEtiqueta(EtiquetaGenerar::TextoGen,
+                          Banner() + "* " + descripcion + "  *\n*");
+  CopiaTexto(TextoFallo, sizeof TextoFallo, cuenta);
+}
+
+void Repasar() {
+  if (SinColocar() > UltimaSesion / 10) return;
+  const NivelesGuardados niveles;
+  Botones(true, false, false, false);
+  CursorGenerar = UltimaSesion;
+  PasadaRepaso = 1;
+  ColocarNoColocadas();
+  PasadaRepaso = 0;
+
+  Botones(true, false, false, false);
+  const std::string modo = ModoGenerar;
+  CursorGenerar = UltimaSesion;
+  PasadaRepaso = 2;
+  ModoGenerar = "MoverNoCondic";
+  MoverNoCondicionadas();
+  PasadaRepaso = 0;
+  ModoGenerar = modo;
+  niveles.restaura();
+}
+
+void FinGenerar() {
+  AnfitrionGenerar& anfitrion = Anfitrion();
+  anfitrion.reproducirSonido(".\\eureka.wav");
+  anfitrion.reproducirSonido(".\\eureka.wav");
+  anfitrion.ponerEtiqueta(EtiquetaGenerar::ActSes, "0");
+  anfitrion.ponerEtiqueta(EtiquetaGenerar::MemDisp, std::to_string(1048576));
+  const std::string cuenta = std::to_string(OlvidaEleccionesSinColocar());
+  anfitrion.ponerEtiqueta(EtiquetaGenerar::SinColSes, cuenta);
+  anfitrion.ponerEtiqueta(EtiquetaGenerar::TextoGen, " \n* * *   F I N   * * * ");
+  CopiaTexto(TextoFallo, sizeof TextoFallo, cuenta);
+  InicioPausa = 0.0;
+  HaySolucion = 1;
+  SolucionModificada = 1;
+  EscribeCopiaRespaldo();
+  Botones(false, false, false, true);
+  GeneracionTerminada = true;
+}
+
+}  // namespace zel

@@ -1,0 +1,145 @@
+#include "generation/ColocarArbol.h"
+
+#include <new>
+
+#include "generation/ColocarCuenta.h"
+#include "generation/EstadoGenerar.h"
+#include "model/Anillos.h"
+#include "model/AnillosRecorrido.h"
+#include "model/Combinacion.h"
+
+namespace zel {
+
+int AnilloEnArbolEncontrado = 0;
+
+namespace {
+
+bool SesionValida(int s) { return SesionesHorario && s >= 0 && s < CapSesiones; }
+
+void CambiaMarcaBusqueda(int s, bool poner) {
+  if (!SesionValida(s)) return;
+  RecorreAnillo(s, [poner](int i) {
+    Sesion& m = SesionesHorario[i];
+    if (!EsMiembroReal(m)) return true;
+    if (poner) {
+      m.Marcas = static_cast<uint8_t>(m.Marcas | MARCA_BUSQUEDA);
+    } else {
+      m.Marcas = static_cast<uint8_t>(m.Marcas & ~MARCA_BUSQUEDA);
+    }
+    return true;
+  });
+}
+
+}  // namespace
+
+NodoBusqueda* NuevoArrayNodos(NodoBusqueda* padre) {
+  NodoBusqueda* nodos = new (std::nothrow) NodoBusqueda[NODOS_POR_ARRAY]();
+  if (!nodos) return nullptr;
+  for (int j = 0; j < NODOS_POR_ARRAY; ++j) nodos[j] = {-1, -1, -1, nullptr, padre};
+  MemoriaNodos += BYTES_ARRAY_NODOS;
+  return nodos;
+}
+
+void AnilloEnArbol(const NodoBusqueda* nodos, int s) {
+  if (!nodos || s < 0) return;
+  for (int j = 0; j < NODOS_POR_ARRAY; ++j) {
+    const NodoBusqueda& n = nodos[j];
+    if (n.Sesion >= 0 && MismoAnillo(n.Sesion, s)) {
+      AnilloEnArbolEncontrado = 1;
+      return;
+    }
+    AnilloEnArbol(n.Hijos, s);
+  }
+}
+
+void QuitarArbol(NodoBusqueda* nodos) {
+  if (!nodos) return;
+  for (int j = 0; j < NODOS_POR_ARRAY; ++j) {
+    NodoBusqueda& n = nodos[j];
+    if (n.Sesion >= 0 && n.CeldaNueva >= 0) QuitaAnilloMotor(n.Sesion);
+    QuitarArbol(n.Hijos);
+  }
+}
+
+void RestaurarArbol(NodoBusqueda* nodos) {
+  if (!nodos) return;
+  for (int j = 0; j < NODOS_POR_ARRAY; ++j) {
+    NodoBusqueda& n = nodos[j];
+    if (n.Sesion >= 0 && n.CeldaAnterior >= 0) {
+      RecorreAnillo(n.Sesion, [](int i) {
+        Sesion& m = SesionesHorario[i];
+        if (EsMiembroReal(m)) {
+          m.AulaElegida = m.AulaElegidaGuardada;
+          m.ProfElegido = m.ProfElegidoGuardado;
+        }
+        return true;
+      });
+      PonAnilloMotor(n.Sesion, n.CeldaAnterior);
+      DesmarcarAnilloBusqueda(n.Sesion);
+    }
+    RestaurarArbol(n.Hijos);
+  }
+}
+
+void DeshacerArbol(NodoBusqueda* nodos) {
+  QuitarArbol(nodos);
+  RestaurarArbol(nodos);
+}
+
+void RegistrarMovimientos(const NodoBusqueda* nodos) {
+  if (!nodos) return;
+  Combinacion& lista = TablaCombinaciones[COMBINACION_EN_CURSO];
+  for (int j = 0; j < NODOS_POR_ARRAY; ++j) {
+    const NodoBusqueda& n = nodos[j];
+    if (n.Sesion >= 0 && lista.NumMovimientos >= 0 && lista.NumMovimientos < MAX_MOVIMIENTOS) {
+      lista.Movimientos[lista.NumMovimientos++] = {n.Sesion, n.CeldaNueva, n.CeldaAnterior};
+    }
+    RegistrarMovimientos(n.Hijos);
+  }
+}
+
+void LiberarArbol(NodoBusqueda* nodos) {
+  if (!nodos) return;
+  for (int j = 0; j < NODOS_POR_ARRAY; ++j) LiberarArbol(nodos[j].Hijos);
+  delete[] nodos;
+  MemoriaNodos -= BYTES_ARRAY_NODOS;
+}
+
+void MarcarAnilloBusqueda(int s) { CambiaMarcaBusqueda(s, true); }
+void DesmarcarAnilloBusqueda(int s) { CambiaMarcaBusqueda(s, false); }
+
+void LimpiarMarcasBusqueda() {
+  if (SesionesHorario) {
+    for (int i = 0; i <= UltimaSesion && i < CapSesiones; ++i) {
+      SesionesHorario[i].Marcas = static_cast<uint8_t>(SesionesHorario[i].Marcas & ~MARCA_BUSQUEDA);
+    }
+  }
+  if (!Aulas) return;
+  for (int a = 0; a < NumAulas && a < CapAulas; ++a) {
+    int32_t* oc = Aulas[a].Ocupacion;
+    if (Aulas[a].ID == SIN_VALOR || !oc) continue;
+    for (int c = 0; c < CELDAS_SEMANA; ++c)
+      if (oc[c] < 0) oc[c] = -1;
+  }
+}
+
+int AnilloAnterior(int i) {
+  if (i < 0) return i;
+  if (i > UltimaSesion) return UltimaSesion;  // past the stack: its top is next
+  if (!SesionValida(i)) return i;
+  int menor = i;
+  RecorreAnillo(i, [&menor](int j) {
+    if (j < menor) menor = j;
+    return true;
+  });
+  return menor - 1;
+}
+
+int AnilloSiguiente(int i) {
+  if (i < 0 || !SesionValida(i)) return i;
+  int j = i;
+  while (j < UltimaSesion && j + 1 < CapSesiones && SesionesHorario[j].Siguiente == j - 1) ++j;
+  return j + 1;
+}
+
+}  // namespace zel

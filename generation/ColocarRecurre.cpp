@@ -1,0 +1,194 @@
+// The displacement search over one node array of the search tree.
+
+#include <new>
+
+#include "generation/AnfitrionGenerar.h"
+#include "generation/Avanzada.h"
+#include "generation/CabeSesion.h"
+#include "generation/ColocarSesion.h"
+#include "generation/ColocarCuenta.h"
+#include "generation/EstadoGenerar.h"
+#include "generation/OrdenCeldas.h"
+#include "model/Anillos.h"
+#include "model/AnillosRecorrido.h"
+#include "model/Combinacion.h"
+#include "model/Cuadricula.h"
+#include "model/Traduccion.h"
+
+namespace zel {
+
+namespace {
+
+int BytesCandidatas() { return 4 * NumDias * NumHoras; }
+
+// Where the ring of representative s starts, from the cell QuitaAnillo
+// returned for it (the representative's own cell).
+int InicioAnillo(int s, int celda) {
+  if (celda < 0) return -1;
+  const Sesion& r = SesionesHorario[s];
+  return celda - (r.Desplazamiento + r.Pieza) * UnidadDuracion();
+}
+
+// Whether one of the listed rings is already in the tree of this try: a ring
+// moved by this search is never displaced again by it.
+bool AlgunaEnArbol(const int* desplazadas) {
+  AnilloEnArbolEncontrado = 0;
+  for (int i = 0; i < MAX_DESPLAZADAS && desplazadas[i] != -1; ++i) {
+    AnilloEnArbol(ArbolBusqueda, desplazadas[i]);
+    if (AnilloEnArbolEncontrado) return true;
+  }
+  return false;
+}
+
+// Lifts the displaced rings into the child array, remembering their cells
+// and their chosen rooms and teachers.
+void LevantaDesplazadas(NodoBusqueda* hijos, const int* desplazadas) {
+  for (int i = 0; i < NODOS_POR_ARRAY; ++i) hijos[i].Sesion = desplazadas[i];
+  AnfitrionGenerar& anfitrion = Anfitrion();
+  for (int i = 0; i < NODOS_POR_ARRAY; ++i) {
+    NodoBusqueda& h = hijos[i];
+    if (h.Sesion < 0) continue;
+    h.CeldaAnterior = InicioAnillo(h.Sesion, QuitaAnilloMotor(h.Sesion));
+    anfitrion.refrescarCuadritos();
+    RecorreAnillo(h.Sesion, [](int k) {
+      Sesion& m = SesionesHorario[k];
+      if (EsMiembroReal(m)) {
+        m.AulaElegidaGuardada = m.AulaElegida;
+        m.ProfElegidoGuardado = m.ProfElegido;
+      }
+      return true;
+    });
+  }
+}
+
+// Takes the node's ring back out and puts every displaced ring back.
+void DeshazNodo(NodoBusqueda& nodo) {
+  if (nodo.CeldaNueva >= 0) {
+    QuitaAnilloMotor(nodo.Sesion);
+    DesmarcarAnilloBusqueda(nodo.Sesion);
+    Anfitrion().refrescarCuadritos();
+  }
+  DeshacerArbol(nodo.Hijos);
+  LiberarArbol(nodo.Hijos);
+  nodo.Hijos = nullptr;
+  nodo.CeldaNueva = -1;
+}
+
+bool EnCimaAvanzada(int profundidad) {
+  return GenAvanzada != 0 && profundidad == ProfundidadIntento;
+}
+
+struct Niveles {
+  int8_t w, a, k, p;
+};
+
+// A direct fit at x. True when the node is done.
+bool ColocaDirecta(NodoBusqueda* nodos, NodoBusqueda& nodo, int x, int profundidad) {
+  nodo.CeldaNueva = x;
+  if (!PonAnilloMotor(nodo.Sesion, x)) {
+    nodo.CeldaNueva = -1;
+    return false;
+  }
+  if (EnCimaAvanzada(profundidad)) {
+    GuardarCombinacion(nodos);
+    QuitaAnilloMotor(nodo.Sesion);
+    nodo.CeldaNueva = -1;
+    return false;
+  }
+  Anfitrion().refrescarCuadritos();
+  MarcarAnilloBusqueda(nodo.Sesion);
+  return true;
+}
+
+// A fit at x after lifting the listed rings, which go one level deeper.
+// True when the node is done.
+bool ColocaDesplazando(NodoBusqueda* nodos, NodoBusqueda& nodo, int x, int profundidad,
+                       const int* desplazadas, Niveles n) {
+  NodoBusqueda* hijos = NuevoArrayNodos(nodos);
+  if (!hijos) {
+    MensajeMemoriaInsuficiente("EN RECURRE 2");
+    EstadoGenerar = GENERAR_SALTAR;
+    CursorGenerar = CURSOR_ABANDONADO;
+    return false;
+  }
+  nodo.Hijos = hijos;
+  LevantaDesplazadas(hijos, desplazadas);
+  if (!PonAnilloMotor(nodo.Sesion, x)) {
+    DeshazNodo(nodo);
+    return false;
+  }
+  Anfitrion().refrescarCuadritos();
+  MarcarAnilloBusqueda(nodo.Sesion);
+  nodo.CeldaNueva = x;
+  int r2 = Recurre(hijos, profundidad - 1, n.w, n.a, n.k, n.p);
+  if (r2 == 1 && EnCimaAvanzada(profundidad)) {
+    GuardarCombinacion(nodos);
+    r2 = 0;
+  }
+  if (r2 == 1) return true;
+  DeshazNodo(nodo);
+  return false;
+}
+
+// Walks the candidate cells of node j. True when the node got a cell.
+bool ColocaNodo(NodoBusqueda* nodos, int j, int* candidatas, int profundidad, Niveles n) {
+  NodoBusqueda& nodo = nodos[j];
+  for (int i = 0; i < TAM_LISTA_CANDIDATAS; ++i) candidatas[i] = -1;
+  OrdenHuecosCandidatos(nodo.Sesion, candidatas);
+  for (int i = 0; i < TAM_LISTA_CANDIDATAS; ++i)
+    if (candidatas[i] == nodo.CeldaAnterior) candidatas[i] = -1;
+
+  int desplazadas[TAM_LISTA_DESPLAZADAS];
+  for (int i = 0; i < TAM_LISTA_CANDIDATAS; ++i) {
+    if (EstadoGenerar != GENERAR_EN_MARCHA) return false;
+    const int x = candidatas[i];
+    if (x < 0) continue;
+    int cabe = CabeSesion(nodo.Sesion, x, n.w, n.a, n.k, n.p, desplazadas);
+    if (cabe >= 1 && cabe <= 9 && AlgunaEnArbol(desplazadas)) cabe = CABE_IMPOSIBLE;
+    if (cabe < 0 || cabe >= MAX_DESPLAZADAS) continue;
+    if (cabe > 0 && profundidad <= 0) continue;
+    if (GenAvanzada != 0 && NumCombinaciones >= MAX_PROPUESTAS) continue;
+    const bool hecho = cabe == 0
+                           ? ColocaDirecta(nodos, nodo, x, profundidad)
+                           : ColocaDesplazando(nodos, nodo, x, profundidad, desplazadas, n);
+    if (hecho) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int Recurre(NodoBusqueda* nodos, int profundidad, int8_t w, int8_t alternancia,
+            int8_t contiguidad, int8_t preferencias) {
+  if (EstadoGenerar == GENERAR_PARADO && CursorGenerar != CURSOR_ABANDONADO) {
+    CursorGenerar = CURSOR_ABANDONADO;
+  }
+  int* candidatas = new (std::nothrow) int[TAM_LISTA_CANDIDATAS];
+  if (!candidatas) {
+    // Nothing can be tried at this level: give the search up as for a node
+    // array that cannot be had.
+    MensajeMemoriaInsuficiente("EN RECURRE 1");
+    EstadoGenerar = GENERAR_SALTAR;
+    CursorGenerar = CURSOR_ABANDONADO;
+    return 0;
+  }
+  MemoriaNodos += BytesCandidatas();
+  const Niveles niveles{w, alternancia, contiguidad, preferencias};
+  bool ok[NODOS_POR_ARRAY];
+  for (int j = 0; j < NODOS_POR_ARRAY; ++j) {
+    ok[j] = true;
+    if (nodos[j].Sesion < 0) continue;
+    if (j > 0 && !ok[j - 1]) {
+      ok[j] = false;
+      continue;
+    }
+    ok[j] = ColocaNodo(nodos, j, candidatas, profundidad, niveles);
+  }
+  delete[] candidatas;
+  MemoriaNodos -= BytesCandidatas();
+  for (bool b : ok)
+    if (!b) return 0;
+  return 1;
+}
+
+}  // namespace zel

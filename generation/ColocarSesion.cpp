@@ -1,0 +1,285 @@
+#include "generation/ColocarSesion.h"
+
+#include <string>
+
+#include "generation/AnfitrionGenerar.h"
+#include "generation/Avanzada.h"
+#include "generation/BucleGenerar.h"
+#include "generation/ColocarCuenta.h"
+#include "generation/EstadoGenerar.h"
+#include "generation/GenerarParametros.h"
+#include "generation/ProfIndet.h"
+#include "model/Anillos.h"
+#include "model/AnillosRecorrido.h"
+#include "model/Matrices.h"
+#include "model/Traduccion.h"
+
+namespace zel {
+
+namespace {
+
+// Re-deals of one flexible connection while placing one ring: a bound far
+// above what the re-deal itself allows, so that a fault there cannot loop.
+constexpr int MAX_REINICIOS = 1000;
+
+bool SesionEnPila(int s) { return SesionesHorario && s >= 0 && s <= UltimaSesion && s < CapSesiones; }
+
+void EtiquetaSN(EtiquetaGenerar etiqueta, int nivel) {
+  Anfitrion().ponerEtiqueta(etiqueta, nivel != 0 ? "S" : "N");
+}
+
+void MuestraEscalon(int d, int w, int a, int k, int p) {
+  AnfitrionGenerar& anfitrion = Anfitrion();
+  anfitrion.ponerEtiqueta(EtiquetaGenerar::Pot, std::to_string(d + 1));
+  EtiquetaSN(EtiquetaGenerar::Pond, w);
+  EtiquetaSN(EtiquetaGenerar::Alter, a);
+  EtiquetaSN(EtiquetaGenerar::Contig, k);
+  EtiquetaSN(EtiquetaGenerar::Prefer, p);
+  EtiquetaSN(EtiquetaGenerar::Prohib, Prohibiciones);
+}
+
+template <class Funcion>
+void CadaMiembroReal(int r, Funcion funcion) {
+  RecorreAnillo(r, [&](int i) {
+    Sesion& m = SesionesHorario[i];
+    if (EsMiembroReal(m)) funcion(m);
+    return true;
+  });
+}
+
+// A real member with an undetermined teacher that nothing has decided yet.
+bool NecesitaProfesores(int r) {
+  bool necesita = false;
+  CadaMiembroReal(r, [&](const Sesion& m) {
+    if (m.Prof == INDETERMINADO && m.ProfReasig >= INDETERMINADO && m.ProfElegido == SIN_VALOR)
+      necesita = true;
+  });
+  return necesita;
+}
+
+// The first placed ring equal to r's, -1 when none.
+int GemeloColocado(int r) {
+  for (int i = 0; i <= UltimaSesion && i < CapSesiones; ++i)
+    if (SesionesHorario[i].Celda != -1 && AnillosIguales(r, i)) return i;
+  return -1;
+}
+
+// The placed twin's chosen teachers go to the unplaced sessions of its lines.
+void HeredaProfesores(int gemelo) {
+  CadaMiembroReal(gemelo, [](const Sesion& p) {
+    if (p.Prof != INDETERMINADO || p.ProfElegido >= INDETERMINADO) return;
+    for (int i = 0; i <= UltimaSesion && i < CapSesiones; ++i) {
+      Sesion& s = SesionesHorario[i];
+      if (&s != &p && s.Linea == p.Linea && s.Celda == -1) s.ProfElegido = p.ProfElegido;
+    }
+  });
+}
+
+bool Abandonada() { return CursorGenerar == CURSOR_ABANDONADO; }
+
+bool TieneLinea(int r, int linea) {
+  bool tiene = false;
+  CadaMiembroReal(r, [&](const Sesion& m) { tiene = tiene || m.Linea == linea; });
+  return tiene;
+}
+
+// Whether the chain of candidate-teacher rings goes on with ring r.
+bool SigueCadena(int r, int inicio, int lineaInicio) {
+  if (r < 0) return false;
+  if (SesionesHorario[r].Celda != -1) return false;  // already placed: the driver's
+  if (SesionesHorario[r].NCONFLEX == SIN_VALOR) return TieneLinea(r, lineaInicio) && r > 0;
+  return AnillosIguales(r, inicio);
+}
+
+enum class Fin { Colocada, NoColocada, Reiniciar };
+
+// A re-deal of r's flexible connection rewrites session records: the count
+// of unplaced sessions is taken again.
+bool RepartoFlexible(int r) {
+  if (!ReintentarConexFlex(r)) return false;
+  InvalidarCuentaSinColocar();
+  return true;
+}
+
+// Places one ring whose teachers are decided (or need no deciding).
+Fin ColocaSimple(int r, int c, int& resultado) {
+  resultado = Coloca(r, c);
+  if (resultado == 1 && Abandonada()) {
+    resultado = 0;
+    return Fin::NoColocada;
+  }
+  if (resultado == 1) return Fin::Colocada;
+  if (RepartoFlexible(r)) return Fin::Reiniciar;
+  EstadoGenerar = GENERAR_PARADO;
+  return Fin::NoColocada;
+}
+
+struct Intento {
+  int anillo[TAM_LISTA_INTENTO];
+  int celda[TAM_LISTA_INTENTO];
+  void vaciar() {
+    for (int k = 0; k < TAM_LISTA_INTENTO; ++k) anillo[k] = celda[k] = -1;
+  }
+  void deshacer() {
+    for (int k = 0; k < TAM_LISTA_INTENTO; ++k)
+      if (anillo[k] >= 0) QuitaAnilloMotor(anillo[k]);
+  }
+};
+
+// Attempts of candidate teachers for the chain of like rings from r.
+Fin ColocaConCandidatos(int r, int c, int& resultado) {
+  const int inicio = r;
+  const int lineaInicio = SesionesHorario[r].Linea;
+  bool agotado = false;
+  int mejorIntento = 0, mejorCuenta = 0, intento = 0;
+  Intento lista;
+  for (;;) {
+    lista.vaciar();
+    if (AsignarProfIndet(r, intento) == 0) {
+      if (agotado) break;  // not even the best attempt can be set up again
+      agotado = true;
+      intento = mejorIntento;
+      continue;
+    }
+    int cuenta = 0;
+    for (;;) {
+      MostrarProgreso(r);
+      const int colocado = Coloca(r, c);
+      if (colocado == 1 && Abandonada()) {
+        resultado = 0;
+        return Fin::NoColocada;
+      }
+      if (colocado == 0) break;
+      if (cuenta >= TAM_LISTA_INTENTO) {
+        // The list is full: the chain ends here and the driver goes on.
+        CursorGenerar = AnilloSiguiente(AnilloAnterior(r));
+        resultado = 1;
+        return Fin::Colocada;
+      }
+      lista.anillo[cuenta] = r;
+      lista.celda[cuenta] = SesionesHorario[r].Celda;
+      ++cuenta;
+      r = AnilloAnterior(r);
+      if (!SigueCadena(r, inicio, lineaInicio)) {
+        CursorGenerar = AnilloSiguiente(r);
+        resultado = 1;
+        return Fin::Colocada;
+      }
+    }
+    if (agotado) {
+      if (RepartoFlexible(r)) return Fin::Reiniciar;
+      break;
+    }
+    if (cuenta > mejorCuenta) {
+      mejorCuenta = cuenta;
+      mejorIntento = intento;
+    }
+    DevolverUsosAnillo(r);
+    lista.deshacer();
+    Anfitrion().refrescarCuadritos();
+    r = inicio;
+    ++intento;
+  }
+  EstadoGenerar = GENERAR_PARADO;
+  CursorGenerar = r;
+  resultado = 0;
+  return Fin::NoColocada;
+}
+
+int ColocarSesionMarcha(int r, int c) {
+  if (!SesionEnPila(r)) {
+    EstadoGenerar = GENERAR_PARADO;
+    return 0;
+  }
+  CadaMiembroReal(r, [](Sesion& m) {
+    m.AulaElegida = SIN_VALOR;
+    if (Colocando == 1) m.ProfElegido = SIN_VALOR;
+  });
+  if (Colocando == 0) {
+    int resultado = Coloca(r, c);
+    if (resultado == 1 && Abandonada()) return 0;
+    if (resultado == 0) EstadoGenerar = GENERAR_PARADO;
+    return resultado;
+  }
+  for (int& e : EstadoRotacion) e = 0;
+  int resultado = 0;
+  for (int reinicio = 0; reinicio < MAX_REINICIOS; ++reinicio) {
+    AnfitrionGenerar& anfitrion = Anfitrion();
+    anfitrion.mostrarBoton(BotonGenerar::Parar, true);
+    anfitrion.mostrarBoton(BotonGenerar::SigSes, true);
+    anfitrion.mostrarBoton(BotonGenerar::Generar, false);
+    anfitrion.mostrarBoton(BotonGenerar::Salir, false);
+    Fin fin;
+    if (!NecesitaProfesores(r)) {
+      fin = ColocaSimple(r, c, resultado);
+    } else if (const int gemelo = GemeloColocado(r); gemelo >= 0) {
+      HeredaProfesores(gemelo);
+      fin = ColocaSimple(r, c, resultado);
+    } else {
+      fin = ColocaConCandidatos(r, c, resultado);
+    }
+    if (fin != Fin::Reiniciar) return resultado;
+  }
+  EstadoGenerar = GENERAR_PARADO;
+  return 0;
+}
+
+}  // namespace
+
+int ColocarSesion(int r, int celdaAnterior) {
+  Anfitrion().iniciarRelojSesion();
+  LeerParametrosGenerar();
+  const int resultado = ColocarSesionMarcha(r, celdaAnterior);
+  Anfitrion().pararRelojSesion();
+  return resultado;
+}
+
+int Coloca(int r, int celdaAnterior) {
+  return GenAvanzada != 0 ? ColocaAvanzada(r, celdaAnterior) : ColocaNormal(r, celdaAnterior);
+}
+
+int IntentoColocacion(int r, int celdaAnterior, int d, int8_t w, int8_t alternancia,
+                      int8_t contiguidad, int8_t preferencias) {
+  LimpiarMarcasBusqueda();
+  NodoBusqueda* raiz = NuevoArrayNodos(nullptr);
+  if (!raiz) {
+    MensajeMemoriaInsuficiente("EN COLOCA 2");
+    EstadoGenerar = GENERAR_PARADO;
+    CursorGenerar = CURSOR_ABANDONADO;
+    return -1;
+  }
+  raiz[0].Sesion = SesionDeAnillo(r);
+  raiz[0].CeldaAnterior = celdaAnterior;
+  ProfundidadIntento = static_cast<int8_t>(d);
+  ArbolBusqueda = raiz;
+  const int resultado = Recurre(raiz, d, w, alternancia, contiguidad, preferencias);
+  ArbolBusqueda = nullptr;
+  LiberarArbol(raiz);
+  return resultado;
+}
+
+int ColocaNormal(int r, int celdaAnterior) {
+  for (int w = Ponderacion; w >= PonderacionMin; --w) {
+    for (int a = Alternancia; a >= AlternanciaMin; --a) {
+      for (int k = Contiguidad; k >= ContiguidadMin; --k) {
+        for (int p = Preferencias; p >= PreferenciasMin; --p) {
+          for (int m = MinSesionesProf; m >= 0; --m) {
+            MinSesionesActual = static_cast<int8_t>(m);
+            for (int d = 0; d < Potencia; ++d) {
+              MuestraEscalon(d, w, a, k, p);
+              const int resultado =
+                  IntentoColocacion(r, celdaAnterior, d, static_cast<int8_t>(w),
+                                    static_cast<int8_t>(a), static_cast<int8_t>(k),
+                                    static_cast<int8_t>(p));
+              if (resultado < 0) return 0;
+              if (resultado == 1) return 1;
+            }
+          }
+        }
+      }
+    }
+  }
+  return Abandonada() ? 1 : 0;
+}
+
+}  // namespace zel

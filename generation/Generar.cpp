@@ -1,0 +1,201 @@
+#include "generation/Generar.h"
+
+#include "generation/AnfitrionGenerar.h"
+#include "generation/Azar.h"
+#include "generation/BucleGenerar.h"
+#include "generation/ColocarCuenta.h"
+#include "generation/EstadoGenerar.h"
+#include "generation/Incidencias.h"
+#include "model/Apila.h"
+#include "model/Claves.h"
+#include "model/Numerar.h"
+#include "model/Seams.h"
+#include "model/Textos.h"
+#include "model/Traduccion.h"
+#include "platform/core/Screen.h"
+
+namespace zel {
+
+namespace {
+
+Answer Pregunta(const char* clave, const char* espanol, Buttons botones, Icon icono,
+                const char* titulo) {
+  Traducir(clave, espanol, TextoMensaje);
+  return screen().message(TextoMensaje, titulo, botones, icono);
+}
+
+void Aviso(const char* clave, const char* espanol, Icon icono) {
+  Pregunta(clave, espanol, Buttons::Ok, icono, TituloAtencion);
+}
+
+bool HayTextosLibres() {
+  for (int i = 0; TextosLibres && i < CapTextosLibres; ++i)
+    if (TextosLibres[i].Celda != -1) return true;
+  return false;
+}
+
+void VaciaTextosLibres() {
+  for (int i = 0; TextosLibres && i < CapTextosLibres; ++i) {
+    TextosLibres[i] = TextoLibre{};
+    TextosLibres[i].Celda = -1;
+  }
+}
+
+void BotonesReposo() {
+  AnfitrionGenerar& anfitrion = Anfitrion();
+  anfitrion.mostrarBoton(BotonGenerar::Parar, false);
+  anfitrion.mostrarBoton(BotonGenerar::SigSes, false);
+  anfitrion.mostrarBoton(BotonGenerar::Generar, true);
+  anfitrion.mostrarBoton(BotonGenerar::Salir, true);
+}
+
+}  // namespace
+
+void EjecutarGenerar(const std::string& modo) {
+  serviciosDatos().GrabarTodo();
+  IniciarCachesProfesores();
+  serviciosDatos().CargarTablaAsig();
+  serviciosDatos().ActivarPaginaNomAsig();
+  IniciarAzar();
+  ModoGenerar = modo;
+  UltimaIntentada = -1;
+  ParametrosGenerar controles;
+  const bool avisos = !Dialogo().leerControles(controles) || controles.avisosPrevios;
+  PreguntarComprobaciones = (modo == "PonerTodas" && avisos) ? 1 : 0;
+  AbrirDialogoGenerar();
+  if (serviciosShell().AsistenteActivo()) Dialogo().aplicarNivelAsistente();
+  VaciarIncidencias();
+  Dialogo().mostrarModal();
+  CerrarDialogoGenerar();
+  if (HayErrores == 0 && !serviciosSoluc().HayVistaSolucion()) serviciosShell().MostrarMarcoSoluc();
+  Dialogo().mostrarIncidencias();
+}
+
+int GenerarSinPantalla(const std::string& modo, uint32_t semilla,
+                       const ParametrosGenerar& parametros) {
+  DialogoSinPantalla dialogo;
+  dialogo.conControles = true;
+  dialogo.parametros = parametros;
+  dialogo.parametros.tiempoMaxSesion = 0;
+  dialogo.parametros.tiempoParada = 0;
+  DialogoGenerar* previo = FijarDialogo(&dialogo);
+  FijarSemillaAzar(semilla);
+  EjecutarGenerar(modo);
+  QuitarSemillaAzar();
+  FijarDialogo(previo);
+  return GeneracionTerminada ? 1 : 0;
+}
+
+void BGenerarClick() {
+  InicioPausa = 0.0;
+  ParadaUsuario = 0;
+  AnfitrionGenerar& anfitrion = Anfitrion();
+  anfitrion.mostrarBoton(BotonGenerar::Parar, true);
+  anfitrion.mostrarBoton(BotonGenerar::SigSes, true);
+  anfitrion.mostrarBoton(BotonGenerar::Generar, false);
+  anfitrion.mostrarBoton(BotonGenerar::Salir, false);
+  CursorGenerar = SesionEnCurso;
+  anfitrion.refrescarCuadritos();
+  const bool nueva = EstadoGenerar == GENERAR_EN_MARCHA;
+  if (nueva) CursorGenerar = UltimaSesion;
+  if (ModoGenerar == "PonerTodas") {
+    if (nueva) {
+      anfitrion.refrescarCuadritos();
+      GenerarTodas();
+    } else {
+      BucleColocarTodas();
+    }
+    return;
+  }
+  const int ponerEditada = SesionPonerEditada;
+  const int moverEditada = SesionMoverEditada;
+  if (nueva && PrepararRegenerar() == 0) {
+    CerrarDialogoDesdeMotor();
+    return;
+  }
+  if (ModoGenerar == "PonerNoColocadas") {
+    ColocarNoColocadas();
+  } else if (ModoGenerar == "PonerEditada") {
+    ColocarEditada(ponerEditada);
+  } else if (ModoGenerar == "PonerDesplazadas") {
+    ColocarDesplazadas();
+  } else if (ModoGenerar == "MoverNoCondic") {
+    MoverNoCondicionadas();
+  } else if (ModoGenerar == "MoverMarcadas") {
+    MoverMarcadasGen();
+  } else if (ModoGenerar == "MoverEditada") {
+    MoverEditadaGen(moverEditada);
+  } else {
+    BPararClick();  // an unknown mode runs nothing: leave the dialog idle
+  }
+}
+
+void GenerarTodas() {
+  if (SolucionModificada != 0) {
+    const Answer respuesta =
+        Pregunta("SSolucActModif", "Soluci\xF3n actual han sido modificada. \xBFSalvar?",
+                 Buttons::YesNoCancel, Icon::Warning, TituloAdvertencia);
+    if (respuesta == Answer::Cancel) {
+      BotonesReposo();
+      return;
+    }
+    if (respuesta == Answer::Yes) Dialogo().salvarDocumento();
+  }
+  Regenerando = 0;
+  PasadaRepaso = 0;
+  HaySolucion = 1;
+  serviciosShell().ActualizarTitulo();
+  ClavesPendientes = 1;
+  BorraSesiones(1);
+  InvalidarCuentaSinColocar();
+  if (AsignaClav() == 0) {
+    // The key build has told the planner why; the run stops here.
+    BPararClick();
+    return;
+  }
+  ClavesPendientes = 0;
+  if (Numerar() == 0) {
+    ClavesPendientes = 1;
+    CerrarDialogoDesdeMotor();
+    serviciosShell().MostrarMarcoDatos(0);
+    return;
+  }
+  if (Apila() == 0) {
+    ClavesPendientes = 1;
+    CerrarDialogoDesdeMotor();
+    return;
+  }
+  InvalidarCuentaSinColocar();
+  ModeloRegenerado = 1;
+  CursorGenerar = UltimaSesion;
+  BucleColocarTodas();
+  ClavesPendientes = 1;
+}
+
+int PrepararRegenerar() {
+  Regenerando = 1;
+  if (HaySolucion == 0) {
+    Aviso("SNoHaySoluc", "No hay soluci\xF3n en memoria.", Icon::Warning);
+    return 0;
+  }
+  if (NumLineas < 1) {
+    Aviso("SNoHayAsig", "No hay asignaturas para colocar.", Icon::Error);
+    return 0;
+  }
+  if ((ModoGenerar == "PonerNoColocadas" || ModoGenerar == "PonerTodas") && HayTextosLibres()) {
+    const Answer respuesta =
+        Pregunta("SHayTextosLibres", "Esta soluci\xF3n contiene textos libres. \xBF"
+                                     "Conservarlos?",
+                 Buttons::YesNoCancel, Icon::Question, TituloAdvertencia);
+    if (respuesta == Answer::Cancel) return 0;
+    if (respuesta == Answer::No) VaciaTextosLibres();
+  }
+  const uint8_t automatica = ReorganizacionAutomatica;
+  ReorganizacionAutomatica = 0;
+  const int resultado = RegenerarModelo();
+  ReorganizacionAutomatica = automatica;
+  InvalidarCuentaSinColocar();
+  return resultado != 0 ? 1 : 0;
+}
+
+}  // namespace zel

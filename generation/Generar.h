@@ -1,0 +1,70 @@
+#pragma once
+// The entry point of every automatic placement, and the modes.
+//
+//   "PonerTodas"        clears the timetable, rebuilds keys, numbering and the
+//                       session stack, places every ring, then review passes
+//   "PonerNoColocadas"  places every unplaced, unfixed ring
+//   "PonerEditada"      places the session captured in SesionPonerEditada
+//   "PonerDesplazadas"  places the rings listed in Desplazadas
+//   "MoverNoCondic"     moves every placed ring that breaks the criteria
+//   "MoverMarcadas"     moves every marked ring
+//   "MoverEditada"      moves the session captured in SesionMoverEditada
+// Mode names are compared exactly. Every mode but "PonerTodas" works on a
+// regenerated model (PrepararRegenerar).
+//
+// EjecutarGenerar runs a generation with its dialog (GenerarDialogo.h);
+// GenerarSinPantalla runs the same code path without a window.
+
+#include <cstdint>
+#include <string>
+
+#include "generation/GenerarDialogo.h"
+
+namespace zel {
+
+// Commits the data view, opens the generation dialog for `modo` (the planner
+// presses Generar there), and afterwards opens a solution view and lists the
+// incidents. Called only while a document is open.
+void EjecutarGenerar(const std::string& modo);
+
+// Headless run of `modo` on the model in memory, through EjecutarGenerar
+// with a silent dialog holding `parametros`: the random source seeded with
+// `semilla` (same model, parameters and seed: same timetable), no time limit
+// per ring, no pause after a failure (the run resumes at once with the next
+// ring, as the dialog's timer would), no windows. A full generation asks for
+// the warnings of the pre-generation checks only when
+// parametros.avisosPrevios is set. The screen (zel::screen()), the engine
+// host, the incidents sink and the backup writer in force are used.
+// Returns 1 when the run reached its finish (FinGenerar), 0 when it did not
+// start or was stopped (no solution, no lines, failed keys or numbering, an
+// edited session that cannot be placed, ...).
+int GenerarSinPantalla(const std::string& modo, uint32_t semilla,
+                       const ParametrosGenerar& parametros);
+
+// Preparation and start of "PonerTodas".
+void GenerarTodas();
+
+// Preparation of every other mode: checks there is a solution and lines,
+// asks about free texts, and regenerates the model. 1 regenerated; 0 not
+// (the caller closes the dialog).
+int PrepararRegenerar();
+
+// The single-ring modes.
+void ColocarEditada(int s);
+void MoverEditadaGen(int s);
+
+// Moves the placed ring of session s elsewhere (never back to its cell); when
+// it finds no place it goes back where it was with its chosen room and
+// teacher.
+void MoverAnillo(int s);
+
+// The regeneration of the model after data changes, which the preparation
+// of the modes other than "PonerTodas" runs. Until one is installed, a plain
+// stand-in is used: it keeps a built session stack and its placement as they
+// are, and builds the stack (keys, numbering, stack) when there is none.
+// Returns 1 regenerated, 0 failed.
+using FuncionRegenerar = int (*)();
+void FijarRegenerar(FuncionRegenerar regenerar);
+int RegenerarModelo();
+
+}  // namespace zel

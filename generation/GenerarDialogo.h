@@ -1,0 +1,123 @@
+#pragma once
+// What a generation needs of its dialog beyond the labels, buttons, clocks
+// and event processing of the engine host (AnfitrionGenerar.h): the values
+// of its controls, its modal showing and closing, the session clock, the
+// proposals dialog of the advanced mode, the wizard level, the incidents list
+// and the main window's save command.
+//
+// The windowed dialog implements DialogoGenerar and installs itself. Without
+// one, DialogoSinPantalla is used: it holds the parameters in a plain record
+// and "shows" itself by running the generation to its end, resuming after
+// every failure at once (no pauses, no time limit). Tests and the headless
+// entry point use it.
+//
+// The dialog's buttons and timer act through the engine functions declared
+// at the end (BGenerarClick, BPararClick, ...): they only change the run
+// state, which the search reads at its next test.
+
+#include <cstdint>
+
+namespace zel {
+
+// The controls of the dialog, as option numbers of the condition tree (the
+// engine turns them into criterion levels, LeerParametrosGenerar).
+struct ParametrosGenerar {
+  int potencia = 2;        // depths tried, 1..6
+  int ponderacion = 0;     // 0 No, 1 Si, 2 Obligatoria
+  int alternancia = 0;     // 0 No, 1 Si, 2 Obligatoria, 3 Absoluta
+  int contiguidad = 0;     // 0 No, 1 Si, 2 Obligatoria
+  int preferencias = 0;    // 0 No, 1 Si, 2 Obligatoria
+  int prohibiciones = 1;   // 0 No, 1 Si
+  int mostrarCambios = 0;  // proposals dialog after an advanced placement
+  char asigPonderacionAlta = '?';  // '?', 'P', 'F', 'A'
+  int sesionesEnMitadHora = 0;
+  int cambioEdificioCortes = 1;
+  int minSesionesProf = 0;
+  int tiempoMaxSesion = 0;  // minutes per ring, 0..59, 0 = no limit
+  int tiempoParada = 10;    // seconds of pause after a failure
+  int genAvanzada = 0;      // advanced (scoring) mode
+  // Weights of the current profile: HUECOS, PROHIB, PREFER, PONDER, ALTER.
+  int pesoHuecos = 50, pesoProhib = 20, pesoPrefer = 10, pesoPonder = 5, pesoAlter = 50;
+  // Whether a full generation asks for the warnings of the pre-generation
+  // checks (the windowed program always does; a headless run normally not).
+  bool avisosPrevios = true;
+};
+
+class DialogoGenerar {
+ public:
+  virtual ~DialogoGenerar() = default;
+  // The controls' values; false when there are none (the engine globals then
+  // stand as they are).
+  virtual bool leerControles(ParametrosGenerar& parametros) = 0;
+  // Elapsed time of the session clock, in days.
+  virtual double tiempoSesion() = 0;
+  // Shows the dialog modally and returns when it is closed.
+  virtual void mostrarModal() = 0;
+  // Ends the modal showing (the engine has already done its part of closing).
+  virtual void cerrar() = 0;
+  // The proposals dialog over combinations 0..NumCombinaciones-1: 3 = stop,
+  // 2 = no proposal taken, c <= 0 = proposal -c chosen.
+  virtual int mostrarCambios() = 0;
+  // Applies the level chosen in the generation wizard to the controls.
+  virtual void aplicarNivelAsistente() = 0;
+  // Lists the incidents of the run (called only when there are some).
+  virtual void mostrarIncidencias() = 0;
+  // The main window's save command.
+  virtual void salvarDocumento() = 0;
+};
+
+// No window: the parameters are a record, the modal showing runs the whole
+// generation (EjecutarSinPantalla), the proposals dialog picks the best.
+class DialogoSinPantalla : public DialogoGenerar {
+ public:
+  bool leerControles(ParametrosGenerar& p) override;
+  double tiempoSesion() override { return 0.0; }
+  void mostrarModal() override;
+  void cerrar() override { ++cierres; }
+  int mostrarCambios() override { return 0; }
+  void aplicarNivelAsistente() override {}
+  void mostrarIncidencias() override { ++listasIncidencias; }
+  void salvarDocumento() override { ++guardados; }
+
+  ParametrosGenerar parametros;
+  bool conControles = false;  // false: leerControles leaves the globals alone
+  int cierres = 0;
+  int listasIncidencias = 0;
+  int guardados = 0;
+};
+
+// The dialog in use: the installed one, else a process-wide silent one.
+DialogoGenerar& Dialogo();
+// Installs a dialog (not owned); null goes back to the silent one. Returns
+// the dialog installed before (null for the silent one).
+DialogoGenerar* FijarDialogo(DialogoGenerar* dialogo);
+
+// ------------------------------------------------ the engine side of the dialog
+// Whether the dialog of the current run is open, and whether its run has
+// reached the finish (then only Salir is offered).
+extern bool DialogoGenerarAbierto;
+extern bool GeneracionTerminada;
+
+// The engine's part of creating the dialog: run state to a fresh start at
+// the top of the stack, Stop and Skip hidden, the single-ring targets taken
+// from the solution view (SesionCelda, SesionPanel), the memory label shown.
+void AbrirDialogoGenerar();
+// The engine's part of closing it: parameters read, ClavesPendientes := 1.
+void CerrarDialogoGenerar();
+// Closes the dialog from the engine (as the cancel result): the engine part,
+// then the dialog's own.
+void CerrarDialogoDesdeMotor();
+
+// Buttons and timer of the dialog.
+void BGenerarClick();  // start a fresh run (EstadoGenerar 0) or resume
+void BPararClick();    // stop: no automatic resume
+void BSigSesClick();   // skip the current ring
+void BSalirClick();    // forget the single-ring targets and close
+void Timer1Timer();    // every second: time limit per ring, resume after a pause
+
+// Runs the modal part without a window: presses Generar and resumes after
+// every failure pause at once, until the run finishes, is stopped by the
+// planner, or the dialog is closed.
+void EjecutarSinPantalla();
+
+}  // namespace zel

@@ -1,0 +1,135 @@
+// The single-ring modes, the move of one ring and the regeneration seam.
+
+#include "generation/AnfitrionGenerar.h"
+#include "generation/BucleGenerar.h"
+#include "generation/ColocarCuenta.h"
+#include "generation/ColocarSesion.h"
+#include "generation/EstadoGenerar.h"
+#include "generation/Generar.h"
+#include "generation/ProfIndet.h"
+#include "model/Apila.h"
+#include "model/AnillosRecorrido.h"
+#include "model/Claves.h"
+#include "model/Cuadricula.h"
+#include "model/Numerar.h"
+#include "model/Traduccion.h"
+#include "platform/core/Screen.h"
+
+namespace zel {
+
+namespace {
+
+FuncionRegenerar regenerarInstalado = nullptr;
+
+bool EnPila(int s) { return SesionesHorario && s >= 0 && s <= UltimaSesion && s < CapSesiones; }
+
+// A single-ring mode that cannot start: the notice, then as the Stop button.
+void NoSePuede(const char* clave, const char* espanol) {
+  Traducir(clave, espanol, TextoMensaje);
+  screen().message(TextoMensaje, TituloAtencion, Buttons::Ok, Icon::Warning);
+  BPararClick();
+}
+
+// After the single ring: a failure stays stopped (no automatic resume).
+void TrasUnAnillo(int s) {
+  if (EstadoGenerar == GENERAR_PARADO) {
+    ParadaUsuario = 1;
+    AvisoNoPuedo(s);
+  } else {
+    FinGenerar();
+  }
+}
+
+// Builds keys, numbering and stack when the model has no stack yet; keeps a
+// built stack and its placement as they are.
+int RegenerarProvisional() {
+  if (UltimaSesion < 0) {
+    ClavesPendientes = 1;
+    const uint8_t preguntar = PreguntarComprobaciones;
+    PreguntarComprobaciones = 0;
+    BorraSesiones(0);
+    const int resultado = AsignaClav() != 0 && Numerar() != 0 && Apila() != 0;
+    PreguntarComprobaciones = preguntar;
+    ClavesPendientes = 1;
+    if (!resultado) return 0;
+  }
+  ModeloRegenerado = 1;
+  return 1;
+}
+
+}  // namespace
+
+void FijarRegenerar(FuncionRegenerar regenerar) { regenerarInstalado = regenerar; }
+
+int RegenerarModelo() {
+  return regenerarInstalado ? regenerarInstalado() : RegenerarProvisional();
+}
+
+void MoverAnillo(int s) {
+  if (!EnPila(s) || SesionesHorario[s].Celda == -1) return;
+  const Sesion& ses = SesionesHorario[s];
+  const int origen = ses.Celda - (ses.Desplazamiento + ses.Pieza) * UnidadDuracion();
+  RecorreAnillo(s, [](int i) {
+    Sesion& m = SesionesHorario[i];
+    m.AulaElegidaGuardada = m.AulaElegida;
+    m.ProfElegidoGuardado = m.ProfElegido;
+    return true;
+  });
+  QuitaAnilloMotor(s);
+  Anfitrion().refrescarCuadritos();
+  ColocarSesion(s, origen);
+  if (SesionesHorario[s].Celda != -1) return;
+  RecorreAnillo(s, [](int i) {
+    Sesion& m = SesionesHorario[i];
+    m.AulaElegida = m.AulaElegidaGuardada;
+    m.ProfElegido = m.ProfElegidoGuardado;
+    return true;
+  });
+  PonAnilloMotor(s, origen);
+  Anfitrion().refrescarCuadritos();
+}
+
+void ColocarEditada(int s) {
+  Colocando = 1;
+  TextoFallo[0] = 0;
+  InvalidarCuentaSinColocar();
+  if (!EnPila(s)) {
+    NoSePuede("SNoSesEdit", "No hay sesi\xF3n editada");
+    return;
+  }
+  if (SesionesHorario[s].Celda != -1) {
+    const int linea = SesionesHorario[s].Linea;
+    for (int i = 0; i <= UltimaSesion && i < CapSesiones; ++i) {
+      if (SesionesHorario[i].Linea == linea && SesionesHorario[i].Celda == -1) {
+        s = i;
+        break;
+      }
+    }
+  }
+  if (SesionesHorario[s].Celda != -1) {
+    NoSePuede("SSesEditColoc", "La sesi\xF3n editada ya est\xE1 colocada");
+    return;
+  }
+  MostrarProgreso(s);
+  ColocarSesion(s, -1);
+  TrasUnAnillo(s);
+}
+
+void MoverEditadaGen(int s) {
+  Colocando = 0;
+  TextoFallo[0] = 0;
+  InvalidarCuentaSinColocar();
+  if (!EnPila(s)) {
+    NoSePuede("SNoSesEdit", "No hay sesi\xF3n editada");
+    return;
+  }
+  if (SesionesHorario[s].Celda == -1) {
+    NoSePuede("SSesEditnoColoc", "La sesi\xF3n editada no est\xE1 colocada");
+    return;
+  }
+  MostrarProgreso(s);
+  MoverAnillo(s);
+  TrasUnAnillo(s);
+}
+
+}  // namespace zel
