@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "bench/zelterra-bench/GeneracionBanco.h"
 #include "bench/zelterra-bench/PantallaBanco.h"
@@ -69,6 +70,30 @@ class CarpetaDeTrabajo {
   std::filesystem::path ruta_;
 };
 
+// The unplaced rings, one line each: subject, group, teacher and room of
+// their real members (at most `limite` rings).
+void ListaNoColocadas(std::ostream& errores, int limite) {
+  std::vector<bool> visto(UltimaSesion + 1, false);
+  int listados = 0;
+  for (int s = UltimaSesion; s >= 0; --s) {
+    if (visto[s] || SesionesHorario[s].Linea >= CapLineas || SesionesHorario[s].Celda != -1) continue;
+    std::string texto;
+    for (int i = s, pasos = 0; i >= 0 && i <= UltimaSesion && !visto[i] && pasos <= UltimaSesion;
+         i = SesionesHorario[i].Siguiente, ++pasos) {
+      visto[i] = true;
+      const Sesion& m = SesionesHorario[i];
+      if (m.Linea >= CapLineas) continue;
+      const LineaAsig& l = Lineas[m.Linea];
+      texto += std::string(" ") + l.ASIG + "/" + l.GRUP + "/" + l.PROF + "/" + l.AULA0;
+    }
+    if (++listados > limite) {
+      errores << "zelterra-bench: ...\n";
+      return;
+    }
+    errores << "zelterra-bench: unplaced ring " << s << ":" << cp1252::toUnicode(texto).toStdString() << '\n';
+  }
+}
+
 }  // namespace
 
 bool PrepararDocumento(const std::string& modo, std::string& error) {
@@ -84,6 +109,7 @@ bool PrepararDocumento(const std::string& modo, std::string& error) {
   }
   if (modo != "PonerTodas") return true;
   ClavesPendientes = 0;
+  PreguntarComprobaciones = 0;  // the checks' warnings are the planner's business, not the benchmark's
   tablaErroresEnMemoria().vaciar();
   const int numerado = Numerar();
   ClavesPendientes = 1;
@@ -132,6 +158,7 @@ int EjecutarBanco(const OpcionesBanco& opciones, std::ostream& salida, std::ostr
   resultado.milisegundos = std::chrono::duration_cast<std::chrono::milliseconds>(fin - inicio).count();
   resultado.huella = HuellaHorario();
   salida << LineaResultado(resultado) << '\n';
+  ListaNoColocadas(errores, 20);
   for (size_t i = 0; i < resultado.informe.violaciones.size() && i < 20; ++i) {
     const Violacion& v = resultado.informe.violaciones[i];
     errores << "zelterra-bench: " << NombreClase(v.clase) << ": " << v.detalle << '\n';

@@ -1,7 +1,8 @@
 #pragma once
 // The one step of the benchmark that runs the generation engine: a whole
-// generation in the given mode, headless, with a fixed seed, no time limit
-// per ring and no pauses after a failure.
+// generation in the given mode, headless (GenerarSinPantalla), with a fixed
+// seed, no time limit per ring, no pauses after a failure and without the
+// optional warnings of the checks. Labels and incidents stay in memory.
 
 #include <cstdint>
 #include <string>
@@ -9,7 +10,7 @@
 namespace zel {
 
 struct ResultadoGeneracion {
-  bool disponible = false;  // this build holds the generation engine
+  bool disponible = false;  // the generation ran (false: it is not part of the build)
   bool terminada = false;   // the run reached its finish
   double puntuacion = 0.0;  // score of the resulting timetable
   std::string mensaje;      // why it did not run or finish

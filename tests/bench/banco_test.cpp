@@ -13,6 +13,7 @@
 #include "model/Claves.h"
 #include "model/Modelo.h"
 #include "storage/Documento.h"
+#include "tools/escuela-ejemplo/DescripcionEscuela.h"
 #include "tests/support/EscuelaPrueba.h"
 
 namespace zel {
@@ -142,11 +143,51 @@ TEST_F(BancoTest, APreparedDocumentGivesOneResultLine) {
   prueba::AnadeAula("A1");
   prueba::AnadeLinea({.asig = "MAT", .grup = "1A", .prof = "ANA", .aula = "A1", .nhoras = "3", .sesi = "21"});
   const std::string ruta = Guarda("UNO.DAT");
-  const int codigo = Ejecuta(ruta);
-  EXPECT_TRUE(codigo == BANCO_BIEN || codigo == BANCO_SIN_GENERACION) << errores_.str();
+  EXPECT_EQ(BANCO_BIEN, Ejecuta(ruta)) << errores_.str();
   const std::regex linea(
-      "sessions=3 placed=[0-3] unplaced=[0-3] score=[-0-9.e+]+ violations=0 time_ms=[0-9]+ checksum=[0-9a-f]{16}\n");
+      "sessions=3 placed=3 unplaced=0 score=[-0-9.e+]+ violations=0 time_ms=[0-9]+ checksum=[0-9a-f]{16}\n");
   EXPECT_TRUE(std::regex_match(salida_.str(), linea)) << salida_.str();
+}
+
+// The line without its time, which varies from run to run.
+std::string SinTiempo(const std::string& linea) { return std::regex_replace(linea, std::regex("time_ms=[0-9]+ "), ""); }
+
+TEST_F(BancoTest, TheSampleSchoolIsGeneratedWithoutViolationsAndTheSameSeedGivesTheSameTimetable) {
+  std::ifstream archivo(std::string(ZEL_ARBOL_FUENTES) + "/tools/escuela-ejemplo/ejemplo.txt", std::ios::binary);
+  std::ostringstream descripcion;
+  descripcion << archivo.rdbuf();
+  std::string error;
+  ASSERT_TRUE(CargarDescripcionEscuela(descripcion.str(), error)) << error;
+  const std::string ruta = Guarda("EJEMPLO.DAT");
+  const std::string resultado = (carpeta_ / "RESULTADO.DAT").string();
+
+  std::string lineas[3];
+  for (int i = 0; i < 3; ++i) {
+    OpcionesBanco o;
+    o.documento = ruta;
+    o.semilla = i < 2 ? 7 : 8;
+    o.salida = resultado;
+    salida_.str("");
+    errores_.str("");
+    ASSERT_EQ(1, ReiniciarModelo());
+    EXPECT_EQ(BANCO_BIEN, EjecutarBanco(o, salida_, errores_)) << errores_.str();
+    lineas[i] = SinTiempo(salida_.str());
+  }
+  std::smatch m;
+  ASSERT_TRUE(std::regex_match(lineas[0], m, std::regex("sessions=([0-9]+) placed=([0-9]+) .* violations=0 .*\n")))
+      << lineas[0];
+  const int sesiones = std::stoi(m[1]), colocadas = std::stoi(m[2]);
+  EXPECT_GE(sesiones, 600);
+  EXPECT_GE(colocadas * 10, sesiones * 9) << lineas[0];
+  EXPECT_EQ(lineas[0], lineas[1]);
+  EXPECT_NE(lineas[0], lineas[2]);
+
+  // The result document holds the checked timetable.
+  ASSERT_EQ(1, ReiniciarModelo());
+  ASSERT_EQ(1, Leer(resultado));
+  const InformeHorario informe = VerificarHorario();
+  EXPECT_EQ(colocadas, informe.colocadas);
+  EXPECT_TRUE(informe.violaciones.empty());
 }
 
 }  // namespace
