@@ -16,5 +16,12 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLAT
   exit 1
 fi
 
+# The sample school goes into the data folder (the program folder until the
+# planner picks another) the first time; a copy there is never overwritten,
+# since the planner may have worked on it.
+for f in EJEMPLO.DAT EJEMPLO.CFG; do
+  [ -e "$build/programa/$f" ] || cp "$build/escuela-ejemplo/$f" "$build/programa/$f"
+done
+
 cd "$build/programa"
 exec "$build/bin/zelterra" "$@"

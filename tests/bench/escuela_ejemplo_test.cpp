@@ -9,11 +9,14 @@
 #include <sstream>
 
 #include "bench/checker/Verificador.h"
+#include "model/Apila.h"
 #include "model/Carpetas.h"
 #include "model/Claves.h"
 #include "model/Cuadricula.h"
 #include "model/Modelo.h"
+#include "model/Numerar.h"
 #include "model/Preferencias.h"
+#include "model/TablaErrores.h"
 #include "storage/Documento.h"
 #include "tools/escuela-ejemplo/DescripcionEscuela.h"
 
@@ -170,6 +173,26 @@ TEST_F(EscuelaEjemploTest, EveryGroupTeacherAndRoomCanGiveItsHours) {
     EXPECT_GE(plazas, lineas);
   }
   EXPECT_GT(semana, 0);
+}
+
+TEST_F(EscuelaEjemploTest, PassesTheDataChecksAndStacksItsSessions) {
+  Carga();
+  // The checks run with their warnings, as a full generation does when the
+  // planner answers Yes (the test screen answers Yes).
+  PreguntarComprobaciones = 1;
+  tablaErroresEnMemoria().vaciar();
+  ClavesPendientes = 0;
+  ASSERT_EQ(1, Numerar());
+  std::string filas;
+  for (const FilaError& fila : tablaErroresEnMemoria().filas()) filas += fila.TABLA + ": " + fila.TEXTO + "\n";
+  EXPECT_EQ(0, HayErrores) << filas;
+  // Only the headings of the list: no error and no warning names a row.
+  for (const FilaError& fila : tablaErroresEnMemoria().filas()) EXPECT_LT(fila.LINEA, 0) << fila.TEXTO;
+  ASSERT_EQ(1, Apila());
+  const InformeHorario informe = VerificarHorario();
+  EXPECT_GE(informe.sesiones, 600);
+  EXPECT_EQ(informe.sesiones, informe.noColocadas);
+  EXPECT_TRUE(informe.violaciones.empty());
 }
 
 TEST_F(EscuelaEjemploTest, TheSameDescriptionGivesTheSameDocument) {

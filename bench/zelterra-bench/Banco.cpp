@@ -1,0 +1,181 @@
+#include "bench/zelterra-bench/Banco.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cinttypes>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "bench/zelterra-bench/GeneracionBanco.h"
+#include "bench/zelterra-bench/PantallaBanco.h"
+#include "model/Apila.h"
+#include "model/Carpetas.h"
+#include "model/Claves.h"
+#include "model/Modelo.h"
+#include "model/Numerar.h"
+#include "model/TablaErrores.h"
+#include "platform/core/Cp1252.h"
+#include "storage/Documento.h"
+
+namespace zel {
+
+std::string LineaResultado(const ResultadoBanco& r) {
+  char linea[256];
+  std::snprintf(linea, sizeof linea,
+                "sessions=%d placed=%d unplaced=%d score=%.6g violations=%zu time_ms=%lld checksum=%016" PRIx64,
+                r.informe.sesiones, r.informe.colocadas, r.informe.noColocadas, r.puntuacion,
+                r.informe.violaciones.size(), r.milisegundos, r.huella);
+  return linea;
+}
+
+namespace {
+
+// The first rows of the errors list, for a preparation refused by the checks.
+std::string PrimerosErrores() {
+  std::string texto;
+  int n = 0;
+  for (const FilaError& fila : tablaErroresEnMemoria().filas()) {
+    if (fila.TEXTO.empty()) continue;
+    if (++n > 10) {
+      texto += "\n  ...";
+      break;
+    }
+    texto += "\n  " + cp1252::toUnicode(fila.TEXTO).toStdString();
+  }
+  return texto;
+}
+
+// A scratch program folder for one run: the work tables and settings the
+// storage code writes stay out of the planner's folders.
+class CarpetaDeTrabajo {
+ public:
+  CarpetaDeTrabajo() {
+    std::error_code ec;
+    ruta_ = std::filesystem::temp_directory_path(ec) / ("zelterra-bench-" + std::to_string(getpid()));
+    std::filesystem::remove_all(ruta_, ec);
+    std::filesystem::create_directories(ruta_, ec);
+    FijarDirPrograma(ruta_.string());
+  }
+  ~CarpetaDeTrabajo() {
+    std::error_code ec;
+    std::filesystem::remove_all(ruta_, ec);
+  }
+  CarpetaDeTrabajo(const CarpetaDeTrabajo&) = delete;
+  CarpetaDeTrabajo& operator=(const CarpetaDeTrabajo&) = delete;
+
+ private:
+  std::filesystem::path ruta_;
+};
+
+// The unplaced rings, one line each: subject, group, teacher and room of
+// their real members (at most `limite` rings).
+void ListaNoColocadas(std::ostream& errores, int limite) {
+  std::vector<bool> visto(UltimaSesion + 1, false);
+  int listados = 0;
+  for (int s = UltimaSesion; s >= 0; --s) {
+    if (visto[s] || SesionesHorario[s].Linea >= CapLineas || SesionesHorario[s].Celda != -1) continue;
+    std::string texto;
+    for (int i = s, pasos = 0; i >= 0 && i <= UltimaSesion && !visto[i] && pasos <= UltimaSesion;
+         i = SesionesHorario[i].Siguiente, ++pasos) {
+      visto[i] = true;
+      const Sesion& m = SesionesHorario[i];
+      if (m.Linea >= CapLineas) continue;
+      const LineaAsig& l = Lineas[m.Linea];
+      texto += std::string(" ") + l.ASIG + "/" + l.GRUP + "/" + l.PROF + "/" + l.AULA0;
+    }
+    if (++listados > limite) {
+      errores << "zelterra-bench: ...\n";
+      return;
+    }
+    errores << "zelterra-bench: unplaced ring " << s << ":" << cp1252::toUnicode(texto).toStdString() << '\n';
+  }
+}
+
+}  // namespace
+
+bool PrepararDocumento(const std::string& modo, std::string& error) {
+  if (NumLineas < 1) {
+    error = "the document has no assignment lines to place";
+    return false;
+  }
+  if (modo == "PonerTodas") BorraSesiones(1);
+  ClavesPendientes = 1;
+  if (AsignaClav() == 0) {
+    error = "the keys and connections of the document cannot be built";
+    return false;
+  }
+  if (modo != "PonerTodas") return true;
+  ClavesPendientes = 0;
+  PreguntarComprobaciones = 0;  // the checks' warnings are the planner's business, not the benchmark's
+  tablaErroresEnMemoria().vaciar();
+  const int numerado = Numerar();
+  ClavesPendientes = 1;
+  if (numerado == 0 || HayErrores != 0) {
+    error = "the data checks refuse the document:" + PrimerosErrores();
+    return false;
+  }
+  if (Apila() == 0) {
+    error = "the session stack cannot be built (too many sessions)";
+    return false;
+  }
+  return true;
+}
+
+int EjecutarBanco(const OpcionesBanco& opciones, std::ostream& salida, std::ostream& errores) {
+  PantallaBanco pantalla(errores);
+  Screen* anterior = setScreen(&pantalla);
+  CarpetaDeTrabajo carpeta;
+  struct Restaura {
+    Screen* pantalla;
+    ~Restaura() { setScreen(pantalla); }
+  } restaura{anterior};
+
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(opciones.documento, ec)) {
+    errores << "zelterra-bench: cannot read " << opciones.documento << ": no such file\n";
+    return BANCO_ERROR;
+  }
+  if (Leer(std::filesystem::absolute(opciones.documento, ec).string()) == 0) {
+    errores << "zelterra-bench: cannot read " << opciones.documento << ": not a Zelterra document\n";
+    return BANCO_ERROR;
+  }
+  std::string error;
+  if (!PrepararDocumento(opciones.modo, error)) {
+    errores << "zelterra-bench: cannot prepare " << opciones.documento << ": " << error << '\n';
+    return BANCO_ERROR;
+  }
+
+  const auto inicio = std::chrono::steady_clock::now();
+  const ResultadoGeneracion generacion = GenerarHorario(opciones.semilla, opciones.modo);
+  const auto fin = std::chrono::steady_clock::now();
+
+  ResultadoBanco resultado;
+  resultado.informe = VerificarHorario();
+  resultado.puntuacion = generacion.puntuacion;
+  resultado.milisegundos = std::chrono::duration_cast<std::chrono::milliseconds>(fin - inicio).count();
+  resultado.huella = HuellaHorario();
+  salida << LineaResultado(resultado) << '\n';
+  ListaNoColocadas(errores, 20);
+  for (size_t i = 0; i < resultado.informe.violaciones.size() && i < 20; ++i) {
+    const Violacion& v = resultado.informe.violaciones[i];
+    errores << "zelterra-bench: " << NombreClase(v.clase) << ": " << v.detalle << '\n';
+  }
+
+  if (!opciones.salida.empty()) {
+    const std::string ruta = std::filesystem::absolute(opciones.salida, ec).string();
+    if (SalvarDatos(ruta) == 0) {
+      errores << "zelterra-bench: cannot write " << opciones.salida << '\n';
+      return BANCO_ERROR;
+    }
+  }
+  if (!generacion.disponible || !generacion.terminada) {
+    errores << "zelterra-bench: " << generacion.mensaje << '\n';
+    return BANCO_SIN_GENERACION;
+  }
+  return resultado.informe.violaciones.empty() ? BANCO_BIEN : BANCO_VIOLACIONES;
+}
+
+}  // namespace zel

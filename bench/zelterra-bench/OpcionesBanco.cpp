@@ -1,0 +1,73 @@
+#include "bench/zelterra-bench/OpcionesBanco.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace zel {
+
+bool ModoGeneracionConocido(const std::string& modo) {
+  for (const char* m : {"PonerTodas", "PonerNoColocadas", "PonerEditada", "PonerDesplazadas", "MoverNoCondic",
+                        "MoverMarcadas", "MoverEditada"}) {
+    if (modo == m) return true;
+  }
+  return false;
+}
+
+namespace {
+
+bool LeeSemilla(const std::string& texto, uint32_t& semilla) {
+  if (texto.empty() || texto.find_first_not_of("0123456789") != std::string::npos) return false;
+  errno = 0;
+  const unsigned long long valor = std::strtoull(texto.c_str(), nullptr, 10);
+  if (errno != 0 || valor > 0xFFFFFFFFull) return false;
+  semilla = static_cast<uint32_t>(valor);
+  return true;
+}
+
+}  // namespace
+
+bool LeerOpcionesBanco(int argc, const char* const* argv, OpcionesBanco& opciones, std::string& error) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--seed" || arg == "--mode" || arg == "--out") {
+      if (i + 1 >= argc) {
+        error = arg + " needs a value";
+        return false;
+      }
+      const std::string valor = argv[++i];
+      if (arg == "--seed" && !LeeSemilla(valor, opciones.semilla)) {
+        error = "--seed takes a number from 0 to 4294967295, not '" + valor + "'";
+        return false;
+      }
+      if (arg == "--mode") {
+        if (!ModoGeneracionConocido(valor)) {
+          error = "unknown mode '" + valor + "'";
+          return false;
+        }
+        opciones.modo = valor;
+      }
+      if (arg == "--out") opciones.salida = valor;
+    } else if (arg.rfind("--", 0) == 0) {
+      error = "unknown option " + arg;
+      return false;
+    } else if (opciones.documento.empty()) {
+      opciones.documento = arg;
+    } else {
+      error = "only one document may be given";
+      return false;
+    }
+  }
+  if (opciones.documento.empty()) {
+    error = "no document given";
+    return false;
+  }
+  return true;
+}
+
+const char* UsoBanco() {
+  return "usage: zelterra-bench DOCUMENT.DAT [--seed N] [--mode MODE] [--out RESULT.DAT]\n"
+         "  MODE: PonerTodas (default), PonerNoColocadas, PonerEditada, PonerDesplazadas,\n"
+         "        MoverNoCondic, MoverMarcadas, MoverEditada\n";
+}
+
+}  // namespace zel

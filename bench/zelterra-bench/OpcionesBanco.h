@@ -1,0 +1,28 @@
+#pragma once
+// Command line of the benchmark:
+//   zelterra-bench DOCUMENT.DAT [--seed N] [--mode MODE] [--out RESULT.DAT]
+
+#include <cstdint>
+#include <string>
+
+namespace zel {
+
+struct OpcionesBanco {
+  std::string documento;
+  uint32_t semilla = 1;
+  std::string modo = "PonerTodas";
+  std::string salida;  // empty: the result is not saved
+};
+
+// The seven generation modes, by their exact (case-sensitive) names.
+bool ModoGeneracionConocido(const std::string& modo);
+
+// Reads the arguments after the program name. Returns false with `error`
+// saying what is wrong (unknown option, missing value, bad number or mode,
+// no document or two of them).
+bool LeerOpcionesBanco(int argc, const char* const* argv, OpcionesBanco& opciones, std::string& error);
+
+// The usage text.
+const char* UsoBanco();
+
+}  // namespace zel

@@ -1,0 +1,27 @@
+// zelterra-bench DOCUMENT.DAT [--seed N] [--mode MODE] [--out RESULT.DAT]
+//
+// Generates a document's timetable headless and prints one result line; see
+// Banco.h for the line and the exit codes.
+
+#include <iostream>
+#include <string>
+
+#include "bench/zelterra-bench/Banco.h"
+#include "bench/zelterra-bench/OpcionesBanco.h"
+#include "model/Modelo.h"
+
+int main(int argc, char** argv) {
+  zel::OpcionesBanco opciones;
+  std::string error;
+  if (!zel::LeerOpcionesBanco(argc, argv, opciones, error)) {
+    std::cerr << "zelterra-bench: " << error << '\n' << zel::UsoBanco();
+    return zel::BANCO_USO;
+  }
+  if (zel::ReservaMemoria() == 0) {
+    std::cerr << "zelterra-bench: not enough memory for the model\n";
+    return zel::BANCO_ERROR;
+  }
+  const int resultado = zel::EjecutarBanco(opciones, std::cout, std::cerr);
+  zel::LiberaMemoria();
+  return resultado;
+}

@@ -1,0 +1,194 @@
+#include "bench/zelterra-bench/Banco.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "bench/zelterra-bench/OpcionesBanco.h"
+#include "model/Carpetas.h"
+#include "model/Claves.h"
+#include "model/Modelo.h"
+#include "storage/Documento.h"
+#include "tools/escuela-ejemplo/DescripcionEscuela.h"
+#include "tests/support/EscuelaPrueba.h"
+
+namespace zel {
+namespace {
+
+TEST(OpcionesBancoTest, ReadsTheDocumentAndEveryOption) {
+  const char* argv[] = {"zelterra-bench", "a.dat", "--seed", "42", "--mode", "MoverMarcadas", "--out", "b.dat"};
+  OpcionesBanco o;
+  std::string error;
+  ASSERT_TRUE(LeerOpcionesBanco(8, argv, o, error)) << error;
+  EXPECT_EQ("a.dat", o.documento);
+  EXPECT_EQ(42u, o.semilla);
+  EXPECT_EQ("MoverMarcadas", o.modo);
+  EXPECT_EQ("b.dat", o.salida);
+
+  const char* solo[] = {"zelterra-bench", "a.dat"};
+  OpcionesBanco porDefecto;
+  ASSERT_TRUE(LeerOpcionesBanco(2, solo, porDefecto, error));
+  EXPECT_EQ("PonerTodas", porDefecto.modo);
+  EXPECT_EQ(1u, porDefecto.semilla);
+  EXPECT_TRUE(porDefecto.salida.empty());
+}
+
+TEST(OpcionesBancoTest, RefusesBadCommandLines) {
+  struct Caso {
+    std::vector<const char*> args;
+    const char* error;
+  };
+  const Caso casos[] = {
+      {{"zelterra-bench"}, "no document given"},
+      {{"zelterra-bench", "a.dat", "b.dat"}, "only one document may be given"},
+      {{"zelterra-bench", "a.dat", "--seed"}, "--seed needs a value"},
+      {{"zelterra-bench", "a.dat", "--seed", "-1"}, "--seed takes a number from 0 to 4294967295, not '-1'"},
+      {{"zelterra-bench", "a.dat", "--seed", "4294967296"}, "--seed takes a number from 0 to 4294967295, not '4294967296'"},
+      {{"zelterra-bench", "a.dat", "--mode", "ponertodas"}, "unknown mode 'ponertodas'"},
+      {{"zelterra-bench", "a.dat", "--fast"}, "unknown option --fast"},
+  };
+  for (const Caso& caso : casos) {
+    OpcionesBanco o;
+    std::string error;
+    EXPECT_FALSE(LeerOpcionesBanco(static_cast<int>(caso.args.size()), caso.args.data(), o, error));
+    EXPECT_EQ(caso.error, error);
+  }
+}
+
+TEST(LineaResultadoTest, HasExactlyTheAgreedFields) {
+  ResultadoBanco r;
+  r.informe.sesiones = 729;
+  r.informe.colocadas = 700;
+  r.informe.noColocadas = 29;
+  r.informe.violaciones.push_back({ClaseViolacion::ExcesoAula, 3, 1, 2, "x"});
+  r.puntuacion = 1234.5;
+  r.milisegundos = 987;
+  r.huella = 0x00ab;
+  EXPECT_EQ("sessions=729 placed=700 unplaced=29 score=1234.5 violations=1 time_ms=987 checksum=00000000000000ab",
+            LineaResultado(r));
+}
+
+class BancoTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // One folder per test: ctest runs the tests of this suite in parallel.
+    carpeta_ = std::filesystem::temp_directory_path() /
+               ("zel_banco_test_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(carpeta_);
+    std::filesystem::create_directories(carpeta_);
+    ASSERT_EQ(1, ReiniciarModelo());
+  }
+  void TearDown() override {
+    ArchivoDatos.clear();
+    std::filesystem::remove_all(carpeta_);
+  }
+  // Saves the model in the test folder as a document.
+  std::string Guarda(const std::string& nombre) {
+    FijarDirPrograma(carpeta_.string());
+    const std::string ruta = (carpeta_ / nombre).string();
+    ArchivoDatos = ruta;
+    EXPECT_EQ(1, SalvarDatos(ruta));
+    return ruta;
+  }
+  int Ejecuta(const std::string& documento) {
+    OpcionesBanco o;
+    o.documento = documento;
+    return EjecutarBanco(o, salida_, errores_);
+  }
+  std::filesystem::path carpeta_;
+  std::ostringstream salida_, errores_;
+};
+
+TEST_F(BancoTest, AMissingOrForeignDocumentGivesAClearMessage) {
+  EXPECT_EQ(BANCO_ERROR, Ejecuta((carpeta_ / "nada.dat").string()));
+  EXPECT_NE(std::string::npos, errores_.str().find("cannot read")) << errores_.str();
+  EXPECT_NE(std::string::npos, errores_.str().find("no such file")) << errores_.str();
+  EXPECT_TRUE(salida_.str().empty());
+
+  std::ofstream((carpeta_ / "texto.dat").string()) << "esto no es un horario\n";
+  errores_.str("");
+  EXPECT_EQ(BANCO_ERROR, Ejecuta((carpeta_ / "texto.dat").string()));
+  EXPECT_NE(std::string::npos, errores_.str().find("not a Zelterra document")) << errores_.str();
+  EXPECT_TRUE(salida_.str().empty());
+}
+
+TEST_F(BancoTest, ADocumentThatCannotBePreparedGivesAClearMessage) {
+  // No assignment lines: nothing to place.
+  const std::string vacio = Guarda("VACIO.DAT");
+  EXPECT_EQ(BANCO_ERROR, Ejecuta(vacio));
+  EXPECT_NE(std::string::npos, errores_.str().find("no assignment lines")) << errores_.str();
+
+  // A line naming a group that does not exist is refused by the data checks.
+  prueba::EscuelaVacia();
+  prueba::AnadeAsignatura("MAT");
+  prueba::AnadeProfe("ANA");
+  prueba::AnadeLinea({.asig = "MAT", .grup = "9Z", .prof = "ANA", .nhoras = "2", .sesi = "11"});
+  const std::string malo = Guarda("MALO.DAT");
+  errores_.str("");
+  EXPECT_EQ(BANCO_ERROR, Ejecuta(malo));
+  EXPECT_NE(std::string::npos, errores_.str().find("the data checks refuse")) << errores_.str();
+  EXPECT_TRUE(salida_.str().empty());
+}
+
+TEST_F(BancoTest, APreparedDocumentGivesOneResultLine) {
+  prueba::EscuelaVacia();
+  prueba::AnadeAsignatura("MAT");
+  const int g = prueba::AnadeGrupo("1A", "1", "ESO");
+  std::strcpy(Grupos[g].GRUPO, "A");
+  prueba::AnadeProfe("ANA");
+  prueba::AnadeAula("A1");
+  prueba::AnadeLinea({.asig = "MAT", .grup = "1A", .prof = "ANA", .aula = "A1", .nhoras = "3", .sesi = "21"});
+  const std::string ruta = Guarda("UNO.DAT");
+  EXPECT_EQ(BANCO_BIEN, Ejecuta(ruta)) << errores_.str();
+  const std::regex linea(
+      "sessions=3 placed=3 unplaced=0 score=[-0-9.e+]+ violations=0 time_ms=[0-9]+ checksum=[0-9a-f]{16}\n");
+  EXPECT_TRUE(std::regex_match(salida_.str(), linea)) << salida_.str();
+}
+
+// The line without its time, which varies from run to run.
+std::string SinTiempo(const std::string& linea) { return std::regex_replace(linea, std::regex("time_ms=[0-9]+ "), ""); }
+
+TEST_F(BancoTest, TheSampleSchoolIsGeneratedWithoutViolationsAndTheSameSeedGivesTheSameTimetable) {
+  std::ifstream archivo(std::string(ZEL_ARBOL_FUENTES) + "/tools/escuela-ejemplo/ejemplo.txt", std::ios::binary);
+  std::ostringstream descripcion;
+  descripcion << archivo.rdbuf();
+  std::string error;
+  ASSERT_TRUE(CargarDescripcionEscuela(descripcion.str(), error)) << error;
+  const std::string ruta = Guarda("EJEMPLO.DAT");
+  const std::string resultado = (carpeta_ / "RESULTADO.DAT").string();
+
+  std::string lineas[3];
+  for (int i = 0; i < 3; ++i) {
+    OpcionesBanco o;
+    o.documento = ruta;
+    o.semilla = i < 2 ? 7 : 8;
+    o.salida = resultado;
+    salida_.str("");
+    errores_.str("");
+    ASSERT_EQ(1, ReiniciarModelo());
+    EXPECT_EQ(BANCO_BIEN, EjecutarBanco(o, salida_, errores_)) << errores_.str();
+    lineas[i] = SinTiempo(salida_.str());
+  }
+  std::smatch m;
+  ASSERT_TRUE(std::regex_match(lineas[0], m, std::regex("sessions=([0-9]+) placed=([0-9]+) .* violations=0 .*\n")))
+      << lineas[0];
+  const int sesiones = std::stoi(m[1]), colocadas = std::stoi(m[2]);
+  EXPECT_GE(sesiones, 600);
+  EXPECT_GE(colocadas * 10, sesiones * 9) << lineas[0];
+  EXPECT_EQ(lineas[0], lineas[1]);
+  EXPECT_NE(lineas[0], lineas[2]);
+
+  // The result document holds the checked timetable.
+  ASSERT_EQ(1, ReiniciarModelo());
+  ASSERT_EQ(1, Leer(resultado));
+  const InformeHorario informe = VerificarHorario();
+  EXPECT_EQ(colocadas, informe.colocadas);
+  EXPECT_TRUE(informe.violaciones.empty());
+}
+
+}  // namespace
+}  // namespace zel
