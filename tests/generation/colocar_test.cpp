@@ -163,5 +163,64 @@ TEST_F(ColocarTest, NeighbourRingsInTheStack) {
   EXPECT_EQ(-1, AnilloSiguiente(-1));
 }
 
+// A '*' line of group 1A with three one-hour rings (indices 0, 1, 2) and a
+// teacher-subject record offering P1 for one group.
+class CadenaTest : public MotorPrueba {
+ protected:
+  void SetUp() override {
+    MotorPrueba::SetUp();
+    AnadeAsignatura("MAT");
+    AnadeGrupo("1A");
+    p1 = AnadeProfe("P1");
+    const int l = AnadeLinea({.asig = "MAT", .grup = "1A", .prof = "*", .nhoras = "3", .sesi = "111"});
+    ResuelveLineasPrueba();
+    RegAsigProf& reg = AsigProfs[0];
+    reg.ID = 0;
+    for (int k = 0; k < PROFES_POR_ASIG; ++k) {
+      reg.IdsProf[k] = SIN_VALOR;
+      reg.NGR[k] = 0;
+      reg.UsosProf[k] = 0;
+    }
+    reg.IdsProf[0] = p1;
+    reg.NGR[0] = 1;
+    NumAsigProf = 1;
+    ReservaTrabajo();
+    for (int k = 0; k < 3; ++k) {
+      const int s = AnadeAnillo(l, 1);
+      SesionesHorario[s].Prof = INDETERMINADO;
+      SesionesHorario[s].IndiceAsigProf = 0;
+    }
+    Colocando = 1;
+    ModoGenerar = "PonerTodas";
+  }
+  int p1 = 0;
+};
+
+TEST_F(CadenaTest, CandidateTeachersPlaceTheChainDownToIndexOne) {
+  EXPECT_EQ(1, ColocarSesion(2, -1));
+  EXPECT_NE(-1, SesionesHorario[2].Celda);
+  EXPECT_NE(-1, SesionesHorario[1].Celda);
+  EXPECT_EQ(-1, SesionesHorario[0].Celda) << "the ring at index 0 is left to the driver";
+  EXPECT_EQ(p1, SesionesHorario[2].ProfElegido);
+  EXPECT_EQ(p1, SesionesHorario[1].ProfElegido);
+  EXPECT_EQ(0, AnilloAnterior(CursorGenerar)) << "the driver goes on with ring 0";
+  EXPECT_EQ(GENERAR_EN_MARCHA, EstadoGenerar);
+  SinViolaciones();
+}
+
+TEST_F(CadenaTest, AStoppedChainEndsAtTheAbandonedSearchAndIsNotReportedAsPlaced) {
+  // Stop is pressed during the first fit check, which finds a direct fit:
+  // ring 2 is placed, the search for ring 1 starts stopped and is abandoned.
+  anfitrion.alProcesar = [] { BPararClick(); };
+  EXPECT_EQ(0, ColocarSesion(2, -1));
+  EXPECT_EQ(GENERAR_PARADO, EstadoGenerar);
+  EXPECT_EQ(CURSOR_ABANDONADO, CursorGenerar);
+  EXPECT_NE(-1, SesionesHorario[2].Celda);
+  EXPECT_EQ(-1, SesionesHorario[1].Celda);
+  EXPECT_EQ(-1, SesionesHorario[0].Celda);
+  EXPECT_EQ(0, MemoriaNodos);
+  SinViolaciones();
+}
+
 }  // namespace
 }  // namespace zel::prueba
