@@ -404,7 +404,9 @@ std::size_t Table::positionOf(int tag, std::uint32_t recno) const {
   const Tag& t = tags_[static_cast<std::size_t>(tag)];
   auto it = std::lower_bound(t.order.begin(), t.order.end(), recno,
                              [this, &t](std::uint32_t a, std::uint32_t b) { return before(t, a, b); });
-  return static_cast<std::size_t>(it - t.order.begin());
+  if (it != t.order.end() && *it == recno) return static_cast<std::size_t>(it - t.order.begin());
+  // Not where its key puts it: find it by record number rather than trust the search.
+  return static_cast<std::size_t>(std::find(t.order.begin(), t.order.end(), recno) - t.order.begin());
 }
 
 std::size_t Table::lowerBound(int tag, const SearchKey& key) {
