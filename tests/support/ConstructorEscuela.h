@@ -1,0 +1,78 @@
+#pragma once
+// Builds a small school in the model in a few lines of C++, for tests.
+//
+//   zel::ConstructorEscuela e;                    // fresh model, 5 days x 6 hours
+//   e.asignatura("MAT", 3);                       // subject with weight 3
+//   int g = e.grupo("1A");                        // group 1A (level "1", course "ESO")
+//   e.profesor("P1");
+//   e.aula("A1");
+//   int l = e.linea("MAT", "1A", "P1", "A1", "3", "111");  // 3 hours as 1+1+1
+//   e.conecta(l, 5, "1");                         // NCON 5, SESICON "1"
+//   e.claves();                                   // AsignaClav
+//
+// It builds on the school of tests/support/EscuelaPrueba.h (the constructor
+// is its EscuelaVacia: the whole model and the module state of keys, matrices
+// and combinations reset, the week's shape set) and adds what the checks, the
+// numbering and the stack need: weights, group letters, buildings, several
+// rooms, connections, grids and teacher-subject records.
+//
+// Texts are Windows-1252 bytes: write the half mark as "\xBD" ("2\xBD").
+// Every record takes the next index, holds it in ID, and the counts follow.
+// The model stays allocated afterwards (the next fixture resets it).
+
+#include <initializer_list>
+#include <string>
+
+#include "model/Modelo.h"
+
+namespace zel {
+
+class ConstructorEscuela {
+ public:
+  // Fresh model with `dias` days of `horas` hours; half-hour mode when
+  // `mediasHoras`.
+  explicit ConstructorEscuela(int dias = 5, int horas = 6, bool mediasHoras = false);
+  ConstructorEscuela(const ConstructorEscuela&) = delete;
+  ConstructorEscuela& operator=(const ConstructorEscuela&) = delete;
+
+  // Cuts of the day (hour numbers, left to right); recomputes the segments.
+  void cortes(std::initializer_list<int> horas);
+
+  // Each returns the index of the new record.
+  int asignatura(const char* abrev, int ponderacion = 1);
+  int grupo(const char* abrev, const char* nivel = "1", const char* curso = "ESO",
+            const char* letra = "A");
+  int profesor(const char* abrev);
+  int aula(const char* abrev, char edificio = 0);
+
+  // An assignment line. `aula` may hold up to five rooms separated by
+  // commas ("A1,A2"); empty texts leave the field empty.
+  int linea(const char* asig, const char* grup, const char* prof, const char* aula,
+            const char* nhoras, const char* sesi);
+  // Puts line l in normal connection `ncon` with connected sessions `sesicon`.
+  void conecta(int l, int ncon, const char* sesicon);
+  // Puts line l in flexible connection `nconflex` at `nivel`.
+  void conectaFlexible(int l, int nconflex, int nivel, const char* sesicon);
+
+  // Availability grids: `texto` is copied over the first cells (the rest stay
+  // as they were); `dia` from 0 writes the text from that day's first cell.
+  void cuadricula(HorarioEntidad& entidad, int dia, const char* texto);
+  void cuadriculaLinea(int l, int dia, const char* texto);
+  // Every cell of the week in a grid set to `codigo`.
+  static void llena(char* cuadricula, char codigo);
+
+  // A teacher-subject record naming teachers with their numbers of groups.
+  int asigProf(const char* asig, const char* nivel, const char* curso,
+               std::initializer_list<std::pair<const char*, int>> profesores);
+
+  // Resolves the keys and builds the connections (ClavesPendientes := 1,
+  // AsignaClav). Returns AsignaClav's result.
+  int claves();
+
+  LineaAsig& l(int i) { return Lineas[i]; }
+  HorarioEntidad& g(int i) { return Grupos[i]; }
+  HorarioEntidad& p(int i) { return Profes[i]; }
+  HorarioEntidad& a(int i) { return Aulas[i]; }
+};
+
+}  // namespace zel
