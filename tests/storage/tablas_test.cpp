@@ -226,6 +226,20 @@ TEST_F(TablasTrabajoTest, ThePreviousDocumentsRowsAreGoneAndOpenTablesAreClosedF
   EXPECT_EQ(Filas(DirPrograma, "inciden"), 0);
 }
 
+// A table that cannot be made is reported and does not stop the others, so no
+// later table keeps the previous document's rows.
+TEST_F(TablasTrabajoTest, ATableThatCannotBeMadeIsReportedAndTheRestAreStillEmptied) {
+  ASSERT_EQ(CrearTablas(), 1);
+  AnadirFila(DirPrograma, "inciden", "TEXTO", "antes");
+  fs::remove(programa.Ruta("soluc.dbf"));
+  fs::create_directories(programa.Ruta("soluc.dbf/bloqueo"));
+  EXPECT_EQ(CrearTablas(), 0);
+  ASSERT_EQ(pantalla.messages().size(), 1u);
+  EXPECT_NE(pantalla.messages()[0].text.find("soluc"), std::string::npos) << pantalla.messages()[0].text;
+  EXPECT_EQ(Filas(DirPrograma, "inciden"), 0);
+  EXPECT_EQ(LeerEstructura(CarpetaImportacion(), "asig").campos.size(), 15u);
+}
+
 TEST_F(TablasTrabajoTest, AMissingScratchFolderIsCreatedAndKeepsTheStagingFilesOnly) {
   ASSERT_FALSE(fs::exists(programa.Ruta("QTEMP")));
   ASSERT_EQ(CrearTablas(), 1);
