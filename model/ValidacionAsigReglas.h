@@ -38,7 +38,7 @@ bool SesionesConexionCoinciden(const char* sesi, const char* sesicon);
 // findings still name real rows; emptied with the other row-number tables.
 std::vector<int>& FilasSinInfo();
 
-// Checks 14 to 29: connection numbers, flexible connections and their levels.
+// Connection numbers, flexible connections and their levels.
 void ComprobarConexionesLinea(const LineaEnPrueba& p);
 
 }  // namespace zel

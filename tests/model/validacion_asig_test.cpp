@@ -68,7 +68,7 @@ void ProfIndeterminadoDefinido(LineaAsig& l) {
 const std::vector<CasoLinea>& Casos() {
   static const std::vector<CasoLinea> casos = {
       {"limpia", [](LineaAsig&) {}, {}},
-      // 1 to 8: what the line names.
+      // What the line names.
       {"asignatura_desconocida", [](LineaAsig& l) { CopiaTexto(l.ASIG, "XX"); },
        {{"Asignatura desconocida en l\xEDnea n\xBA 1", 0, 0}}},
       {"asignatura_vacia", [](LineaAsig& l) { CopiaTexto(l.ASIG, ""); },
@@ -99,7 +99,7 @@ const std::vector<CasoLinea>& Casos() {
        },
        {{"Aula desconocida en l\xEDnea n\xBA 1", 0, 3}, {"Aula desconocida en l\xEDnea n\xBA 1", 0, 3}}},
       {"aula_patron", [](LineaAsig& l) { CopiaTexto(l.AULA0, "A*"); }, {}},
-      // 9 to 13: hours, sessions and type.
+      // Hours, sessions and type.
       {"sin_horas", [](LineaAsig& l) { F::Sesiones(l, "", ""); },
        {{"N\xBA de horas incorrecto en l\xEDnea n\xBA 1", 0, 4}}},
       {"dos_horas_y_media", [](LineaAsig& l) { F::Sesiones(l, "2\xBD", "1\xBD" "1"); }, {}},
@@ -116,7 +116,7 @@ const std::vector<CasoLinea>& Casos() {
        {{"Tipo incorrecto (' ' o 'G' o 'B') en l\xEDnea n\xBA 1", 0, 6}}},
       {"tipo_g", [](LineaAsig& l) { l.TIPO = 'G'; }, {}},
       {"tipo_blanco", [](LineaAsig& l) { l.TIPO = ' '; }, {}},
-      // 14 to 18: connection numbers and levels.
+      // Connection numbers and levels.
       {"conexion_999", [](LineaAsig& l) { F::Conectada(l, 999, "111"); }, {}},
       {"conexion_1000", [](LineaAsig& l) { F::Conectada(l, 1000, "111"); },
        {{"N\xBA de conexi\xF3n incorrecto (n\xBA con<1 o n\xBA con>999) en l\xEDnea n\xBA 1", 0, 8}}},
@@ -131,7 +131,7 @@ const std::vector<CasoLinea>& Casos() {
        {{"Hay nivel de conexi\xF3n sin n\xBA de conexi\xF3n flexible en l\xEDnea n\xBA 1", 0, 8}}},
       {"flexible_sin_nivel", [](LineaAsig& l) { F::Flexible(l, 3, SIN_VALOR, "111"); },
        {{"N\xBA de conexi\xF3n flexible sin nivel en l\xEDnea n\xBA 1", 0, 8}}},
-      // 19, 22, 23: what a flexible line may not hold.
+      // What a line of a flexible connection may not hold.
       {"puntos_en_flexible",
        [](LineaAsig& l) {
          F::Sesiones(l, "3", "21");
@@ -156,7 +156,7 @@ const std::vector<CasoLinea>& Casos() {
          F::Flexible(l, 3, 1, "111");
        },
        {{"Aula indeterminada o alternativa usada en Conexi\xF3n Flexible en l\xEDnea n\xBA 1.", 0, 8}}},
-      // 30 to 37: connected sessions.
+      // Connected sessions.
       {"conexion_sin_sesiones", [](LineaAsig& l) { F::Conectada(l, 5, ""); },
        {{"Hay n\xBA de conexi\xF3n y no hay sesiones conectadas en l\xEDnea n\xBA 1", 0, 8}}},
       {"sesiones_sin_conexion", [](LineaAsig& l) { CopiaTexto(l.SESICON, "1"); },

@@ -143,5 +143,36 @@ TEST_F(TablaErroresEnDisco, ConLasTablasDeLaVistaLasFilasSiguenSuOrden) {
   EXPECT_EQ(FilaGrup[3], 4) << "without the page open, the records in use are numbered in order";
 }
 
+// The assignment page with a row still being typed: the row is posted and
+// counted, and the rows follow the page's order.
+TEST_F(TablaErroresEnDisco, UnaFilaPendienteDeLaPaginaDeAsignaturasSeGrabaYSeNumera) {
+  NuevaAsig("MAT");
+  NuevoGrupo("1A");
+  NuevoProf("P1");
+  NuevaAula("A1");
+  NuevaLinea("XX", "1A", "P1", "A1", "3", "111");
+  NuevaLinea("MAT", "1A", "P1", "A1", "3", "111");
+  TablaDatos& asig = modulo_.TablaAsig;
+  ASSERT_TRUE(asig.Abrir().ok);
+  ASSERT_TRUE(asig.setIndex("N").ok);
+  {
+    BanderaTemporal cargando(modulo_.CargandoDatos, 1);
+    ASSERT_TRUE(asig.append());
+    asig.setFieldInt("N", 1);
+    asig.setFieldInt("ID", 1);
+    ASSERT_TRUE(asig.post());
+    ASSERT_TRUE(asig.append());
+  }
+  asig.setFieldInt("N", 2);
+  asig.setFieldInt("ID", 0);
+  VistaValidacionTablas vista(modulo_);
+  fijarVistaValidacion(&vista);
+  ComprobarAsig();
+  EXPECT_EQ(asig.state(), dbf::CursorState::Browse);
+  EXPECT_EQ(asig.recordCount(), 2);
+  EXPECT_TRUE(MismosHallazgos(Leidas(), {{"EN ASIGNATURAS", -1, -1},
+                                         {"Asignatura desconocida en l\xEDnea n\xBA 2", 1, 0}}));
+}
+
 }  // namespace
 }  // namespace zel::prueba

@@ -1,0 +1,350 @@
+#include "generation/CabeSesion.h"
+
+#include <algorithm>
+
+#include "generation/AnfitrionGenerar.h"
+#include "generation/CabeSesionInterno.h"
+#include "generation/Criterios.h"
+#include "generation/EstadoGenerar.h"
+#include "generation/Incidencias.h"
+#include "generation/ProfIndet.h"
+#include "model/Anillos.h"
+#include "model/AnillosRecorrido.h"
+#include "model/Cuadricula.h"
+#include "model/Numerar.h"
+
+namespace zel {
+
+namespace {
+
+constexpr uint8_t MARCAS_INAMOVIBLE = MARCA_FIJA | MARCA_BUSQUEDA;
+
+bool Inamovible(int o) { return (SesionesHorario[o].Marcas & MARCAS_INAMOVIBLE) != 0; }
+
+// The occupant of an occupancy cell (room layers follow each other, so a
+// room cell may lie past the first CELDAS_SEMANA entries).
+bool Ocupante(const int32_t* oc, int celda, int m, int& o, int celdas = CELDAS_SEMANA) {
+  if (!oc || celda < 0 || celda >= celdas) return false;
+  o = oc[celda];
+  // A ring never stands in its own way.
+  return o >= 0 && o < CapSesiones && !MismoAnillo(o, m);
+}
+
+// The occupancy rows a member uses (null when the entity is absent).
+struct Filas {
+  const int32_t* grupo = nullptr;
+  const int32_t* profesor = nullptr;
+  int aula = SIN_VALOR;
+};
+
+const int32_t* FilaDe(const HorarioEntidad* entidades, int capacidad, int id) {
+  if (!entidades || id < 0 || id >= INDETERMINADO || id >= capacidad) return nullptr;
+  return entidades[id].Ocupacion;
+}
+
+Filas FilasDe(const Sesion& s) {
+  Filas f;
+  const int g = s.GrupoReasig < INDETERMINADO ? s.GrupoReasig : s.Grupo;
+  f.grupo = FilaDe(Grupos, CapGrupos, g);
+  int p = s.ProfReasig < INDETERMINADO ? s.ProfReasig : s.Prof;
+  if (p == INDETERMINADO || p == SIN_VALOR) p = s.Prof == INDETERMINADO ? s.ProfElegido : SIN_VALOR;
+  f.profesor = FilaDe(Profes, CapProfes, p);
+  int a = s.AulaReasig < INDETERMINADO ? s.AulaReasig : s.Aula;
+  if (a >= INDETERMINADO) a = s.Aula == INDETERMINADO ? s.AulaElegida : SIN_VALOR;
+  f.aula = a >= 0 && a < CapAulas && a < INDETERMINADO ? a : SIN_VALOR;
+  return f;
+}
+
+// Twin test: an equal ring already holds the member's cell with its piece.
+int PruebaGemelo(int m, const Filas& f, int x) {
+  const Sesion& s = SesionesHorario[m];
+  if (s.TIPO == 'G') return -1;
+  if (s.Grupo >= INDETERMINADO && s.Prof >= INDETERMINADO && s.Aula >= INDETERMINADO) return 0;
+  const int32_t* filas[3] = {f.grupo, f.profesor, f.aula != SIN_VALOR ? Aulas[f.aula].Ocupacion : nullptr};
+  for (const int32_t* fila : filas) {
+    if (!fila || x < 0 || x >= CELDAS_SEMANA) continue;
+    const int o = fila[x];
+    if (o >= 0 && o < CapSesiones && AnillosIguales(o, m) && SesionesHorario[o].Pieza == s.Pieza) {
+      return CONFLICTO_GEMELO;
+    }
+  }
+  return -1;
+}
+
+// Day end, next day and cuts.
+bool FueraDeDia(int x, int len, int dia0) {
+  const int porDia = CeldasDia();
+  const int h = x % porDia;
+  if (h + len > porDia || x / porDia > dia0) return true;
+  int seg[8];
+  const int n = SegmentosDia(seg);
+  int mayor = 0;
+  for (int k = 0; k < n; ++k) mayor = std::max(mayor, seg[k + 1] - seg[k]);
+  if (len > mayor) return false;
+  for (int k = 1; k < n; ++k) {
+    if (h < seg[k] && seg[k] < h + len) return true;
+  }
+  return false;
+}
+
+// A ring that has to move; false when it cannot.
+bool Desplaza(int* lista, int o, int* liberadas = nullptr) {
+  if (Inamovible(o)) return false;
+  if (AnadirDesplazada(lista, o) && liberadas && SesionesHorario[o].TIPO != 'G') {
+    *liberadas += LongitudSesion(SesionesHorario[o]);
+  }
+  return true;
+}
+
+// Building changes only at cuts: the teacher's sessions in other buildings
+// within the member's cut segment have to move.
+bool EdificioEnCortes(int m, const Filas& f, int x, int* lista) {
+  const Sesion& s = SesionesHorario[m];
+  const LineaAsig* linea = PunteroLinea(s.Linea);
+  if (!CambioEdificioCortes || !linea || linea->EDIFICIO == 0 || !f.profesor) return true;
+  if (s.Prof >= INDETERMINADO || s.ProfReasig < INDETERMINADO) return true;
+  const int porDia = CeldasDia();
+  const int base = x / porDia * porDia;
+  const int h = x % porDia;
+  int seg[8];
+  const int n = SegmentosDia(seg);
+  for (int k = 0; k < n; ++k) {
+    if (h < seg[k] || h >= seg[k + 1]) continue;
+    for (int c = seg[k]; c < seg[k + 1]; ++c) {
+      int o;
+      if (!Ocupante(f.profesor, base + c, m, o)) continue;
+      const Sesion& so = SesionesHorario[o];
+      if (ProfEfectivoMotor(so) == s.Prof && so.EDIFICIO != 0 &&
+          so.EDIFICIO != static_cast<uint8_t>(linea->EDIFICIO) && !Desplaza(lista, o)) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+// The same subject of the same group on the member's day has to move.
+bool MismaAsignaturaMismoDia(int m, int dia0, int* lista) {
+  const Sesion& s = SesionesHorario[m];
+  const int g = s.GrupoReasig < INDETERMINADO ? s.GrupoReasig : s.Grupo;
+  const int32_t* fila = FilaDe(Grupos, CapGrupos, g);
+  if (!fila) return true;
+  const int porDia = CeldasDia();
+  for (int c = dia0 * porDia; c < (dia0 + 1) * porDia; ++c) {
+    int o;
+    if (!Ocupante(fila, c, m, o)) continue;
+    bool choca = false;
+    RecorreAnillo(o, [&](int i) {
+      const Sesion& mi = SesionesHorario[i];
+      choca = EsMiembroReal(mi) && mi.Asig == s.Asig && mi.Grupo == s.Grupo && s.TIPO != 'B' &&
+              !(s.TIPO == 'G' && mi.TIPO == 'G');
+      return !choca;
+    });
+    if (choca) return Desplaza(lista, o);
+  }
+  return true;
+}
+
+// Room layers at cell c: 0 no conflict or the lightest unfixed ring listed,
+// CONFLICTO_FIJA when every usable layer is held by a ring that cannot move.
+int ConflictoAula(int m, int aula, int x, int len, int c, int* lista) {
+  const int capas = CapacidadAula(Aulas[aula].Cuadricula, x, len);
+  const int32_t* oc = Aulas[aula].Ocupacion;
+  if (capas <= 0) return CONFLICTO_FIJA;
+  int ocupadas = 0, marcadas = 0, ligera = -1, pesoLigera = 0;
+  for (int k = 0; k < capas && k < CAPAS_AULA; ++k) {
+    int o;
+    if (!Ocupante(oc, k * CELDAS_SEMANA + c, m, o, CAPAS_AULA * CELDAS_SEMANA)) continue;
+    ++ocupadas;
+    int miembros = 0;
+    RecorreAnillo(o, [&](int) {
+      ++miembros;
+      return true;
+    });
+    if (Inamovible(o)) {
+      ++marcadas;
+    } else if (ligera < 0 || 10 * miembros < pesoLigera) {
+      ligera = o;
+      pesoLigera = 10 * miembros;
+    }
+  }
+  if (marcadas >= capas) return CONFLICTO_FIJA;
+  if (ocupadas < capas || ligera < 0) return 0;
+  AnadirDesplazada(lista, ligera);
+  return 0;
+}
+
+// The teacher's class cells of the day, without sessions of type 'G'.
+int CargaDiaProfesor(const int32_t* fila, int dia0, int m) {
+  int n = 0;
+  const int porDia = CeldasDia();
+  for (int c = dia0 * porDia; c < (dia0 + 1) * porDia; ++c) {
+    int o;
+    if (Ocupante(fila, c, m, o) && SesionesHorario[o].TIPO != 'G') ++n;
+  }
+  return n;
+}
+
+}  // namespace
+
+bool SesionValidaMotor(int i) {
+  return SesionesHorario && i >= 0 && i < CapSesiones && i <= UltimaSesion;
+}
+
+bool AulaDeTrabajo(int aula) {
+  return EstadoAulas && aula >= 0 && aula < CapAulas && aula < NumAulas + EXTRA_REGISTROS;
+}
+
+void CompartirAulaEnAnillo(int m, int prof, int profElegido, int aula) {
+  RecorreAnillo(m, [&](int i) {
+    Sesion& q = SesionesHorario[i];
+    if (!EsMiembroReal(q) || q.Aula != INDETERMINADO) return true;
+    if ((prof < INDETERMINADO && q.Prof == prof) ||
+        (profElegido < INDETERMINADO && q.ProfElegido == profElegido)) {
+      q.AulaElegida = aula;
+    }
+    return true;
+  });
+}
+
+int CuentaDesplazadas(const int* lista) {
+  int n = 0;
+  while (n < TAM_LISTA_DESPLAZADAS && lista[n] != -1) ++n;
+  return n;
+}
+
+int AnadirDesplazada(int* lista, int s) {
+  s = SesionDeAnillo(s);
+  bool listada = false;
+  RecorreAnillo(s, [&](int i) {
+    for (int k = 0; k < MAX_DESPLAZADAS && !listada; ++k) listada = lista[k] == i;
+    return !listada;
+  });
+  if (listada) return 0;
+  for (int k = 0; k < TAM_LISTA_DESPLAZADAS; ++k) {
+    if (lista[k] == -1) {
+      lista[k] = s;
+      return 1;
+    }
+  }
+  return 0;
+}
+
+int BuscarConflictos(int m, int x0, int* lista, int8_t preferencias) {
+  if (!SesionValidaMotor(m)) return CONFLICTO_DIA;
+  Sesion& s = SesionesHorario[m];
+  const int u = UnidadDuracion();
+  const int x = x0 + u * (s.Desplazamiento + s.Pieza);
+  const int len = LongitudSesion(s);
+  const int dia0 = x0 / CeldasDia();
+  Filas f = FilasDe(s);
+
+  const int gemelo = PruebaGemelo(m, f, x);
+  if (gemelo >= 0) return gemelo;
+  if (x < 0 || FueraDeDia(x, len, dia0)) return CONFLICTO_DIA;
+  if (!EdificioEnCortes(m, f, x, lista)) return CONFLICTO_FIJA;
+  if (!MismaAsignaturaMismoDia(m, dia0, lista)) return CONFLICTO_FIJA;
+
+  int liberadas = 0;
+  for (int c = x; c < x + len; ++c) {
+    int o;
+    if (Ocupante(f.grupo, c, m, o) && !Desplaza(lista, o)) return CONFLICTO_FIJA;
+    if (Ocupante(f.profesor, c, m, o)) {
+      if (!Desplaza(lista, o, &liberadas)) return CONFLICTO_FIJA;
+    } else if (s.Prof == INDETERMINADO && s.ProfReasig >= INDETERMINADO &&
+               s.ProfElegido >= INDETERMINADO && c == x + len - 1) {
+      AnadirIncidenciaProfesor(s.Linea, m);
+      return CONFLICTO_SIN_PROFESOR;
+    }
+    if (f.aula != SIN_VALOR) {
+      if (ConflictoAula(m, f.aula, x, len, c, lista) != 0) return CONFLICTO_FIJA;
+    } else if (s.Aula == INDETERMINADO && s.AulaReasig >= INDETERMINADO && c == x + len - 1) {
+      if (EligeAula(m, x, len, preferencias) == SIN_VALOR) return CONFLICTO_SIN_AULA;
+    }
+  }
+
+  const int profesor = s.Prof < INDETERMINADO ? s.Prof : s.ProfElegido;
+  if (s.TIPO != 'G' && profesor >= 0 && profesor < INDETERMINADO && profesor < CapProfes) {
+    const int maximo = Profes[profesor].MAXHDIA;
+    if (maximo > 0 &&
+        CargaDiaProfesor(Profes[profesor].Ocupacion, dia0, m) + len - liberadas > 2 * maximo) {
+      return CONFLICTO_MAXIMO_DIA;
+    }
+  }
+  return CuentaDesplazadas(lista);
+}
+
+namespace {
+
+// Rooms held by the ring: a teacher keeps one room for connected lines.
+void AulasDelAnillo(int a) {
+  RecorreAnillo(a, [&](int i) {
+    const Sesion& p = SesionesHorario[i];
+    if (!EsMiembroReal(p) || p.Aula >= INDETERMINADO || !AulaDeTrabajo(p.Aula)) return true;
+    const int profesor = p.Prof < INDETERMINADO ? p.Prof : p.ProfElegido;
+    if (profesor >= INDETERMINADO) return true;
+    EstadoAulas[p.Aula].ProfAnillo = profesor;
+    CompartirAulaEnAnillo(a, p.Prof, p.ProfElegido, p.Aula);
+    return true;
+  });
+}
+
+void AlumnosDelAnillo(int a) {
+  if (!AlumnosProfAnillo) return;
+  for (int t = 0; t < NumProfes + EXTRA_REGISTROS && t < CapProfes; ++t) AlumnosProfAnillo[t] = 0;
+  RecorreAnillo(a, [&](int i) {
+    const Sesion& p = SesionesHorario[i];
+    if (!EsMiembroReal(p)) return true;
+    const int profesor = p.Prof < INDETERMINADO ? p.Prof : p.ProfElegido;
+    if (profesor < INDETERMINADO && profesor >= 0 && profesor < NumProfes + EXTRA_REGISTROS) {
+      AlumnosProfAnillo[profesor] += p.NALUM;
+    }
+    return true;
+  });
+}
+
+bool MiembroCabe(int m, int x0, int8_t w, int8_t alternancia, int8_t contiguidad,
+                 int8_t preferencias, int* lista) {
+  const Sesion& s = SesionesHorario[m];
+  if (CompruebaDiasAlternos(s, x0, static_cast<uint8_t>(alternancia)) < alternancia) return false;
+  const int n = BuscarConflictos(m, x0, lista, preferencias);
+  if (n == CONFLICTO_GEMELO || n >= MAX_DESPLAZADAS) return false;
+  return ComprobarPonderacion(s, x0, w) != CRITERIO_RECHAZA &&
+         ComprobarHuecos(s, x0, contiguidad) != CRITERIO_RECHAZA &&
+         ComprobarProhibiciones(s, x0, preferencias) != CRITERIO_RECHAZA &&
+         ComprobarMinSesProf(-1, &s, x0, MinSesionesActual) != CRITERIO_RECHAZA;
+}
+
+}  // namespace
+
+int CabeSesion(int a, int x0, int8_t w, int8_t alternancia, int8_t contiguidad,
+               int8_t preferencias, int* lista) {
+  if (x0 == -1 || x0 < 0 || x0 >= CELDAS_SEMANA || !SesionValidaMotor(a)) return CABE_IMPOSIBLE;
+  for (int k = 0; k < TAM_LISTA_DESPLAZADAS; ++k) lista[k] = -1;
+  for (int r = 0; r < NumAulas + EXTRA_REGISTROS && AulaDeTrabajo(r); ++r) {
+    EstadoAulas[r].ProfAnillo = SIN_VALOR;
+  }
+  MostrarMemoria();
+  if (Colocando == 1) {
+    AulasDelAnillo(a);
+    AlumnosDelAnillo(a);
+  }
+  bool cabe = true;
+  RecorreAnillo(a, [&](int m) {
+    if (SesionesHorario[m].Linea == SIN_VALOR) return true;
+    cabe = MiembroCabe(m, x0, w, alternancia, contiguidad, preferencias, lista);
+    return cabe;
+  });
+  if (!cabe) {
+    if (GenAvanzada == 0) {
+      RecorreAnillo(a, [](int i) {
+        if (EsMiembroReal(SesionesHorario[i])) SesionesHorario[i].AulaElegida = SIN_VALOR;
+        return true;
+      });
+    }
+    return CABE_IMPOSIBLE;
+  }
+  return CuentaDesplazadas(lista);
+}
+
+}  // namespace zel

@@ -1,0 +1,102 @@
+// Choosing a room for a ring member whose room is undetermined.
+
+#include "generation/CabeSesionInterno.h"
+#include "model/AulasLibres.h"
+#include "model/Cuadricula.h"
+#include "model/Numerar.h"
+#include "model/Textos.h"
+
+namespace zel {
+
+namespace {
+
+constexpr int NO_CANDIDATA = 30000;
+
+bool CapasLibres(int aula, int x, int len) {
+  const int capas = CapacidadAula(Aulas[aula].Cuadricula, x, len);
+  const int32_t* oc = Aulas[aula].Ocupacion;
+  for (int c = x; c < x + len; ++c) {
+    if (c < 0 || c >= CELDAS_SEMANA) return false;
+    bool libre = false;
+    for (int k = 0; k < capas && k < CAPAS_AULA && !libre; ++k) {
+      libre = !oc || oc[k * CELDAS_SEMANA + c] == -1;
+    }
+    if (!libre) return false;
+  }
+  return true;
+}
+
+bool RejillaPermite(int aula, int x, int len, int8_t preferencias) {
+  for (int c = x; c < x + len && c < CELDAS_SEMANA; ++c) {
+    const char v = Aulas[aula].Cuadricula[c];
+    if (preferencias != 0 ? v >= 'p' : v > 'p') return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int CuentaOcupacionAulas(int m) {
+  if (!SesionValidaMotor(m)) return 0;
+  const Sesion& s = SesionesHorario[m];
+  if (s.Aula != INDETERMINADO || !EstadoAulas) return 0;
+  for (int i = 0; i <= UltimaSesion && i < CapSesiones; ++i) {
+    const Sesion& otra = SesionesHorario[i];
+    if (otra.Linea == s.Linea && otra.Celda != -1 && otra.AulaElegida >= 0 &&
+        otra.AulaElegida < INDETERMINADO && AulaDeTrabajo(otra.AulaElegida)) {
+      EstadoAulas[otra.AulaElegida].OcupadasAula = 0;
+      return 1;
+    }
+  }
+  const LineaAsig* linea = PunteroLinea(s.Linea);
+  if (!linea) return 1;
+  for (int r = 0; r < NumAulas && AulaDeTrabajo(r); ++r) {
+    if (Aulas[r].ID == SIN_VALOR || !CoincideComodin(linea->AULA0, Aulas[r].ABREV, 1)) continue;
+    int ocupadas = 0;
+    for (int c = 0; c < CeldasSemanaUsadas(); ++c) {
+      if (Aulas[r].Ocupacion && Aulas[r].Ocupacion[c] != -1) ++ocupadas;
+    }
+    EstadoAulas[r].OcupadasAula = ocupadas;
+  }
+  return 1;
+}
+
+int EligeAula(int m, int x, int len, int8_t preferencias) {
+  Sesion& s = SesionesHorario[m];
+  if (!EstadoAulas) return SIN_VALOR;
+  for (int r = 0; r < NumAulas && AulaDeTrabajo(r); ++r) {
+    EstadoAulas[r].Holgura = NO_CANDIDATA;
+    EstadoAulas[r].OcupadasAula = NO_CANDIDATA;
+  }
+  CuentaOcupacionAulas(m);
+  int candidatas[TAM_AULAS_LIBRES];
+  AulasLibres(s, x, len, candidatas);
+  for (int r : candidatas) {
+    if (r < 0 || !AulaDeTrabajo(r)) continue;
+    if (!CapasLibres(r, x, len) || !RejillaPermite(r, x, len, preferencias)) continue;
+    if (EstadoAulas[r].ProfAnillo != SIN_VALOR) continue;
+    const int maximo = Aulas[r].MAXALUM;
+    EstadoAulas[r].Holgura = maximo != 0 && s.Prof < INDETERMINADO && AlumnosProfAnillo
+                                 ? maximo - AlumnosProfAnillo[s.Prof]
+                                 : SIN_VALOR;
+  }
+  int elegida = SIN_VALOR;
+  int holgura = SIN_VALOR;
+  int ocupadas = NO_CANDIDATA;
+  for (int r = 0; r < NumAulas && AulaDeTrabajo(r); ++r) {
+    const EstadoAula& e = EstadoAulas[r];
+    if (Aulas[r].ID == SIN_VALOR || e.Holgura < 0 || e.Holgura > SIN_VALOR) continue;
+    if (e.Holgura <= holgura && e.OcupadasAula <= ocupadas) {
+      elegida = r;
+      holgura = e.Holgura;
+      ocupadas = e.OcupadasAula;
+    }
+  }
+  if (elegida == SIN_VALOR) return SIN_VALOR;
+  EstadoAulas[elegida].ProfAnillo = s.Prof < INDETERMINADO ? s.Prof : s.ProfElegido;
+  s.AulaElegida = elegida;
+  CompartirAulaEnAnillo(m, s.Prof, s.ProfElegido, elegida);
+  return elegida;
+}
+
+}  // namespace zel

@@ -1,0 +1,209 @@
+#include "generation/Criterios.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "generation/EstadoGenerar.h"
+#include "model/Cuadricula.h"
+#include "model/HorasClase.h"
+#include "model/Numerar.h"
+
+namespace zel {
+
+namespace {
+
+bool LimitePonderacionDisponible() { return LimitePonderacion != nullptr; }
+
+// The weighted-load limit of a group (the work array holds NumGrupos + 5).
+int LimitePonderacionGrupo(int grupo) {
+  return grupo < NumGrupos + EXTRA_REGISTROS ? LimitePonderacion[grupo] : 2;
+}
+
+int PonderacionAsig(int asig) {
+  if (!NomAsignaturas || asig < 0 || asig >= CapNomAsig) return 0;
+  return NomAsignaturas[asig].POND;
+}
+
+int EntidadPresente(const HorarioEntidad* entidades, int capacidad, int id) {
+  if (!entidades || id < 0 || id >= INDETERMINADO || id >= capacidad) return SIN_VALOR;
+  return entidades[id].ID == SIN_VALOR ? SIN_VALOR : id;
+}
+
+int PrimeroPresente(const HorarioEntidad* entidades, int capacidad, int a, int b, int c) {
+  for (int id : {a, b, c}) {
+    if (id < INDETERMINADO) return EntidadPresente(entidades, capacidad, id);
+  }
+  return SIN_VALOR;
+}
+
+// Working grids of one check: the line's own grid with its code merged, and
+// each present entity's grid with its code written on it.
+struct Rejillas {
+  char linea[CELDAS_SEMANA];
+  char entidad[3][CELDAS_SEMANA];
+  const HorarioEntidad* registro[3] = {nullptr, nullptr, nullptr};
+  const LineaAsig* lineaAsig = nullptr;
+};
+
+void PreparaRejillas(const Sesion& s, Rejillas& r) {
+  r.lineaAsig = PunteroLinea(s.Linea);
+  if (r.lineaAsig) {
+    std::memcpy(r.linea, r.lineaAsig->Cuadricula, CELDAS_SEMANA);
+    CombinaPreferencia(r.linea, r.lineaAsig->CodigoPref, COMBINA_RESTRICCIONES);
+  } else {
+    std::memset(r.linea, '.', CELDAS_SEMANA);
+  }
+  const int ids[3] = {GrupoEfectivoMotor(s), ProfEfectivoMotor(s), AulaEfectivaMotor(s)};
+  const HorarioEntidad* arrays[3] = {Grupos, Profes, Aulas};
+  for (int k = 0; k < 3; ++k) {
+    if (ids[k] == SIN_VALOR) continue;
+    r.registro[k] = &arrays[k][ids[k]];
+    std::memcpy(r.entidad[k], r.registro[k]->Cuadricula, CELDAS_SEMANA);
+    PrefACuadricula(r.entidad[k], r.registro[k]->CodigoPref, 1);
+  }
+}
+
+bool EntidadesIncumplen(const Rejillas& r, int celda, char umbral) {
+  for (const HorarioEntidad* e : r.registro) {
+    if (e && e->Ocupacion && PrefNoCumplidas(e->Ocupacion, e->CodigoPref, celda, umbral) > 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool LineaIncumple(const Sesion& s, const Rejillas& r, int celda, char umbral) {
+  return r.lineaAsig && PrefNoCumplidasSesion(s, r.lineaAsig->CodigoPref, celda, umbral) > 0;
+}
+
+// True when some cell of the span holds a character of `lineaMala` in the
+// line grid or of `entidadMala` in a present entity's grid.
+bool SpanContiene(const Rejillas& r, int x, int fin, const char* lineaMala,
+                  const char* entidadMala) {
+  for (int c = x; c < fin; ++c) {
+    if (r.linea[c] != 0 && std::strchr(lineaMala, r.linea[c])) return true;
+    for (int k = 0; k < 3; ++k) {
+      if (r.registro[k] && r.entidad[k][c] != 0 && std::strchr(entidadMala, r.entidad[k][c])) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+int LongitudSesion(const Sesion& s) {
+  const int u = UnidadDuracion();
+  return s.Duracion > u ? s.Duracion : (s.NumPiezas - s.Pieza) * u;
+}
+
+int CeldaPropia(const Sesion& s, int inicio) { return inicio + UnidadDuracion() * s.Desplazamiento; }
+
+int GrupoEfectivoMotor(const Sesion& s) {
+  return PrimeroPresente(Grupos, CapGrupos, s.GrupoReasig, s.Grupo, SIN_VALOR);
+}
+int ProfEfectivoMotor(const Sesion& s) {
+  return PrimeroPresente(Profes, CapProfes, s.ProfReasig, s.Prof, s.ProfElegido);
+}
+int AulaEfectivaMotor(const Sesion& s) {
+  return PrimeroPresente(Aulas, CapAulas, s.AulaReasig, s.Aula, s.AulaElegida);
+}
+
+int SegmentosDia(int inicios[8]) {
+  const int fin = CeldasDia();
+  int n = 0;
+  inicios[n++] = 0;
+  for (int corte : {Corte1, Corte2, Corte3, Corte4, Corte5, Corte6}) {
+    const int celda = 2 * corte;
+    if (corte > 0 && celda < fin) inicios[n++] = celda;
+  }
+  std::sort(inicios, inicios + n);
+  n = static_cast<int>(std::unique(inicios, inicios + n) - inicios);
+  inicios[n] = fin;
+  return n;
+}
+
+int ComprobarProhibiciones(const Sesion& s, int inicio, int preferencias) {
+  Rejillas r;
+  PreparaRejillas(s, r);
+  const int x = CeldaPropia(s, inicio);
+  if (x < 0 || x >= CELDAS_SEMANA) return CRITERIO_RECHAZA;
+  const int fin = std::min(x + LongitudSesion(s), CELDAS_SEMANA);
+
+  if (Prohibiciones == 0 || GenAvanzada != 0) {
+    if (SpanContiene(r, x, fin, "z", "z")) return CRITERIO_RECHAZA;
+    if (EntidadesIncumplen(r, x, 'z') || LineaIncumple(s, r, x, 'z')) return CRITERIO_RECHAZA;
+    return CRITERIO_PERMITE;
+  }
+  const bool obligatoria = SpanContiene(r, x, fin, "o", "o");
+  if (preferencias != 0) {
+    if (SpanContiene(r, x, fin, "xz", "pxz")) return CRITERIO_RECHAZA;
+    if (EntidadesIncumplen(r, x, 'p') || LineaIncumple(s, r, x, 'p')) return CRITERIO_RECHAZA;
+  } else {
+    if (SpanContiene(r, x, fin, "xz", "xz")) return CRITERIO_RECHAZA;
+    for (int c = x; c < fin; ++c) {
+      if (EntidadesIncumplen(r, c, 'x') || LineaIncumple(s, r, x, 'x')) return CRITERIO_RECHAZA;
+    }
+  }
+  return obligatoria ? CRITERIO_OBLIGATORIA : CRITERIO_PERMITE;
+}
+
+int ComprobarPonderacion(const Sesion& s, int inicio, int nivel) {
+  if (nivel == 0 || s.Grupo >= INDETERMINADO || !LimitePonderacionDisponible()) {
+    return CRITERIO_PERMITE;
+  }
+  const int grupo = GrupoEfectivoMotor(s);
+  if (grupo == SIN_VALOR || !Grupos[grupo].Ocupacion) return CRITERIO_PERMITE;
+  const int limite = LimitePonderacionGrupo(grupo);
+  if (limite == 2) return CRITERIO_PERMITE;
+
+  const int dia_celdas = CeldasDia();
+  const int x = CeldaPropia(s, inicio);
+  if (x < 0 || x >= CELDAS_SEMANA) return CRITERIO_RECHAZA;
+  const int dia = x / dia_celdas;
+  const int h = x % dia_celdas;
+  const int len = LongitudSesion(s);
+  const int w = PonderacionAsig(s.Asig);
+  const int32_t* ocupacion = Grupos[grupo].Ocupacion;
+  const char* rejilla = Grupos[grupo].Cuadricula;
+  int suma = 0;
+  int disponibles = 0;
+  for (int c = dia * dia_celdas; c < (dia + 1) * dia_celdas && c < CELDAS_SEMANA; ++c) {
+    const int o = ocupacion[c];
+    if (o >= 0 && o < CapSesiones) suma += PonderacionAsig(SesionesHorario[o].Asig);
+    if (rejilla[c] < 'x') ++disponibles;
+  }
+  if (limite * disponibles < w * len + suma) return CRITERIO_RECHAZA;
+
+  int t = limite * dia_celdas / 5;
+  if (t == 0) t = NumHoras;
+  const bool pesada = w > 3;
+  const bool ligera = w < 3;
+  switch (AsigPonderacionAlta) {
+    case 'P':
+      if ((pesada && h > t) || (ligera && h < t)) return CRITERIO_RECHAZA;
+      break;
+    case 'F':
+      if ((pesada && h < dia_celdas - t) || (ligera && h > dia_celdas - t)) return CRITERIO_RECHAZA;
+      break;
+    case 'A': {
+      // The neighbours are the group's sessions just before the span and
+      // just after it.
+      const int base = dia * dia_celdas;
+      const int antes = h > 0 ? ocupacion[base + h - 1] : -1;
+      const int despues = h + len < dia_celdas ? ocupacion[base + h + len] : -1;
+      for (int vecino : {despues, antes}) {
+        if (vecino < 0 || vecino >= CapSesiones) continue;
+        const int pv = PonderacionAsig(SesionesHorario[vecino].Asig);
+        if ((pv > 3 && pesada) || (pv < 3 && ligera)) return CRITERIO_RECHAZA;
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  return CRITERIO_PERMITE;
+}
+
+}  // namespace zel

@@ -1,0 +1,65 @@
+#include "generation/Incidencias.h"
+
+#include <set>
+
+#include "generation/ProfIndet.h"
+#include "model/Modelo.h"
+#include "model/Traduccion.h"
+
+namespace zel {
+
+namespace {
+
+DestinoIncidencias* instalado = nullptr;
+std::set<int> lineasAnotadas;  // lines that already have a row in this run
+
+IncidenciasEnMemoria& enMemoria() {
+  static IncidenciasEnMemoria destino;
+  return destino;
+}
+
+}  // namespace
+
+bool IncidenciasEnMemoria::contiene(int linea) {
+  for (const Incidencia& fila : filas) {
+    if (fila.NASIG == linea) return true;
+  }
+  return false;
+}
+
+DestinoIncidencias& Incidencias() { return instalado ? *instalado : enMemoria(); }
+
+void FijarDestinoIncidencias(DestinoIncidencias* destino) {
+  instalado = destino;
+  lineasAnotadas.clear();
+}
+
+void VaciarIncidencias() {
+  Incidencias().vaciar();
+  lineasAnotadas.clear();
+}
+
+std::string TextoIncidenciaProfesor(int linea, int s) {
+  const LineaAsig* l = PunteroLinea(linea);
+  const int conexion = l ? l->NCON : SIN_VALOR;
+  if (conexion == SIN_VALOR || conexion <= 0) {
+    char descripcion[TAM_DESCRIPCION];
+    DescribirSesion(s, descripcion);
+    return std::string("Compruebe si el profesor de la asignatura ") + descripcion + " es correcto.";
+  }
+  return Traducir("SNoSufProfes", "No hay suficientes profesores para la conexi\xF3n") + " " +
+         std::to_string(conexion) + ".";
+}
+
+int AnadirIncidenciaProfesor(int linea, int s) {
+  if (lineasAnotadas.count(linea)) return 0;
+  DestinoIncidencias& destino = Incidencias();
+  // The table may hold rows from before this run's memory (another writer);
+  // ask it once per line, then remember the answer.
+  lineasAnotadas.insert(linea);
+  if (destino.contiene(linea)) return 0;
+  destino.anadir(Incidencia{linea, TextoIncidenciaProfesor(linea, s)});
+  return 1;
+}
+
+}  // namespace zel

@@ -1,0 +1,18 @@
+#pragma once
+// Free candidate rooms for a session whose room is undetermined: the room of
+// an already placed session of its line first, then every room matching the
+// line's room patterns, filtered by the rooms other members of the ring hold
+// and by free layers over the span.
+
+#include "model/Modelo.h"
+
+namespace zel {
+
+constexpr int TAM_AULAS_LIBRES = 400;
+
+// Fills `out` (TAM_AULAS_LIBRES entries, -1 = none) for session s at cell c
+// over `longitud` cells. Returns the number of entries written before the
+// filtering (0 when s's room is not undetermined); callers scan all entries.
+int AulasLibres(const Sesion& s, int c, int longitud, int* out);
+
+}  // namespace zel

@@ -1,0 +1,65 @@
+#pragma once
+// The document file: one school's whole model and its placed timetable in a
+// ".DAT" file, with its settings file (same name, extension "CFG") beside it.
+//
+// The writer always writes the current version 'O'; the reader takes versions
+// 'H' to 'O' itself and hands older ones to the reader of the early formats
+// (see FijarLectorVersionAntigua).
+//
+// Safety of the planner's work:
+// - A file is written to a temporary file in the same folder and only then
+//   takes the target's name, so a failed write (full disk, no permission)
+//   leaves the previous file intact; the failure is shown and 0 returned.
+// - Only a save of the document itself (the path in ArchivoDatos) clears
+//   ArchivoModificado and SolucionModificada. A backup copy, a saved state or
+//   the copy at the end of a generation writes the same bytes elsewhere and
+//   leaves both flags as they were, so the planner is still asked to save.
+// - A document is checked whole before the model is touched: a wrong
+//   signature, an unknown version, counts beyond the capacities, a truncated
+//   file or sizes that do not add up, or references out of range are refused
+//   with a message, and the model, the flags and ArchivoDatos stay as they
+//   were (ArchivoDatos always names the document actually loaded).
+// - Stored placements are checked against the week and put back ring by ring
+//   through the ring placement; a ring that clashes with one placed before it
+//   or lies outside the week is left unplaced and the planner is told.
+
+#include <string>
+
+namespace zel {
+
+// Full path of the current document.
+extern std::string ArchivoDatos;
+
+// Writes the current model as a version 'O' document to `ruta`, or to
+// ArchivoDatos when `ruta` is empty. A file named "anonimo.dat" (any case)
+// first asks whether to save under that name. After a successful write the
+// document's settings file is written and the recent list updated; the
+// modified flags are cleared only when the path written is ArchivoDatos.
+// Returns 1 written, 0 declined or failed (the previous file is intact).
+int SalvarDatos(const std::string& ruta = {});
+
+// Reads a document of any version into the model. A given path becomes
+// ArchivoDatos once the document has been read; an empty one reads
+// ArchivoDatos. Returns 1 read, 0 not (with a message; model untouched where
+// the file could be judged before reading it).
+int Leer(const std::string& ruta = {});
+
+// The reader of versions 'H' to 'O' (Leer calls it; callable directly).
+// Same contract as Leer.
+int LeerDatosNuevos(const std::string& ruta = {});
+
+// The bytes SalvarDatos writes for the current model. Like a save, it clears
+// the search mark of every session in memory.
+std::string ImagenDocumento();
+
+// The reader of the early versions ('2' to 'G'), installed by the code that
+// implements it. Leer empties the model (InicializaDatos, BorraSesiones(1))
+// and sets ArchivoDatos before calling it; it returns 1 or 0 as Leer does.
+// When it fails, Leer empties the model again, clears DocumentoCargado and
+// HaySolucion and names the document "anonimo.dat" in DirDatos, so that the
+// half-read model is never saved over a file. Without a reader installed,
+// those versions are refused as incompatible with the model untouched.
+using LectorVersionAntigua = int (*)(const std::string& ruta);
+void FijarLectorVersionAntigua(LectorVersionAntigua lector);
+
+}  // namespace zel

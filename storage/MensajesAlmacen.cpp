@@ -1,0 +1,38 @@
+#include "storage/MensajesAlmacen.h"
+
+#include "model/Traduccion.h"
+#include "platform/core/Screen.h"
+
+namespace zel::almacen {
+
+std::string Texto(const char* clave, const char* porDefecto) {
+  char texto[TAM_TEXTO_MENSAJE];
+  Traducir(clave, porDefecto, texto);
+  return texto;
+}
+
+void Error(const std::string& texto) {
+  screen().message(texto, TituloAtencion, Buttons::Ok, Icon::Error);
+}
+
+void Aviso(const std::string& texto) {
+  screen().message(texto, TituloAtencion, Buttons::Ok, Icon::Warning);
+}
+
+bool PreguntaSiNo(const std::string& texto) {
+  return screen().message(texto, TituloAdvertencia, Buttons::YesNo, Icon::Question) ==
+         Answer::Yes;
+}
+
+void EmpiezaTrabajo(const std::string& ruta) {
+  screen().setStatusText(0, Texto("STrabajando", " - Trabajando . . .") + ": " + ruta);
+  screen().setBusy(true);
+}
+
+void TerminaTrabajo() {
+  screen().setProgress(0);
+  screen().setStatusText(0, "");
+  screen().setBusy(false);
+}
+
+}  // namespace zel::almacen

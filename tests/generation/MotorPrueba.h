@@ -1,0 +1,63 @@
+#pragma once
+// Fixture of the engine tests: a fresh small school (EscuelaPrueba), the
+// engine state at its start values, a fixed random seed, the silent host and
+// an in-memory incidents sink, and the numbering's work arrays allocated as
+// the numbering would (zeroed, weighting limit 2 = no limit).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "generation/AnfitrionGenerar.h"
+#include "generation/Azar.h"
+#include "generation/EstadoGenerar.h"
+#include "generation/Incidencias.h"
+#include "model/Anillos.h"
+#include "model/Numerar.h"
+#include "tests/support/EscuelaPrueba.h"
+
+namespace zel::prueba {
+
+class MotorPrueba : public ::testing::Test {
+ protected:
+  void SetUp() override { Escuela(5, 6, 0); }
+
+  void Escuela(int dias, int horas, int mediasHoras) {
+    LiberaTrabajoNumerar();
+    EscuelaVacia(dias, horas, mediasHoras);
+    ReiniciarEstadoGenerar();
+    IniciarCachesProfesores();
+    FijarSemillaAzar(12345);
+    FijarAnfitrion(&anfitrion);
+    FijarDestinoIncidencias(&incidencias);
+    VaciarIncidencias();
+  }
+
+  void TearDown() override {
+    LiberaTrabajoNumerar();
+    FijarAnfitrion(nullptr);
+    FijarDestinoIncidencias(nullptr);
+    QuitarSemillaAzar();
+  }
+
+  // The work arrays of the fit check and the criteria, after the entities
+  // have been added.
+  void ReservaTrabajo() {
+    LiberaArraysEntidad();
+    EstadoAulas = new EstadoAula[NumAulas + EXTRA_REGISTROS]();
+    AlumnosProfAnillo = new int32_t[NumProfes + EXTRA_REGISTROS]();
+    HorasClaseProfesor = new int32_t[NumProfes + EXTRA_REGISTROS]();
+    LimitePonderacion = new uint8_t[NumGrupos + EXTRA_REGISTROS];
+    std::fill(LimitePonderacion, LimitePonderacion + NumGrupos + EXTRA_REGISTROS, uint8_t{2});
+  }
+
+  // Marks a teacher's cells as held by session `por` (a stand-in occupant).
+  static void OcupaProfesor(int profesor, int desde, int cuantas, int por) {
+    for (int c = desde; c < desde + cuantas; ++c) Profes[profesor].Ocupacion[c] = por;
+  }
+
+  AnfitrionSilencioso anfitrion;
+  IncidenciasEnMemoria incidencias;
+};
+
+}  // namespace zel::prueba

@@ -1,0 +1,284 @@
+#include <string>
+
+#include "generation/CabeSesion.h"
+#include "generation/ProfIndet.h"
+#include "model/Cuadricula.h"
+#include "tests/generation/MotorPrueba.h"
+
+namespace zel::prueba {
+namespace {
+
+class CabeSesionPrueba : public MotorPrueba {
+ protected:
+  void SetUp() override {
+    MotorPrueba::SetUp();
+    for (int k = 0; k < TAM_LISTA_DESPLAZADAS; ++k) lista[k] = -1;
+  }
+
+  // A line of its own group and teacher in room `aula` (empty: none).
+  int Linea(const char* asig, const char* grupo, const char* profe, const char* aula) {
+    return AnadeLinea({.asig = asig, .grup = grupo, .prof = profe, .aula = aula, .nhoras = "1",
+                       .sesi = "1"});
+  }
+
+  int Conflictos(int s, int celda) {
+    for (int k = 0; k < TAM_LISTA_DESPLAZADAS; ++k) lista[k] = -1;
+    return BuscarConflictos(s, celda, lista, 0);
+  }
+
+  int lista[TAM_LISTA_DESPLAZADAS];
+};
+
+TEST_F(CabeSesionPrueba, DayEndNextDayAndCuts) {
+  AnadeAsignatura("MAT");
+  AnadeGrupo("1A");
+  AnadeProfe("PEP");
+  const int l = Linea("MAT", "1A", "PEP", "");
+  ResuelveLineasPrueba();
+  ReservaTrabajo();
+  const int una = AnadeAnillo(l, 1);
+  const int dos = AnadeAnillo(l, 1);
+  SesionesHorario[dos].Duracion = 4;
+  const int cuatro = AnadeAnillo(l, 1);
+  SesionesHorario[cuatro].Duracion = 8;
+  EXPECT_EQ(Conflictos(una, 10), 0) << "the last hour of the day";
+  EXPECT_EQ(Conflictos(una, 11), CONFLICTO_DIA) << "half an hour later";
+  SesionesHorario[una].Desplazamiento = 1;
+  EXPECT_EQ(Conflictos(una, 10), CONFLICTO_DIA) << "a member pushed into the next day";
+  SesionesHorario[una].Desplazamiento = 0;
+
+  Corte1 = 3;
+  Corte2 = 5;  // cells 6 and 10
+  CalculaTramos();
+  EXPECT_EQ(Conflictos(dos, 4), CONFLICTO_DIA) << "straddles cell 6";
+  EXPECT_EQ(Conflictos(dos, 6), 0);
+  EXPECT_EQ(Conflictos(cuatro, 4), 0) << "longer than every segment";
+}
+
+TEST_F(CabeSesionPrueba, ARoomMarkedZRefusesTheCell) {
+  AnadeAsignatura("MAT");
+  AnadeGrupo("1A");
+  AnadeProfe("PEP");
+  const int aula = AnadeAula("LAB");
+  Aulas[aula].Cuadricula[2] = 'z';
+  const int l = Linea("MAT", "1A", "PEP", "LAB");
+  ResuelveLineasPrueba();
+  ReservaTrabajo();
+  const int s = AnadeAnillo(l, 1);
+  EXPECT_EQ(Conflictos(s, 2), CONFLICTO_FIJA);
+  EXPECT_EQ(Conflictos(s, 4), 0);
+}
+
+TEST_F(CabeSesionPrueba, ARoomOfCapacityTwoTakesTwoRingsAndDisplacesTheThirdsLighterLayer) {
+  AnadeAsignatura("MAT");
+  for (const char* g : {"1A", "1B", "1C"}) AnadeGrupo(g);
+  for (const char* p : {"P1", "P2", "P3"}) AnadeProfe(p);
+  AnadeAula("LAB", '2');
+  const int l1 = Linea("MAT", "1A", "P1", "LAB");
+  const int l2 = Linea("MAT", "1B", "P2", "LAB");
+  const int l3 = Linea("MAT", "1C", "P3", "LAB");
+  ResuelveLineasPrueba();
+  ReservaTrabajo();
+  const int s1 = AnadeAnillo(l1, 1);
+  const int s2 = AnadeAnillo(l2, 1);
+  const int s3 = AnadeAnillo(l3, 1);
+  ASSERT_EQ(PonAnillo(s1, 0), 1);
+  EXPECT_EQ(Conflictos(s2, 0), 0) << "the second layer is free";
+  ASSERT_EQ(PonAnillo(s2, 0), 1);
+
+  EXPECT_EQ(Conflictos(s3, 0), 1);
+  EXPECT_EQ(lista[0], s1) << "equal weights: the lowest layer";
+  SesionesHorario[s1].Marcas |= MARCA_FIJA;
+  EXPECT_EQ(Conflictos(s3, 0), 1);
+  EXPECT_EQ(lista[0], s2) << "the fixed layer is passed over";
+  SesionesHorario[s2].Marcas |= MARCA_BUSQUEDA;
+  EXPECT_EQ(Conflictos(s3, 0), CONFLICTO_FIJA) << "every layer held by a ring that cannot move";
+}
+
+TEST_F(CabeSesionPrueba, TheTeachersDailyMaximumCountsWhatTheCellDisplaces) {
+  AnadeAsignatura("MAT");
+  AnadeAsignatura("LEN");
+  AnadeGrupo("1A");
+  AnadeGrupo("1B");
+  const int p = AnadeProfe("PEP");
+  Profes[p].MAXHDIA = 4;
+  const int l1 = Linea("MAT", "1A", "PEP", "");
+  const int l2 = Linea("LEN", "1B", "PEP", "");
+  ResuelveLineasPrueba();
+  ReservaTrabajo();
+  for (int h : {0, 2, 4}) ASSERT_EQ(PonAnillo(AnadeAnillo(l1, 1), h), 1);  // 3 hours on Monday
+  const int s = AnadeAnillo(l2, 1);
+  SesionesHorario[s].Duracion = 4;  // two hours
+  EXPECT_EQ(Conflictos(s, 6), CONFLICTO_MAXIMO_DIA);
+  EXPECT_EQ(Conflictos(s, 4), 1) << "displacing one of the teacher's own hours frees it";
+  EXPECT_EQ(Conflictos(s, CeldasDia()), 0) << "Tuesday";
+}
+
+TEST_F(CabeSesionPrueba, TheSameSubjectOnTheSameDayMovesUnlessTypeAllowsIt) {
+  AnadeAsignatura("MAT");
+  AnadeGrupo("1A");
+  AnadeProfe("P1");
+  AnadeProfe("P2");
+  const int l = Linea("MAT", "1A", "P1", "");
+  ResuelveLineasPrueba();
+  ReservaTrabajo();
+  const int primera = AnadeAnillo(l, 1);
+  const int segunda = AnadeAnillo(l, 1);
+  ASSERT_EQ(PonAnillo(primera, 0), 1);
+  EXPECT_EQ(Conflictos(segunda, 6), 1);
+  EXPECT_EQ(lista[0], primera);
+  SesionesHorario[segunda].TIPO = 'B';
+  EXPECT_EQ(Conflictos(segunda, 6), 0);
+  SesionesHorario[segunda].TIPO = 'G';
+  SesionesHorario[primera].TIPO = 'G';
+  EXPECT_EQ(Conflictos(segunda, 6), 0);
+  SesionesHorario[segunda].TIPO = ' ';
+  SesionesHorario[primera].Marcas |= MARCA_FIJA;
+  EXPECT_EQ(Conflictos(segunda, 6), CONFLICTO_FIJA);
+}
+
+TEST_F(CabeSesionPrueba, CabeSesionCountsDisplacedRingsAndResetsRoomsOnRefusal) {
+  AnadeAsignatura("MAT");
+  AnadeAsignatura("LEN");
+  AnadeGrupo("1A");
+  AnadeProfe("P1");
+  AnadeProfe("P2");
+  AnadeAula("A1");
+  AnadeAula("A2");
+  const int l1 = Linea("MAT", "1A", "P1", "A1");
+  const int l2 = AnadeLinea({.asig = "LEN", .grup = "1A", .prof = "P2", .aula = "A*",
+                             .nhoras = "1", .sesi = "1"});
+  ResuelveLineasPrueba();
+  Lineas[l2].IdAula = INDETERMINADO;
+  ReservaTrabajo();
+  const int s1 = AnadeAnillo(l1, 1);
+  const int s2 = AnadeAnillo(l2, 1);
+  ASSERT_EQ(SesionesHorario[s2].Aula, INDETERMINADO);
+  ASSERT_EQ(PonAnillo(s1, 0), 1);
+  EXPECT_EQ(CabeSesion(s2, 0, 0, 0, 0, 0, lista), 1);
+  EXPECT_EQ(lista[0], s1);
+  EXPECT_LT(SesionesHorario[s2].AulaElegida, INDETERMINADO) << "a room was chosen";
+  EXPECT_EQ(CabeSesion(s2, -1, 0, 0, 0, 0, lista), CABE_IMPOSIBLE);
+  SesionesHorario[s1].Marcas |= MARCA_FIJA;
+  EXPECT_EQ(CabeSesion(s2, 0, 0, 0, 0, 0, lista), CABE_IMPOSIBLE);
+  EXPECT_EQ(SesionesHorario[s2].AulaElegida, SIN_VALOR) << "reset by the refusal";
+  EXPECT_EQ(CabeSesion(s2, 2, 0, 0, 0, 0, lista), 0);
+  EXPECT_GT(anfitrion.eventosProcesados, 0) << "the fit check lets events run";
+}
+
+TEST_F(CabeSesionPrueba, AnUndeterminedRoomTakesTheTightestLeastUsedRoom) {
+  AnadeAsignatura("MAT");
+  AnadeGrupo("1A");
+  AnadeGrupo("1B");
+  const int p = AnadeProfe("P1");
+  AnadeProfe("P2");
+  const int grande = AnadeAula("A1");
+  const int justa = AnadeAula("A2");
+  const int pequena = AnadeAula("A3");
+  Aulas[grande].MAXALUM = 40;
+  Aulas[justa].MAXALUM = 25;
+  Aulas[pequena].MAXALUM = 10;
+  const int l = AnadeLinea({.asig = "MAT", .grup = "1A", .prof = "P1", .aula = "A*",
+                            .nhoras = "1", .sesi = "1"});
+  ResuelveLineasPrueba();
+  Lineas[l].IdAula = INDETERMINADO;
+  ReservaTrabajo();
+  const int s = AnadeAnillo(l, 1);
+  SesionesHorario[s].NALUM = 20;
+  EXPECT_EQ(CabeSesion(s, 0, 0, 0, 0, 0, lista), 0);
+  EXPECT_EQ(SesionesHorario[s].AulaElegida, justa);
+  EXPECT_EQ(AlumnosProfAnillo[p], 20);
+
+  // A placed session of the line keeps its room as the preferred one.
+  const int otra = AnadeAnillo(l, 1);
+  SesionesHorario[s].AulaElegida = grande;
+  ASSERT_EQ(PonAnillo(s, 4), 1);
+  EXPECT_EQ(CabeSesion(otra, CeldasDia(), 0, 0, 0, 0, lista), 0);
+  EXPECT_EQ(SesionesHorario[otra].AulaElegida, grande);
+
+  // No room with a free layer and a usable grid: refused.
+  for (int a : {grande, justa, pequena}) Aulas[a].Cuadricula[8] = 'x';
+  const int tercera = AnadeAnillo(l, 1);
+  EXPECT_EQ(Conflictos(tercera, 8), CONFLICTO_SIN_AULA);
+}
+
+TEST_F(CabeSesionPrueba, AnUndeterminedTeacherWithoutCandidateGivesOneIncidentPerLine) {
+  AnadeAsignatura("MAT");
+  AnadeGrupo("1A");
+  AnadeGrupo("1B");
+  AnadeProfe("P1");
+  const int l1 = Linea("MAT", "1A", "*", "");
+  const int l2 = AnadeLinea({.asig = "MAT", .grup = "1B", .prof = "*", .aula = "", .nhoras = "1",
+                             .sesi = "1", .ncon = 5});
+  ResuelveLineasPrueba();
+  ReservaTrabajo();
+  const int a = AnadeAnillo(l1, 1);
+  const int b = AnadeAnillo(l1, 1);
+  const int c = AnadeAnillo(l2, 1);
+  for (int s : {a, b, c}) ASSERT_EQ(SesionesHorario[s].Prof, INDETERMINADO);
+  for (int celda : {0, 2, 4, 6}) {
+    EXPECT_EQ(Conflictos(a, celda), CONFLICTO_SIN_PROFESOR);
+    EXPECT_EQ(Conflictos(b, celda), CONFLICTO_SIN_PROFESOR);
+    EXPECT_EQ(Conflictos(c, celda), CONFLICTO_SIN_PROFESOR);
+  }
+  ASSERT_EQ(incidencias.filas.size(), 2u);
+  char descripcion[TAM_DESCRIPCION];
+  DescribirSesion(a, descripcion);
+  EXPECT_EQ(incidencias.filas[0].NASIG, l1);
+  EXPECT_EQ(incidencias.filas[0].TEXTO,
+            std::string("Compruebe si el profesor de la asignatura ") + descripcion + " es correcto.");
+  EXPECT_EQ(incidencias.filas[1].NASIG, l2);
+  EXPECT_EQ(incidencias.filas[1].TEXTO, "No hay suficientes profesores para la conexi\xF3n 5.");
+}
+
+// Counts how often the table is searched.
+class TablaContada : public IncidenciasEnMemoria {
+ public:
+  bool contiene(int linea) override {
+    ++busquedas;
+    return IncidenciasEnMemoria::contiene(linea);
+  }
+  int busquedas = 0;
+};
+
+TEST_F(CabeSesionPrueba, RefusedCandidatesDoNotSearchTheIncidentsTableAgain) {
+  TablaContada tabla;
+  tabla.filas.push_back({7, "an earlier row"});
+  FijarDestinoIncidencias(&tabla);
+  AnadeAsignatura("MAT");
+  AnadeGrupo("1A");
+  const int l = Linea("MAT", "1A", "*", "");
+  ResuelveLineasPrueba();
+  ReservaTrabajo();
+  const int s = AnadeAnillo(l, 1);
+  SesionesHorario[s].Prof = INDETERMINADO;
+  for (int celda = 0; celda < 20; celda += 2) {
+    ASSERT_EQ(Conflictos(s, celda), CONFLICTO_SIN_PROFESOR);
+  }
+  EXPECT_EQ(tabla.busquedas, 1);
+  EXPECT_EQ(tabla.filas.size(), 2u);
+  VaciarIncidencias();
+  EXPECT_TRUE(tabla.filas.empty());
+  Conflictos(s, 0);
+  EXPECT_EQ(tabla.filas.size(), 1u) << "a new run records the line again";
+  FijarDestinoIncidencias(&incidencias);
+}
+
+TEST_F(CabeSesionPrueba, AddingDisplacedRingsListsEachRingOnce) {
+  AnadeAsignatura("MAT");
+  AnadeGrupo("1A");
+  const int l = Linea("MAT", "1A", "", "");
+  ResuelveLineasPrueba();
+  const int anillo = AnadeAnillo(l, 3);  // three members
+  EXPECT_EQ(AnadirDesplazada(lista, anillo + 2), 1);
+  EXPECT_EQ(AnadirDesplazada(lista, anillo + 1), 0);
+  EXPECT_EQ(CuentaDesplazadas(lista), 1);
+  int otros[TAM_LISTA_DESPLAZADAS];
+  for (int k = 0; k < TAM_LISTA_DESPLAZADAS; ++k) otros[k] = AnadeAnillo(l, 1);
+  for (int k = 0; k < TAM_LISTA_DESPLAZADAS - 1; ++k) EXPECT_EQ(AnadirDesplazada(lista, otros[k]), 1);
+  EXPECT_EQ(AnadirDesplazada(lista, otros[TAM_LISTA_DESPLAZADAS - 1]), 0) << "the list is full";
+  EXPECT_EQ(CuentaDesplazadas(lista), TAM_LISTA_DESPLAZADAS);
+}
+
+}  // namespace
+}  // namespace zel::prueba

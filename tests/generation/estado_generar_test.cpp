@@ -1,0 +1,59 @@
+#include "generation/AnfitrionGenerar.h"
+#include "generation/EstadoGenerar.h"
+#include "tests/generation/MotorPrueba.h"
+
+namespace zel::prueba {
+namespace {
+
+TEST(EstadoGenerar, TheGlobalNamesAreTheFieldsOfTheOneRecordAndResetToTheirStartValues) {
+  Potencia = 5;
+  EXPECT_EQ(Motor.Potencia, 5);
+  Motor.EstadoGenerar = GENERAR_SALTAR;
+  EXPECT_EQ(EstadoGenerar, GENERAR_SALTAR);
+  AsigPonderacionAlta = 'A';
+  ModoGenerar = "PonerTodas";
+  TextoFallo[0] = 'x';
+  ReiniciarEstadoGenerar();
+  EXPECT_EQ(Potencia, 2);
+  EXPECT_EQ(EstadoGenerar, GENERAR_EN_MARCHA);
+  EXPECT_EQ(AsigPonderacionAlta, '?');
+  EXPECT_EQ(Prohibiciones, 1);
+  EXPECT_EQ(CambioEdificioCortes, 1);
+  EXPECT_EQ(TiempoParada, 10);
+  EXPECT_EQ(PesoHuecos, 50);
+  EXPECT_EQ(PesoAlter, 50);
+  EXPECT_TRUE(ModoGenerar.empty());
+  EXPECT_EQ(TextoFallo[0], 0);
+}
+
+class AnfitrionMotor : public MotorPrueba {};
+
+TEST_F(AnfitrionMotor, PendingEventsRunAtMostEveryFewMilliseconds) {
+  ProcesarEventosPendientes(true);
+  const int antes = anfitrion.eventosProcesados;
+  for (int k = 0; k < 10000; ++k) ProcesarEventosPendientes();
+  EXPECT_LE(anfitrion.eventosProcesados - antes, 10) << "throttled";
+  const int despues = anfitrion.eventosProcesados;
+  ProcesarEventosPendientes(true);
+  EXPECT_EQ(anfitrion.eventosProcesados, despues + 1) << "forced";
+}
+
+TEST_F(AnfitrionMotor, MemoryCounterIsShownAndAStopPressedDuringEventsIsSeen) {
+  MemoriaNodos = 3;
+  anfitrion.alProcesar = [] { EstadoGenerar = GENERAR_PARADO; };
+  ProcesarEventosPendientes(true);
+  MostrarMemoria();
+  EXPECT_EQ(anfitrion.etiquetas[EtiquetaGenerar::MemDisp], "300");
+  EXPECT_EQ(EstadoGenerar, GENERAR_PARADO);
+}
+
+TEST_F(AnfitrionMotor, WithoutAHostTheSilentOneAnswers) {
+  FijarAnfitrion(nullptr);
+  zel::Anfitrion().ponerEtiqueta(EtiquetaGenerar::TextoGen, "x");
+  zel::Anfitrion().reproducirSonido("eureka.wav");
+  EXPECT_EQ(zel::Anfitrion().tiempoTotal(), 0.0);
+  EXPECT_TRUE(anfitrion.sonidos.empty()) << "the test's host was not used";
+}
+
+}  // namespace
+}  // namespace zel::prueba

@@ -1,0 +1,62 @@
+// A document read fills the departments and free-text words work tables.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+
+#include "EscuelaDocumento.h"
+#include "model/Carpetas.h"
+#include "model/Modelo.h"
+#include "storage/Documento.h"
+#include "storage/ModuloDatos.h"
+#include "storage/TablasTrabajo.h"
+#include "tests/support/ScriptedScreen.h"
+
+namespace zel {
+namespace {
+
+std::set<std::string> Valores(TablaDatos& tabla, const char* campo) {
+  std::set<std::string> valores;
+  EXPECT_TRUE(tabla.Abrir());
+  for (bool hay = tabla.first(); hay; hay = tabla.next()) valores.insert(tabla.fieldAsString(campo));
+  tabla.Cerrar();
+  return valores;
+}
+
+TEST(DocumentoTablas, ReadingFillsDepartmentsAndFreeTextWords) {
+  ScriptedScreen pantalla;
+  const auto carpeta = prueba::CarpetaTemporalPrueba("tablas");
+  const std::string dirAnterior = DirPrograma;
+  FijarDirPrograma(carpeta.string());
+  ASSERT_EQ(CrearTablas(), 1);
+  auto modulo = std::make_unique<TDataMod>();
+
+  prueba::CrearEscuela();
+  Profes[2].DEPART[0] = '\0';  // no department: it gets "-"
+  const std::string ruta = (carpeta / "escuela.DAT").string();
+  ASSERT_EQ(SalvarDatos(ruta), 1);
+  ASSERT_EQ(SalvarDatos(ruta), 1);
+  ReiniciarModelo();
+  ASSERT_EQ(Leer(ruta), 1);
+
+  EXPECT_STREQ(Profes[2].DEPART, "-");
+  EXPECT_EQ(Valores(modulo->TablaDepart, "DEP"), (std::set<std::string>{"-", "Ciencias", "Letras"}));
+  EXPECT_EQ(Valores(modulo->TablaTextosCelda, "TEXTO"),
+            (std::set<std::string>{"Guardia", "Patio", "Tutor\xED" "a"}));
+
+  // Reading again adds nothing twice.
+  ASSERT_EQ(Leer(ruta), 1);
+  modulo->TablaDepart.Abrir();
+  EXPECT_EQ(modulo->TablaDepart.recordCount(), 3);
+  modulo->TablaDepart.Cerrar();
+
+  modulo.reset();
+  ArchivoDatos.clear();
+  DirPrograma = dirAnterior;
+  std::filesystem::remove_all(carpeta);
+}
+
+}  // namespace
+}  // namespace zel
