@@ -83,5 +83,77 @@ TEST_F(GenerarTest, SameSeedGivesTheSameTimetable) {
   EXPECT_EQ(huellas[0], huellas[1]);
 }
 
+// A dialog whose session clock the test sets; its modal showing does
+// nothing, so that the test presses the buttons and ticks the timer itself.
+class DialogoReloj : public DialogoSinPantalla {
+ public:
+  double tiempoSesion() override { return sesion; }
+  void mostrarModal() override {}
+  double sesion = 0.0;
+};
+
+constexpr double SEGUNDO = 1.0 / 86400.0;
+
+TEST_F(GenerarTest, TheTimerResumesAfterThePauseAndSkipsARingOverItsTimeLimit) {
+  ConstructorEscuela e;
+  EscuelaGenerar escuela(e);
+  e.asignatura("REL");
+  const int noe = e.profesor("NOE");
+  ConstructorEscuela::llena(e.p(noe).Cuadricula, 'z');
+  e.linea("REL", "2B", "NOE", "A4", "1", "1");  // cannot be placed anywhere
+  DialogoReloj dialogo;
+  FijarDialogo(&dialogo);
+  PreguntarComprobaciones = 0;
+  ModoGenerar = "PonerTodas";
+  AbrirDialogoGenerar();
+  anfitrion.tiempo = 1.0;
+  BGenerarClick();
+  ASSERT_EQ(GENERAR_PARADO, EstadoGenerar) << "the walk pauses at the ring that cannot be placed";
+  ASSERT_FALSE(GeneracionTerminada);
+  EXPECT_EQ(1.0, InicioPausa);
+  EXPECT_TRUE(anfitrion.botones[BotonGenerar::Generar]);
+
+  anfitrion.tiempo = 1.0 + 5 * SEGUNDO;
+  Timer1Timer();
+  EXPECT_FALSE(GeneracionTerminada) << "the pause (10 s) is not over";
+  anfitrion.tiempo = 1.0 + 11 * SEGUNDO;
+  Timer1Timer();
+  EXPECT_TRUE(GeneracionTerminada) << "the timer pressed Generar and the walk went on to the end";
+  EXPECT_EQ(0.0, InicioPausa);
+  const InformeHorario informe = VerificarHorario();
+  EXPECT_TRUE(informe.violaciones.empty()) << Hallazgos(informe);
+  EXPECT_EQ(1, informe.noColocadas);
+
+  EstadoGenerar = GENERAR_EN_MARCHA;
+  TiempoMaxSesion = 1;
+  dialogo.sesion = 61 * SEGUNDO;
+  Timer1Timer();
+  EXPECT_EQ(GENERAR_SALTAR, EstadoGenerar) << "a ring over its time limit is skipped";
+  CerrarDialogoGenerar();
+  FijarDialogo(nullptr);
+}
+
+TEST_F(GenerarTest, PararDuringAPauseStopsTheAutomaticResume) {
+  DialogoReloj dialogo;
+  FijarDialogo(&dialogo);
+  ConstructorEscuela e;
+  EscuelaGenerar escuela(e);
+  AbrirDialogoGenerar();
+  EstadoGenerar = GENERAR_PARADO;
+  InicioPausa = 1.0;
+  BPararClick();
+  anfitrion.tiempo = 2.0;
+  Timer1Timer();
+  EXPECT_EQ(GENERAR_PARADO, EstadoGenerar);
+  EXPECT_EQ(1, ParadaUsuario);
+  EXPECT_EQ(0.0, InicioPausa);
+  BSalirClick();
+  EXPECT_FALSE(DialogoGenerarAbierto);
+  EXPECT_EQ(-1, SesionPonerEditada);
+  EXPECT_EQ(-1, SesionMoverEditada);
+  EXPECT_EQ(1, dialogo.cierres);
+  FijarDialogo(nullptr);
+}
+
 }  // namespace
 }  // namespace zel
