@@ -246,8 +246,9 @@ int SesionesNecesarias() {
 }
 
 int Apila() {
+  if (OrdenAsig == nullptr) return 0;  // no numbering to stack
   TextoEstado(" 3");
-  if (OrdenAsig == nullptr || SesionesDeTextos() > CapSesiones || SesionesNecesarias() > CapSesiones) {
+  if (SesionesDeTextos() > CapSesiones || SesionesNecesarias() > CapSesiones) {
     MensajeMemoriaInsuficiente("EN APILA");
     QuitaTextoEstado();
     return 0;

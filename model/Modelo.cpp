@@ -6,6 +6,7 @@
 
 #include "model/Cuadricula.h"
 #include "model/Seams.h"
+#include "model/Validacion.h"
 
 namespace zel {
 
@@ -252,6 +253,7 @@ int ReiniciarModelo() {
   LiberaMemoria();
   ValoresIniciales();
   ReiniciarEstadoVistas();
+  ReiniciarValidacion();
   return ReservaMemoria();
 }
 

@@ -1,6 +1,7 @@
 #include "model/Seams.h"
 
 #include "model/Modelo.h"
+#include "model/TablaErrores.h"
 
 namespace zel {
 
@@ -26,7 +27,12 @@ T* Instala(T*& actual, T* nuevo, T& standIn) {
 
 }  // namespace
 
-void ServiciosShell::ReiniciarErrores() { HayErrores = 0; }
+// Without a shell there is no grid to refresh: empty the table in force and
+// clear the flag, as the shell does.
+void ServiciosShell::ReiniciarErrores() {
+  tablaErrores().vaciar();
+  HayErrores = 0;
+}
 
 ServiciosShell& serviciosShell() { return *shellActual; }
 ServiciosShell* setServiciosShell(ServiciosShell* s) { return Instala(shellActual, s, standInShell); }

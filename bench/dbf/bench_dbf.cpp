@@ -49,6 +49,12 @@ class Stopwatch {
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
+std::string label(const char* prefix, int number) {
+  std::string text(prefix);
+  text += std::to_string(number);
+  return text;
+}
+
 int fail(const std::string& what) {
   std::fprintf(stderr, "bench_dbf: %s\n", what.c_str());
   return 1;
@@ -84,10 +90,10 @@ int main(int argc, char** argv) {
     c.append();
     c.setFieldInt("N", i + 1);
     c.setFieldInt("ID", i);
-    c.setFieldString("ASIG", "AS" + std::to_string((i * 7919) % 997));
-    c.setFieldString("GRUP", "G" + std::to_string(i % 120));
-    c.setFieldString("PROF", "P" + std::to_string((i * 31) % 300));
-    c.setFieldString("AULA0", "A" + std::to_string(i % 80));
+    c.setFieldString("ASIG", label("AS", (i * 7919) % 997));
+    c.setFieldString("GRUP", label("G", i % 120));
+    c.setFieldString("PROF", label("P", (i * 31) % 300));
+    c.setFieldString("AULA0", label("A", i % 80));
     c.setFieldString("NHORAS", "4");
     c.setFieldString("SESI", "1111");
     c.setFieldString("PREF", "");
@@ -111,7 +117,7 @@ int main(int argc, char** argv) {
   }
   other.setIndex("PROF");
   int found = 0;
-  for (int i = 0; i < rows; ++i) found += other.findKey("P" + std::to_string(i % 300)) ? 1 : 0;
+  for (int i = 0; i < rows; ++i) found += other.findKey(label("P", i % 300)) ? 1 : 0;
   std::printf("%6d key searches (%6d):    %8.1f ms\n", rows, found, clock.lap());
   other.setFilter("GRUP = 'G7' AND NHORAS = '4'");
   other.setFiltered(true);

@@ -30,7 +30,7 @@ std::string numberText(const char* bytes, int width) {
   if (text.find('.') != std::string::npos && text.find_first_of("eE") == std::string::npos) {
     while (!text.empty() && text.back() == '0') text.pop_back();
     if (!text.empty() && text.back() == '.') text.pop_back();
-    if (text.empty() || text == "-") text = "0";
+    if (text.empty() || text == "-") text.assign(1, '0');
   }
   return text;
 }
@@ -42,6 +42,14 @@ int logicalValue(const std::string& text) {
   if (v == "T" || v == "TRUE" || v == "Y" || v == "S" || v == "1") return 1;
   if (v == "F" || v == "FALSE" || v == "N" || v == "0") return 0;
   return -2;
+}
+
+// "'value'" for messages, built by appending (no temporary concatenation).
+std::string quoted(const std::string& value) {
+  std::string out(1, '\'');
+  out += value;
+  out += '\'';
+  return out;
 }
 
 }  // namespace
@@ -102,7 +110,7 @@ double Cursor::fieldAsDouble(const std::string& field) {
   }
   const std::string text = fieldAsString(field);
   if (!text.empty() && !format::parseNumber(text.data(), static_cast<int>(text.size()), value)) {
-    fieldFail(f.name, "'" + text + "' is not a number");
+    fieldFail(f.name, quoted(text) + " is not a number");
     return 0;
   }
   return value;
@@ -163,19 +171,19 @@ bool Cursor::setFieldString(const std::string& field, const std::string& value) 
       }
       double number = 0;
       if (!format::parseNumber(trimmed.data(), static_cast<int>(trimmed.size()), number))
-        return fieldFail(f.name, "'" + value + "' is not a number");
+        return fieldFail(f.name, quoted(value) + " is not a number");
       if (!formatInto(i, number, bytes)) return false;
       break;
     }
     case 'L': {
       const int v = logicalValue(value);
-      if (v == -2) return fieldFail(f.name, "'" + value + "' is not a logical value");
-      bytes = v == 1 ? "T" : v == 0 ? "F" : " ";
+      if (v == -2) return fieldFail(f.name, quoted(value) + " is not a logical value");
+      bytes.assign(1, v == 1 ? 'T' : v == 0 ? 'F' : ' ');
       break;
     }
     case 'D': {
       if (!trimmed.empty() && (trimmed.size() != 8 || trimmed.find_first_not_of("0123456789") != std::string::npos))
-        return fieldFail(f.name, "'" + value + "' is not a date (YYYYMMDD)");
+        return fieldFail(f.name, quoted(value) + " is not a date (YYYYMMDD)");
       bytes = trimmed.empty() ? std::string(8, ' ') : trimmed;
       break;
     }

@@ -21,7 +21,12 @@
 // S, I and F are stored as N 6 0, N 11 0 and N 20 6 (see Types.h). A field
 // name longer than 10 characters makes the table use the dBase 7 header.
 // Tag definitions are kept in a small "<table>.tag" text file beside the data
-// file and rebuilt in memory on open; no .mdx is written.
+// file and rebuilt in memory on open; no .mdx is written. Copy tables with
+// copyTable (or copy the .tag file along) so their tags travel with them.
+// Tables written by other programs: any field name serves as the name of an
+// ascending tag on it (setIndex("TNCCON")), and defineTag adds expression or
+// descending tags to the open image. The first change to such a table clears
+// its production-index flag, since its .mdx is not kept up to date here.
 //
 // Cursors (one per table object of the program)
 //   zel::dbf::Cursor t;
@@ -32,7 +37,11 @@
 //   t.setFilter("ASIG=" + quoteLiteral(subject) + " AND GRUP='1A'");  t.setFiltered(true);
 //   Bookmark b = t.bookmark(); ...; t.gotoBookmark(b);
 // Several cursors on one file share one image: a post through one is seen
-// by the others at once and is already in the file for other programs.
+// by the others at once and is already in the file for other programs. There
+// is no record locking: the last post of a row wins. While any cursor holds a
+// table open, createTable, deleteTable and renameTable refuse it.
+// Character keys order by Windows-1252 bytes (case counts); a tag on one
+// numeric field orders by value, blank first.
 //
 // Editing
 //   t.append();  t.setFieldString("ASIG", "MAT");  t.setFieldInt("N", 3);  t.post();

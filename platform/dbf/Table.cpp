@@ -99,8 +99,12 @@ Status Table::load(const std::string& path, const std::string& name) {
   for (std::size_t i = 0; i < layout_.fields.size(); ++i)
     fieldByName_[cp1252::upper(layout_.fields[i].name)] = static_cast<int>(i);
 
+  // Unbuffered: every write goes straight to the file (other programs see
+  // it at once) and a seek never reads ahead.
   file_ = std::fopen(path.c_str(), "r+b");
-  if (!file_) {
+  if (file_) {
+    std::setvbuf(file_, nullptr, _IONBF, 0);
+  } else {
     readOnly_ = true;
   }
   if (layout_.hasMemo()) {
@@ -125,6 +129,7 @@ Status Table::loadMemo() {
   if (memo_.size() < 4) return failure("memo file " + memoPath_ + " is cut off");
   memoBlockSize_ = format::memoBlockSize(memo_, layout_.dBase4Memo());
   if (!readOnly_) memoFile_ = std::fopen(memoPath_.c_str(), "r+b");
+  if (memoFile_) std::setvbuf(memoFile_, nullptr, _IONBF, 0);
   return Status::success();
 }
 
@@ -404,7 +409,9 @@ std::size_t Table::positionOf(int tag, std::uint32_t recno) const {
   const Tag& t = tags_[static_cast<std::size_t>(tag)];
   auto it = std::lower_bound(t.order.begin(), t.order.end(), recno,
                              [this, &t](std::uint32_t a, std::uint32_t b) { return before(t, a, b); });
-  return static_cast<std::size_t>(it - t.order.begin());
+  if (it != t.order.end() && *it == recno) return static_cast<std::size_t>(it - t.order.begin());
+  // Not where its key puts it: find it by record number rather than trust the search.
+  return static_cast<std::size_t>(std::find(t.order.begin(), t.order.end(), recno) - t.order.begin());
 }
 
 std::size_t Table::lowerBound(int tag, const SearchKey& key) {

@@ -158,6 +158,16 @@ TEST_F(ApilaTest, NoLinesLeavesAnEmptyStack) {
   EXPECT_EQ(HaySolucion, 1);
 }
 
+TEST_F(ApilaTest, WithoutNumberingThereIsNothingToStack) {
+  ConstructorEscuela e;
+  UltimaSesion = 0;
+  HaySolucion = 0;
+  EXPECT_EQ(Apila(), 0);
+  EXPECT_EQ(UltimaSesion, 0);
+  EXPECT_EQ(HaySolucion, 0);
+  EXPECT_TRUE(pantalla.messages().empty());
+}
+
 TEST_F(ApilaTest, RefusesAStackThatWouldNotFit) {
   ConstructorEscuela e;
   e.asignatura("MAT");

@@ -164,3 +164,74 @@ TEST_F(OrderTest, BookmarksReturnToTheRow) {
   EXPECT_FALSE(c.gotoBookmark(999));
   EXPECT_FALSE(c.gotoBookmark(kNoBookmark));
 }
+
+// Tags are maintained row by row after they are built; a long run of random
+// changes through two cursors must leave every order exactly sorted.
+TEST_F(DbfTest, TagsStaySortedThroughRandomChanges) {
+  ASSERT_TRUE(db.createTable("r", {FieldDef::S("N"), FieldDef::C("A", 2), FieldDef::C("B", 1)},
+                             {TagDef::on("N"), TagDef::desc("A"), TagDef::expr("AB", "A+B")}));
+  Cursor w, v;
+  ASSERT_TRUE(w.open(db, "r"));
+  ASSERT_TRUE(v.open(db, "r"));
+  ASSERT_TRUE(w.setIndex("N"));
+  ASSERT_TRUE(v.setIndex("A"));
+  unsigned seed = 12345;
+  auto random = [&seed](int n) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 16) % static_cast<unsigned>(n));
+  };
+  for (int step = 0; step < 1500; ++step) {
+    Cursor& c = random(2) ? w : v;
+    const int op = random(10);
+    if (op < 5 || c.isEmpty()) {
+      ASSERT_TRUE(c.append());
+    } else {
+      c.first();
+      c.moveBy(random(c.recordCount()));
+      if (op == 9) {
+        ASSERT_TRUE(c.deleteRecord());
+        continue;
+      }
+      ASSERT_TRUE(c.edit());
+    }
+    if (random(4)) c.setFieldInt("N", random(50) - 10);
+    if (random(4)) c.setFieldString("A", std::string(1, static_cast<char>('a' + random(5))));
+    c.setFieldString("B", std::string(1, static_cast<char>('a' + random(3))));
+    ASSERT_TRUE(c.post()) << c.lastError();
+    if (step % 100 != 99) continue;
+    for (const char* tag : {"N", "A", "AB"}) {
+      Cursor check;
+      ASSERT_TRUE(check.open(db, "r"));
+      ASSERT_TRUE(check.setIndex(tag));
+      int rows = 0;
+      std::string previousKey;
+      long long previousN = 0;
+      Bookmark previousMark = kNoBookmark;
+      for (check.first(); !check.eof(); check.next(), ++rows) {
+        const long long n = check.isBlank("N") ? -1000 : check.fieldAsInt("N");
+        const std::string key = std::string(tag) == "AB" ? check.fieldAsString("A") + " " + check.fieldAsString("B")
+                                                         : check.fieldAsString("A");
+        if (rows > 0) {
+          bool tie = false;
+          if (std::string(tag) == "N") {
+            ASSERT_LE(previousN, n) << "step " << step;  // blank reads as the lowest
+            tie = previousN == n;
+          } else if (std::string(tag) == "A") {
+            ASSERT_GE(previousKey, key) << "step " << step;
+            tie = previousKey == key;
+          } else {
+            ASSERT_LE(previousKey, key) << "step " << step;
+            tie = previousKey == key;
+          }
+          if (tie) {
+            ASSERT_LT(previousMark, check.bookmark()) << "equal keys in record order";
+          }
+        }
+        previousKey = key;
+        previousN = n;
+        previousMark = check.bookmark();
+      }
+      EXPECT_EQ(rows, w.recordCount());
+    }
+  }
+}
