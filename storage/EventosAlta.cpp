@@ -216,7 +216,7 @@ void TDataMod::TablaAsigDepartNewRecord(dbf::Cursor& tabla) {
     tabla.setFieldInt("ID", slot);
     tabla.setFieldString("ASIG", ".");
   }
-  tabla.post();
+  if (tabla.post()) ReservarAsigDepart(slot);
   MarcarAmbos();
   tabla.edit();
 }

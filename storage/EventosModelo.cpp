@@ -194,6 +194,13 @@ void LiberarAsigDepart(int id) {
   NumAsigDepart = Recuento(AsigDeparts, CapAsigDepart);
 }
 
+void ReservarAsigDepart(int id) {
+  LiberarAsigDepart(id);
+  if (AsigDeparts == nullptr || !Valido(id, CapAsigDepart)) return;
+  AsigDeparts[id].ID = id;
+  if (NumAsigDepart < id + 1) NumAsigDepart = id + 1;
+}
+
 void LiberarNomAsig(int id) {
   if (NomAsignaturas == nullptr || !Valido(id, CapNomAsig)) return;
   std::memset(&NomAsignaturas[id], 0, sizeof(NomAsig));

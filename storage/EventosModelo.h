@@ -48,6 +48,11 @@ void LiberarLinea(int id);
 void LiberarAsigProf(int id);
 void LiberarAsigDepart(int id);
 
+// Claims a free department-line record for a new row that is posted at once:
+// the record gets its ID (every index SIN_VALOR) and the count covers it, so
+// the next new row cannot be given the same record.
+void ReservarAsigDepart(int id);
+
 // Frees a subject name and replaces it by "-" in the lines (subject and
 // activity) and teacher-subject lines that use it; sessions of that subject
 // lose it (SIN_VALOR), their placement is kept.

@@ -330,6 +330,13 @@ TEST_F(ModuloDatosTest, NewTeacherSubjectAndDepartmentLines) {
   EXPECT_TRUE(depart.fieldAsBool("MARCA"));
   EXPECT_EQ(depart.fieldAsString("DEPART"), "CIENCIAS");
   EXPECT_EQ(depart.fieldAsInt("ID"), 0);
+  // The posted row holds its record, so the next new row gets another one.
+  EXPECT_EQ(AsigDeparts[0].ID, 0);
+  EXPECT_EQ(NumAsigDepart, 1);
+  depart.cancel();
+  ASSERT_TRUE(depart.append());
+  EXPECT_EQ(depart.fieldAsInt("ID"), 1);
+  EXPECT_EQ(depart.recordCount(), 2);
 }
 
 // ---- deletions ----
