@@ -104,7 +104,7 @@ bool RepartoFlexible(int r) {
 // Places one ring whose teachers are decided (or need no deciding).
 Fin ColocaSimple(int r, int c, int& resultado) {
   resultado = Coloca(r, c);
-  if (resultado == 1 && Abandonada()) {
+  if (Abandonada()) {  // the driver decides through EstadoGenerar
     resultado = 0;
     return Fin::NoColocada;
   }
@@ -145,7 +145,7 @@ Fin ColocaConCandidatos(int r, int c, int& resultado) {
     for (;;) {
       MostrarProgreso(r);
       const int colocado = Coloca(r, c);
-      if (colocado == 1 && Abandonada()) {
+      if (Abandonada()) {
         resultado = 0;
         return Fin::NoColocada;
       }
@@ -191,13 +191,15 @@ int ColocarSesionMarcha(int r, int c) {
     EstadoGenerar = GENERAR_PARADO;
     return 0;
   }
+  // Only this search can mark itself abandoned.
+  if (CursorGenerar == CURSOR_ABANDONADO) CursorGenerar = r;
   CadaMiembroReal(r, [](Sesion& m) {
     m.AulaElegida = SIN_VALOR;
     if (Colocando == 1) m.ProfElegido = SIN_VALOR;
   });
   if (Colocando == 0) {
     int resultado = Coloca(r, c);
-    if (resultado == 1 && Abandonada()) return 0;
+    if (Abandonada()) return 0;
     if (resultado == 0) EstadoGenerar = GENERAR_PARADO;
     return resultado;
   }

@@ -60,7 +60,8 @@ class DialogoGenerar {
   virtual int mostrarCambios() = 0;
   // Applies the level chosen in the generation wizard to the controls.
   virtual void aplicarNivelAsistente() = 0;
-  // Lists the incidents of the run (called only when there are some).
+  // After every run: lists the incidents of the run when the incidents table
+  // holds at least one row.
   virtual void mostrarIncidencias() = 0;
   // The main window's save command.
   virtual void salvarDocumento() = 0;

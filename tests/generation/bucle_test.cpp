@@ -1,0 +1,290 @@
+// The walks over the stack: review passes, progress counts, the finish and
+// its backup copy, and the modes that walk the stack, run headless.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "bench/checker/Verificador.h"
+#include "generation/BucleGenerar.h"
+#include "generation/ColocarCuenta.h"
+#include "generation/Generar.h"
+#include "model/AnillosRecorrido.h"
+#include "model/Combinacion.h"
+#include "tests/generation/EscuelaGenerar.h"
+#include "tests/generation/MotorPrueba.h"
+#include "tests/generation/RespaldoPrueba.h"
+#include "tests/support/ScriptedScreen.h"
+
+namespace zel::prueba {
+namespace {
+
+void SinViolaciones() {
+  const InformeHorario informe = VerificarHorario();
+  for (const Violacion& v : informe.violaciones) ADD_FAILURE() << NombreClase(v.clase) << ": " << v.detalle;
+}
+
+int SinColocarContadas() {
+  int n = 0;
+  for (int i = 0; i <= UltimaSesion; ++i)
+    if (EsMiembroReal(SesionesHorario[i]) && SesionesHorario[i].Celda == -1) ++n;
+  return n;
+}
+
+// 100 one-hour sessions (last index 99): each of four groups has one hour
+// of 25 subjects with its own teacher, in a week of 5 x 6 hours.
+class RepasoTest : public MotorPrueba {
+ protected:
+  void SetUp() override {
+    MotorPrueba::SetUp();
+    const char* grupos[] = {"1A", "1B", "2A", "2B"};
+    const char* profes[] = {"ANA", "BEA", "CAR", "DAN"};
+    std::string asignaturas[25];
+    for (int k = 0; k < 25; ++k) {
+      asignaturas[k] = "S" + std::to_string(k);
+      AnadeAsignatura(asignaturas[k].c_str());
+    }
+    int lineas[4][25];
+    for (int g = 0; g < 4; ++g) {
+      AnadeGrupo(grupos[g]);
+      AnadeProfe(profes[g]);
+      for (int k = 0; k < 25; ++k)
+        lineas[g][k] = AnadeLinea({.asig = asignaturas[k].c_str(), .grup = grupos[g], .prof = profes[g],
+                                   .nhoras = "1", .sesi = "1"});
+    }
+    ResuelveLineasPrueba();
+    ReservaTrabajo();
+    for (int g = 0; g < 4; ++g)
+      for (int k = 0; k < 25; ++k) AnadeAnillo(lineas[g][k], 1);
+    ModoGenerar = "PonerTodas";
+  }
+
+  // Places every session but `sinColocar` of them, each group's in its
+  // first hours.
+  void ColocaMenos(int sinColocar) {
+    for (int i = 0; i <= UltimaSesion; ++i) {
+      if (i < sinColocar) continue;
+      const int hora = i % 25;
+      ASSERT_EQ(1, PonAnillo(i, (hora / 6) * 12 + (hora % 6) * 2));
+    }
+  }
+};
+
+TEST_F(RepasoTest, ReviewPassesRunAtATenthOfTheLastIndexAndNotAbove) {
+  ASSERT_EQ(99, UltimaSesion);
+  const struct {
+    int sinColocar;
+    bool repasa;
+  } casos[] = {{9, true}, {10, false}};
+  for (const auto& caso : casos) {
+    SetUp();
+    ColocaMenos(caso.sinColocar);
+    Repasar();
+    EXPECT_EQ(caso.repasa ? 0 : caso.sinColocar, SinColocarContadas()) << caso.sinColocar;
+    EXPECT_EQ(0, PasadaRepaso);
+    EXPECT_EQ("PonerTodas", ModoGenerar);
+    EXPECT_EQ(2, Potencia) << "the depth of the run is back after the passes";
+    SinViolaciones();
+  }
+}
+
+TEST_F(RepasoTest, TheFinishForgetsChoicesOfUnplacedSessionsAndOffersOnlySalir) {
+  ColocaMenos(3);
+  SesionesHorario[0].Prof = INDETERMINADO;
+  SesionesHorario[0].ProfElegido = 2;
+  SesionesHorario[1].Aula = INDETERMINADO;
+  SesionesHorario[1].AulaElegida = 0;
+  FinGenerar();
+  EXPECT_EQ(SIN_VALOR, SesionesHorario[0].ProfElegido);
+  EXPECT_EQ(SIN_VALOR, SesionesHorario[1].AulaElegida);
+  EXPECT_EQ("3", anfitrion.etiquetas[EtiquetaGenerar::SinColSes]);
+  EXPECT_EQ(std::string("3"), TextoFallo);
+  EXPECT_TRUE(anfitrion.botones[BotonGenerar::Salir]);
+  EXPECT_FALSE(anfitrion.botones[BotonGenerar::Generar]);
+  EXPECT_FALSE(anfitrion.botones[BotonGenerar::Parar]);
+  EXPECT_EQ(2u, anfitrion.sonidos.size());
+  EXPECT_EQ(1, HaySolucion);
+}
+
+// Progress labels against a full recount, at every ring of a full run.
+class AnfitrionQueCuenta : public AnfitrionSilencioso {
+ public:
+  void ponerEtiqueta(EtiquetaGenerar e, const std::string& texto) override {
+    AnfitrionSilencioso::ponerEtiqueta(e, texto);
+    if (e == EtiquetaGenerar::ActSes) actual = std::stoi(texto) - 1;
+    if (e != EtiquetaGenerar::SinColSes || actual < 0) return;
+    int esperadas = ModoGenerar == "PonerTodas" ? actual : 0;
+    for (int i = ModoGenerar == "PonerTodas" ? actual + 1 : 0; i <= UltimaSesion; ++i)
+      if (EsMiembroReal(SesionesHorario[i]) && SesionesHorario[i].Celda == -1) ++esperadas;
+    ++comparadas;
+    if (std::stoi(texto) != esperadas) ++diferentes;
+    actual = -1;
+  }
+  int actual = -1, comparadas = 0, diferentes = 0;
+};
+
+class BucleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    LiberaTrabajoNumerar();
+    ReiniciarEstadoGenerar();
+    FijarAnfitrion(&anfitrion);
+    FijarDestinoIncidencias(&incidencias);
+    parametros.avisosPrevios = false;
+    VaciarDesplazadas();
+  }
+  void TearDown() override {
+    LiberaTrabajoNumerar();
+    FijarAnfitrion(nullptr);
+    FijarDestinoIncidencias(nullptr);
+    FijarCopiaRespaldo(nullptr);
+    VaciarDesplazadas();
+  }
+  AnfitrionQueCuenta anfitrion;
+  IncidenciasEnMemoria incidencias;
+  ParametrosGenerar parametros;
+  ScriptedScreen pantalla;
+};
+
+TEST_F(BucleTest, ProgressCountsFollowEveryPlacementAndMove) {
+  ConstructorEscuela e;
+  EscuelaGenerar escuela(e);
+  parametros.potencia = 3;
+  parametros.contiguidad = 1;
+  ASSERT_EQ(1, GenerarSinPantalla("PonerTodas", 5, parametros));
+  EXPECT_GT(anfitrion.comparadas, 50);
+  EXPECT_EQ(0, anfitrion.diferentes);
+  SinViolaciones();
+}
+
+TEST_F(BucleTest, TheBackupCopyIsAPlainFileInTheWorkingFolderAndLeavesTheFlags) {
+  const std::filesystem::path carpeta =
+      std::filesystem::temp_directory_path() / ("zel_respaldo_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(carpeta);
+  const std::filesystem::path antes = std::filesystem::current_path();
+  std::filesystem::current_path(carpeta);
+  ConstructorEscuela e;
+  EscuelaGenerar escuela(e);
+  CopiaDocumento copia;
+  FijarCopiaRespaldo(&copia);
+  for (const char* nombre : {"COPIA", "../fuera", ""}) {
+    NombreRespaldoConfigurado(nombre);
+    ArchivoModificado = 1;
+    SolucionModificada = 0;  // no question about saving first
+    ASSERT_EQ(1, GenerarSinPantalla("PonerTodas", 3, parametros)) << nombre;
+    const std::string esperado = std::string(nombre) == "COPIA" ? "COPIA.DAT" : "RESPALDO.DAT";
+    EXPECT_EQ((std::filesystem::current_path() / esperado).string(), copia.rutaEscrita);
+    EXPECT_TRUE(std::filesystem::exists(carpeta / esperado)) << esperado;
+    EXPECT_EQ(1, SolucionModificada) << "a backup copy is not a save";
+    EXPECT_EQ(1, ArchivoModificado);
+  }
+  EXPECT_FALSE(std::filesystem::exists(carpeta.parent_path() / "fuera.DAT"));
+  std::filesystem::current_path(antes);
+  std::filesystem::remove_all(carpeta);
+}
+
+TEST(NombreCopiaRespaldoTest, OnlyPlainNamesAreUsed) {
+  const struct {
+    const char* nombre;
+    const char* usado;
+  } casos[] = {{"RESPALDO", "RESPALDO"}, {"copia 2", "copia 2"}, {"", "RESPALDO"},
+               {"a/b", "RESPALDO"},      {"..\\x", "RESPALDO"}, {"C:x", "RESPALDO"},
+               {"..", "RESPALDO"}};
+  for (const auto& c : casos) EXPECT_EQ(c.usado, NombreCopiaRespaldo(c.nombre)) << c.nombre;
+}
+
+TEST_F(BucleTest, PonerDesplazadasPlacesTheListedRingsAndFinishesWhenThereAreNone) {
+  ConstructorEscuela e;
+  EscuelaGenerar escuela(e);
+  ASSERT_EQ(1, GenerarSinPantalla("PonerTodas", 8, parametros));
+
+  ASSERT_EQ(1, GenerarSinPantalla("PonerDesplazadas", 8, parametros)) << "nothing to do still finishes";
+  EXPECT_TRUE(anfitrion.botones[BotonGenerar::Salir]);
+  EXPECT_FALSE(anfitrion.botones[BotonGenerar::Parar]);
+  EXPECT_FALSE(anfitrion.botones[BotonGenerar::SigSes]);
+
+  // Two rings taken out by hand, the top of the stack among them.
+  const int arriba = SesionDeAnillo(UltimaSesion);
+  const int otra = SesionDeAnillo(UltimaSesion / 2);
+  QuitaAnillo(arriba);
+  QuitaAnillo(otra);
+  Desplazadas[0] = arriba;
+  Desplazadas[1] = otra;
+  ASSERT_EQ(1, GenerarSinPantalla("PonerDesplazadas", 8, parametros));
+  EXPECT_NE(-1, SesionesHorario[arriba].Celda);
+  EXPECT_NE(-1, SesionesHorario[otra].Celda);
+  EXPECT_EQ(0, SinColocarContadas());
+  SinViolaciones();
+}
+
+TEST_F(BucleTest, AFailedKeyBuildStopsTheRunWithAMessage) {
+  ConstructorEscuela e;
+  e.asignatura("OPT");
+  e.grupo("1A");
+  e.profesor("ANA");
+  for (int i = 0; i < 100; ++i) e.conecta(e.linea("OPT", "1A", "ANA", "", "1", "1"), 7, "1");
+  EXPECT_EQ(0, GenerarSinPantalla("PonerTodas", 1, parametros));
+  EXPECT_FALSE(pantalla.messages().empty());
+  EXPECT_EQ(GENERAR_PARADO, EstadoGenerar);
+  EXPECT_EQ(1, ParadaUsuario);
+  EXPECT_TRUE(anfitrion.botones[BotonGenerar::Generar]);
+  EXPECT_TRUE(anfitrion.botones[BotonGenerar::Salir]);
+  EXPECT_FALSE(anfitrion.botones[BotonGenerar::Parar]);
+  EXPECT_EQ(1, ClavesPendientes);
+}
+
+TEST_F(BucleTest, AResumedRunPassesTheFailedRingAndItsEqualsAndFinishes) {
+  ConstructorEscuela e;
+  EscuelaGenerar escuela(e);
+  // Three hours of a subject whose teacher is free for one hour only.
+  e.asignatura("REL");
+  const int noe = e.profesor("NOE");
+  ConstructorEscuela::llena(e.p(noe).Cuadricula, 'z');
+  e.p(noe).Cuadricula[0] = e.p(noe).Cuadricula[1] = '.';
+  e.linea("REL", "1A", "NOE", "A1", "3", "111");
+  ASSERT_EQ(1, GenerarSinPantalla("PonerTodas", 4, parametros));
+  const InformeHorario informe = VerificarHorario();
+  EXPECT_TRUE(informe.violaciones.empty());
+  EXPECT_EQ(2, informe.noColocadas) << "one REL hour placed, the two others cannot be";
+  int avisos = 0;
+  for (const std::string& s : anfitrion.sonidos) avisos += s.find("nopuedo") != std::string::npos;
+  EXPECT_EQ(1, avisos) << "the equal rings are not tried again after the resume";
+}
+
+TEST_F(BucleTest, EveryOtherModeRunsOnTheGeneratedSchool) {
+  ConstructorEscuela e;
+  EscuelaGenerar escuela(e);
+  ASSERT_EQ(1, GenerarSinPantalla("PonerTodas", 21, parametros));
+  for (int i = 0; i <= UltimaSesion; i += 7)
+    if (SesionesHorario[i].Celda != -1) SesionesHorario[i].Marcas |= MARCA_MARCADA;
+  QuitaAnillo(SesionDeAnillo(3));
+  QuitaAnillo(SesionDeAnillo(40));
+  parametros.contiguidad = 1;
+  for (const char* modo : {"PonerNoColocadas", "MoverNoCondic", "MoverMarcadas"}) {
+    EXPECT_EQ(1, GenerarSinPantalla(modo, 21, parametros)) << modo;
+    SinViolaciones();
+  }
+  EXPECT_EQ(0, SinColocarContadas());
+
+  SesionCelda = -1;
+  SesionPanel = -1;
+  pantalla.expectMessage("editada", Answer::Ok);
+  EXPECT_EQ(0, GenerarSinPantalla("PonerEditada", 21, parametros));
+  EXPECT_EQ(0u, pantalla.pendingExpectations());
+
+  const int s = SesionDeAnillo(10);
+  const int celda = SesionesHorario[s].Celda;
+  SesionPanel = s;
+  EXPECT_EQ(1, GenerarSinPantalla("MoverEditada", 21, parametros));
+  EXPECT_NE(celda, SesionesHorario[s].Celda);
+  QuitaAnillo(s);
+  SesionCelda = s;
+  EXPECT_EQ(1, GenerarSinPantalla("PonerEditada", 21, parametros));
+  EXPECT_NE(-1, SesionesHorario[s].Celda);
+  SinViolaciones();
+  EXPECT_EQ(0, MemoriaNodos);
+}
+
+}  // namespace
+}  // namespace zel::prueba

@@ -1,0 +1,226 @@
+// Placement of one ring: the depth of the displacement search, the undo of
+// failed tries, Stop, moves, and the walks over rings of the stack.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "bench/checker/Verificador.h"
+#include "generation/ColocarArbol.h"
+#include "generation/ColocarSesion.h"
+#include "generation/GenerarDialogo.h"
+#include "generation/Generar.h"
+#include "tests/generation/MotorPrueba.h"
+
+namespace zel::prueba {
+namespace {
+
+// Every occupancy cell (all room layers), every session's cell and marks.
+std::vector<int32_t> Foto() {
+  std::vector<int32_t> foto;
+  for (int g = 0; g < NumGrupos; ++g) foto.insert(foto.end(), Grupos[g].Ocupacion, Grupos[g].Ocupacion + CELDAS_SEMANA);
+  for (int p = 0; p < NumProfes; ++p) foto.insert(foto.end(), Profes[p].Ocupacion, Profes[p].Ocupacion + CELDAS_SEMANA);
+  for (int a = 0; a < NumAulas; ++a)
+    foto.insert(foto.end(), Aulas[a].Ocupacion, Aulas[a].Ocupacion + CAPAS_AULA * CELDAS_SEMANA);
+  for (int i = 0; i <= UltimaSesion; ++i) {
+    foto.push_back(SesionesHorario[i].Celda);
+    foto.push_back(SesionesHorario[i].Marcas);
+    foto.push_back(SesionesHorario[i].AulaElegida);
+  }
+  return foto;
+}
+
+void SinViolaciones() {
+  const InformeHorario informe = VerificarHorario();
+  for (const Violacion& v : informe.violaciones) ADD_FAILURE() << NombreClase(v.clase) << ": " << v.detalle;
+}
+
+// One day of two hours (cells 0-1 and 2-3): group 1A with the rings of
+// lines A (teacher ANA) and B (teacher BEA), each one hour long, each in its
+// own room. B may only go to the first hour.
+class ColocarTest : public MotorPrueba {
+ protected:
+  void SetUp() override {
+    Escuela(1, 2, 0);
+    AnadeGrupo("1A");
+    AnadeProfe("ANA");
+    AnadeProfe("BEA");
+    AnadeAula("A1");
+    AnadeAula("A2");
+    AnadeAsignatura("MAT");
+    AnadeAsignatura("LEN");
+    lineaA = AnadeLinea({.asig = "MAT", .grup = "1A", .prof = "ANA", .aula = "A1", .nhoras = "1", .sesi = "1"});
+    lineaB = AnadeLinea({.asig = "LEN", .grup = "1A", .prof = "BEA", .aula = "A2", .nhoras = "1", .sesi = "1"});
+    std::memset(Lineas[lineaB].Cuadricula + 2, 'z', 2);
+    ResuelveLineasPrueba();
+    ReservaTrabajo();
+    a = AnadeAnillo(lineaA, 1);
+    b = AnadeAnillo(lineaB, 1);
+    Colocando = 1;
+  }
+
+  int lineaA = 0, lineaB = 0, a = 0, b = 0;
+};
+
+TEST_F(ColocarTest, OneDisplacementNeedsDepthTwo) {
+  ASSERT_EQ(1, PonAnillo(a, 0));
+  const std::vector<int32_t> antes = Foto();
+
+  Potencia = 1;
+  EXPECT_EQ(0, ColocarSesion(b, -1));
+  EXPECT_EQ(GENERAR_PARADO, EstadoGenerar);
+  EXPECT_EQ(-1, SesionesHorario[b].Celda);
+  EXPECT_EQ(antes, Foto()) << "a failed placement leaves the occupancy as it was";
+
+  EstadoGenerar = GENERAR_EN_MARCHA;
+  Potencia = 2;
+  EXPECT_EQ(1, ColocarSesion(b, -1));
+  EXPECT_EQ(GENERAR_EN_MARCHA, EstadoGenerar);
+  EXPECT_EQ(0, SesionesHorario[b].Celda);
+  EXPECT_EQ(2, SesionesHorario[a].Celda) << "the displaced ring went to the other hour";
+  EXPECT_EQ(0, MemoriaNodos);
+  SinViolaciones();
+}
+
+TEST_F(ColocarTest, FailedTriesWithDisplacementsUndoEverything) {
+  // A may only stay in the first hour too: lifting it leads nowhere.
+  std::memset(Lineas[lineaA].Cuadricula + 2, 'z', 2);
+  ASSERT_EQ(1, PonAnillo(a, 0));
+  const std::vector<int32_t> antes = Foto();
+
+  EXPECT_EQ(0, IntentoColocacion(b, -1, 1, 0, 0, 0, 0));
+  EXPECT_EQ(antes, Foto());
+  Potencia = 4;
+  EXPECT_EQ(0, ColocarSesion(b, -1));
+  EXPECT_EQ(antes, Foto());
+  EXPECT_EQ(0, MemoriaNodos);
+  EXPECT_EQ(nullptr, ArbolBusqueda);
+}
+
+TEST_F(ColocarTest, StopDuringTheSearchLeavesTheOccupancyAndReportsNothingPlaced) {
+  ASSERT_EQ(1, PonAnillo(a, 0));
+  const std::vector<int32_t> antes = Foto();
+  Potencia = 3;
+  // Stop is pressed at the first processing of events, in the first fit
+  // check of the search.
+  anfitrion.alProcesar = [] { BPararClick(); };
+
+  EXPECT_EQ(0, ColocarSesion(b, -1)) << "an abandoned search is not a placed ring";
+  EXPECT_EQ(GENERAR_PARADO, EstadoGenerar);
+  EXPECT_EQ(CURSOR_ABANDONADO, CursorGenerar);
+  EXPECT_EQ(antes, Foto());
+  EXPECT_EQ(0, MemoriaNodos);
+}
+
+TEST_F(ColocarTest, AMovedRingNeverTakesItsOldCellAndGoesBackWhenNothingElseFits) {
+  ASSERT_EQ(1, PonAnillo(b, 0));
+  const std::vector<int32_t> antes = Foto();
+  Colocando = 0;
+  MoverAnillo(b);  // its only cell is the one it comes from
+  EXPECT_EQ(GENERAR_PARADO, EstadoGenerar);
+  EXPECT_EQ(antes, Foto());
+
+  EstadoGenerar = GENERAR_EN_MARCHA;
+  ASSERT_EQ(1, PonAnillo(a, 2));
+  const std::vector<int32_t> conA = Foto();
+  MoverAnillo(a);  // the first hour is b's and b cannot leave it
+  EXPECT_EQ(GENERAR_PARADO, EstadoGenerar);
+  EXPECT_EQ(conA, Foto());
+  SinViolaciones();
+}
+
+TEST_F(ColocarTest, PotenciaOneAcceptsDirectFitsOnly) {
+  Potencia = 1;
+  EXPECT_EQ(1, ColocarSesion(b, -1));
+  EXPECT_EQ(0, SesionesHorario[b].Celda);
+  EXPECT_EQ(1, ColocarSesion(a, -1));
+  EXPECT_EQ(2, SesionesHorario[a].Celda);
+  SinViolaciones();
+}
+
+// Rings of the stack: [0,1] [2] [3,4,5].
+TEST_F(ColocarTest, NeighbourRingsInTheStack) {
+  Escuela(5, 6, 0);
+  AnadeGrupo("1A");
+  AnadeProfe("ANA");
+  AnadeAsignatura("MAT");
+  const int l = AnadeLinea({.asig = "MAT", .grup = "1A", .prof = "ANA", .nhoras = "6", .sesi = "213"});
+  ResuelveLineasPrueba();
+  ASSERT_EQ(0, AnadeAnillo(l, 2));
+  ASSERT_EQ(2, AnadeAnillo(l, 1));
+  ASSERT_EQ(3, AnadeAnillo(l, 3));
+  const struct {
+    int i, anterior;
+  } anteriores[] = {{5, 2}, {4, 2}, {3, 2}, {2, 1}, {1, -1}, {0, -1}, {-111, -111}, {9, 5}};
+  for (const auto& c : anteriores) EXPECT_EQ(c.anterior, AnilloAnterior(c.i)) << c.i;
+  // After a chain that placed [3,4,5] and stopped at ring [2], the driver's
+  // next step lands on [2]; after one that placed [2] and stopped at [0,1]
+  // it lands on [2] again, which the walk passes as placed.
+  EXPECT_EQ(3, AnilloSiguiente(2));
+  EXPECT_EQ(2, AnilloAnterior(AnilloSiguiente(2)));
+  EXPECT_EQ(3, AnilloSiguiente(1));
+  EXPECT_EQ(-1, AnilloSiguiente(-1));
+}
+
+// A '*' line of group 1A with three one-hour rings (indices 0, 1, 2) and a
+// teacher-subject record offering P1 for one group.
+class CadenaTest : public MotorPrueba {
+ protected:
+  void SetUp() override {
+    MotorPrueba::SetUp();
+    AnadeAsignatura("MAT");
+    AnadeGrupo("1A");
+    p1 = AnadeProfe("P1");
+    const int l = AnadeLinea({.asig = "MAT", .grup = "1A", .prof = "*", .nhoras = "3", .sesi = "111"});
+    ResuelveLineasPrueba();
+    RegAsigProf& reg = AsigProfs[0];
+    reg.ID = 0;
+    for (int k = 0; k < PROFES_POR_ASIG; ++k) {
+      reg.IdsProf[k] = SIN_VALOR;
+      reg.NGR[k] = 0;
+      reg.UsosProf[k] = 0;
+    }
+    reg.IdsProf[0] = p1;
+    reg.NGR[0] = 1;
+    NumAsigProf = 1;
+    ReservaTrabajo();
+    for (int k = 0; k < 3; ++k) {
+      const int s = AnadeAnillo(l, 1);
+      SesionesHorario[s].Prof = INDETERMINADO;
+      SesionesHorario[s].IndiceAsigProf = 0;
+    }
+    Colocando = 1;
+    ModoGenerar = "PonerTodas";
+  }
+  int p1 = 0;
+};
+
+TEST_F(CadenaTest, CandidateTeachersPlaceTheChainDownToIndexOne) {
+  EXPECT_EQ(1, ColocarSesion(2, -1));
+  EXPECT_NE(-1, SesionesHorario[2].Celda);
+  EXPECT_NE(-1, SesionesHorario[1].Celda);
+  EXPECT_EQ(-1, SesionesHorario[0].Celda) << "the ring at index 0 is left to the driver";
+  EXPECT_EQ(p1, SesionesHorario[2].ProfElegido);
+  EXPECT_EQ(p1, SesionesHorario[1].ProfElegido);
+  EXPECT_EQ(0, AnilloAnterior(CursorGenerar)) << "the driver goes on with ring 0";
+  EXPECT_EQ(GENERAR_EN_MARCHA, EstadoGenerar);
+  SinViolaciones();
+}
+
+TEST_F(CadenaTest, AStoppedChainEndsAtTheAbandonedSearchAndIsNotReportedAsPlaced) {
+  // Stop is pressed during the first fit check, which finds a direct fit:
+  // ring 2 is placed, the search for ring 1 starts stopped and is abandoned.
+  anfitrion.alProcesar = [] { BPararClick(); };
+  EXPECT_EQ(0, ColocarSesion(2, -1));
+  EXPECT_EQ(GENERAR_PARADO, EstadoGenerar);
+  EXPECT_EQ(CURSOR_ABANDONADO, CursorGenerar);
+  EXPECT_NE(-1, SesionesHorario[2].Celda);
+  EXPECT_EQ(-1, SesionesHorario[1].Celda);
+  EXPECT_EQ(-1, SesionesHorario[0].Celda);
+  EXPECT_EQ(0, MemoriaNodos);
+  SinViolaciones();
+}
+
+}  // namespace
+}  // namespace zel::prueba
