@@ -1,6 +1,7 @@
 #include "bench/zelterra-bench/Banco.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -77,7 +78,8 @@ class BancoTest : public ::testing::Test {
   void SetUp() override {
     // One folder per test: ctest runs the tests of this suite in parallel.
     carpeta_ = std::filesystem::temp_directory_path() /
-               ("zel_banco_test_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("zel_banco_test_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+                std::to_string(getpid()));
     std::filesystem::remove_all(carpeta_);
     std::filesystem::create_directories(carpeta_);
     ASSERT_EQ(1, ReiniciarModelo());

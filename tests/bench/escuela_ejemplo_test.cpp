@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -196,17 +197,23 @@ TEST_F(EscuelaEjemploTest, PassesTheDataChecksAndStacksItsSessions) {
 }
 
 TEST_F(EscuelaEjemploTest, TheSameDescriptionGivesTheSameDocument) {
+  std::string error;
   Carga();
+  ASSERT_TRUE(PrepararEscuela(error)) << error;
   const std::string primera = ImagenDocumento();
   ASSERT_EQ(1, ReiniciarModelo());
   ReiniciaEstadoClaves();
   Carga();
+  ASSERT_TRUE(PrepararEscuela(error)) << error;
   EXPECT_EQ(primera, ImagenDocumento());
 }
 
-TEST_F(EscuelaEjemploTest, TheDocumentReadsBackWithAnEmptyTimetable) {
+TEST_F(EscuelaEjemploTest, TheDocumentReadsBackWithItsSessionsUnplaced) {
   Carga();
-  const std::filesystem::path carpeta = std::filesystem::temp_directory_path() / "zel_escuela_ejemplo_test";
+  std::string error;
+  ASSERT_TRUE(PrepararEscuela(error)) << error;
+  const std::filesystem::path carpeta =
+      std::filesystem::temp_directory_path() / ("zel_escuela_ejemplo_test_" + std::to_string(getpid()));
   std::filesystem::remove_all(carpeta);
   std::filesystem::create_directories(carpeta);
   FijarDirPrograma(carpeta.string());
@@ -227,6 +234,7 @@ TEST_F(EscuelaEjemploTest, TheDocumentReadsBackWithAnEmptyTimetable) {
   EXPECT_EQ(1, AsignaClav());
   const InformeHorario informe = VerificarHorario();
   EXPECT_TRUE(informe.violaciones.empty());
+  EXPECT_GE(informe.sesiones, 600);
   EXPECT_EQ(0, informe.colocadas);
   ArchivoDatos.clear();
   std::filesystem::remove_all(carpeta);
@@ -264,6 +272,23 @@ TEST(DescripcionEscuelaTest, FaultsNameTheirLine) {
   EXPECT_EQ(1, NumLineas);
   EXPECT_STREQ("A1", Lineas[0].AULA0);
   EXPECT_EQ(25, Lineas[0].NALUM);
+  EXPECT_TRUE(PrepararEscuela(error)) << error;
+  EXPECT_EQ(2, UltimaSesion);  // "21": a double (two one-unit records) and a single, indices 0 to 2
+}
+
+TEST(DescripcionEscuelaTest, TheModelsChecksRefuseWhatTheyWouldRefuseInTheProgram) {
+  ASSERT_EQ(1, ReiniciarModelo());
+  const std::string texto =
+      "[semana]\ndias = 5\nhoras = 6\n"
+      "[asignaturas]\nMAT | Matematicas | 3\n"
+      "[aulas]\nA1 | Aula 1 | A | 30\n"
+      "[profesores]\nP1 | Pepa | Mates | 5 | 2\n"
+      "[grupos]\n1A | 1 | ESO | A | 25 | A1 | P1 | Primero A\n"
+      "[lineas]\nMAT | 1A | P1 | = | 2 | 2 | 5 | 111\n";
+  std::string error;
+  ASSERT_TRUE(CargarDescripcionEscuela(texto, error)) << error;  // the description itself is well formed
+  EXPECT_FALSE(PrepararEscuela(error));
+  EXPECT_NE(std::string::npos, error.find("ASIG 1: ")) << error;  // the connected sessions of line 1
 }
 
 }  // namespace

@@ -8,10 +8,13 @@
 #include <stdexcept>
 #include <vector>
 
+#include "model/Apila.h"
 #include "model/Claves.h"
 #include "model/Cuadricula.h"
 #include "model/Modelo.h"
+#include "model/Numerar.h"
 #include "model/Preferencias.h"
+#include "model/TablaErrores.h"
 #include "model/Textos.h"
 #include "platform/core/Cp1252.h"
 
@@ -341,6 +344,27 @@ bool CargarDescripcionEscuela(const std::string& descripcion, std::string& error
     return false;
   }
   DocumentoCargado = 1;
+  return true;
+}
+
+bool PrepararEscuela(std::string& error) {
+  PreguntarComprobaciones = 0;
+  HayErrores = 0;
+  tablaErroresEnMemoria().vaciar();
+  ClavesPendientes = 0;
+  const int numerado = Numerar();
+  ClavesPendientes = 1;
+  if (numerado == 0 || HayErrores != 0) {
+    error = "las comprobaciones de los datos los rechazan:";
+    for (const FilaError& fila : tablaErroresEnMemoria().filas()) {
+      if (fila.LINEA >= 0) error += "\n  " + fila.TABLA + " " + std::to_string(fila.LINEA + 1) + ": " + fila.TEXTO;
+    }
+    return false;
+  }
+  if (Apila() == 0) {
+    error = "las sesiones no caben en la pila";
+    return false;
+  }
   return true;
 }
 

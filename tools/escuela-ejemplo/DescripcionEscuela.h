@@ -23,4 +23,10 @@ namespace zel {
 // incomplete.
 bool CargarDescripcionEscuela(const std::string& descripcion, std::string& error);
 
+// Runs the model's own data checks on the loaded school (without the
+// optional warnings) and builds its session stack, all sessions unplaced, so
+// that the document opens with its sessions listed. Returns false with
+// `error` listing what the checks refuse.
+bool PrepararEscuela(std::string& error);
+
 }  // namespace zel

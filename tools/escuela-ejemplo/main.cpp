@@ -1,7 +1,9 @@
 // escuela-ejemplo DESCRIPCION SALIDA.DAT
 //
-// Writes the sample school's document from its readable description. The
-// settings file of the document is written beside it, as every save does.
+// Writes the sample school's document from its readable description, checked
+// by the model's own data checks and with its session stack built (every
+// session unplaced: a generation places them). The settings file of the
+// document is written beside it, as every save does.
 
 #include <cstdio>
 #include <filesystem>
@@ -11,6 +13,7 @@
 
 #include "model/Carpetas.h"
 #include "model/Modelo.h"
+#include "platform/core/Cp1252.h"
 #include "storage/Documento.h"
 #include "tools/escuela-ejemplo/DescripcionEscuela.h"
 
@@ -32,8 +35,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::string error;
-  if (!zel::CargarDescripcionEscuela(texto.str(), error)) {
-    std::fprintf(stderr, "escuela-ejemplo: %s: %s\n", argv[1], error.c_str());
+  if (!zel::CargarDescripcionEscuela(texto.str(), error) || !zel::PrepararEscuela(error)) {
+    std::fprintf(stderr, "escuela-ejemplo: %s: %s\n", argv[1], zel::cp1252::toUnicode(error).toStdString().c_str());
     zel::LiberaMemoria();
     return 1;
   }
