@@ -27,7 +27,8 @@ endfunction()
 # zel_add_tests(<name> [GUI] [LINKS <libs>...])
 # Builds test_<name> from the *_test.cpp files of the current folder plus any
 # helper .cpp files beside them. GUI suites get a main that creates a
-# QApplication; every suite runs with the offscreen platform.
+# QApplication; every suite runs with the offscreen platform. ZEL_SOURCE_DIR
+# and ZEL_PROGRAM_DIR are compiled in as text.
 function(zel_add_tests name)
   cmake_parse_arguments(ARG "GUI" "" "LINKS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -42,9 +43,11 @@ function(zel_add_tests name)
   else()
     target_link_libraries(${target} PRIVATE zel_test_main)
   endif()
+  # The folders a test may read: the source tree and the prepared program folder.
+  target_compile_definitions(${target} PRIVATE
+    ZEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}" ZEL_PROGRAM_DIR="${ZEL_PROGRAM_DIR}")
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES ENVIRONMENT
-      "QT_QPA_PLATFORM=offscreen;ZEL_SOURCE_DIR=${PROJECT_SOURCE_DIR};ZEL_PROGRAM_DIR=${ZEL_PROGRAM_DIR};LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1")
+    PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 endfunction()

@@ -1,6 +1,7 @@
 #include "generation/CabeSesion.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "generation/AnfitrionGenerar.h"
 #include "generation/CabeSesionInterno.h"
@@ -289,12 +290,21 @@ void AulasDelAnillo(int a) {
   });
 }
 
+// Students each teacher of the ring has in front of them at once. The pieces
+// of one line are taught one after the other, so a line's students count
+// once however many pieces the ring holds; the lines of a connection are
+// taught together, so theirs add up.
 void AlumnosDelAnillo(int a) {
   if (!AlumnosProfAnillo) return;
   for (int t = 0; t < NumProfes + EXTRA_REGISTROS && t < CapProfes; ++t) AlumnosProfAnillo[t] = 0;
+  std::vector<int> lineasContadas;
   RecorreAnillo(a, [&](int i) {
     const Sesion& p = SesionesHorario[i];
     if (!EsMiembroReal(p)) return true;
+    if (std::find(lineasContadas.begin(), lineasContadas.end(), p.Linea) != lineasContadas.end()) {
+      return true;
+    }
+    lineasContadas.push_back(p.Linea);
     const int profesor = p.Prof < INDETERMINADO ? p.Prof : p.ProfElegido;
     if (profesor < INDETERMINADO && profesor >= 0 && profesor < NumProfes + EXTRA_REGISTROS) {
       AlumnosProfAnillo[profesor] += p.NALUM;

@@ -155,7 +155,7 @@ TEST_F(BancoTest, APreparedDocumentGivesOneResultLine) {
 std::string SinTiempo(const std::string& linea) { return std::regex_replace(linea, std::regex("time_ms=[0-9]+ "), ""); }
 
 TEST_F(BancoTest, TheSampleSchoolIsGeneratedWithoutViolationsAndTheSameSeedGivesTheSameTimetable) {
-  std::ifstream archivo(std::string(ZEL_ARBOL_FUENTES) + "/tools/escuela-ejemplo/ejemplo.txt", std::ios::binary);
+  std::ifstream archivo(std::string(ZEL_SOURCE_DIR) + "/tools/escuela-ejemplo/ejemplo.txt", std::ios::binary);
   std::ostringstream descripcion;
   descripcion << archivo.rdbuf();
   std::string error;

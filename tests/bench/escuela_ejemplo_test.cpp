@@ -25,8 +25,7 @@ namespace zel {
 namespace {
 
 std::string Descripcion() {
-  const char* fuente = std::getenv("ZEL_SOURCE_DIR");
-  std::ifstream archivo(std::string(fuente ? fuente : ZEL_ARBOL_FUENTES) + "/tools/escuela-ejemplo/ejemplo.txt",
+  std::ifstream archivo(std::string(ZEL_SOURCE_DIR) + "/tools/escuela-ejemplo/ejemplo.txt",
                         std::ios::binary);
   std::ostringstream texto;
   texto << archivo.rdbuf();

@@ -202,6 +202,37 @@ TEST_F(CabeSesionPrueba, AnUndeterminedRoomTakesTheTightestLeastUsedRoom) {
   EXPECT_EQ(Conflictos(tercera, 8), CONFLICTO_SIN_AULA);
 }
 
+TEST_F(CabeSesionPrueba, ARoomHoldsALinesStudentsOnceHoweverManyPiecesItsRingHas) {
+  AnadeAsignatura("TEC");
+  AnadeAsignatura("OPT");
+  AnadeGrupo("2A");
+  AnadeGrupo("2B");
+  const int p = AnadeProfe("P1");
+  const int taller = AnadeAula("TALL");
+  Aulas[taller].MAXALUM = 30;
+  const int larga = AnadeLinea({.asig = "TEC", .grup = "2A", .prof = "P1", .aula = "TALL",
+                                .nhoras = "2", .sesi = "2"});
+  const int a = AnadeLinea({.asig = "OPT", .grup = "2A", .prof = "P1", .aula = "TALL",
+                            .nhoras = "1", .sesi = "1"});
+  const int b = AnadeLinea({.asig = "OPT", .grup = "2B", .prof = "P1", .aula = "TALL",
+                            .nhoras = "1", .sesi = "1"});
+  ResuelveLineasPrueba();
+  ReservaTrabajo();
+
+  // Two pieces of one line, taught one after the other: 28 students, not 56.
+  const int s = AnadeAnillo(larga, 2);
+  for (int i = s; i <= UltimaSesion; ++i) SesionesHorario[i].NALUM = 28;
+  EXPECT_EQ(CabeSesion(s, 0, 0, 0, 0, 0, lista), 0);
+  EXPECT_EQ(AlumnosProfAnillo[p], 28);
+
+  // Two lines of a connection are taught together: their students add up.
+  const int c = AnadeAnilloDeLineas({a, b});
+  SesionesHorario[c].NALUM = 12;
+  SesionesHorario[c + 1].NALUM = 10;
+  EXPECT_EQ(CabeSesion(c, CeldasDia(), 0, 0, 0, 0, lista), 0);
+  EXPECT_EQ(AlumnosProfAnillo[p], 22);
+}
+
 TEST_F(CabeSesionPrueba, AnUndeterminedTeacherWithoutCandidateGivesOneIncidentPerLine) {
   AnadeAsignatura("MAT");
   AnadeGrupo("1A");

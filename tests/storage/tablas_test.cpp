@@ -372,10 +372,7 @@ TEST(PlantillaTest, TemplateTablesHaveTheirLayouts) {
 // The build writes the weights table into the program folder; the settings'
 // default weights and every level of the generation wizard have a row.
 TEST(ConfGenTest, TheProgramFolderHoldsTheWeightProfiles) {
-  // The suite runs in its own build folder, two levels below the build's
-  // program folder, when the variable is not passed on.
-  const char* variable = std::getenv("ZEL_PROGRAM_DIR");
-  const std::string carpeta = variable != nullptr ? variable : "../../programa";
+  const std::string carpeta = ZEL_PROGRAM_DIR;
   dbf::Cursor tabla;
   ASSERT_TRUE(tabla.open(dbf::Database(carpeta), "confgen.DBF").ok);
   for (const char* campo : {"DESCRIP", "HUECOS", "PROHIB", "PREFER", "PONDER", "ALTER"})

@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include "tests/support/mains/SanitizerDefaults.h"
+
 // Widget suites run under the offscreen platform set by CTest.
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

@@ -1,6 +1,8 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
+#include "tests/support/mains/SanitizerDefaults.h"
+
 // Headless suites still get a core application, so that Qt Core services
 // (text codecs, file system, timers) behave as in the program.
 int main(int argc, char** argv) {
