@@ -6,6 +6,7 @@
 
 #include "model/Cuadricula.h"
 #include "model/Seams.h"
+#include "model/Traduccion.h"
 #include "model/Validacion.h"
 
 namespace zel {
@@ -254,6 +255,7 @@ int ReiniciarModelo() {
   ValoresIniciales();
   ReiniciarEstadoVistas();
   ReiniciarValidacion();
+  TraducirNombresDias();
   return ReservaMemoria();
 }
 

@@ -29,15 +29,6 @@ void Aviso(const std::string& texto, const char* tabla, int filaDesdeUno) {
   AnadirError(texto.c_str(), tabla, filaDesdeUno - 1, -1);
 }
 
-// Day names as the planner's language gives them, Monday first.
-std::string NombreDia(int d) {
-  static const char* const kClaves[7][2] = {{"SLunes", "Lunes"},   {"SMartes", "Martes"},
-                                           {"SMiercoles", "Miercoles"}, {"SJueves", "Jueves"},
-                                           {"SViernes", "Viernes"}, {"SSabado", "Sabado"},
-                                           {"SDomingo", "Domingo"}};
-  return d >= 0 && d < 7 ? Traducir(kClaves[d][0], kClaves[d][1]) : std::string();
-}
-
 int FilaDe(const int* tabla, int indice) { return tabla != nullptr ? tabla[indice] : 0; }
 
 bool Libre(char c) { return c != 'x' && c != 'z'; }

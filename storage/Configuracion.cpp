@@ -27,7 +27,6 @@ char NomGrupo[21];
 char NomAula[21];
 char IdiomaActual[41];
 char PlantillaActual[41];
-char NombresDias[DIAS_SEMANA][21];
 FilaHora TablaHoras[FILAS_HORA];
 char EtiquetasHoraDia[DIAS_SEMANA][FILAS_HORA][21];
 Fuente FuenteRejilla;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "model/Pruebas.h"
 #include "model/PruebasAvisos.h"
 #include "model/TablaErrores.h"
+#include "model/Traduccion.h"
 #include "model/ValidacionVista.h"
 #include "tests/support/ConstructorEscuela.h"
 #include "tests/support/ScriptedScreen.h"
@@ -214,6 +216,31 @@ TEST_F(PruebasTest, ConnectedBlocksNeedFreeDays) {
   EXPECT_EQ(lineas, (std::vector<int>{0, 1})) << Listado();
   EXPECT_EQ(Busca("N\xBA de dias libres insuf. para las sesiones de asig n\xBA  2")->TABLA, "ASIG");
   EXPECT_FLOAT_EQ(CargaConexion[4], 2.0f);
+}
+
+// Two lines of 1A; the teacher of one is away on Wednesday's first hour, so
+// only one line allows that hour: the row names the day as NombresDias holds it.
+TEST_F(PruebasTest, HourWithFewAllowedLinesNamesTheDayFromTheDayNames) {
+  ConstructorEscuela e;
+  e.asignatura("MAT");
+  e.asignatura("FIS");
+  e.grupo("1A");
+  e.profesor("P1");
+  int p2 = e.profesor("P2");
+  e.linea("MAT", "1A", "P1", "", "2", "11");
+  e.linea("FIS", "1A", "P2", "", "2", "11");
+  e.cuadricula(e.p(p2), 2, "xx..........");
+  std::strcpy(NombresDias[2], "Mi\xE9rcoles");
+  ReservaComoNumerar();
+  pantalla.expectMessage(kPregunta, Answer::Yes);
+  Pruebas();
+  std::vector<std::string> textos;
+  for (const FilaError& f : Filas())
+    if (f.TEXTO.rfind("N\xBA de asig. permitidas", 0) == 0) textos.push_back(f.TEXTO);
+  EXPECT_EQ(textos, (std::vector<std::string>{
+                        "N\xBA de asig. permitidas ['.' o 'p'] en grupo 1A, dia Mi\xE9rcoles a hora: "
+                        "1.0 es 1"}))
+      << Listado();
 }
 
 // Numbers the lines from the last to the first, as a data view sorted the
