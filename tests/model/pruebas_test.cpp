@@ -243,6 +243,63 @@ TEST_F(PruebasTest, HourWithFewAllowedLinesNamesTheDayFromTheDayNames) {
       << Listado();
 }
 
+// P1 and P2 are free on Monday only and teach six hours each, so they must
+// teach at every Monday hour; P3 has time to spare and is not counted. 1B
+// closes Monday's fourth hour: one group open for two needed teachers.
+TEST_F(PruebasTest, HourWithFewerOpenGroupsThanNeededTeachers) {
+  ConstructorEscuela e;
+  for (const char* a : {"MAT", "FIS", "LEN", "QUI", "HIS"}) e.asignatura(a);
+  e.grupo("1A");
+  int b = e.grupo("1B", "1", "ESO", "B");
+  int p1 = e.profesor("P1");
+  int p2 = e.profesor("P2");
+  e.profesor("P3");
+  e.linea("MAT", "1A", "P1", "", "3", "111");
+  e.linea("FIS", "1B", "P1", "", "3", "111");
+  e.linea("LEN", "1A", "P2", "", "3", "111");
+  e.linea("QUI", "1B", "P2", "", "3", "111");
+  e.linea("HIS", "1A", "P3", "", "1", "1");
+  for (int d = 1; d < 5; ++d) {
+    e.cuadricula(e.p(p1), d, "xxxxxxxxxxxx");
+    e.cuadricula(e.p(p2), d, "xxxxxxxxxxxx");
+  }
+  e.cuadricula(e.g(b), 0, "......xx....");
+  ReservaComoNumerar();
+  pantalla.expectMessage(kPregunta, Answer::Yes);
+  Pruebas();
+  std::vector<const FilaError*> filas;
+  for (const FilaError& f : Filas())
+    if (f.TEXTO.rfind("N\xBA de grup. permit.", 0) == 0) filas.push_back(&f);
+  ASSERT_EQ(filas.size(), 1u) << Listado();
+  EXPECT_EQ(filas[0]->TEXTO, "N\xBA de grup. permit. menor n\xBA de prof. permit. en Lunes hora: 4.0");
+  EXPECT_EQ(filas[0]->TABLA, "");
+  EXPECT_EQ(filas[0]->LINEA, -1) << "names no record, so it never stops the generation";
+}
+
+// 1A is closed at Monday's first hour, the only hour of P1, who must teach
+// then: the comparison is made only when the planner asks for the checks.
+TEST_F(PruebasTest, OpenGroupsAreComparedOnlyWhenTheChecksRun) {
+  const struct { bool preguntar; Answer respuesta; bool fila; } casos[] = {
+      {true, Answer::Yes, true}, {true, Answer::No, false}, {false, Answer::No, false}};
+  for (const auto& c : casos) {
+    tablaErroresEnMemoria().vaciar();
+    ConstructorEscuela e;
+    e.asignatura("MAT");
+    int g = e.grupo("1A");
+    int p = e.profesor("P1");
+    e.linea("MAT", "1A", "P1", "", "1", "1");
+    e.cuadricula(e.g(g), 0, "xx..........");
+    for (int d = 0; d < 5; ++d) e.cuadricula(e.p(p), d, d == 0 ? "..xxxxxxxxxx" : "xxxxxxxxxxxx");
+    ReservaComoNumerar();
+    PreguntarComprobaciones = c.preguntar ? 1 : 0;
+    if (c.preguntar) pantalla.expectMessage(kPregunta, c.respuesta);
+    Pruebas();
+    EXPECT_EQ(Busca("N\xBA de grup. permit. menor n\xBA de prof. permit. en Lunes hora: 1.0") != nullptr,
+              c.fila)
+        << Listado();
+  }
+}
+
 // Numbers the lines from the last to the first, as a data view sorted the
 // other way would, and records the phases it was called for.
 std::vector<int> FasesRenumeradas;
