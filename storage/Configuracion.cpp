@@ -147,12 +147,6 @@ void AjustaPaneles() {
   v.AplicarPaneles(AnchoPanelInfo, AltoPanelSol);
 }
 
-// Texts of the file into their fields, always terminated.
-template <size_t N>
-void TomaCampo(char (&campo)[N], const uint8_t* p) {
-  TomaTexto(campo, N, p, N);
-}
-
 }  // namespace
 
 Fuente FuentePredeterminada() {
