@@ -154,6 +154,19 @@ int CompruebaDiasAlternos(const Sesion& s, int celda, uint8_t nivel) {
   return 3;
 }
 
+namespace {
+
+// Sessions x and y of one line held by the same teacher and group, and
+// (when `conAula`) in the same room.
+bool MismaLineaYOcupantes(int x, int y, bool conAula) {
+  const Sesion& p = SesionesHorario[x];
+  const Sesion& q = SesionesHorario[y];
+  return p.Linea == q.Linea && ProfOcupado(p) == ProfOcupado(q) &&
+         GrupoOcupado(p) == GrupoOcupado(q) && (!conAula || AulaOcupada(p) == AulaOcupada(q));
+}
+
+}  // namespace
+
 int AnillosIgualesEnCelda(int a, int b, int celdaA, int celdaB) {
   return IgualesEnCelda(
       a, b, celdaA, celdaB, [](const Sesion&) { return true; },
@@ -164,24 +177,14 @@ int AnillosIgualesEnCeldaEntidad(int a, int b, int celdaA, int celdaB,
                                  const HorarioEntidad* entidades, int clave) {
   return IgualesEnCelda(
       a, b, celdaA, celdaB, [&](const Sesion& s) { return PerteneceA(s, entidades, clave); },
-      [](int x, int y) {
-        const Sesion& p = SesionesHorario[x];
-        const Sesion& q = SesionesHorario[y];
-        return p.Linea == q.Linea && ProfOcupado(p) == ProfOcupado(q) &&
-               GrupoOcupado(p) == GrupoOcupado(q) && AulaOcupada(p) == AulaOcupada(q);
-      });
+      [](int x, int y) { return MismaLineaYOcupantes(x, y, true); });
 }
 
 int AnillosIgualesEnCeldaSinAula(int a, int b, int celdaA, int celdaB,
                                  const HorarioEntidad* entidades, int clave) {
   return IgualesEnCelda(
       a, b, celdaA, celdaB, [&](const Sesion& s) { return PerteneceA(s, entidades, clave); },
-      [](int x, int y) {
-        const Sesion& p = SesionesHorario[x];
-        const Sesion& q = SesionesHorario[y];
-        return p.Linea == q.Linea && ProfOcupado(p) == ProfOcupado(q) &&
-               GrupoOcupado(p) == GrupoOcupado(q);
-      });
+      [](int x, int y) { return MismaLineaYOcupantes(x, y, false); });
 }
 
 void AsignaProfEnlace(int a) {

@@ -1,7 +1,6 @@
 #include "model/Apila.h"
 
 #include <cstring>
-#include <string>
 
 #include "model/Anillos.h"
 #include "model/Claves.h"
@@ -9,7 +8,6 @@
 #include "model/Numerar.h"
 #include "model/Seams.h"
 #include "model/Traduccion.h"
-#include "platform/core/Screen.h"
 
 namespace zel {
 
@@ -227,17 +225,6 @@ int SesionesDeTextos() {
   return cuenta;
 }
 
-void TextoEstado(const char* fase) {
-  std::string texto = Traducir("SOrganizando", "-Un momento... organizando", TextoMensaje);
-  screen().setStatusText(0, texto + fase);
-  screen().setBusy(true);
-}
-
-void QuitaTextoEstado() {
-  screen().setStatusText(0, "");
-  screen().setBusy(false);
-}
-
 }  // namespace
 
 int SesionesNecesarias() {
@@ -247,7 +234,7 @@ int SesionesNecesarias() {
 
 int Apila() {
   if (OrdenAsig == nullptr) return 0;  // no numbering to stack
-  TextoEstado(" 3");
+  TextoOrganizando(" 3");
   if (SesionesDeTextos() > CapSesiones || SesionesNecesarias() > CapSesiones) {
     MensajeMemoriaInsuficiente("EN APILA");
     QuitaTextoEstado();

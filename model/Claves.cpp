@@ -29,17 +29,7 @@ bool Usada(const LineaAsig& linea) { return linea.ID != SIN_VALOR; }
 void ResuelveLineas() {
   for (int i = 0; i < NumLineas; ++i) {
     LineaAsig& l = Lineas[i];
-    l.IdAsig = BuscaNomAsig(l.ASIG, -1);
-    CuentaBusqueda = &NumGrupos;
-    l.IdGrupo = BuscaEntidad(Grupos, l.GRUP, -1);
-    CuentaBusqueda = &NumProfes;
-    l.IdProf = BuscaEntidad(Profes, l.PROF, -1);
-    const char* aulas[] = {l.AULA0, l.AULA1, l.AULA2, l.AULA3, l.AULA4};
-    int conTexto = 0;
-    for (const char* a : aulas) conTexto += a[0] != '\0';
-    CuentaBusqueda = &NumAulas;
-    l.IdAula = conTexto >= 2 ? INDETERMINADO : BuscaEntidad(Aulas, l.AULA0, -1);
-    CuentaBusqueda = nullptr;
+    ResuelveIndicesLinea(l);
     if (l.IdAula == INDETERMINADO) UsarAulaIndet = 1;
     if (l.IdProf == INDETERMINADO) UsarProfIndet = 1;
     if (l.NCONFLEX < INDETERMINADO) UsarConexFlex = 1;
@@ -260,6 +250,20 @@ int ConstruyeClaves() {
 }
 
 }  // namespace
+
+void ResuelveIndicesLinea(LineaAsig& l) {
+  l.IdAsig = BuscaNomAsig(l.ASIG, -1);
+  CuentaBusqueda = &NumGrupos;
+  l.IdGrupo = BuscaEntidad(Grupos, l.GRUP, -1);
+  CuentaBusqueda = &NumProfes;
+  l.IdProf = BuscaEntidad(Profes, l.PROF, -1);
+  const char* aulas[] = {l.AULA0, l.AULA1, l.AULA2, l.AULA3, l.AULA4};
+  int conTexto = 0;
+  for (const char* a : aulas) conTexto += a[0] != '\0';
+  CuentaBusqueda = &NumAulas;
+  l.IdAula = conTexto >= 2 ? INDETERMINADO : BuscaEntidad(Aulas, l.AULA0, -1);
+  CuentaBusqueda = nullptr;
+}
 
 int AsignaClav() {
   if (!ClavesPendientes) return 1;

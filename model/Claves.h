@@ -63,6 +63,11 @@ extern int32_t ContadorPiezas;
 // MensajeMemoriaInsuficiente; InfoLineas is then released).
 int AsignaClav();
 
+// Resolves a line's subject, group, teacher and room indices from its texts
+// (the first step of AsignaClav): a line naming two or more rooms gets
+// INDETERMINADO for its room. Sets no option and builds nothing else.
+void ResuelveIndicesLinea(LineaAsig& linea);
+
 // Builds the matrix of connection c from the current member lists and
 // InfoLineas, keeping the previous arrangement when the data did not change.
 // Returns 1 built (or kept); 0 when c has no member, its levels are out of

@@ -6,6 +6,7 @@
 
 #include "model/Cuadricula.h"
 #include "model/Seams.h"
+#include "model/Traduccion.h"
 #include "model/Validacion.h"
 
 namespace zel {
@@ -123,11 +124,13 @@ void LiberaOcupacion(HorarioEntidad* entidades, int cantidad) {
   for (int i = 0; i < cantidad; ++i) Libera(entidades[i].Ocupacion);
 }
 
+// Every cell to -1 (no session). -1 has every bit set, so one memset per
+// entity does it: the model is emptied at every reset, and a cell-by-cell
+// loop over the 3.4 million cells dominated it.
 void VaciaOcupacion(HorarioEntidad* entidades, int cantidad, int celdas) {
   for (int i = 0; i < cantidad; ++i) {
     int32_t* ocupacion = entidades[i].Ocupacion;
-    if (ocupacion == nullptr) continue;
-    for (int c = 0; c < celdas; ++c) ocupacion[c] = -1;
+    if (ocupacion != nullptr) std::memset(ocupacion, 0xFF, sizeof(int32_t) * celdas);
   }
 }
 
@@ -254,6 +257,7 @@ int ReiniciarModelo() {
   ValoresIniciales();
   ReiniciarEstadoVistas();
   ReiniciarValidacion();
+  TraducirNombresDias();
   return ReservaMemoria();
 }
 

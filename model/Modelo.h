@@ -338,7 +338,8 @@ void BorraInfoSesAsig();
 void LiberaConexion(Conexion& conexion);
 // Puts every global of the model back to its program-start value and
 // reallocates (LiberaMemoria + start values + ReservaMemoria). For tests and
-// for a clean restart; returns ReservaMemoria's result.
+// for a clean restart; the day names come back as the language file (or the
+// Spanish defaults) gives them. Returns ReservaMemoria's result.
 int ReiniciarModelo();
 
 // --------------------------------------------------------------- accessors

@@ -29,17 +29,6 @@ bool Reserva(T*& p, int n, const char* etiqueta) {
   return false;
 }
 
-void TextoOrganizando(const char* fase) {
-  std::string texto = Traducir("SOrganizando", "-Un momento... organizando", TextoMensaje);
-  screen().setStatusText(0, texto + fase);
-  screen().setBusy(true);
-}
-
-void QuitaTextoEstado() {
-  screen().setStatusText(0, "");
-  screen().setBusy(false);
-}
-
 bool ReservaTrabajo() {
   const int extra = EXTRA_REGISTROS;
   return Reserva(EstadoAulas, NumAulas + extra, "EN NUMERAR 6") &&
@@ -157,6 +146,17 @@ int Numerar() {
   OrdenaShell(NumLineas, ComparaOrdenAsig, IntercambiaOrdenAsig);
   LiberaCargas();
   return 1;
+}
+
+void TextoOrganizando(const char* fase) {
+  std::string texto = Traducir("SOrganizando", "-Un momento... organizando", TextoMensaje);
+  screen().setStatusText(0, texto + fase);
+  screen().setBusy(true);
+}
+
+void QuitaTextoEstado() {
+  screen().setStatusText(0, "");
+  screen().setBusy(false);
 }
 
 }  // namespace zel

@@ -59,6 +59,11 @@ float DificultadLinea(int linea, int celdasLibres);
 int ComparaOrdenAsig(int a, int b);
 void IntercambiaOrdenAsig(int a, int b);
 
+// The status text of the numbering's phases (" 1", " 2", Apila's " 3"):
+// "SOrganizando" followed by the phase, with the busy cursor; and its removal.
+void TextoOrganizando(const char* fase);
+void QuitaTextoEstado();
+
 // Releases the load arrays / OrdenAsig / the per-entity arrays (each safe to
 // call when absent). LiberaTrabajoNumerar releases all of them.
 void LiberaCargas();

@@ -29,15 +29,6 @@ void Aviso(const std::string& texto, const char* tabla, int filaDesdeUno) {
   AnadirError(texto.c_str(), tabla, filaDesdeUno - 1, -1);
 }
 
-// Day names as the planner's language gives them, Monday first.
-std::string NombreDia(int d) {
-  static const char* const kClaves[7][2] = {{"SLunes", "Lunes"},   {"SMartes", "Martes"},
-                                           {"SMiercoles", "Miercoles"}, {"SJueves", "Jueves"},
-                                           {"SViernes", "Viernes"}, {"SSabado", "Sabado"},
-                                           {"SDomingo", "Domingo"}};
-  return d >= 0 && d < 7 ? Traducir(kClaves[d][0], kClaves[d][1]) : std::string();
-}
-
 int FilaDe(const int* tabla, int indice) { return tabla != nullptr ? tabla[indice] : 0; }
 
 bool Libre(char c) { return c != 'x' && c != 'z'; }
@@ -179,6 +170,47 @@ void AvisosPermitidas(CuentaHora* grupos, CuentaHora* profes, CuentaHora* aulas)
   }
 }
 
+// Adds the hours an entity is free for classes (its own grid with its code
+// merged) to a count table.
+void SumaHorasLibres(const HorarioEntidad& e, CuentaHora* tabla) {
+  char g[CELDAS_SEMANA];
+  std::memset(g, '.', sizeof g);
+  std::memcpy(g, e.Cuadricula, CeldasSemanaUsadas());
+  CombinaPreferencia(g, e.CodigoPref, COMBINA_RESTRICCIONES);
+  SumaPermitidosCuadricula(g, tabla);
+}
+
+// Per hour, the groups open for classes against the teachers the week needs
+// then. Counting every free teacher would flag nearly every hour of a school
+// with more teachers than groups; the shortage that matters is a teacher
+// whose class hours fill all his free cells, who must teach at every hour he
+// is free. An hour where fewer groups with classes are open than such
+// teachers are free leaves one of them without a class. An hour counts by
+// its first half, as in the group rule. The row names no record (table "",
+// line -1): it informs and never stops the generation.
+void AvisosGruposProfes(CuentaHora* grupos, CuentaHora* profes) {
+  std::memset(grupos, 0, sizeof(CuentaHora) * HorasCuenta());
+  std::memset(profes, 0, sizeof(CuentaHora) * HorasCuenta());
+  for (int g = 0; g < NumGrupos; ++g)
+    if (Grupos[g].ID != SIN_VALOR && HorasClasePorGrupo[g] > 0) SumaHorasLibres(Grupos[g], grupos);
+  for (int p = 0; p < NumProfes; ++p) {
+    const HorarioEntidad& prof = Profes[p];
+    if (prof.ID == SIN_VALOR) continue;
+    const int libres = CuentaCeldasLibres(prof.Cuadricula, prof.CodigoPref);
+    if (libres > 0 && HorasClaseProfesor[p] >= libres) SumaHorasLibres(prof, profes);
+  }
+  const char* espanol = "N\xBA de grup. permit. menor n\xBA de prof. permit. en %s hora: %2.1f";
+  const std::string patron = Texto("SNGrupPermit", espanol);
+  for (int d = 0; d < NumDias; ++d) {
+    for (int k = 0; k < NumHoras; ++k) {
+      const int i = d * NumHoras + k;
+      if (grupos[i].PermitidosPrimera >= profes[i].PermitidosPrimera) continue;
+      safeFormat(TextoMensaje2, sizeof TextoMensaje2, patron, espanol, NombreDia(d), k + 1.0);
+      Aviso(TextoMensaje2, "", 0);
+    }
+  }
+}
+
 // Allocates one count table, reporting its tag on failure.
 CuentaHora* TablaCuenta(const char* etiqueta) {
   CuentaHora* tabla = new (std::nothrow) CuentaHora[std::max(HorasCuenta(), 1)]();
@@ -236,7 +268,10 @@ int AvisosComprobacion(FuncionRenumerarAsig renumerar) {
   if (tablas[0] != nullptr) tablas[1] = TablaCuenta("EN PRUEBAS 2");
   if (tablas[1] != nullptr) tablas[2] = TablaCuenta("EN PRUEBAS 3");
   const bool reservadas = tablas[2] != nullptr;
-  if (reservadas) AvisosPermitidas(tablas[0], tablas[1], tablas[2]);
+  if (reservadas) {
+    AvisosPermitidas(tablas[0], tablas[1], tablas[2]);
+    AvisosGruposProfes(tablas[0], tablas[1]);
+  }
   for (CuentaHora* t : tablas) delete[] t;
   return reservadas ? 1 : 0;
 }

@@ -12,6 +12,8 @@ char TituloAtencion[TAM_TITULO] = "Atenci\xF3n";
 char TituloAdvertencia[TAM_TITULO] = "Advertencia";
 char TituloInformacion[TAM_TITULO] = "Informaci\xF3n";
 IniFile* IniIdioma = nullptr;
+char NombresDias[DIAS_SEMANA][TAM_NOMBRE_DIA] = {"Lunes",   "Martes", "Miercoles", "Jueves",
+                                                 "Viernes", "Sabado", "Domingo"};
 
 namespace {
 
@@ -35,6 +37,11 @@ void LlenaBuffer(const std::string& texto, char* buffer, std::size_t capacidad) 
     }
   }
 }
+
+const char* const kClavesDias[DIAS_SEMANA][2] = {
+    {"SLunes", "Lunes"},     {"SMartes", "Martes"}, {"SMiercoles", "Miercoles"},
+    {"SJueves", "Jueves"},   {"SViernes", "Viernes"}, {"SSabado", "Sabado"},
+    {"SDomingo", "Domingo"}};
 
 }  // namespace
 
@@ -65,6 +72,18 @@ void TraducirTitulos() {
   Traducir("SAtencion", "Atenci\xF3n", TituloAtencion);
   Traducir("SAdvertencia", "Advertencia", TituloAdvertencia);
   Traducir("SInformacion", "Informaci\xF3n", TituloInformacion);
+}
+
+void TraducirNombresDias() {
+  for (int d = 0; d < DIAS_SEMANA; ++d)
+    Traducir(kClavesDias[d][0], kClavesDias[d][1], NombresDias[d]);
+}
+
+std::string NombreDia(int dia) {
+  if (dia < 0 || dia >= DIAS_SEMANA) return {};
+  const char* nombre = NombresDias[dia];
+  if (nombre[0] != '\0') return std::string(nombre, strnlen(nombre, TAM_NOMBRE_DIA));
+  return Traducir(kClavesDias[dia][0], kClavesDias[dia][1]);
 }
 
 void MensajeMemoriaInsuficiente(const std::string& etiqueta) {

@@ -32,6 +32,13 @@ extern char TituloAtencion[TAM_TITULO];
 extern char TituloAdvertencia[TAM_TITULO];
 extern char TituloInformacion[TAM_TITULO];
 
+// The day names, Monday first, as the planner reads them in timetables and
+// messages. The settings files keep them too, but the main window replaces
+// them from the language file whenever it is activated (TraducirNombresDias).
+constexpr int DIAS_SEMANA = 7;
+constexpr std::size_t TAM_NOMBRE_DIA = 21;
+extern char NombresDias[DIAS_SEMANA][TAM_NOMBRE_DIA];
+
 // The language file; none (nullptr) until the main window opens one. Not owned.
 extern IniFile* IniIdioma;
 
@@ -60,6 +67,13 @@ std::string Traducir(const std::string& clave, const std::string& espanol);
 // Fills the three captions from "SAtencion", "SAdvertencia", "SInformacion"
 // (the main window calls it whenever it is activated).
 void TraducirTitulos();
+
+// Fills NombresDias from "SLunes" ... "SDomingo" (defaults "Lunes" ...
+// "Domingo", without accents), each cut to its 20 characters.
+void TraducirNombresDias();
+// The name of day `dia` (0 = Monday): NombresDias when it holds one, else the
+// translation of its key; "" outside 0..6.
+std::string NombreDia(int dia);
 
 // Reports a failed allocation: "MEMORIA INSUFICIENTE " (translated) and the
 // location tag, in a message box captioned TituloAtencion with the warning

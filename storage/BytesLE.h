@@ -70,6 +70,17 @@ inline void TomaTexto(char* destino, size_t capacidad, const uint8_t* p, size_t 
   destino[capacidad - 1] = '\0';
 }
 
+// The same two for a fixed text field of the model, stored over its whole
+// width (or, when reading an older record, over its first n bytes).
+template <size_t N>
+void PonCampo(uint8_t* p, const char (&campo)[N]) {
+  PonBytes(p, campo, N);
+}
+template <size_t N>
+void TomaCampo(char (&campo)[N], const uint8_t* p, size_t n = N) {
+  TomaTexto(campo, N, p, n);
+}
+
 // Zero-terminated text of at most n - 1 characters into an n-byte field,
 // zero-filled after the text.
 inline void PonTextoCorto(uint8_t* p, const char* texto, size_t n) {

@@ -24,7 +24,7 @@ void CodificaFuente(const Fuente& f, uint8_t* p) {
 Fuente DecodificaFuenteSiempre(const uint8_t* p) {
   Fuente f{};
   f.Color = Toma32(p + 0);
-  TomaTexto(f.Nombre, sizeof f.Nombre, p + 4, sizeof f.Nombre);
+  TomaCampo(f.Nombre, p + 4);
   f.Tamano = Toma32(p + 56);
   f.Estilo = Toma8(p + 60) & 0x0F;
   return f;
@@ -43,8 +43,8 @@ void CodificaBloque(const ConfCelda& c, uint8_t* p) {
   Pon32(p + 12, c.AltoCabecera);
   Pon32(p + 16, c.AnchoCabecera);
   for (int k = 0; k < ELEMENTOS_CELDA; ++k) {
-    PonBytes(p + 20 + 5 * k, c.CodigosElemento[k], 5);
-    PonBytes(p + 70 + 5 * k, c.CodigosCabecera[k], 5);
+    PonCampo(p + 20 + 5 * k, c.CodigosElemento[k]);
+    PonCampo(p + 70 + 5 * k, c.CodigosCabecera[k]);
     for (int j = 0; j < 4; ++j) {
       Pon32(p + 120 + 16 * k + 4 * j, c.RectElemento[k][j]);
       Pon32(p + 280 + 16 * k + 4 * j, c.RectCabecera[k][j]);
@@ -87,8 +87,8 @@ void DecodificaBloque(const uint8_t* p, ConfCelda& c) {
   c.AltoCabecera = Toma32(p + 12);
   c.AnchoCabecera = Toma32(p + 16);
   for (int k = 0; k < ELEMENTOS_CELDA; ++k) {
-    TomaTexto(c.CodigosElemento[k], 5, p + 20 + 5 * k, 5);
-    TomaTexto(c.CodigosCabecera[k], 5, p + 70 + 5 * k, 5);
+    TomaCampo(c.CodigosElemento[k], p + 20 + 5 * k);
+    TomaCampo(c.CodigosCabecera[k], p + 70 + 5 * k);
     for (int j = 0; j < 4; ++j) {
       c.RectElemento[k][j] = Toma32(p + 120 + 16 * k + 4 * j);
       c.RectCabecera[k][j] = Toma32(p + 280 + 16 * k + 4 * j);

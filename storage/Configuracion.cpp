@@ -27,7 +27,6 @@ char NomGrupo[21];
 char NomAula[21];
 char IdiomaActual[41];
 char PlantillaActual[41];
-char NombresDias[DIAS_SEMANA][21];
 FilaHora TablaHoras[FILAS_HORA];
 char EtiquetasHoraDia[DIAS_SEMANA][FILAS_HORA][21];
 Fuente FuenteRejilla;
@@ -146,12 +145,6 @@ void AjustaPaneles() {
     AnchoPanelInfo = v.AnchoVentana() - 500;
   if (AltoPanelSol <= 0 || AltoPanelSol >= v.AltoVentana()) AltoPanelSol = v.AltoVentana() / 2;
   v.AplicarPaneles(AnchoPanelInfo, AltoPanelSol);
-}
-
-// Texts of the file into their fields, always terminated.
-template <size_t N>
-void TomaCampo(char (&campo)[N], const uint8_t* p) {
-  TomaTexto(campo, N, p, N);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "model/Modelo.h"
+#include "model/Traduccion.h"  // NombresDias, DIAS_SEMANA
 
 namespace zel {
 
@@ -109,11 +110,10 @@ struct FilaHora {
   char Duracion[11];  // minutes
 };
 constexpr int FILAS_HORA = 40;
-constexpr int DIAS_SEMANA = 7;
 
-// ---- settings kept in the files (besides the model's week shape, the
-// globals of the document commands and the flags ReorganizacionAutomatica
-// and Sincronizar)
+// ---- settings kept in the files (besides the model's week shape and day
+// names, the globals of the document commands and the flags
+// ReorganizacionAutomatica and Sincronizar)
 extern char ArchivoRespaldo[256];  // name of the backup copy
 extern double IntervaloRespaldo;   // minutes between backup copies, 1..100000
 extern char NomHorario[21];
@@ -122,7 +122,6 @@ extern char NomGrupo[21];
 extern char NomAula[21];
 extern char IdiomaActual[41];
 extern char PlantillaActual[41];
-extern char NombresDias[DIAS_SEMANA][21];
 extern FilaHora TablaHoras[FILAS_HORA];
 extern char EtiquetasHoraDia[DIAS_SEMANA][FILAS_HORA][21];
 extern Fuente FuenteRejilla;

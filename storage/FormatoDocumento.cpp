@@ -21,15 +21,6 @@ constexpr Disposicion kDisposiciones[] = {
     {'O', TAM_NOM_ASIG, TAM_ENTIDAD, TAM_LINEA, TAM_ASIG_PROF, TAM_ASIG_DEPART, true, false},
 };
 
-// Texts of a field written as they stand in memory.
-template <size_t N>
-void PonCampo(uint8_t* p, const char (&campo)[N]) {
-  PonBytes(p, campo, N);
-}
-template <size_t N>
-void TomaCampo(char (&campo)[N], const uint8_t* p, size_t n = N) {
-  TomaTexto(campo, N, p, n);
-}
 
 void LimpiaLinea(LineaAsig& r) {
   std::memset(&r, 0, sizeof r);

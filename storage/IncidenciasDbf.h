@@ -8,6 +8,7 @@
 
 #include "generation/Incidencias.h"
 #include "platform/dbf/Dbf.h"
+#include "storage/TablaDbfPerezosa.h"
 
 namespace zel {
 
@@ -26,15 +27,12 @@ class IncidenciasDbf : public DestinoIncidencias {
   // missing or damaged) is dropped; the reason stays in ultimoError().
   void anadir(const Incidencia& incidencia) override;
 
-  const std::string& ultimoError() const { return ultimoError_; }
+  const std::string& ultimoError() const { return tabla_.ultimoError(); }
 
  private:
   bool abierta();
 
-  dbf::Cursor& tabla_;
-  const dbf::Database& baseDatos_;
-  std::string archivo_;
-  std::string ultimoError_;
+  TablaDbfPerezosa tabla_;
   bool conIndice_ = false;
 };
 

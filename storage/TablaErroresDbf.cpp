@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace zel {
 
@@ -16,32 +17,16 @@ std::string Cortado(const char* texto, int ancho) {
 
 TablaErroresDbf::TablaErroresDbf(dbf::Cursor& tabla, const dbf::Database& baseDatos,
                                  std::string archivo)
-    : tabla_(tabla), baseDatos_(baseDatos), archivo_(std::move(archivo)) {}
-
-bool TablaErroresDbf::abierta() {
-  if (tabla_.isOpen()) return true;
-  const dbf::Status estado = tabla_.open(baseDatos_, archivo_);
-  if (!estado) ultimoError_ = estado.message;
-  return estado.ok;
-}
+    : tabla_(tabla, baseDatos, std::move(archivo)) {}
 
 void TablaErroresDbf::anadir(const char* texto, const char* tabla, int linea, int item) {
-  if (!abierta()) return;
-  const bool escrita = tabla_.append() &&
-                       tabla_.setFieldString("TEXTO", Cortado(texto, ANCHO_TEXTO_ERROR)) &&
-                       tabla_.setFieldString("TABLA", Cortado(tabla, ANCHO_TABLA_ERROR)) &&
-                       tabla_.setFieldInt("LINEA", linea) && tabla_.setFieldInt("ITEM", item) &&
-                       tabla_.post();
-  if (!escrita) {
-    ultimoError_ = tabla_.lastError();
-    tabla_.cancel();
-  }
+  if (!tabla_.abierta()) return;
+  dbf::Cursor& c = tabla_.cursor();
+  tabla_.terminaFila(c.append() && c.setFieldString("TEXTO", Cortado(texto, ANCHO_TEXTO_ERROR)) &&
+                     c.setFieldString("TABLA", Cortado(tabla, ANCHO_TABLA_ERROR)) &&
+                     c.setFieldInt("LINEA", linea) && c.setFieldInt("ITEM", item) && c.post());
 }
 
-void TablaErroresDbf::vaciar() {
-  if (!abierta()) return;
-  const dbf::Status estado = tabla_.emptyTable();
-  if (!estado) ultimoError_ = estado.message;
-}
+void TablaErroresDbf::vaciar() { tabla_.vaciar(); }
 
 }  // namespace zel

@@ -8,6 +8,7 @@
 
 #include "model/TablaErrores.h"
 #include "platform/dbf/Dbf.h"
+#include "storage/TablaDbfPerezosa.h"
 
 namespace zel {
 
@@ -24,15 +25,10 @@ class TablaErroresDbf : public TablaErrores {
   // Removes every row.
   void vaciar() override;
 
-  const std::string& ultimoError() const { return ultimoError_; }
+  const std::string& ultimoError() const { return tabla_.ultimoError(); }
 
  private:
-  bool abierta();
-
-  dbf::Cursor& tabla_;
-  const dbf::Database& baseDatos_;
-  std::string archivo_;
-  std::string ultimoError_;
+  TablaDbfPerezosa tabla_;
 };
 
 }  // namespace zel

@@ -252,14 +252,15 @@ std::vector<std::pair<std::string, std::string>> IniFile::sectionValues(
   return values;
 }
 
-bool IniFile::eraseSection(const std::string& section) {
+bool IniFile::removeLinesIn(const std::string& section,
+                            bool (*drop)(const Line&, const std::string&), const std::string& key) {
   Contents contents = load();
   std::vector<Line> kept;
   bool inSection = false;
   bool changed = false;
   for (Line& line : contents.lines) {
     if (line.kind == Line::Kind::Section) inSection = cp1252::equalNoCase(line.name, section);
-    if (inSection) {
+    if (inSection && drop(line, key)) {
       changed = true;
     } else {
       kept.push_back(std::move(line));
@@ -270,22 +271,17 @@ bool IniFile::eraseSection(const std::string& section) {
   return save(contents);
 }
 
+bool IniFile::eraseSection(const std::string& section) {
+  return removeLinesIn(section, [](const Line&, const std::string&) { return true; }, {});
+}
+
 bool IniFile::deleteKey(const std::string& section, const std::string& key) {
-  Contents contents = load();
-  std::vector<Line> kept;
-  bool inSection = false;
-  bool changed = false;
-  for (Line& line : contents.lines) {
-    if (line.kind == Line::Kind::Section) inSection = cp1252::equalNoCase(line.name, section);
-    if (inSection && line.kind == Line::Kind::Entry && cp1252::equalNoCase(line.name, key)) {
-      changed = true;
-    } else {
-      kept.push_back(std::move(line));
-    }
-  }
-  if (!changed) return true;
-  contents.lines = std::move(kept);
-  return save(contents);
+  return removeLinesIn(
+      section,
+      [](const Line& line, const std::string& k) {
+        return line.kind == Line::Kind::Entry && cp1252::equalNoCase(line.name, k);
+      },
+      key);
 }
 
 }  // namespace zel

@@ -314,15 +314,23 @@ bool Cursor::gotoBookmark(Bookmark mark) {
   return true;
 }
 
-bool Cursor::findKey(const std::vector<std::string>& values) {
-  if (!needBrowse()) return false;
+bool Cursor::keyStart(const std::vector<std::string>& values, SearchKey& key, std::size_t& pos,
+                      std::size_t& end) {
   if (tag_ < 0) return fail("a key search needs an active index");
-  SearchKey key;
   Status status = table_->makeKey(tag_, values, key);
   if (!status) return fail(status.message);
-  std::size_t b = 0, e = 0;
-  bounds(b, e);
-  for (std::size_t p = std::max(b, table_->lowerBound(tag_, key)); p < e; ++p) {
+  std::size_t begin = 0;
+  bounds(begin, end);
+  pos = std::max(begin, table_->lowerBound(tag_, key));
+  return true;
+}
+
+bool Cursor::findKey(const std::vector<std::string>& values) {
+  if (!needBrowse()) return false;
+  SearchKey key;
+  std::size_t p = 0, e = 0;
+  if (!keyStart(values, key, p, e)) return false;
+  for (; p < e; ++p) {
     const std::uint32_t r = at(p);
     if (table_->compareInOrder(tag_, r, key) != 0) break;
     if (visible(r)) {
@@ -336,13 +344,9 @@ bool Cursor::findKey(const std::vector<std::string>& values) {
 
 bool Cursor::findNearest(const std::vector<std::string>& values) {
   if (!needBrowse()) return false;
-  if (tag_ < 0) return fail("a key search needs an active index");
   SearchKey key;
-  Status status = table_->makeKey(tag_, values, key);
-  if (!status) return fail(status.message);
-  std::size_t b = 0, e = 0;
-  bounds(b, e);
-  std::size_t p = std::max(b, table_->lowerBound(tag_, key));
+  std::size_t p = 0, e = 0;
+  if (!keyStart(values, key, p, e)) return false;
   while (p < e && !visible(at(p))) ++p;
   if (p >= e) return last();
   placeOn(at(p));

@@ -129,6 +129,11 @@ class Cursor {
   std::uint32_t at(std::size_t pos) const;
   std::size_t positionOf(std::uint32_t recno) const;
   void bounds(std::size_t& begin, std::size_t& end) const;
+  // Builds the search key of `values` for the active index and finds where
+  // it would stand in the order (`pos`, never before the range) and the end
+  // of the range; false (reported) when there is no index or no valid key.
+  bool keyStart(const std::vector<std::string>& values, SearchKey& key, std::size_t& pos,
+                std::size_t& end);
   bool checkBrowseMode();
   bool needBrowse();
   void placeOn(std::uint32_t recno);
@@ -136,6 +141,9 @@ class Cursor {
   void scrolled();
   void dataChanged(const std::string& field);
   bool storeField(int field, const std::string& bytes);
+  // Stores a number: as `text` in a character field, as true/false in a
+  // logical one, formatted to the field in a numeric one.
+  bool setFieldNumber(const std::string& field, double value, const std::string& text);
   bool formatInto(int field, double value, std::string& bytes);
 
   std::shared_ptr<Table> table_;

@@ -200,32 +200,12 @@ bool Cursor::setFieldString(const std::string& field, const std::string& value) 
   return storeField(i, bytes);
 }
 
-bool Cursor::setFieldInt(const std::string& field, long long value) {
+bool Cursor::setFieldNumber(const std::string& field, double value, const std::string& text) {
   const int i = needField(field);
   if (i < 0) return false;
   const FieldDef& f = table_->fields()[static_cast<std::size_t>(i)];
   if (f.type == 'C') {
-    const std::string text = std::to_string(value);
     if (static_cast<int>(text.size()) > f.width)
-      return fieldFail(f.name, "value does not fit in " + std::to_string(f.width) + " characters");
-    return setFieldString(field, text);
-  }
-  if (f.type == 'L') return setFieldBool(field, value != 0);
-  if (!f.isNumeric()) return fieldFail(f.name, "not a numeric field");
-  if (state_ != CursorState::Edit && state_ != CursorState::Insert) return fieldFail(f.name, "the row is not being edited");
-  std::string bytes;
-  if (!formatInto(i, static_cast<double>(value), bytes)) return false;
-  return storeField(i, bytes);
-}
-
-bool Cursor::setFieldDouble(const std::string& field, double value) {
-  const int i = needField(field);
-  if (i < 0) return false;
-  const FieldDef& f = table_->fields()[static_cast<std::size_t>(i)];
-  if (f.type == 'C') {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.15g", value);
-    if (static_cast<int>(std::strlen(text)) > f.width)
       return fieldFail(f.name, "value does not fit in " + std::to_string(f.width) + " characters");
     return setFieldString(field, text);
   }
@@ -235,6 +215,16 @@ bool Cursor::setFieldDouble(const std::string& field, double value) {
   std::string bytes;
   if (!formatInto(i, value, bytes)) return false;
   return storeField(i, bytes);
+}
+
+bool Cursor::setFieldInt(const std::string& field, long long value) {
+  return setFieldNumber(field, static_cast<double>(value), std::to_string(value));
+}
+
+bool Cursor::setFieldDouble(const std::string& field, double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.15g", value);
+  return setFieldNumber(field, value, text);
 }
 
 bool Cursor::setFieldBool(const std::string& field, bool value) {

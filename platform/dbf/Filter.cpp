@@ -122,29 +122,19 @@ class FilterParser {
     return static_cast<int>(f_.nodes_.size()) - 1;
   }
 
-  Status parseOr(int& out) {
-    Status status = parseAnd(out);
-    while (status && keyword("OR")) {
-      ++pos_;
-      int right = -1;
-      status = parseAnd(right);
-      Node n;
-      n.kind = Kind::Or;
-      n.left = out;
-      n.right = right;
-      out = add(n);
-    }
-    return status;
-  }
+  Status parseOr(int& out) { return parseChain(out, "OR", Kind::Or, &FilterParser::parseAnd); }
 
-  Status parseAnd(int& out) {
-    Status status = parseFactor(out);
-    while (status && keyword("AND")) {
+  Status parseAnd(int& out) { return parseChain(out, "AND", Kind::And, &FilterParser::parseFactor); }
+
+  // One left-associative level: operands read by `operand`, joined by `word`.
+  Status parseChain(int& out, const char* word, Kind kind, Status (FilterParser::*operand)(int&)) {
+    Status status = (this->*operand)(out);
+    while (status && keyword(word)) {
       ++pos_;
       int right = -1;
-      status = parseFactor(right);
+      status = (this->*operand)(right);
       Node n;
-      n.kind = Kind::And;
+      n.kind = kind;
       n.left = out;
       n.right = right;
       out = add(n);

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "model/Traduccion.h"
+
 namespace zel {
 namespace {
 
@@ -28,6 +30,14 @@ TEST_F(ModeloTest, StartValuesAfterReservation) {
   EXPECT_EQ(Sincronizar, 1);
   EXPECT_EQ(DocumentoCargado, 0);
   EXPECT_EQ(HayErrores, 0);
+}
+
+TEST_F(ModeloTest, ResetPutsTheDayNamesBack) {
+  std::strcpy(NombresDias[0], "LUNES");
+  NombresDias[4][0] = '\0';
+  ASSERT_EQ(ReiniciarModelo(), 1);
+  EXPECT_STREQ(NombresDias[0], "Lunes");
+  EXPECT_STREQ(NombresDias[4], "Viernes");
 }
 
 TEST_F(ModeloTest, InicializaDatosEmptiesEveryArrayOverItsCapacity) {

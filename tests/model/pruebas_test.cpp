@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "model/Pruebas.h"
 #include "model/PruebasAvisos.h"
 #include "model/TablaErrores.h"
+#include "model/Traduccion.h"
 #include "model/ValidacionVista.h"
 #include "tests/support/ConstructorEscuela.h"
 #include "tests/support/ScriptedScreen.h"
@@ -214,6 +216,88 @@ TEST_F(PruebasTest, ConnectedBlocksNeedFreeDays) {
   EXPECT_EQ(lineas, (std::vector<int>{0, 1})) << Listado();
   EXPECT_EQ(Busca("N\xBA de dias libres insuf. para las sesiones de asig n\xBA  2")->TABLA, "ASIG");
   EXPECT_FLOAT_EQ(CargaConexion[4], 2.0f);
+}
+
+// Two lines of 1A; the teacher of one is away on Wednesday's first hour, so
+// only one line allows that hour: the row names the day as NombresDias holds it.
+TEST_F(PruebasTest, HourWithFewAllowedLinesNamesTheDayFromTheDayNames) {
+  ConstructorEscuela e;
+  e.asignatura("MAT");
+  e.asignatura("FIS");
+  e.grupo("1A");
+  e.profesor("P1");
+  int p2 = e.profesor("P2");
+  e.linea("MAT", "1A", "P1", "", "2", "11");
+  e.linea("FIS", "1A", "P2", "", "2", "11");
+  e.cuadricula(e.p(p2), 2, "xx..........");
+  std::strcpy(NombresDias[2], "Mi\xE9rcoles");
+  ReservaComoNumerar();
+  pantalla.expectMessage(kPregunta, Answer::Yes);
+  Pruebas();
+  std::vector<std::string> textos;
+  for (const FilaError& f : Filas())
+    if (f.TEXTO.rfind("N\xBA de asig. permitidas", 0) == 0) textos.push_back(f.TEXTO);
+  EXPECT_EQ(textos, (std::vector<std::string>{
+                        "N\xBA de asig. permitidas ['.' o 'p'] en grupo 1A, dia Mi\xE9rcoles a hora: "
+                        "1.0 es 1"}))
+      << Listado();
+}
+
+// P1 and P2 are free on Monday only and teach six hours each, so they must
+// teach at every Monday hour; P3 has time to spare and is not counted. 1B
+// closes Monday's fourth hour: one group open for two needed teachers.
+TEST_F(PruebasTest, HourWithFewerOpenGroupsThanNeededTeachers) {
+  ConstructorEscuela e;
+  for (const char* a : {"MAT", "FIS", "LEN", "QUI", "HIS"}) e.asignatura(a);
+  e.grupo("1A");
+  int b = e.grupo("1B", "1", "ESO", "B");
+  int p1 = e.profesor("P1");
+  int p2 = e.profesor("P2");
+  e.profesor("P3");
+  e.linea("MAT", "1A", "P1", "", "3", "111");
+  e.linea("FIS", "1B", "P1", "", "3", "111");
+  e.linea("LEN", "1A", "P2", "", "3", "111");
+  e.linea("QUI", "1B", "P2", "", "3", "111");
+  e.linea("HIS", "1A", "P3", "", "1", "1");
+  for (int d = 1; d < 5; ++d) {
+    e.cuadricula(e.p(p1), d, "xxxxxxxxxxxx");
+    e.cuadricula(e.p(p2), d, "xxxxxxxxxxxx");
+  }
+  e.cuadricula(e.g(b), 0, "......xx....");
+  ReservaComoNumerar();
+  pantalla.expectMessage(kPregunta, Answer::Yes);
+  Pruebas();
+  std::vector<const FilaError*> filas;
+  for (const FilaError& f : Filas())
+    if (f.TEXTO.rfind("N\xBA de grup. permit.", 0) == 0) filas.push_back(&f);
+  ASSERT_EQ(filas.size(), 1u) << Listado();
+  EXPECT_EQ(filas[0]->TEXTO, "N\xBA de grup. permit. menor n\xBA de prof. permit. en Lunes hora: 4.0");
+  EXPECT_EQ(filas[0]->TABLA, "");
+  EXPECT_EQ(filas[0]->LINEA, -1) << "names no record, so it never stops the generation";
+}
+
+// 1A is closed at Monday's first hour, the only hour of P1, who must teach
+// then: the comparison is made only when the planner asks for the checks.
+TEST_F(PruebasTest, OpenGroupsAreComparedOnlyWhenTheChecksRun) {
+  const struct { bool preguntar; Answer respuesta; bool fila; } casos[] = {
+      {true, Answer::Yes, true}, {true, Answer::No, false}, {false, Answer::No, false}};
+  for (const auto& c : casos) {
+    tablaErroresEnMemoria().vaciar();
+    ConstructorEscuela e;
+    e.asignatura("MAT");
+    int g = e.grupo("1A");
+    int p = e.profesor("P1");
+    e.linea("MAT", "1A", "P1", "", "1", "1");
+    e.cuadricula(e.g(g), 0, "xx..........");
+    for (int d = 0; d < 5; ++d) e.cuadricula(e.p(p), d, d == 0 ? "..xxxxxxxxxx" : "xxxxxxxxxxxx");
+    ReservaComoNumerar();
+    PreguntarComprobaciones = c.preguntar ? 1 : 0;
+    if (c.preguntar) pantalla.expectMessage(kPregunta, c.respuesta);
+    Pruebas();
+    EXPECT_EQ(Busca("N\xBA de grup. permit. menor n\xBA de prof. permit. en Lunes hora: 1.0") != nullptr,
+              c.fila)
+        << Listado();
+  }
 }
 
 // Numbers the lines from the last to the first, as a data view sorted the

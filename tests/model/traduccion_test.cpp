@@ -25,11 +25,14 @@ class TraduccionTest : public ::testing::Test {
                "SLineas=First\\nSecond\r\n"
                "SAtencion=Attention, this caption is far longer than fifty characters allow\r\n"
                "SMemoriaInsuf=OUT OF MEMORY \r\n"
+               "SMartes=Tuesday\r\n"
+               "SMiercoles=A Wednesday name longer than twenty\r\n"
                "[TFormGenerar]\r\n"
                "BGenerar=Generate\r\n";
   }
   void TearDown() override {
     IniIdioma = nullptr;
+    TraducirNombresDias();
     std::strcpy(TituloAtencion, "Atenci\xF3n");
     std::filesystem::remove(ruta_);
   }
@@ -98,6 +101,35 @@ TEST_F(TraduccionTest, BackslashCutInHalfAtTheEndIsLeftAlone) {
   char corto[4];
   Traducir("SCorte", "ab\\n", corto);
   EXPECT_STREQ(corto, "ab\\");
+}
+
+TEST_F(TraduccionTest, DayNamesComeFromTheLanguageFileWithSpanishDefaults) {
+  std::strcpy(NombresDias[0], "LUNES");
+  TraducirNombresDias();
+  EXPECT_STREQ(NombresDias[0], "Lunes") << "the settings' names are replaced";
+  EXPECT_STREQ(NombresDias[2], "Miercoles");
+  EXPECT_STREQ(NombresDias[6], "Domingo");
+
+  AbreIdioma();
+  TraducirNombresDias();
+  EXPECT_STREQ(NombresDias[0], "Lunes");
+  EXPECT_STREQ(NombresDias[1], "Tuesday");
+  EXPECT_STREQ(NombresDias[2], "A Wednesday name lon") << "cut to the 20 characters of the field";
+}
+
+TEST_F(TraduccionTest, DayNameFallsBackToTheTranslationWhenTheFieldIsEmpty) {
+  AbreIdioma();
+  std::strcpy(NombresDias[1], "MARTES");
+  NombresDias[0][0] = '\0';
+  EXPECT_EQ(NombreDia(1), "MARTES");
+  EXPECT_EQ(NombreDia(0), "Lunes");
+  NombresDias[1][0] = '\0';
+  EXPECT_EQ(NombreDia(1), "Tuesday");
+  EXPECT_EQ(NombreDia(-1), "");
+  EXPECT_EQ(NombreDia(DIAS_SEMANA), "");
+  // A field filled to its last byte still gives at most its width.
+  std::memset(NombresDias[3], 'j', TAM_NOMBRE_DIA);
+  EXPECT_EQ(NombreDia(3), std::string(TAM_NOMBRE_DIA, 'j'));
 }
 
 TEST_F(TraduccionTest, OutOfMemoryMessageCarriesTheLocationTag) {

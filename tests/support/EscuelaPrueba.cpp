@@ -117,17 +117,7 @@ int AnadeLinea(const DatosLinea& d) {
 }
 
 void ResuelveLineasPrueba() {
-  for (int i = 0; i < NumLineas; ++i) {
-    LineaAsig& l = Lineas[i];
-    l.IdAsig = BuscaNomAsig(l.ASIG, -1);
-    CuentaBusqueda = &NumGrupos;
-    l.IdGrupo = BuscaEntidad(Grupos, l.GRUP, -1);
-    CuentaBusqueda = &NumProfes;
-    l.IdProf = BuscaEntidad(Profes, l.PROF, -1);
-    CuentaBusqueda = &NumAulas;
-    l.IdAula = l.AULA1[0] ? INDETERMINADO : BuscaEntidad(Aulas, l.AULA0, -1);
-    CuentaBusqueda = nullptr;
-  }
+  for (int i = 0; i < NumLineas; ++i) ResuelveIndicesLinea(Lineas[i]);
 }
 
 int AnadeAnillo(int linea, int unidades) {
