@@ -124,6 +124,7 @@ struct Odometro {
   bool hallado = false;
 
   void Nivel(int d) {
+    if (d >= NUM_ESTADO_ROTACION) return;
     k[d] = EstadoRotacion[d];
     while (k[d] < F) {
       if (d < D) {

@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include "model/Traduccion.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@ class TraduccionTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ruta_ = std::filesystem::temp_directory_path() /
-            ("idioma_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+            ("idioma_" + std::to_string(::getpid()) + "_" +
              ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".lng");
     std::ofstream archivo(ruta_, std::ios::binary);
     archivo << "[Otros]\r\n"

@@ -1,6 +1,7 @@
 // Validation of assignment lines: every numbered check fires with its text,
 // column and row, and the checks around it stay silent.
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -407,7 +408,7 @@ class IdiomaDePrueba {
  public:
   explicit IdiomaDePrueba(const std::string& contenido)
       : ruta_(std::filesystem::temp_directory_path() /
-              ("validacion_" +
+              ("validacion_" + std::to_string(::getpid()) + "_" +
                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
                ".lng")) {
     std::ofstream(ruta_, std::ios::binary) << contenido;

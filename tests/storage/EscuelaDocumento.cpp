@@ -1,5 +1,6 @@
 #include "EscuelaDocumento.h"
 
+#include <QCoreApplication>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -231,8 +232,10 @@ void CrearEscuela() {
 }
 
 std::filesystem::path CarpetaTemporalPrueba(const std::string& nombre) {
+  // The process id keeps two test runs on one machine out of each other's way.
   const std::filesystem::path carpeta =
-      std::filesystem::temp_directory_path() / ("zel_documento_" + nombre);
+      std::filesystem::temp_directory_path() /
+      ("zel_documento_" + std::to_string(QCoreApplication::applicationPid()) + "_" + nombre);
   std::filesystem::remove_all(carpeta);
   std::filesystem::create_directories(carpeta);
   return carpeta;

@@ -1,6 +1,7 @@
 // The incidents of a generation over inciden.dbf, written by the fit check's
 // seam and read back through the dBase layer in line order.
 
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -20,7 +21,7 @@ class IncidenciasEnDisco : public ::testing::Test {
  protected:
   void SetUp() override {
     carpeta_ = std::filesystem::temp_directory_path() /
-               ("inciden_" +
+               ("inciden_" + std::to_string(::getpid()) + "_" +
                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(carpeta_);
     std::filesystem::create_directories(carpeta_);
