@@ -35,11 +35,6 @@ int32_t AltoPanelSol;
 int32_t ReservadoConfiguracion;
 int32_t DivisorPlanti1;
 int32_t DivisorPlanti2;
-int32_t PesoHuecos;
-int32_t PesoProhib;
-int32_t PesoPrefer;
-int32_t PesoPonder;
-int32_t PesoAlter;
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <string>
 
+#include "generation/EstadoGenerar.h"
 #include "model/Modelo.h"
 #include "model/Traduccion.h"  // NombresDias, DIAS_SEMANA
 
@@ -130,11 +131,8 @@ extern int32_t AltoPanelSol;
 extern int32_t ReservadoConfiguracion;
 extern int32_t DivisorPlanti1;
 extern int32_t DivisorPlanti2;
-extern int32_t PesoHuecos;
-extern int32_t PesoProhib;
-extern int32_t PesoPrefer;
-extern int32_t PesoPonder;
-extern int32_t PesoAlter;
+// The five generation weights the settings store are the engine's own
+// (PesoHuecos ... PesoAlter of generation/EstadoGenerar.h).
 
 // What the settings need of the main window: its size, the screen height,
 // the two panels sized from the settings and the synchronisation check box.
