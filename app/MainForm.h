@@ -2,10 +2,19 @@
 
 #include <QMainWindow>
 
-// The main window of the program. For now it only carries its caption; the
-// menus, panels and status bar come with the shell.
+#include "platform/widgets/QtScreen.h"
+
+// The main window of the program. It owns the model's arrays for its
+// lifetime, reads and writes the global settings file, re-creates the work
+// tables when it opens, and carries the status bar through which the
+// headless core shows its working texts and progress. Menus and panels come
+// with the shell.
 class TMainForm : public QMainWindow {
   Q_OBJECT
  public:
   explicit TMainForm(QWidget* parent = nullptr);
+  ~TMainForm() override;
+
+ private:
+  zel::QtScreen screen_;
 };

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QString>
 
+namespace zel {
+
 std::string DirPrograma;
 std::string DirDatos;
 
@@ -22,3 +24,5 @@ std::string CarpetaTemporal() {
   if (!QDir().mkpath(QString::fromLocal8Bit(ruta.c_str()))) return {};
   return ruta;
 }
+
+}  // namespace zel

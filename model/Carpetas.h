@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace zel {
+
 // The program folder: the current folder at start-up, recorded once. The
 // settings, INI and language files, the work tables, the templates and the
 // departments, Import and Export folders lie there.
@@ -23,3 +25,5 @@ std::string CarpetaTemporal();
 
 // Joins a folder and a file name with one separator.
 std::string UnirRuta(const std::string& carpeta, const std::string& nombre);
+
+}  // namespace zel

@@ -70,17 +70,6 @@ std::string TDataMod::VaciarTabla(const TablaDatos& tabla) {
   return estado ? std::string() : estado.message;
 }
 
-bool TDataMod::AnadirFilaErrores(const std::string& texto, const std::string& tabla, int linea, int item) {
-  if (!TablaErrores.isOpen() && !TablaErrores.Abrir()) return false;
-  if (!TablaErrores.append()) return false;
-  // Character columns take what fits; a longer text is cut, never refused.
-  TablaErrores.setFieldString("TABLA", tabla.substr(0, 20));
-  TablaErrores.setFieldInt("LINEA", linea);
-  TablaErrores.setFieldInt("ITEM", item);
-  TablaErrores.setFieldString("TEXTO", texto.substr(0, 100));
-  return TablaErrores.post();
-}
-
 void TDataMod::EnlazarEventos() {
   auto enlazar = [this](void (TDataMod::*evento)(dbf::Cursor&)) {
     return [this, evento](dbf::Cursor& tabla) { (this->*evento)(tabla); };

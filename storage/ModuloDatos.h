@@ -138,11 +138,6 @@ class TDataMod {
   // afterwards. Returns an empty text or the reason.
   std::string VaciarTabla(const TablaDatos& tabla);
 
-  // Appends one row to the errors table (opening it when closed) and posts
-  // it at once. Texts are cut to their columns. Returns false when the row
-  // could not be written.
-  bool AnadirFilaErrores(const std::string& texto, const std::string& tabla, int linea, int item);
-
   // ---- record events (bound to the tables by the constructor) ----
   void TablaNomAsgNewRecord(dbf::Cursor& tabla);
   void TablaProfNewRecord(dbf::Cursor& tabla);

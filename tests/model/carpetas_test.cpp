@@ -4,6 +4,8 @@
 
 #include "model/Carpetas.h"
 
+using namespace zel;
+
 TEST(Carpetas, ScratchFolderLiesBelowTheProgramFolderAndIsCreated) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());

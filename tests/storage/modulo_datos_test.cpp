@@ -9,6 +9,7 @@
 #include "model/Modelo.h"
 #include "model/Seams.h"
 #include "storage/ModuloDatos.h"
+#include "storage/TablaErroresDbf.h"
 #include "storage/TablasTrabajo.h"
 #include "storage/VistaDatosEventos.h"
 #include "tests/storage/ProgramaPrueba.h"
@@ -557,8 +558,10 @@ TEST_F(ModuloDatosTest, TemplateSubjectNamesAreUniqueAndColouredByTheirNumber) {
 // ---- errors table and emptying ----
 
 TEST_F(ModuloDatosTest, ErrorRowsAreAppendedInOrderAndCutToTheirColumns) {
-  ASSERT_TRUE(modulo->AnadirFilaErrores("EN GRUPOS: ", "GRUPOS", -1, -1));
-  ASSERT_TRUE(modulo->AnadirFilaErrores(std::string(150, 'x'), "ASIGNATURAS-Y-MAS-COSAS", 4, 2));
+  TablaErroresDbf escritor(modulo->TablaErrores, modulo->Database);
+  escritor.anadir("EN GRUPOS: ", "GRUPOS", -1, -1);
+  escritor.anadir(std::string(150, 'x').c_str(), "ASIGNATURAS-Y-MAS-COSAS", 4, 2);
+  ASSERT_EQ(escritor.ultimoError(), "");
   TablaDatos& errores = modulo->TablaErrores;
   ASSERT_EQ(errores.recordCount(), 2);
   errores.first();

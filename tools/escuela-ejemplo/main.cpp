@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
   // The document's own folder stands for the program folder: nothing of the
   // machine's program folder is read or written.
   const std::filesystem::path salida = std::filesystem::absolute(argv[2]);
-  FijarDirPrograma(salida.parent_path().string());
+  zel::FijarDirPrograma(salida.parent_path().string());
   zel::ArchivoDatos = salida.string();
   const int escrito = zel::SalvarDatos(salida.string());
   zel::LiberaMemoria();
