@@ -41,14 +41,6 @@ void VaciaTextosLibres() {
   }
 }
 
-void BotonesReposo() {
-  AnfitrionGenerar& anfitrion = Anfitrion();
-  anfitrion.mostrarBoton(BotonGenerar::Parar, false);
-  anfitrion.mostrarBoton(BotonGenerar::SigSes, false);
-  anfitrion.mostrarBoton(BotonGenerar::Generar, true);
-  anfitrion.mostrarBoton(BotonGenerar::Salir, true);
-}
-
 }  // namespace
 
 void EjecutarGenerar(const std::string& modo) {
@@ -136,7 +128,7 @@ void GenerarTodas() {
         Pregunta("SSolucActModif", "Soluci\xF3n actual han sido modificada. \xBFSalvar?",
                  Buttons::YesNoCancel, Icon::Warning, TituloAdvertencia);
     if (respuesta == Answer::Cancel) {
-      BotonesReposo();
+      BotonesParado();
       return;
     }
     if (respuesta == Answer::Yes) Dialogo().salvarDocumento();

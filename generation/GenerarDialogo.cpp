@@ -21,6 +21,8 @@ DialogoSinPantalla& silencioso() {
 
 constexpr double SEGUNDOS_DIA = 86400.0;
 
+}  // namespace
+
 void BotonesParado() {
   AnfitrionGenerar& anfitrion = Anfitrion();
   anfitrion.mostrarBoton(BotonGenerar::Parar, false);
@@ -28,8 +30,6 @@ void BotonesParado() {
   anfitrion.mostrarBoton(BotonGenerar::Generar, true);
   anfitrion.mostrarBoton(BotonGenerar::Salir, true);
 }
-
-}  // namespace
 
 bool DialogoSinPantalla::leerControles(ParametrosGenerar& p) {
   if (!conControles) return false;

@@ -103,6 +103,8 @@ extern bool GeneracionTerminada;
 // the top of the stack, Stop and Skip hidden, the single-ring targets taken
 // from the solution view (SesionCelda, SesionPanel), the memory label shown.
 void AbrirDialogoGenerar();
+// The dialog at rest: Generar and Salir shown, Parar and SigSes hidden.
+void BotonesParado();
 // The engine's part of closing it: parameters read, ClavesPendientes := 1.
 void CerrarDialogoGenerar();
 // Closes the dialog from the engine (as the cancel result): the engine part,
