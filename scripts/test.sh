@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Builds every target with AddressSanitizer and UndefinedBehaviorSanitizer and
-# runs every test suite headless.
+# Builds every target with AddressSanitizer and UndefinedBehaviorSanitizer,
+# warnings as errors, and runs every test suite headless.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
 
 build="$root/build/test"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DZEL_SANITIZE=ON -DZEL_TESTS=ON >/dev/null
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DZEL_SANITIZE=ON -DZEL_WERROR=ON -DZEL_TESTS=ON >/dev/null
 cmake --build "$build" -j "$(nproc)"
 
 export QT_QPA_PLATFORM=offscreen
