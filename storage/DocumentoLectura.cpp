@@ -1,5 +1,6 @@
 // Reading a document: Leer and the reader of versions 'H' to 'O'.
 
+#include <array>
 #include <cstring>
 #include <filesystem>
 #include <new>
@@ -316,7 +317,37 @@ int LeerDatosNuevos(const std::string& ruta) {
   return LeerDatosNuevosDe(origen, datos);
 }
 
+namespace {
+
+// The settings file of the open document carries a week shape too, which may
+// be older than the model's (the week changed since the last save). A read
+// that ends before it empties the model puts the model's own shape back, so
+// the model it leaves keeps the week its grids and sessions were made for.
+class FormaDelModelo {
+ public:
+  FormaDelModelo() {
+    for (size_t k = 0; k < kValores.size(); ++k) guardados_[k] = *kValores[k];
+  }
+  ~FormaDelModelo() {
+    if (conservar_) return;
+    for (size_t k = 0; k < kValores.size(); ++k) *kValores[k] = guardados_[k];
+  }
+  FormaDelModelo(const FormaDelModelo&) = delete;
+  FormaDelModelo& operator=(const FormaDelModelo&) = delete;
+  void Conservar() { conservar_ = true; }
+
+ private:
+  static constexpr std::array<int32_t*, 10> kValores = {
+      &NumDias, &NumHoras, &Corte1, &Corte2, &Corte3, &Corte4, &Corte5, &Corte6,
+      &MaxHDiaDefecto, &MinHDiaDefecto};
+  std::array<int32_t, 10> guardados_{};
+  bool conservar_ = false;
+};
+
+}  // namespace
+
 int Leer(const std::string& ruta) {
+  FormaDelModelo forma;
   LeerConfiguracion(ConfDocumento);
   const std::string origen = ruta.empty() ? ArchivoDatos : ruta;
   std::vector<uint8_t> datos;
@@ -330,11 +361,16 @@ int Leer(const std::string& ruta) {
     MostrarFallo(firma, origen);
     return 0;
   }
-  if (static_cast<unsigned char>(cabecera.letra) >= 'H') return LeerDatosNuevosDe(origen, datos);
+  if (static_cast<unsigned char>(cabecera.letra) >= 'H') {
+    const int leido = LeerDatosNuevosDe(origen, datos);
+    if (leido == 1) forma.Conservar();
+    return leido;
+  }
   if (lectorAntiguo == nullptr) {
     MostrarFallo(Fallo::Incompatible, origen);
     return 0;
   }
+  forma.Conservar();
   ArchivoDatos = origen;
   HayErrores = 0;
   InicializaDatos();

@@ -236,6 +236,28 @@ TEST_F(LecturaDocumento, ARingWhoseMembersDisagreeIsUnplaced) {
   EXPECT_EQ(Grupos[1].Ocupacion[2], -1);
 }
 
+// The week was changed after the last save, so the settings file beside the
+// open document still holds the old shape: a document that is not read must
+// not put that shape under the model the planner is working on.
+TEST_F(LecturaDocumento, ARefusedDocumentKeepsTheWeekOfTheModelInMemory) {
+  ArchivoDatos = previo_ = ruta_;
+  NumHoras += 1;
+  Corte1 = 2;
+  MaxHDiaDefecto += 1;
+  modelo_ = DescribirModelo();
+  pantalla_.expectMessage("Imposible abrir archivo.", Answer::Ok);
+  EXPECT_EQ(Leer((carpeta_ / "no-existe.DAT").string()), 0);
+  EXPECT_TRUE(DescribirModelo() == modelo_);
+  std::string b = imagen_;
+  std::memcpy(b.data(), "XALUMA-VO", 9);
+  pantalla_.expectMessage("Archivo incompatible.", Answer::Ok);
+  EXPECT_EQ(LeerComo(b), 0);
+  std::string corto = imagen_.substr(0, imagen_.size() / 2);
+  pantalla_.expectMessage("da\xF1" "ado", Answer::Ok);
+  EXPECT_EQ(LeerComo(corto), 0);
+  EXPECT_EQ(NumHoras, 7);
+}
+
 TEST_F(LecturaDocumento, MissingFileIsReportedAndNothingChanges) {
   pantalla_.expectMessage("Imposible abrir archivo.", Answer::Ok);
   EXPECT_EQ(Leer((carpeta_ / "no-existe.DAT").string()), 0);

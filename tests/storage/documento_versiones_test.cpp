@@ -41,19 +41,37 @@ class Registro {
   std::string bytes_;
 };
 
-// A one-of-each school in the layout of version 'H' ('J' and before) or 'N'
-// ('M' and 'N').
+// Stored connection 3 of the versions that keep matrices: one member row and
+// the block row, each of 2 + 1 cells; the member row holds line 0 in column 0.
+std::string MatrizAlmacenada() {
+  std::string celdas;
+  for (int fila = 0; fila <= 1; ++fila)
+    for (int columna = 0; columna <= 2; ++columna) {
+      Registro celda(24);
+      const bool linea = fila == 0 && columna == 0;
+      celda.Entero(0, linea ? 0 : 29999).Texto(4, linea ? "\x02" : "").Entero(16, -1).Entero(20, -1);
+      celdas += celda.Bytes();
+    }
+  return celdas;
+}
+
+// A one-of-each school in the layout of an older version: 'H' (old free
+// texts), 'I' and 'J' share its records; the letter after 'J' widens names
+// and entities, moves the line fields 12 bytes on and adds the matrices; 'L'
+// adds the department lines; 'M' and 'N' hold five rooms per line.
 std::string DocumentoAntiguo(char version) {
-  const bool n = version == 'N';
+  const bool ancho = version >= 'K';
+  const bool departamentos = version >= 'L';
+  const bool cincoAulas = version >= 'M';
   std::string d = std::string("TALUMA-V") + version +
-                  ".00E 5 6 1 1 1 2 1 1 0 1 0 0 0 0 0 0 5 2 0 0 0 0 0 0 0 0 " + (n ? "1" : "0") +
-                  " 0 0 0 ";
-  Registro asignatura(n ? 76 : 72);
+                  ".00E 5 6 1 1 1 2 1 1 0 1 0 0 0 0 0 0 5 2 0 0 0 0 0 0 0 0 " +
+                  (departamentos ? "1" : "0") + " 0 0 0 ";
+  Registro asignatura(ancho ? 76 : 72);
   asignatura.Entero(0, 0).Texto(4, "Historia").Texto(45, "HIS").Texto(50, "HIST")
       .Entero(60, 0x112233).Entero(64, 4).Entero(68, 5);
-  if (n) asignatura.Entero(72, 1);  // ACTIV
+  if (ancho) asignatura.Entero(72, 1);  // ACTIV
   d += asignatura.Bytes();
-  const size_t entidad = n ? 440 : 432;
+  const size_t entidad = ancho ? 440 : 432;
   Registro grupo(entidad);
   grupo.Entero(0, 0).Entero(4, 1).Texto(8, "T").Texto(10, "ESO").Texto(16, "2").Texto(18, "C")
       .Texto(49, "2Cxy").Entero(56, 28).Texto(64, "Segundo C").Relleno(146, 280, '.');
@@ -61,15 +79,15 @@ std::string DocumentoAntiguo(char version) {
   Registro profe(entidad);
   profe.Entero(0, 0).Entero(4, 1).Texto(8, "Marta").Texto(49, "MAR").Entero(56, 4).Entero(60, 1)
       .Texto(64, "Historia").Relleno(146, 280, '.');
-  if (n) profe.Entero(432, 11).Entero(436, 12);
+  if (ancho) profe.Entero(432, 11).Entero(436, 12);
   Registro aula0(entidad), aula1(entidad);
   aula0.Entero(0, 0).Texto(8, "Aula 1").Texto(49, "A1").Relleno(146, 280, '3');
   aula1.Entero(0, 1).Texto(8, "Aula 2").Texto(49, "A2").Relleno(146, 280, '.');
   d += grupo.Bytes() + profe.Bytes() + aula0.Bytes() + aula1.Bytes();
-  Registro linea(n ? 188 : 156);
+  Registro linea(cincoAulas ? 188 : ancho ? 168 : 156);
   linea.Entero(0, 0).Texto(4, "HIS").Texto(9, "2Cxy").Texto(14, "MAR").Texto(19, "A1");
-  const size_t e = n ? 72 : 40;
-  if (n) linea.Texto(24, "A2");
+  const size_t e = cincoAulas ? 72 : ancho ? 52 : 40;
+  linea.Texto(24, "A2");  // AULA1 with five rooms; bytes that are not read before 'M'
   linea.Texto(e + 0, "B").Texto(e + 1, "2").Texto(e + 5, "11").Corto(e + 34, 27).Texto(e + 36, "G")
       .Corto(e + 38, 3).Corto(e + 40, 29999).Corto(e + 44, 29999).Texto(e + 46, "").Texto(e + 75, "@p02");
   d += linea.Bytes();
@@ -78,7 +96,7 @@ std::string DocumentoAntiguo(char version) {
       .Texto(64, "MAR").Texto(114, "\x02");
   for (int k = 1; k < 10; ++k) asigProf.Entero(24 + 4 * k, 29999);
   d += asigProf.Bytes();
-  if (n) {
+  if (departamentos) {
     Registro depart(500);
     depart.Entero(0, 0).Texto(4, "\x01").Texto(5, "Sociales").Entero(48, 0).Texto(52, "HIS")
         .Texto(57, "ESO").Texto(63, "2").Texto(67, "2").Entero(104, 1).Entero(108, 2)
@@ -87,7 +105,12 @@ std::string DocumentoAntiguo(char version) {
     d += depart.Bytes();
   }
   std::string conexiones(1000 * 32, '\0');
-  d += conexiones + std::string(1200, '\0');
+  if (ancho) {
+    Registro con3(32);
+    con3.Entero(16, 1).Entero(24, 1).Entero(28, 2);
+    conexiones.replace(3 * 32, 32, con3.Bytes());
+  }
+  d += conexiones + (ancho ? MatrizAlmacenada() : std::string()) + std::string(1200, '\0');
   Registro sesion(100);
   sesion.Entero(0, 0).Entero(4, 0).Entero(8, 0).Entero(12, 0);
   for (int k = 4; k < 13; ++k) sesion.Entero(4 * k, 29999);
@@ -95,7 +118,7 @@ std::string DocumentoAntiguo(char version) {
       .Corto(86, 29999).Corto(88, 29999);
   d += sesion.Bytes() + std::string(1200, '\0');
   Registro texto(148);
-  if (n) {
+  if (version != 'H') {
     texto.Corto(0, 4).Entero(4, 0).Entero(8, 29999).Entero(12, 29999).Texto(16, "Reunion");
   } else {
     texto.Corto(0, 4).Texto(2, "MAR").Texto(12, "A2").Texto(17, "Reunion");
@@ -183,6 +206,40 @@ TEST_F(VersionesAntiguas, VersionNKeepsDepartmentLinesWithoutTheirDepartment) {
   EXPECT_EQ(AsigDeparts[0].THORAS, 2);
   EXPECT_EQ(TextosLibres[0].Prof, 0);
   EXPECT_EQ(SesionesHorario[0].Celda, 14);
+}
+
+TEST_F(VersionesAntiguas, TheMiddleVersionsReadTheirLineLayoutAndTheirMatrices) {
+  for (char version : {'K', 'L'}) {
+    SCOPED_TRACE(version);
+    ASSERT_EQ(Leer(version), 1);
+    EXPECT_EQ(VersionDatos, version);
+    EXPECT_EQ(NomAsignaturas[0].ACTIV, 1);
+    EXPECT_EQ(Profes[0].Reservado1, 11);
+    const LineaAsig& l = Lineas[0];
+    EXPECT_STREQ(l.AULA0, "A1");
+    EXPECT_STREQ(l.AULA1, "");
+    EXPECT_EQ(l.IdAula, 0);  // one room: the bytes after AULA0 are not read
+    EXPECT_EQ(l.EDIFICIO, 'B');
+    EXPECT_STREQ(l.NHORAS, "2");
+    EXPECT_STREQ(l.SESI, "11");
+    EXPECT_EQ(l.NALUM, 27);
+    EXPECT_EQ(l.TIPO, 'G');
+    EXPECT_EQ(l.NCON, 3);
+    EXPECT_STREQ(l.CodigoPref, "@p02");
+    EXPECT_EQ(NumAsigDepart, version == 'L' ? 1 : 0);
+    EXPECT_EQ(TextosLibres[0].Prof, 0);
+    EXPECT_EQ(SesionesHorario[0].Celda, 14);
+    const Conexion& c = Conexiones[3];
+    const int semana = NumDias * NumHoras * (MediasHoras + 1);
+    ASSERT_NE(c.Matriz, nullptr);
+    EXPECT_EQ(c.Filas, 1);
+    EXPECT_EQ(c.Columnas, semana);
+    EXPECT_EQ(c.Matriz[0].Linea, 0);
+    EXPECT_EQ(c.Matriz[0].Duracion, 2);
+    EXPECT_EQ(c.Matriz[1].Linea, SIN_VALOR);
+    EXPECT_EQ(c.Matriz[semana].Linea, SIN_VALOR);  // the block row starts a week further on
+    EXPECT_EQ(c.Matriz[semana].Duracion, 0);
+  }
 }
 
 TEST_F(VersionesAntiguas, AnOlderDocumentSavesAsVersionO) {
