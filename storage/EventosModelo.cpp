@@ -99,7 +99,9 @@ int SiguienteNumeroEntidad(ClaseEntidad clase) {
   int mayor = 0;
   for (int i = 0; entidades != nullptr && i < CuentaDe(clase) && i < CapacidadDe(clase); ++i)
     if (entidades[i].ID != SIN_VALOR && entidades[i].N > mayor) mayor = entidades[i].N;
-  return mayor + 10;
+  // The tables keep N in a 16-bit field: a document holding a larger number
+  // gives the largest one the field takes, never an overflowed one.
+  return mayor > MAX_NUMERO_FILA - 10 ? MAX_NUMERO_FILA : mayor + 10;
 }
 
 bool EntidadEnUso(ClaseEntidad clase, int id) {

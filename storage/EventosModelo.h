@@ -24,8 +24,11 @@ int PrimerLibreLinea();
 int PrimerLibreAsigProf();
 int PrimerLibreAsigDepart();
 
+// The largest row number N the tables hold (a 16-bit field).
+constexpr int MAX_NUMERO_FILA = 32767;
 // Order number of a new teacher, group or room: 10 more than the largest N
-// among the records in use; 10 when none has an N above 0.
+// among the records in use (at most MAX_NUMERO_FILA); 10 when none has an N
+// above 0.
 int SiguienteNumeroEntidad(ClaseEntidad clase);
 
 // Whether a session, an assignment line or (teachers only) a teacher-subject
