@@ -60,7 +60,7 @@ int OlvidaEleccionesSinColocar() {
     if (!EsMiembroReal(s) || s.Celda != -1) continue;
     ++cuenta;
     if (s.Aula == INDETERMINADO) s.AulaElegida = SIN_VALOR;
-    if (s.Prof == INDETERMINADO) s.ProfElegido = SIN_VALOR;
+    if (s.Prof == INDETERMINADO) SoltarProfElegido(i);
   }
   return cuenta;
 }

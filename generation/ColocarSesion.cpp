@@ -193,9 +193,12 @@ int ColocarSesionMarcha(int r, int c) {
   }
   // Only this search can mark itself abandoned.
   if (CursorGenerar == CURSOR_ABANDONADO) CursorGenerar = r;
-  CadaMiembroReal(r, [](Sesion& m) {
+  RecorreAnillo(r, [](int i) {
+    Sesion& m = SesionesHorario[i];
+    if (!EsMiembroReal(m)) return true;
     m.AulaElegida = SIN_VALOR;
-    if (Colocando == 1) m.ProfElegido = SIN_VALOR;
+    if (Colocando == 1) SoltarProfElegido(i);
+    return true;
   });
   if (Colocando == 0) {
     int resultado = Coloca(r, c);

@@ -25,6 +25,12 @@ int AsignarProfIndet(int a, int intento);
 // attempt of candidate teachers fails.
 void DevolverUsosAnillo(int a);
 
+// Clears the chosen teacher of session i; for a '*' line, when no
+// session of the line carries that teacher any more, the line's use of it is
+// given back. Whatever forgets a choice goes through here, so that the
+// teacher does not stay counted as taken by a line that no longer has him.
+void SoltarProfElegido(int i);
+
 // Re-deals the flexible connection of session a (only in "PonerTodas", and
 // never for a fixed arrangement or split sessions) until the ring at index a
 // holds different sessions; at most 6 arrangements. Returns 1 when re-dealt.

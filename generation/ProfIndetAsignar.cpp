@@ -184,4 +184,16 @@ void DevolverUsosAnillo(int a) {
   for (int linea : lineas) SueltaProfesorLinea(linea, false);
 }
 
+void SoltarProfElegido(int i) {
+  if (!EnRango(i)) return;
+  Sesion& s = SesionesHorario[i];
+  if (s.Prof != INDETERMINADO || s.ProfElegido >= INDETERMINADO) {
+    s.ProfElegido = SIN_VALOR;
+    return;
+  }
+  const int profesor = s.ProfElegido;
+  s.ProfElegido = SIN_VALOR;
+  if (!LineaLlevaProfesor(s.Linea, profesor)) CambiaUso(RegistroDeLinea(s.Linea), profesor, -1);
+}
+
 }  // namespace zel
