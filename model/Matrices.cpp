@@ -133,8 +133,8 @@ struct Odometro {
       }
       a = RotaFilaConexion(c, d);
       k[d] += a;
-      if (d < D && k[d + 1] >= F) {
-        for (int e = d + 1; e <= D; ++e) k[e] = 0;
+      if (d < D && d + 1 < NUM_ESTADO_ROTACION && k[d + 1] >= F) {
+        for (int e = d + 1; e <= D && e < NUM_ESTADO_ROTACION; ++e) k[e] = 0;
       }
       if (a > 0 && a < F) {
         hallado = true;
