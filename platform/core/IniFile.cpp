@@ -1,6 +1,8 @@
 #include "platform/core/IniFile.h"
 
 #include <climits>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/core/BinaryIO.h"
 #include "platform/core/Cp1252.h"
@@ -156,6 +158,16 @@ bool IniFile::writeString(const std::string& section, const std::string& key,
   std::string cleanValue = value;
   for (char& c : cleanValue) {
     if (c == '\r' || c == '\n') c = ' ';
+  }
+
+  // A file that exists but cannot be read would load as empty: writing then
+  // would replace every key it holds with this one.
+  std::string current;
+  std::string readError;
+  std::error_code missing;
+  if (!readWholeFile(path_, current, &readError) && std::filesystem::exists(path_, missing)) {
+    lastError_ = readError;
+    return false;
   }
 
   Contents contents = load();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -193,6 +194,17 @@ TEST_F(IniFileTest, AFailedWriteIsReportedAndChangesNothing) {
   EXPECT_FALSE(ini.writeString("Path", "Datos", "x"));
   EXPECT_FALSE(ini.lastError().empty());
   EXPECT_EQ(ini.readString("Path", "Datos", "def"), "def");
+}
+
+TEST_F(IniFileTest, AFileThatCannotBeReadIsNotOverwritten) {
+  // The link leads to a file that exists but fails every read (EIO): a write
+  // must not take it for empty and replace it with the one new key.
+  const std::string link = path("Unreadable.ini");
+  std::filesystem::create_symlink("/proc/self/mem", link);
+  IniFile ini(link);
+  EXPECT_FALSE(ini.writeString("Path", "Datos", "x"));
+  EXPECT_FALSE(ini.lastError().empty());
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
 }
 
 }  // namespace
