@@ -194,11 +194,13 @@ void ConfiguracionPorDefecto() {
   AnchoPanelInfo = ventanaConfiguracion().AnchoVentana() - 500;
   AltoPanelSol = ventanaConfiguracion().AltoPantalla() / 2;
   ReservadoConfiguracion = 0;
-  PesoHuecos = 50;
-  PesoProhib = 20;
-  PesoPrefer = 10;
-  PesoPonder = 5;
-  PesoAlter = 50;
+  // The engine documents the weights' start values once.
+  const EstadoMotor inicial;
+  PesoHuecos = inicial.PesoHuecos;
+  PesoProhib = inicial.PesoProhib;
+  PesoPrefer = inicial.PesoPrefer;
+  PesoPonder = inicial.PesoPonder;
+  PesoAlter = inicial.PesoAlter;
   DivisorPlanti1 = 450;
   DivisorPlanti2 = 540;
   VistasPorDefecto();
