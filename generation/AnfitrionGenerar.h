@@ -13,8 +13,17 @@ namespace zel {
 
 // Labels of the generation dialog the engine writes.
 enum class EtiquetaGenerar {
-  Pot, Pond, Alter, Contig, Prefer, Prohib,  // ladder state
-  MemDisp, TotSes, ActSes, SinColSes, CombEncontradas,
+  Pot,
+  Pond,
+  Alter,
+  Contig,
+  Prefer,
+  Prohib,  // ladder state
+  MemDisp,
+  TotSes,
+  ActSes,
+  SinColSes,
+  CombEncontradas,
   TextoGen  // the banner
 };
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "generation/AnfitrionGenerar.h"
-#include "generation/ColocarSesion.h"
 #include "generation/ColocarCuenta.h"
+#include "generation/ColocarSesion.h"
 #include "generation/EstadoGenerar.h"
 #include "generation/GenerarDialogo.h"
 #include "model/Anillos.h"

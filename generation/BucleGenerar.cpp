@@ -24,8 +24,8 @@ bool Colocada(int i) { return Ses(i).Celda != -1; }
 
 // A ring equal to the one that just failed, which is still unplaced.
 bool IgualAFallida(int i) {
-  return UltimaIntentada >= 0 && UltimaIntentada <= UltimaSesion && AnillosIguales(UltimaIntentada, i) &&
-         !Colocada(UltimaIntentada);
+  return UltimaIntentada >= 0 && UltimaIntentada <= UltimaSesion &&
+         AnillosIguales(UltimaIntentada, i) && !Colocada(UltimaIntentada);
 }
 
 int InicioDeSesion(const Sesion& s) {

@@ -90,14 +90,13 @@ void MostrarProgreso(int s) {
   anfitrion.ponerEtiqueta(EtiquetaGenerar::TotSes, std::to_string(UltimaSesion));
   anfitrion.ponerEtiqueta(EtiquetaGenerar::ActSes, std::to_string(s + 1));
   anfitrion.ponerEtiqueta(EtiquetaGenerar::CombEncontradas, "0");
-  const int sinColocar = ModoGenerar == "PonerTodas" ? s + SinColocarEntre(s + 1, UltimaSesion)
-                                                     : SinColocar();
+  const int sinColocar =
+      ModoGenerar == "PonerTodas" ? s + SinColocarEntre(s + 1, UltimaSesion) : SinColocar();
   const std::string cuenta = std::to_string(sinColocar);
   anfitrion.ponerEtiqueta(EtiquetaGenerar::SinColSes, cuenta);
   char descripcion[TAM_DESCRIPCION];
   DescribirSesion(s, descripcion);
-  anfitrion.ponerEtiqueta(EtiquetaGenerar::TextoGen,
-                          Banner() + "* " + descripcion + "  *\n*");
+  anfitrion.ponerEtiqueta(EtiquetaGenerar::TextoGen, Banner() + "* " + descripcion + "  *\n*");
   CopiaTexto(TextoFallo, sizeof TextoFallo, cuenta);
 }
 

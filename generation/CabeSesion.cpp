@@ -61,7 +61,8 @@ int PruebaGemelo(int m, const Filas& f, int x) {
   const Sesion& s = SesionesHorario[m];
   if (s.TIPO == 'G') return -1;
   if (s.Grupo >= INDETERMINADO && s.Prof >= INDETERMINADO && s.Aula >= INDETERMINADO) return 0;
-  const int32_t* filas[3] = {f.grupo, f.profesor, f.aula != SIN_VALOR ? Aulas[f.aula].Ocupacion : nullptr};
+  const int32_t* filas[3] = {f.grupo, f.profesor,
+                             f.aula != SIN_VALOR ? Aulas[f.aula].Ocupacion : nullptr};
   for (const int32_t* fila : filas) {
     if (!fila || x < 0 || x >= CELDAS_SEMANA) continue;
     const int o = fila[x];
@@ -327,8 +328,8 @@ bool MiembroCabe(int m, int x0, int8_t w, int8_t alternancia, int8_t contiguidad
 
 }  // namespace
 
-int CabeSesion(int a, int x0, int8_t w, int8_t alternancia, int8_t contiguidad,
-               int8_t preferencias, int* lista) {
+int CabeSesion(int a, int x0, int8_t w, int8_t alternancia, int8_t contiguidad, int8_t preferencias,
+               int* lista) {
   if (x0 == -1 || x0 < 0 || x0 >= CELDAS_SEMANA || !SesionValidaMotor(a)) return CABE_IMPOSIBLE;
   for (int k = 0; k < TAM_LISTA_DESPLAZADAS; ++k) lista[k] = -1;
   for (int r = 0; r < NumAulas + EXTRA_REGISTROS && AulaDeTrabajo(r); ++r) {

@@ -19,18 +19,18 @@ constexpr int MAX_DESPLAZADAS = 10;
 constexpr int CABE_IMPOSIBLE = 11;
 
 // Refusals of BuscarConflictos.
-constexpr int CONFLICTO_GEMELO = 31;      // an equal ring holds the cell with the same piece
-constexpr int CONFLICTO_DIA = 32;         // past the day end, into the next day, or over a cut
-constexpr int CONFLICTO_FIJA = 33;        // a ring that cannot move, or no usable room layer
-constexpr int CONFLICTO_MAXIMO_DIA = 34;  // teacher over the daily maximum
-constexpr int CONFLICTO_SIN_AULA = 35;    // no room for an undetermined room
+constexpr int CONFLICTO_GEMELO = 31;        // an equal ring holds the cell with the same piece
+constexpr int CONFLICTO_DIA = 32;           // past the day end, into the next day, or over a cut
+constexpr int CONFLICTO_FIJA = 33;          // a ring that cannot move, or no usable room layer
+constexpr int CONFLICTO_MAXIMO_DIA = 34;    // teacher over the daily maximum
+constexpr int CONFLICTO_SIN_AULA = 35;      // no room for an undetermined room
 constexpr int CONFLICTO_SIN_PROFESOR = 36;  // '*' line without a chosen teacher
 
 // Ring of session a at cell x0 with the criterion levels w (weighting),
 // alternancia, contiguidad and preferencias; the day-load rung is
 // MinSesionesActual. Clears and fills `lista` (TAM_LISTA_DESPLAZADAS).
-int CabeSesion(int a, int x0, int8_t w, int8_t alternancia, int8_t contiguidad,
-               int8_t preferencias, int* lista);
+int CabeSesion(int a, int x0, int8_t w, int8_t alternancia, int8_t contiguidad, int8_t preferencias,
+               int* lista);
 
 // Conflicts of member m for ring start x0: the number of listed rings after
 // this member, or a refusal code (any result of 10 or more refuses).

@@ -16,9 +16,9 @@ constexpr int NODOS_POR_ARRAY = 10;
 constexpr int BYTES_ARRAY_NODOS = 200;
 
 struct NodoBusqueda {
-  int Sesion;       // representative session of the ring; -1 free node
-  int CeldaAnterior;  // where the ring was before this search lifted it; -1 none
-  int CeldaNueva;     // where this search put it; -1 not placed by it
+  int Sesion;           // representative session of the ring; -1 free node
+  int CeldaAnterior;    // where the ring was before this search lifted it; -1 none
+  int CeldaNueva;       // where this search put it; -1 not placed by it
   NodoBusqueda* Hijos;  // rings displaced to put this one at CeldaNueva
   NodoBusqueda* Padre;  // the array that holds this node; null in the root
 };

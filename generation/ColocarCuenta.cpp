@@ -15,7 +15,7 @@ struct Cuenta {
   bool valida = false;
   int ultima = -1;  // UltimaSesion when counted
   const Sesion* sesiones = nullptr;
-  std::vector<int> arbol;      // 1-based
+  std::vector<int> arbol;  // 1-based
   std::vector<char> sinColocar;
 
   void suma(int i, int delta) {

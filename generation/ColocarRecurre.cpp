@@ -5,8 +5,8 @@
 #include "generation/AnfitrionGenerar.h"
 #include "generation/Avanzada.h"
 #include "generation/CabeSesion.h"
-#include "generation/ColocarSesion.h"
 #include "generation/ColocarCuenta.h"
+#include "generation/ColocarSesion.h"
 #include "generation/EstadoGenerar.h"
 #include "generation/OrdenCeldas.h"
 #include "model/Anillos.h"
@@ -148,9 +148,8 @@ bool ColocaNodo(NodoBusqueda* nodos, int j, int* candidatas, int profundidad, Ni
     if (cabe < 0 || cabe >= MAX_DESPLAZADAS) continue;
     if (cabe > 0 && profundidad <= 0) continue;
     if (GenAvanzada != 0 && NumCombinaciones >= MAX_PROPUESTAS) continue;
-    const bool hecho = cabe == 0
-                           ? ColocaDirecta(nodos, nodo, x, profundidad)
-                           : ColocaDesplazando(nodos, nodo, x, profundidad, desplazadas, n);
+    const bool hecho = cabe == 0 ? ColocaDirecta(nodos, nodo, x, profundidad)
+                                 : ColocaDesplazando(nodos, nodo, x, profundidad, desplazadas, n);
     if (hecho) return true;
   }
   return false;
@@ -158,8 +157,8 @@ bool ColocaNodo(NodoBusqueda* nodos, int j, int* candidatas, int profundidad, Ni
 
 }  // namespace
 
-int Recurre(NodoBusqueda* nodos, int profundidad, int8_t w, int8_t alternancia,
-            int8_t contiguidad, int8_t preferencias) {
+int Recurre(NodoBusqueda* nodos, int profundidad, int8_t w, int8_t alternancia, int8_t contiguidad,
+            int8_t preferencias) {
   if (EstadoGenerar == GENERAR_PARADO && CursorGenerar != CURSOR_ABANDONADO) {
     CursorGenerar = CURSOR_ABANDONADO;
   }

@@ -22,7 +22,9 @@ namespace {
 // above what the re-deal itself allows, so that a fault there cannot loop.
 constexpr int MAX_REINICIOS = 1000;
 
-bool SesionEnPila(int s) { return SesionesHorario && s >= 0 && s <= UltimaSesion && s < CapSesiones; }
+bool SesionEnPila(int s) {
+  return SesionesHorario && s >= 0 && s <= UltimaSesion && s < CapSesiones;
+}
 
 void EtiquetaSN(EtiquetaGenerar etiqueta, int nivel) {
   Anfitrion().ponerEtiqueta(etiqueta, nivel != 0 ? "S" : "N");
@@ -272,10 +274,9 @@ int ColocaNormal(int r, int celdaAnterior) {
             MinSesionesActual = static_cast<int8_t>(m);
             for (int d = 0; d < Potencia; ++d) {
               MuestraEscalon(d, w, a, k, p);
-              const int resultado =
-                  IntentoColocacion(r, celdaAnterior, d, static_cast<int8_t>(w),
-                                    static_cast<int8_t>(a), static_cast<int8_t>(k),
-                                    static_cast<int8_t>(p));
+              const int resultado = IntentoColocacion(
+                  r, celdaAnterior, d, static_cast<int8_t>(w), static_cast<int8_t>(a),
+                  static_cast<int8_t>(k), static_cast<int8_t>(p));
               if (resultado < 0) return 0;
               if (resultado == 1) return 1;
             }

@@ -40,8 +40,8 @@ int ColocaNormal(int r, int celdaAnterior);
 // Displacement search over one node array with the four criterion levels.
 // 1 when every used node got a cell. A failing array leaves the rings of its
 // earlier nodes placed: the caller undoes the array (DeshacerArbol).
-int Recurre(NodoBusqueda* nodos, int profundidad, int8_t w, int8_t alternancia,
-            int8_t contiguidad, int8_t preferencias);
+int Recurre(NodoBusqueda* nodos, int profundidad, int8_t w, int8_t alternancia, int8_t contiguidad,
+            int8_t preferencias);
 
 // One try of the ladder at depth d with the given levels (the body shared
 // with the advanced mode): clears the search marks, builds the root array for

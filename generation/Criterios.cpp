@@ -98,7 +98,9 @@ int LongitudSesion(const Sesion& s) {
   return s.Duracion > u ? s.Duracion : (s.NumPiezas - s.Pieza) * u;
 }
 
-int CeldaPropia(const Sesion& s, int inicio) { return inicio + UnidadDuracion() * s.Desplazamiento; }
+int CeldaPropia(const Sesion& s, int inicio) {
+  return inicio + UnidadDuracion() * s.Desplazamiento;
+}
 
 int GrupoEfectivoMotor(const Sesion& s) {
   return PrimeroPresente(Grupos, CapGrupos, s.GrupoReasig, s.Grupo, SIN_VALOR);

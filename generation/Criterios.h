@@ -41,7 +41,7 @@ int ComprobarMinSesProf(int profesor, const Sesion* s, int inicio, int nivel);
 int ComprobarPonderacion(const Sesion& s, int inicio, int nivel);
 
 // Shared geometry helpers (cells of the week).
-int LongitudSesion(const Sesion& s);        // cells the session covers
+int LongitudSesion(const Sesion& s);           // cells the session covers
 int CeldaPropia(const Sesion& s, int inicio);  // inicio + u x Desplazamiento
 // Effective entities: reassigned, else own, else chosen; SIN_VALOR none.
 int GrupoEfectivoMotor(const Sesion& s);

@@ -32,23 +32,23 @@ constexpr std::size_t TAM_TEXTO_FALLO = 400;
 struct EstadoMotor {
   // ------------------------------------------------ driver and search state
   int EstadoGenerar = GENERAR_EN_MARCHA;  // 0 run, 1 stop, 2 skip ring, 3 abort
-  int CursorGenerar = 0;     // session index the driver works on
-  int SesionEnCurso = 0;     // index where the current step of a walk began
-  int UltimaIntentada = -1;  // last ring handed to the placement
+  int CursorGenerar = 0;                  // session index the driver works on
+  int SesionEnCurso = 0;                  // index where the current step of a walk began
+  int UltimaIntentada = -1;               // last ring handed to the placement
   int SesionPonerEditada = -1;
   int SesionMoverEditada = -1;
-  int Colocando = 1;    // 1 placing modes, 0 moving modes
-  int Regenerando = 0;  // chooses the progress banner
-  int PasadaRepaso = 0; // review pass 0, 1 or 2
-  std::string ModoGenerar;  // mode name of the last run ("PonerTodas", ...)
-  int8_t MinSesionesActual = 0;   // current rung of the day-load criterion
-  int8_t ProfundidadIntento = 0;  // depth of the current try
+  int Colocando = 1;                      // 1 placing modes, 0 moving modes
+  int Regenerando = 0;                    // chooses the progress banner
+  int PasadaRepaso = 0;                   // review pass 0, 1 or 2
+  std::string ModoGenerar;                // mode name of the last run ("PonerTodas", ...)
+  int8_t MinSesionesActual = 0;           // current rung of the day-load criterion
+  int8_t ProfundidadIntento = 0;          // depth of the current try
   NodoBusqueda* ArbolBusqueda = nullptr;  // root node array of the current try
-  int MemoriaNodos = 0;  // memory counter shown by the dialog
+  int MemoriaNodos = 0;                   // memory counter shown by the dialog
   char TextoFallo[TAM_TEXTO_FALLO] = {};
 
   // ------------------------------------------------------------ parameters
-  int8_t Potencia = 2;  // depths tried, 1..6
+  int8_t Potencia = 2;                           // depths tried, 1..6
   int8_t Ponderacion = 0, PonderacionMin = 0;    // weighting 0..1
   int8_t Alternancia = 0, AlternanciaMin = 0;    // alternate days 0, 2, 3
   int8_t Contiguidad = 0, ContiguidadMin = 0;    // gaps 0..2

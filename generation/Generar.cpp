@@ -175,10 +175,10 @@ int PrepararRegenerar() {
     return 0;
   }
   if ((ModoGenerar == "PonerNoColocadas" || ModoGenerar == "PonerTodas") && HayTextosLibres()) {
-    const Answer respuesta =
-        Pregunta("SHayTextosLibres", "Esta soluci\xF3n contiene textos libres. \xBF"
-                                     "Conservarlos?",
-                 Buttons::YesNoCancel, Icon::Question, TituloAdvertencia);
+    const Answer respuesta = Pregunta("SHayTextosLibres",
+                                      "Esta soluci\xF3n contiene textos libres. \xBF"
+                                      "Conservarlos?",
+                                      Buttons::YesNoCancel, Icon::Question, TituloAdvertencia);
     if (respuesta == Answer::Cancel) return 0;
     if (respuesta == Answer::No) VaciaTextosLibres();
   }

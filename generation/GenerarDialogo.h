@@ -22,13 +22,13 @@ namespace zel {
 // The controls of the dialog, as option numbers of the condition tree (the
 // engine turns them into criterion levels, LeerParametrosGenerar).
 struct ParametrosGenerar {
-  int potencia = 2;        // depths tried, 1..6
-  int ponderacion = 0;     // 0 No, 1 Si, 2 Obligatoria
-  int alternancia = 0;     // 0 No, 1 Si, 2 Obligatoria, 3 Absoluta
-  int contiguidad = 0;     // 0 No, 1 Si, 2 Obligatoria
-  int preferencias = 0;    // 0 No, 1 Si, 2 Obligatoria
-  int prohibiciones = 1;   // 0 No, 1 Si
-  int mostrarCambios = 0;  // proposals dialog after an advanced placement
+  int potencia = 2;                // depths tried, 1..6
+  int ponderacion = 0;             // 0 No, 1 Si, 2 Obligatoria
+  int alternancia = 0;             // 0 No, 1 Si, 2 Obligatoria, 3 Absoluta
+  int contiguidad = 0;             // 0 No, 1 Si, 2 Obligatoria
+  int preferencias = 0;            // 0 No, 1 Si, 2 Obligatoria
+  int prohibiciones = 1;           // 0 No, 1 Si
+  int mostrarCambios = 0;          // proposals dialog after an advanced placement
   char asigPonderacionAlta = '?';  // '?', 'P', 'F', 'A'
   int sesionesEnMitadHora = 0;
   int cambioEdificioCortes = 1;

@@ -7,8 +7,8 @@
 #include "generation/EstadoGenerar.h"
 #include "generation/Generar.h"
 #include "generation/ProfIndet.h"
-#include "model/Apila.h"
 #include "model/AnillosRecorrido.h"
+#include "model/Apila.h"
 #include "model/Claves.h"
 #include "model/Cuadricula.h"
 #include "model/Numerar.h"
@@ -61,9 +61,7 @@ int RegenerarProvisional() {
 
 void FijarRegenerar(FuncionRegenerar regenerar) { regenerarInstalado = regenerar; }
 
-int RegenerarModelo() {
-  return regenerarInstalado ? regenerarInstalado() : RegenerarProvisional();
-}
+int RegenerarModelo() { return regenerarInstalado ? regenerarInstalado() : RegenerarProvisional(); }
 
 void MoverAnillo(int s) {
   if (!EnPila(s) || SesionesHorario[s].Celda == -1) return;

@@ -81,13 +81,20 @@ ParametrosGenerar ParametrosActuales() {
   ParametrosGenerar p;
   p.potencia = Potencia;
   p.ponderacion = OpcionSiNo(Ponderacion, PonderacionMin);
-  if (Alternancia == 2 && AlternanciaMin == 0) p.alternancia = 1;
-  else if (Alternancia == 2 && AlternanciaMin == 2) p.alternancia = 2;
-  else if (Alternancia == 3 && AlternanciaMin == 3) p.alternancia = 3;
-  else p.alternancia = 0;
-  if (Contiguidad == 2 && ContiguidadMin == 2) p.contiguidad = 2;
-  else if (Contiguidad == 2) p.contiguidad = 1;
-  else p.contiguidad = 0;
+  if (Alternancia == 2 && AlternanciaMin == 0)
+    p.alternancia = 1;
+  else if (Alternancia == 2 && AlternanciaMin == 2)
+    p.alternancia = 2;
+  else if (Alternancia == 3 && AlternanciaMin == 3)
+    p.alternancia = 3;
+  else
+    p.alternancia = 0;
+  if (Contiguidad == 2 && ContiguidadMin == 2)
+    p.contiguidad = 2;
+  else if (Contiguidad == 2)
+    p.contiguidad = 1;
+  else
+    p.contiguidad = 0;
   p.preferencias = OpcionSiNo(Preferencias, PreferenciasMin);
   p.prohibiciones = Prohibiciones;
   p.mostrarCambios = MostrarCambiosGen;

@@ -45,7 +45,8 @@ std::string TextoIncidenciaProfesor(int linea, int s) {
   if (conexion == SIN_VALOR || conexion <= 0) {
     char descripcion[TAM_DESCRIPCION];
     DescribirSesion(s, descripcion);
-    return std::string("Compruebe si el profesor de la asignatura ") + descripcion + " es correcto.";
+    return std::string("Compruebe si el profesor de la asignatura ") + descripcion +
+           " es correcto.";
   }
   return Traducir("SNoSufProfes", "No hay suficientes profesores para la conexi\xF3n") + " " +
          std::to_string(conexion) + ".";

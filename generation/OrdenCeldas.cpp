@@ -95,7 +95,8 @@ int DiaMenosCargado(int s) {
       break;
     }
   }
-  if (profesor == SIN_VALOR || profesor < 0 || profesor >= CapProfes || !Profes[profesor].Ocupacion) {
+  if (profesor == SIN_VALOR || profesor < 0 || profesor >= CapProfes ||
+      !Profes[profesor].Ocupacion) {
     return 0;
   }
   const int32_t* oc = Profes[profesor].Ocupacion;

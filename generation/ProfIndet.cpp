@@ -55,10 +55,8 @@ char* DescribirSesion(int s, char* buffer) {
     CopiaColumna(buffer, 0, Campo(NomAsignaturas[ses.Asig].ABREV));
   }
   CopiaColumna(buffer, 5, Abrev(Grupos, PrimeroFijado(ses.GrupoReasig, ses.Grupo, SIN_VALOR)));
-  CopiaColumna(buffer, 10,
-               Abrev(Profes, PrimeroFijado(ses.ProfReasig, ses.Prof, ses.ProfElegido)));
-  CopiaColumna(buffer, 15,
-               Abrev(Aulas, PrimeroFijado(ses.AulaReasig, ses.Aula, ses.AulaElegida)));
+  CopiaColumna(buffer, 10, Abrev(Profes, PrimeroFijado(ses.ProfReasig, ses.Prof, ses.ProfElegido)));
+  CopiaColumna(buffer, 15, Abrev(Aulas, PrimeroFijado(ses.AulaReasig, ses.Aula, ses.AulaElegida)));
   const int u = 2 - MediasHoras;
   const int longitud = ses.Duracion > u ? ses.Duracion : (ses.NumPiezas - ses.Pieza) * u;
   if (longitud > 0) {

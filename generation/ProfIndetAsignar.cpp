@@ -163,7 +163,8 @@ int AsignarProfIndet(int a, int intento) {
     if (!EnAmbito(s, sa, ncon) || s.Celda != -1) continue;
     if (s.NCONFLEX != SIN_VALOR && !AnillosIguales(i, a)) continue;
     if (s.Aula == INDETERMINADO) s.AulaElegida = SIN_VALOR;
-    if (s.Prof == INDETERMINADO && s.ProfElegido < INDETERMINADO) SueltaProfesorLinea(s.Linea, false);
+    if (s.Prof == INDETERMINADO && s.ProfElegido < INDETERMINADO)
+      SueltaProfesorLinea(s.Linea, false);
   }
   for (int i = 0; i <= UltimaSesion && i < CapSesiones; ++i) {
     if (EnAmbito(SesionesHorario[i], sa, ncon)) AsignaSesion(i);

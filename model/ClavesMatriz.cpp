@@ -147,8 +147,8 @@ int BuscaColumna(Conexion& cx, int c, int R, int linea, char e) {
   int racha = 0;
   for (int l = 0; l < cx.Columnas; ++l) {
     const bool usada = En(cx, R, l).Linea != SIN_VALOR;
-    const bool admisible = !usada && (alinear ? EsCompanero(cx, R, l, ncon)
-                                              : !ConflictoColumnaConexion(c, linea, l));
+    const bool admisible =
+        !usada && (alinear ? EsCompanero(cx, R, l, ncon) : !ConflictoColumnaConexion(c, linea, l));
     racha = admisible ? racha + 1 : 0;
     if (racha >= unidades) return l - racha + 1;
   }
@@ -392,7 +392,8 @@ ResultadoMatriz ConstruyeMatriz(int c) {
   ResultadoMatriz resultado;
   if (cx.TipoConexion == 0) {
     const std::vector<int> miembros = MiembrosDe(cx);
-    if (!Reserva(cx, static_cast<int>(miembros.size()), columnas)) return ResultadoMatriz::SinMemoria;
+    if (!Reserva(cx, static_cast<int>(miembros.size()), columnas))
+      return ResultadoMatriz::SinMemoria;
     for (int f = 0; f < cx.Filas; ++f) EscribeFilaNormal(cx, c, f, miembros[f]);
     resultado = ResultadoMatriz::Hecha;
   } else {
@@ -430,8 +431,8 @@ void NumeraBloquesConexion(int c) {
         if (l == 0) {
           celda.Desplazamiento = 0;
         } else {
-          celda.Desplazamiento = static_cast<int16_t>(
-              celda.Pieza == 0 ? l - s : En(cx, f, l - 1).Desplazamiento);
+          celda.Desplazamiento =
+              static_cast<int16_t>(celda.Pieza == 0 ? l - s : En(cx, f, l - 1).Desplazamiento);
         }
         conCelda = conCelda || celda.Duracion != 255;
       }

@@ -27,13 +27,13 @@ struct Movimiento {
 
 // Indices of the seven score parts, in their order.
 enum ParteCombinacion {
-  PARTE_HUECOS = 0,         // gaps
-  PARTE_NO_DESEADAS = 1,    // cells on not-desired or worse marks
-  PARTE_PROHIBIDAS = 2,     // cells on prohibited marks
-  PARTE_PREFERENCIAS = 3,   // unfulfilled preference entries
-  PARTE_CARGA_DIA = 4,      // teachers failing the day-load criterion
-  PARTE_PONDERACION = 5,    // sessions failing the weighting criterion
-  PARTE_ALTERNANCIA = 6,    // alternation shortfall
+  PARTE_HUECOS = 0,        // gaps
+  PARTE_NO_DESEADAS = 1,   // cells on not-desired or worse marks
+  PARTE_PROHIBIDAS = 2,    // cells on prohibited marks
+  PARTE_PREFERENCIAS = 3,  // unfulfilled preference entries
+  PARTE_CARGA_DIA = 4,     // teachers failing the day-load criterion
+  PARTE_PONDERACION = 5,   // sessions failing the weighting criterion
+  PARTE_ALTERNANCIA = 6,   // alternation shortfall
   NUM_PARTES_COMBINACION = 7
 };
 

@@ -17,9 +17,9 @@ constexpr int COMBINA_RESTRICCIONES = 0;
 constexpr int COMBINA_POSICIONES = 1;
 constexpr int COMBINA_TODO = 2;
 
-int CeldasDia();        // 2 x NumHoras
+int CeldasDia();           // 2 x NumHoras
 int CeldasSemanaUsadas();  // 2 x NumDias x NumHoras, never above 280
-int UnidadDuracion();   // 2 - MediasHoras cells
+int UnidadDuracion();      // 2 - MediasHoras cells
 int DiaDeCelda(int celda);
 int MediaDeCelda(int celda);  // half hour within the day
 

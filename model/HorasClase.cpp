@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "model/Modelo.h"
-#include "model/Textos.h"
 #include "model/Cuadricula.h"
+#include "model/Modelo.h"
 #include "model/Preferencias.h"
+#include "model/Textos.h"
 
 namespace zel {
 

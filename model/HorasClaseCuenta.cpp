@@ -3,11 +3,11 @@
 #include <cstring>
 #include <vector>
 
+#include "model/Cuadricula.h"
 #include "model/HorasClase.h"
+#include "model/Preferencias.h"
 #include "model/Textos.h"
 #include "model/Traduccion.h"
-#include "model/Cuadricula.h"
-#include "model/Preferencias.h"
 #include "platform/core/Screen.h"
 
 namespace zel {
@@ -27,16 +27,18 @@ void MarcaHecha(int linea) {
 }
 
 bool Hecha(int linea) {
-  return LineasHechas != nullptr && linea >= 0 &&
-         linea < static_cast<int>(LineasHechas->size()) && (*LineasHechas)[linea] != 0;
+  return LineasHechas != nullptr && linea >= 0 && linea < static_cast<int>(LineasHechas->size()) &&
+         (*LineasHechas)[linea] != 0;
 }
 
 // Merges the grids of the teacher, group and room of a line and its code.
 void CombinaEntidadesLinea(const LineaAsig& l, char* cuadricula) {
-  if (l.IdProf >= 0 && l.IdProf < CapProfes) CombinaCuadricula(cuadricula, Profes[l.IdProf].Cuadricula, 0);
+  if (l.IdProf >= 0 && l.IdProf < CapProfes)
+    CombinaCuadricula(cuadricula, Profes[l.IdProf].Cuadricula, 0);
   if (l.IdGrupo >= 0 && l.IdGrupo < CapGrupos)
     CombinaCuadricula(cuadricula, Grupos[l.IdGrupo].Cuadricula, 0);
-  if (l.IdAula >= 0 && l.IdAula < CapAulas) CombinaCuadricula(cuadricula, Aulas[l.IdAula].Cuadricula, 0);
+  if (l.IdAula >= 0 && l.IdAula < CapAulas)
+    CombinaCuadricula(cuadricula, Aulas[l.IdAula].Cuadricula, 0);
   CombinaPreferencia(cuadricula, l.CodigoPref, 0);
 }
 
@@ -66,7 +68,8 @@ void SumaEntidades(const HorarioEntidad* entidades, int cuenta, const char* filt
                    CuentaHora* tabla) {
   for (int i = 0; i < cuenta; ++i) {
     if (entidades[i].ID == SIN_VALOR) continue;
-    if (CoincideComodin(filtro, entidades[i].ABREV, 0)) SumaPermitidosCuadricula(entidades[i].Cuadricula, tabla);
+    if (CoincideComodin(filtro, entidades[i].ABREV, 0))
+      SumaPermitidosCuadricula(entidades[i].Cuadricula, tabla);
   }
 }
 

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
-#include "model/HorasClase.h"
 #include "model/Cuadricula.h"
+#include "model/HorasClase.h"
 #include "model/Preferencias.h"
 
 namespace zel {
@@ -23,7 +23,9 @@ Entrada LeeEntrada(const char* codigo, int i) {
   return {e[0], e[1], e[2], e[3]};
 }
 
-bool EsCuenta(const Entrada& e) { return e.dia >= '1' && e.dia <= '9' && e.clase != 'B' && e.clase != 'I'; }
+bool EsCuenta(const Entrada& e) {
+  return e.dia >= '1' && e.dia <= '9' && e.clase != 'B' && e.clase != 'I';
+}
 bool EsParejaInicio(const Entrada& e) { return e.clase == 'I'; }
 bool EsBloque(const Entrada& e) { return e.clase == 'B'; }
 
@@ -112,7 +114,8 @@ int NoCumplidas(const char* codigo, int celda, char umbral, Ocupada ocupada) {
       int diaB = todos ? c.dia : DiaDe(f.dia);
       if (!todos && c.dia != diaA && c.dia != diaB) continue;
       int resultado = 2;
-      for (const Intervalo& iv : {IntervaloDe(diaA, e.desde, e.hasta), IntervaloDe(diaB, f.desde, f.hasta)})
+      for (const Intervalo& iv :
+           {IntervaloDe(diaA, e.desde, e.hasta), IntervaloDe(diaB, f.desde, f.hasta)})
         if (TieneOcupada(iv, ocupada) || Contiene(iv, c)) --resultado;
       if (resultado < 1) return 2 - resultado;
     } else if (EsCuenta(e)) {
@@ -182,7 +185,8 @@ int PrefNoCumplidasHorario(const int32_t* fila, const char* codigo) {
       Entrada f = LeeEntrada(codigo, ++i);
       if (e.dia == '@' || f.dia == '@') {
         for (int d = 0; d < NumDias; ++d)
-          for (const Intervalo& iv : {IntervaloDe(d, e.desde, e.hasta), IntervaloDe(d, f.desde, f.hasta)})
+          for (const Intervalo& iv :
+               {IntervaloDe(d, e.desde, e.hasta), IntervaloDe(d, f.desde, f.hasta)})
             total += TieneOcupada(iv, ocupada) ? 1 : 0;
       } else {
         total += TieneOcupada(IntervaloDe(DiaDe(e.dia), e.desde, e.hasta), ocupada) ? 1 : 0;

@@ -146,9 +146,9 @@ void VaciaEntidades(HorarioEntidad* entidades, int cantidad, int celdas) {
 }
 
 bool ReservaTodo() {
-  return Reserva(NomAsignaturas, CAP_NOM_ASIG + EXTRA_REGISTROS) &&
-         Reserva(Grupos, CAP_GRUPOS) && Reserva(Profes, CAP_PROFES) &&
-         Reserva(Aulas, CAP_AULAS) && ReservaOcupacion(Grupos, CAP_GRUPOS, CELDAS_SEMANA) &&
+  return Reserva(NomAsignaturas, CAP_NOM_ASIG + EXTRA_REGISTROS) && Reserva(Grupos, CAP_GRUPOS) &&
+         Reserva(Profes, CAP_PROFES) && Reserva(Aulas, CAP_AULAS) &&
+         ReservaOcupacion(Grupos, CAP_GRUPOS, CELDAS_SEMANA) &&
          ReservaOcupacion(Profes, CAP_PROFES, CELDAS_SEMANA) &&
          ReservaOcupacion(Aulas, CAP_AULAS, CAPAS_AULA * CELDAS_SEMANA) &&
          Reserva(Lineas, CAP_LINEAS + EXTRA_REGISTROS) &&
@@ -156,8 +156,7 @@ bool ReservaTodo() {
          Reserva(AsigProfs, CAP_ASIG_PROF + EXTRA_REGISTROS) &&
          Reserva(AsigDeparts, CAP_ASIG_DEPART + EXTRA_REGISTROS) &&
          Reserva(TextosLibres, CAP_TEXTOS_LIBRES) && Reserva(NotasEntidad, CAP_NOTAS) &&
-         Reserva(Conexiones, NUM_CONEXIONES) &&
-         Reserva(ConexionesAnteriores, NUM_CONEXIONES) &&
+         Reserva(Conexiones, NUM_CONEXIONES) && Reserva(ConexionesAnteriores, NUM_CONEXIONES) &&
          Reserva(ComentariosDatos, TAM_COMENTARIOS) &&
          Reserva(ComentariosSolucion, TAM_COMENTARIOS) && Reserva(NotaActual, TAM_NOTA);
 }
@@ -187,7 +186,7 @@ int LimiteNotas() {
 }
 
 bool EntidadValida(const HorarioEntidad* entidades, int indice) {
-  const int capacidad = entidades == Grupos ? CapGrupos
+  const int capacidad = entidades == Grupos   ? CapGrupos
                         : entidades == Profes ? CapProfes
                         : entidades == Aulas  ? CapAulas
                                               : 0;
@@ -337,8 +336,7 @@ LineaAsig* PunteroLinea(int i) {
 }
 
 Sesion* PunteroSesion(int i) {
-  return (SesionesHorario != nullptr && i >= 0 && i < CapSesiones) ? &SesionesHorario[i]
-                                                                    : nullptr;
+  return (SesionesHorario != nullptr && i >= 0 && i < CapSesiones) ? &SesionesHorario[i] : nullptr;
 }
 
 InfoSesAsig* PunteroInfoSesAsig(int i) {
@@ -346,8 +344,7 @@ InfoSesAsig* PunteroInfoSesAsig(int i) {
 }
 
 TextoLibre* PunteroTextoLibre(int i) {
-  return (TextosLibres != nullptr && i >= 0 && i < CapTextosLibres) ? &TextosLibres[i]
-                                                                     : nullptr;
+  return (TextosLibres != nullptr && i >= 0 && i < CapTextosLibres) ? &TextosLibres[i] : nullptr;
 }
 
 CeldaConexion* PunteroCeldaConexion(int conexion, int fila, int columna) {

@@ -24,8 +24,8 @@ constexpr int SIN_VALOR = 29999;      // none, free record slot, unset
 constexpr int INDETERMINADO = 29998;  // teacher "*", several rooms, room pattern
 
 // ------------------------------------------------------------- capacities
-constexpr int CELDAS_SEMANA = 280;  // half-hour slots of the longest week
-constexpr int CAPAS_AULA = 10;      // parallel uses of one room
+constexpr int CELDAS_SEMANA = 280;    // half-hour slots of the longest week
+constexpr int CAPAS_AULA = 10;        // parallel uses of one room
 constexpr int NUM_CONEXIONES = 1000;  // index = connection number
 constexpr int MAX_MIEMBROS_CONEXION = 99;
 constexpr int NUM_COLORES_PALETA = 23;
@@ -61,8 +61,8 @@ struct NomAsig {
 // One layout for a group, a teacher and a room; the array tells the kind.
 struct HorarioEntidad {
   int32_t ID;
-  int32_t N;  // order number shown in the data tables
-  union {     // name area, 81 bytes
+  int32_t N;          // order number shown in the data tables
+  union {             // name area, 81 bytes
     char NOMBRE[81];  // teacher, room
     struct {          // group
       char TURNO[2];
@@ -77,11 +77,11 @@ struct HorarioEntidad {
     int32_t MAXHDIA;  // teacher: maximum class hours a day
     int32_t MAXALUM;  // group, room: maximum students
   };
-  int32_t MINHDIA;  // teacher; 0 for groups and rooms
-  union {           // second text area, 81 bytes
-    char DEPART[41];    // teacher
-    char DESCRIP[81];   // group
-    char EDIFICIO[2];   // room: one-letter building
+  int32_t MINHDIA;     // teacher; 0 for groups and rooms
+  union {              // second text area, 81 bytes
+    char DEPART[41];   // teacher
+    char DESCRIP[81];  // group
+    char EDIFICIO[2];  // room: one-letter building
   };
   char CodigoPref[41];
   char Cuadricula[CELDAS_SEMANA];
@@ -110,7 +110,7 @@ struct LineaAsig {
   char NHORAS[4];
   char SESI[29];
   int16_t NALUM;
-  char TIPO;  // ' ', 'G' or 'B'
+  char TIPO;         // ' ', 'G' or 'B'
   int16_t NCON;      // 1..999, SIN_VALOR none
   int16_t NCONFLEX;  // 1..999, SIN_VALOR none
   uint8_t ReservadoLinea;
@@ -154,7 +154,7 @@ struct Sesion {
   int32_t IndiceAsigProf;
   int32_t Siguiente;  // next member of the ring (circular)
   uint8_t Marcas;
-  int32_t Celda;  // start slot, -1 unplaced
+  int32_t Celda;    // start slot, -1 unplaced
   int8_t Duracion;  // half-hour cells
   int32_t NALUM;
   uint8_t TIPO;
@@ -187,9 +187,9 @@ struct CeldaConexion {
 struct Conexion {
   int32_t* Miembros;  // member lines, -1 after the last; null without members
   int32_t COLORFONDO;
-  int32_t ESTILOFOND;  // default 5
-  int32_t COLORFUENT;  // default 0
-  int32_t TipoConexion;  // 0 normal, 1 flexible, 2 flexible with fixed arrangement
+  int32_t ESTILOFOND;     // default 5
+  int32_t COLORFUENT;     // default 0
+  int32_t TipoConexion;   // 0 normal, 1 flexible, 2 flexible with fixed arrangement
   CeldaConexion* Matriz;  // (Filas + 1) x Columnas, row-major; null when not built
   int32_t Filas;
   int32_t Columnas;
@@ -286,9 +286,9 @@ extern int UltimaSesion;
 
 // ------------------------------------------------- shape of the week, options
 constexpr int MAX_TRAMOS = 10;
-extern int32_t NumDias;       // 1..7
-extern int32_t NumHoras;      // 1..20
-extern int32_t MediasHoras;   // 1 half-hour mode, 0 hour mode
+extern int32_t NumDias;                                         // 1..7
+extern int32_t NumHoras;                                        // 1..20
+extern int32_t MediasHoras;                                     // 1 half-hour mode, 0 hour mode
 extern int32_t Corte1, Corte2, Corte3, Corte4, Corte5, Corte6;  // 0 = none
 extern int32_t NumTramos;
 extern int32_t InicioTramo[MAX_TRAMOS];

@@ -6,13 +6,13 @@
 #include <string>
 
 #include "model/Claves.h"
+#include "model/Cuadricula.h"
 #include "model/HorasClase.h"
+#include "model/Preferencias.h"
 #include "model/Pruebas.h"
 #include "model/Seams.h"
 #include "model/Textos.h"
 #include "model/Traduccion.h"
-#include "model/Cuadricula.h"
-#include "model/Preferencias.h"
 #include "platform/core/Screen.h"
 
 namespace zel {
@@ -142,7 +142,8 @@ int Numerar() {
     int carga = CargaPonderadaGrupo(g, HorasClasePorGrupo[g]);
     LimitePonderacion[g] = static_cast<uint8_t>(std::clamp(carga, 0, 255));
   }
-  for (int i = 0; i < NumLineas; ++i) OrdenAsig[i].Dificultad = DificultadLinea(i, OrdenAsig[i].CeldasLibres);
+  for (int i = 0; i < NumLineas; ++i)
+    OrdenAsig[i].Dificultad = DificultadLinea(i, OrdenAsig[i].CeldasLibres);
   OrdenaShell(NumLineas, ComparaOrdenAsig, IntercambiaOrdenAsig);
   LiberaCargas();
   return 1;

@@ -28,12 +28,12 @@ struct EstadoAula {
 
 // Work arrays that Numerar (re)allocates with the current counts (+ 5) and
 // zeroes; they stay until the next numbering or LiberaTrabajoNumerar.
-extern EstadoAula* EstadoAulas;        // per room (generation)
-extern int32_t* AlumnosProfAnillo;     // per teacher (generation)
-extern int32_t* HorasClaseProfesor;    // class cells per teacher
-extern int32_t* HorasClasePorGrupo;    // class cells per group
-extern int32_t* HorasClasePorAula;     // class cells per room
-extern uint8_t* LimitePonderacion;     // CargaPonderadaGrupo per group
+extern EstadoAula* EstadoAulas;      // per room (generation)
+extern int32_t* AlumnosProfAnillo;   // per teacher (generation)
+extern int32_t* HorasClaseProfesor;  // class cells per teacher
+extern int32_t* HorasClasePorGrupo;  // class cells per group
+extern int32_t* HorasClasePorAula;   // class cells per room
+extern uint8_t* LimitePonderacion;   // CargaPonderadaGrupo per group
 
 // Load terms of the score, filled by the checks and released again at the
 // end of Numerar: class hours / free cells per group, teacher and room (only

@@ -6,10 +6,10 @@
 
 #include "model/Claves.h"
 #include "model/Cuadricula.h"
-#include "model/Preferencias.h"
 #include "model/HorasClase.h"
 #include "model/Modelo.h"
 #include "model/Numerar.h"
+#include "model/Preferencias.h"
 #include "model/PruebasAvisos.h"
 #include "model/Seams.h"
 #include "model/Traduccion.h"

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "model/Cuadricula.h"
-#include "model/Preferencias.h"
 #include "model/Modelo.h"
 #include "model/Numerar.h"
+#include "model/Preferencias.h"
 #include "model/Seams.h"
 #include "model/Traduccion.h"
 #include "model/Validacion.h"
@@ -85,7 +85,8 @@ bool CabeSeguido(const char* g, int celdas) {
 
 int SesionMasLarga(const InfoSesAsig& info) {
   int m = 1;
-  for (int k = 0; k < NumDias && k < static_cast<int>(sizeof info.Sesiones) && info.Sesiones[k] != 0; ++k)
+  for (int k = 0;
+       k < NumDias && k < static_cast<int>(sizeof info.Sesiones) && info.Sesiones[k] != 0; ++k)
     m = std::max(m, static_cast<int>(static_cast<unsigned char>(info.Sesiones[k])));
   return m;
 }
@@ -100,11 +101,12 @@ void AvisosLinea(int i) {
   const int fila = info->N;
   const int libres = CuentaCeldasLibres(g, nullptr);
   if (libres <= 0 || libres < h)
-    Aviso(Texto("SNumHueInsuf", "N\xBA de huecos insuficiente para asig. n\xBA ") + " " + std::to_string(fila),
+    Aviso(Texto("SNumHueInsuf", "N\xBA de huecos insuficiente para asig. n\xBA ") + " " +
+              std::to_string(fila),
           "ASIG", fila);
   if (l.TIPO != 'B' && l.TIPO != 'G' && info->NumBloquesConex > DiasConHueco(g))
-    Aviso(Texto("SNumDiasInsuf", "N\xBA de dias libres insuf. para las sesiones de asig n\xBA ") + " " +
-              std::to_string(fila),
+    Aviso(Texto("SNumDiasInsuf", "N\xBA de dias libres insuf. para las sesiones de asig n\xBA ") +
+              " " + std::to_string(fila),
           "ASIG", fila);
   const int m = SesionMasLarga(*info);
   if (m > 1 && !CabeSeguido(g, m)) {
@@ -120,7 +122,8 @@ void AvisosLinea(int i) {
 void AvisosGrupo(int g, CuentaHora* tabla) {
   const HorarioEntidad& grupo = Grupos[g];
   CuentaPermitidosPorCelda("*", grupo.ABREV, "*", "*", CUENTA_LINEAS, tabla);
-  const char* espanol = "N\xBA de asig. permitidas ['.' o 'p'] en grupo %s, dia %s a hora: %2.1f es %d";
+  const char* espanol =
+      "N\xBA de asig. permitidas ['.' o 'p'] en grupo %s, dia %s a hora: %2.1f es %d";
   const std::string patron = Texto("SNAsigPermit", espanol);
   const int fila = FilaDe(FilaGrup, g);
   for (int d = 0; d < NumDias; ++d) {
@@ -135,9 +138,10 @@ void AvisosGrupo(int g, CuentaHora* tabla) {
     }
   }
   if (HorasClasePorGrupo[g] > CeldasPermitidasGrupo(tabla))
-    Aviso(Texto("SNHorClaMayorGrup", "N\xBA de h. de clase mayor que n\xBA de h. permit. en grupo ") + " " +
-              grupo.ABREV,
-          "GRUPOS", fila);
+    Aviso(
+        Texto("SNHorClaMayorGrup", "N\xBA de h. de clase mayor que n\xBA de h. permit. en grupo ") +
+            " " + grupo.ABREV,
+        "GRUPOS", fila);
 }
 
 bool TodoCero(const CuentaHora* tabla) {
@@ -254,11 +258,14 @@ int AvisosComprobacion(FuncionRenumerarAsig renumerar) {
   HayErrores = 0;
 
   HuecosEntidades({Grupos, NumGrupos, HorasClasePorGrupo, CargaGrupo, "SHueHorGrup",
-                   "N\xBA de huecos menor que n\xBA de horas de clase en grupo: ", "GRUPOS", FilaGrup});
+                   "N\xBA de huecos menor que n\xBA de horas de clase en grupo: ", "GRUPOS",
+                   FilaGrup});
   HuecosEntidades({Profes, NumProfes, HorasClaseProfesor, CargaProfesor, "SHueHorProf",
-                   "N\xBA de huecos menor que n\xBA de horas de clase en prof: ", "PROFES", FilaProf});
+                   "N\xBA de huecos menor que n\xBA de horas de clase en prof: ", "PROFES",
+                   FilaProf});
   HuecosEntidades({Aulas, NumAulas, HorasClasePorAula, CargaAula, "SHueHorAula",
-                   "N\xBA de huecos menor que n\xBA de horas de clase en aula: ", "AULAS", FilaAula});
+                   "N\xBA de huecos menor que n\xBA de horas de clase en aula: ", "AULAS",
+                   FilaAula});
 
   if (renumerar(2) == 0) return 0;
   for (int i = 0; i < NumLineas; ++i)

@@ -35,11 +35,17 @@ void ServiciosShell::ReiniciarErrores() {
 }
 
 ServiciosShell& serviciosShell() { return *shellActual; }
-ServiciosShell* setServiciosShell(ServiciosShell* s) { return Instala(shellActual, s, standInShell); }
+ServiciosShell* setServiciosShell(ServiciosShell* s) {
+  return Instala(shellActual, s, standInShell);
+}
 ServiciosDatos& serviciosDatos() { return *datosActual; }
-ServiciosDatos* setServiciosDatos(ServiciosDatos* s) { return Instala(datosActual, s, standInDatos); }
+ServiciosDatos* setServiciosDatos(ServiciosDatos* s) {
+  return Instala(datosActual, s, standInDatos);
+}
 ServiciosSoluc& serviciosSoluc() { return *solucActual; }
-ServiciosSoluc* setServiciosSoluc(ServiciosSoluc* s) { return Instala(solucActual, s, standInSoluc); }
+ServiciosSoluc* setServiciosSoluc(ServiciosSoluc* s) {
+  return Instala(solucActual, s, standInSoluc);
+}
 
 void ReiniciarEstadoVistas() {
   DatosModificados = 0;

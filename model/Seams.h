@@ -101,8 +101,8 @@ ServiciosSoluc& serviciosSoluc();
 ServiciosSoluc* setServiciosSoluc(ServiciosSoluc* servicios);
 
 // State of the data view that the model reads and writes.
-extern int DatosModificados;      // data edits since the last commit
-extern int RegistrosModificados;  // rows added or deleted since the last commit
+extern int DatosModificados;       // data edits since the last commit
+extern int RegistrosModificados;   // rows added or deleted since the last commit
 extern int ConexionRedistribuida;  // connection being redistributed, SIN_VALOR none
 
 // Puts the view state above back to its start values (ReiniciarModelo calls it).

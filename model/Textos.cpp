@@ -76,8 +76,7 @@ int CoincideComodin(const char* patron, const char* nombre, uint8_t ignorarMayus
     return t.find(p.substr(1)) != std::string::npos ? 1 : 0;
   }
   if (ultimo == p.size() - 1) {
-    return t.compare(0, p.size() - 1, p, 0, p.size() - 1) == 0 && t.size() >= p.size() - 1 ? 1
-                                                                                            : 0;
+    return t.compare(0, p.size() - 1, p, 0, p.size() - 1) == 0 && t.size() >= p.size() - 1 ? 1 : 0;
   }
   return 0;
 }

@@ -38,10 +38,10 @@ void LlenaBuffer(const std::string& texto, char* buffer, std::size_t capacidad) 
   }
 }
 
-const char* const kClavesDias[DIAS_SEMANA][2] = {
-    {"SLunes", "Lunes"},     {"SMartes", "Martes"}, {"SMiercoles", "Miercoles"},
-    {"SJueves", "Jueves"},   {"SViernes", "Viernes"}, {"SSabado", "Sabado"},
-    {"SDomingo", "Domingo"}};
+const char* const kClavesDias[DIAS_SEMANA][2] = {{"SLunes", "Lunes"},         {"SMartes", "Martes"},
+                                                 {"SMiercoles", "Miercoles"}, {"SJueves", "Jueves"},
+                                                 {"SViernes", "Viernes"},     {"SSabado", "Sabado"},
+                                                 {"SDomingo", "Domingo"}};
 
 }  // namespace
 

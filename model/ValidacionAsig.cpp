@@ -89,12 +89,13 @@ void ComprobarNombres(const LineaEnPrueba& p) {
   if (!Vacio(l.PROF) && BuscaEntidad(Profes, l.PROF, -1) == SIN_VALOR)
     HallazgoAsig(p, "SErrProfDesc", "Profesor desconocido en l\xEDnea n\xBA %d", 2);
   if (Contiene(l.PROF, '*') && std::strlen(l.PROF) >= 2)
-    HallazgoAsig(p, "SErrProfIndet", "Profesor indeterminado (prohibido 'P*' p.ej.) en l\xEDnea n\xBA %d",
-                 2);
+    HallazgoAsig(p, "SErrProfIndet",
+                 "Profesor indeterminado (prohibido 'P*' p.ej.) en l\xEDnea n\xBA %d", 2);
   if (std::strcmp(l.PROF, "*") == 0 && Vacio(l.GRUP))
     HallazgoAsig(p, "SErrProfIndet2", "Profesor indeterminado y sin grupo en l\xEDnea n\xBA %d", 2);
   if (Contiene(l.GRUP, '*'))
-    HallazgoAsig(p, "SErrGrupIndet", "Grupo indeterminado (prohibido 'G*' p.ej.) en l\xEDnea n\xBA %d", 2);
+    HallazgoAsig(p, "SErrGrupIndet",
+                 "Grupo indeterminado (prohibido 'G*' p.ej.) en l\xEDnea n\xBA %d", 2);
   CuentaBusqueda = &NumAulas;
   for (const char* aula : {l.AULA0, l.AULA1, l.AULA2, l.AULA3, l.AULA4})
     if (!Vacio(aula) && BuscaEntidad(Aulas, aula, -1) == SIN_VALOR)
@@ -113,7 +114,8 @@ void ComprobarSesiones(const LineaEnPrueba& p) {
     AnadirHallazgo(texto, TABLA_ASIG, p.fila, 4);
   }
   if (TotalCaracteres(l.SESI, false) != p.medias)
-    HallazgoAsig(p, "SErrTotSes", "Total de sesiones diferente de n\xBA de horas. L\xEDnea n\xBA %d", 5);
+    HallazgoAsig(p, "SErrTotSes",
+                 "Total de sesiones diferente de n\xBA de horas. L\xEDnea n\xBA %d", 5);
   if (NumeroElementos(l.SESI) > MAX_SESIONES)
     HallazgoAsig(p, "SErrDemaSes", "Demasiadas sesiones (m\xE1s de 14) en l\xEDnea n\xBA %d", 5);
   if (l.TIPO != '\0' && l.TIPO != ' ' && l.TIPO != 'G' && l.TIPO != 'B')
@@ -144,12 +146,15 @@ void ComprobarSesionesConexion(const LineaEnPrueba& p) {
   if (std::strcmp(l.PROF, "*") == 0 && !Vacio(l.SESICON) &&
       TotalCaracteres(l.SESICON, true) != p.medias)
     HallazgoAsig(p, "SErrTotSesDif",
-                 "Total de sesiones conectadas diferente de n\xBA de horas (y profesor *). L\xEDnea n\xBA %d",
+                 "Total de sesiones conectadas diferente de n\xBA de horas (y profesor *). "
+                 "L\xEDnea n\xBA %d",
                  5);
   if (!SesionesConexionCoinciden(l.SESI, l.SESICON))
-    HallazgoAsig(p, "SErrSesConexIncorr", "Sesiones de conexi\xF3n incorrectas en l\xEDnea n\xBA %d", 8);
+    HallazgoAsig(p, "SErrSesConexIncorr",
+                 "Sesiones de conexi\xF3n incorrectas en l\xEDnea n\xBA %d", 8);
   if (SoloPuntos(l.SESICON))
-    HallazgoAsig(p, "SErrSesConexIncorr", "Sesiones de conexi\xF3n incorrectas en l\xEDnea n\xBA %d", 8);
+    HallazgoAsig(p, "SErrSesConexIncorr",
+                 "Sesiones de conexi\xF3n incorrectas en l\xEDnea n\xBA %d", 8);
   if (l.PROF[0] == '*') {
     for (int g = 0; g < NumGrupos && g < CapGrupos; ++g) {
       const HorarioEntidad& grupo = Grupos[g];
@@ -169,8 +174,8 @@ void ComprobarSesionesConexion(const LineaEnPrueba& p) {
 }
 
 void QuitarBlancos(LineaAsig& l) {
-  for (char* texto : {l.ASIG, l.GRUP, l.PROF, l.AULA0, l.AULA1, l.AULA2, l.AULA3, l.AULA4, l.SESI,
-                      l.SESICON})
+  for (char* texto :
+       {l.ASIG, l.GRUP, l.PROF, l.AULA0, l.AULA1, l.AULA2, l.AULA3, l.AULA4, l.SESI, l.SESICON})
     QuitaBlancosDcha(texto);
 }
 

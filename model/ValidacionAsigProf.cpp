@@ -124,8 +124,8 @@ void ComprobarTodasLasFilas() {
                                  {c + 1, fila}),
                  fila, 0);
       } else if (BuscaEntidad(Profes, reg.PR[c], -1) == SIN_VALOR) {
-        Hallazgo(TextoValidacion("SErrProfDescCol", "Profesor desconocido en columna %d l\xEDnea %d.",
-                                 {c + 1, fila}),
+        Hallazgo(TextoValidacion("SErrProfDescCol",
+                                 "Profesor desconocido en columna %d l\xEDnea %d.", {c + 1, fila}),
                  fila, 1);
       }
     }

@@ -12,8 +12,8 @@ namespace zel {
 struct LineaEnPrueba {
   int indice;
   LineaAsig& linea;
-  int fila;        // row in the assignment table, from 1
-  int medias;      // the line's hours in half-hour cells
+  int fila;    // row in the assignment table, from 1
+  int medias;  // the line's hours in half-hour cells
 };
 
 // Writes one finding of table "ASIG" for the line: the translation of

@@ -37,14 +37,41 @@ struct ClaseEntidad {
 
 bool ClaseDesdeTexto(const char* texto, ClaseEntidad& clase) {
   if (cp1252::equalNoCase(texto, "Grup")) {
-    clase = {Grupos, &NumGrupos, std::min(CapGrupos, CAP_GRUPOS), FilaGrup, TablaValidada::Grupos,
-             GrupoEnUso, "SErrGrup", "EN GRUPOS:", "GRUPOS", true, false};
+    clase = {Grupos,
+             &NumGrupos,
+             std::min(CapGrupos, CAP_GRUPOS),
+             FilaGrup,
+             TablaValidada::Grupos,
+             GrupoEnUso,
+             "SErrGrup",
+             "EN GRUPOS:",
+             "GRUPOS",
+             true,
+             false};
   } else if (cp1252::equalNoCase(texto, "Prof")) {
-    clase = {Profes, &NumProfes, std::min(CapProfes, CAP_PROFES), FilaProf, TablaValidada::Profes,
-             ProfEnUso, "SErrProf", "EN PROFESORES:", "PROFES", false, false};
+    clase = {Profes,
+             &NumProfes,
+             std::min(CapProfes, CAP_PROFES),
+             FilaProf,
+             TablaValidada::Profes,
+             ProfEnUso,
+             "SErrProf",
+             "EN PROFESORES:",
+             "PROFES",
+             false,
+             false};
   } else if (cp1252::equalNoCase(texto, "Aula")) {
-    clase = {Aulas, &NumAulas, std::min(CapAulas, CAP_AULAS), FilaAula, TablaValidada::Aulas,
-             AulaEnUso, "SErrAula", "EN AULAS:", "AULAS", false, true};
+    clase = {Aulas,
+             &NumAulas,
+             std::min(CapAulas, CAP_AULAS),
+             FilaAula,
+             TablaValidada::Aulas,
+             AulaEnUso,
+             "SErrAula",
+             "EN AULAS:",
+             "AULAS",
+             false,
+             true};
   } else {
     return false;
   }
@@ -53,7 +80,13 @@ bool ClaseDesdeTexto(const char* texto, ClaseEntidad& clase) {
 
 bool CaracterDeCuadricula(char c, bool admiteDigitos) {
   switch (c) {
-    case '.': case 'p': case 'x': case 'z': case 'o': case 'a': case 'd':
+    case '.':
+    case 'p':
+    case 'x':
+    case 'z':
+    case 'o':
+    case 'a':
+    case 'd':
       return true;
     default:
       return admiteDigitos && c >= '0' && c <= '9';
@@ -93,15 +126,17 @@ void ComprobarLineaNomAsg(int indice) {
   if (n.ID == SIN_VALOR) return;
   const int fila = FilaNomAsig[indice];
   if (Vacio(n.ABREV))
-    AnadirHallazgo(TextoValidacion("SErrSinNomAsig", "Sin abreviatura en l\xEDnea n\xBA %d", {fila}),
-                   TABLA_NOMASG, fila, 0);
+    AnadirHallazgo(
+        TextoValidacion("SErrSinNomAsig", "Sin abreviatura en l\xEDnea n\xBA %d", {fila}),
+        TABLA_NOMASG, fila, 0);
   if (BuscaNomAsig(n.ABREV, indice) != SIN_VALOR)
     AnadirHallazgo(TextoValidacion("SErrAbrevRep", "Abreviatura repetida en n\xBA %d", {fila}),
                    TABLA_NOMASG, fila, 0);
   const int pond = static_cast<int8_t>(n.POND);
   if (pond < 1 || pond > 5)
     AnadirHallazgo(
-        TextoValidacion("SErrPond", "Ponderaci\xF3n err\xF3nea en l\xEDnea n\xBA %d (entre 1 y 5)", {fila}),
+        TextoValidacion("SErrPond", "Ponderaci\xF3n err\xF3nea en l\xEDnea n\xBA %d (entre 1 y 5)",
+                        {fila}),
         TABLA_NOMASG, fila, 2);
 }
 
@@ -111,8 +146,8 @@ void ComprobarNomAsg() {
   const int capacidad = std::min(CapNomAsig, CAP_NOM_ASIG);
   NumerarFilas(TablaValidada::NomAsg, FilaNomAsig, capacidad, NumNomAsig, NomAsigEnUso);
   tablaErrores().desactivarControles();
-  AnadirError(TraduccionValidacion("SErrNomAsig", "EN NOMBRES DE ASIGNATURAS").c_str(), TABLA_NOMASG,
-              -1, -1);
+  AnadirError(TraduccionValidacion("SErrNomAsig", "EN NOMBRES DE ASIGNATURAS").c_str(),
+              TABLA_NOMASG, -1, -1);
   for (int i = 0; i < NumNomAsig && i < capacidad; ++i) ComprobarLineaNomAsg(i);
   tablaErrores().activarControles();
 }

@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev            # Qt 6 Widgets, PrintSupport, Test
   libgtest-dev libgmock-dev
   shapelib                # dbfdump: an independent dBase reader used by the tests
+  clang-format            # the test command checks the tree's formatting
 )
 
 missing=()

@@ -10,8 +10,8 @@ using namespace bytes;
 
 namespace confcelda {
 
-const int kOrdenFuentes[FUENTES_EN_DISCO] = {22, 23, 24, 25, 0,  11, 1,  12, 2,  13, 3,  14,
-                                             4,  15, 5,  16, 6,  17, 7,  18, 8,  19, 9,  20};
+const int kOrdenFuentes[FUENTES_EN_DISCO] = {22, 23, 24, 25, 0, 11, 1, 12, 2, 13, 3, 14,
+                                             4,  15, 5,  16, 6, 17, 7, 18, 8, 19, 9, 20};
 
 void CodificaFuente(const Fuente& f, uint8_t* p) {
   std::memset(p, 0, TAM_FUENTE);
@@ -52,9 +52,9 @@ void CodificaBloque(const ConfCelda& c, uint8_t* p) {
   }
   Pon32(p + 440, c.HoraDesde);
   Pon32(p + 444, c.HoraHasta);
-  const uint8_t opciones[] = {c.DibujarLineas,     c.Borrador,      c.EnColor,
-                              c.AnadirLista,       c.AnadirComentarios, c.UnoPorHoja,
-                              c.AjustarCeldas,     c.AcumularGrupos, c.RepetirEnCadaCelda,
+  const uint8_t opciones[] = {c.DibujarLineas,      c.Borrador,          c.EnColor,
+                              c.AnadirLista,        c.AnadirComentarios, c.UnoPorHoja,
+                              c.AjustarCeldas,      c.AcumularGrupos,    c.RepetirEnCadaCelda,
                               c.OcultarColumnaHoras};
   PonBytes(p + 448, opciones, sizeof opciones);
   PonBytes(p + 458, c.Reservado1, sizeof c.Reservado1);
@@ -96,9 +96,9 @@ void DecodificaBloque(const uint8_t* p, ConfCelda& c) {
   }
   c.HoraDesde = Toma32(p + 440);
   c.HoraHasta = Toma32(p + 444);
-  uint8_t* const opciones[] = {&c.DibujarLineas,     &c.Borrador,      &c.EnColor,
-                               &c.AnadirLista,       &c.AnadirComentarios, &c.UnoPorHoja,
-                               &c.AjustarCeldas,     &c.AcumularGrupos, &c.RepetirEnCadaCelda,
+  uint8_t* const opciones[] = {&c.DibujarLineas,      &c.Borrador,          &c.EnColor,
+                               &c.AnadirLista,        &c.AnadirComentarios, &c.UnoPorHoja,
+                               &c.AjustarCeldas,      &c.AcumularGrupos,    &c.RepetirEnCadaCelda,
                                &c.OcultarColumnaHoras};
   for (int k = 0; k < 10; ++k) *opciones[k] = Toma8(p + 448 + k);
   std::memcpy(c.Reservado1, p + 458, sizeof c.Reservado1);
@@ -170,8 +170,8 @@ struct ElementoCabecera {
 };
 
 const ElementoCabecera kCabecera[ELEMENTOS_CELDA] = {
-    {"ZTV", {0, 0, 100, 18}},   {"Cen", {120, 0, 420, 18}}, {"Tit", {0, 20, 150, 38}},
-    {"Pag", {200, 20, 280, 38}}, {"Num", {0, 40, 50, 58}},   {"Abr", {60, 40, 120, 58}},
+    {"ZTV", {0, 0, 100, 18}},    {"Cen", {120, 0, 420, 18}},   {"Tit", {0, 20, 150, 38}},
+    {"Pag", {200, 20, 280, 38}}, {"Num", {0, 40, 50, 58}},     {"Abr", {60, 40, 120, 58}},
     {"Nom", {130, 40, 430, 58}}, {"TNCG", {130, 40, 300, 58}}, {"Dep", {0, 60, 200, 78}},
     {"Tut", {0, 60, 200, 78}},
 };
@@ -179,11 +179,18 @@ const ElementoCabecera kCabecera[ELEMENTOS_CELDA] = {
 bool ElementoPresente(int elemento, VistaConf vista) {
   const bool individual = vista == VistaGrupo || vista == VistaProf || vista == VistaAula;
   switch (elemento) {
-    case 4: case 5: return individual;
-    case 6: return vista == VistaProf || vista == VistaAula;
-    case 7: case 9: return vista == VistaGrupo;
-    case 8: return vista == VistaProf;
-    default: return true;
+    case 4:
+    case 5:
+      return individual;
+    case 6:
+      return vista == VistaProf || vista == VistaAula;
+    case 7:
+    case 9:
+      return vista == VistaGrupo;
+    case 8:
+      return vista == VistaProf;
+    default:
+      return true;
   }
 }
 

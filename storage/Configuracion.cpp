@@ -69,11 +69,12 @@ void Texto(char (&campo)[N], const char* texto) {
   std::strncpy(campo, texto, N - 1);
 }
 
-int32_t* const kValoresForma[] = {&NumDias, &NumHoras, &Corte1, &Corte2, &Corte3,
+int32_t* const kValoresForma[] = {&NumDias, &NumHoras, &Corte1, &Corte2,         &Corte3,
                                   &Corte4,  &Corte5,   &Corte6, &MaxHDiaDefecto, &MinHDiaDefecto};
-int32_t* const kValoresPaneles[] = {&AnchoPanelInfo, &AltoPanelSol, &ReservadoConfiguracion,
+int32_t* const kValoresPaneles[] = {&AnchoPanelInfo, &AltoPanelSol,   &ReservadoConfiguracion,
                                     &DivisorPlanti1, &DivisorPlanti2, &PesoHuecos,
-                                    &PesoProhib,     &PesoPrefer,   &PesoPonder, &PesoAlter};
+                                    &PesoProhib,     &PesoPrefer,     &PesoPonder,
+                                    &PesoAlter};
 char* const kTerminosConf[] = {NomHorario, NomProfesor, NomGrupo, NomAula};
 
 // A text stored as a length byte followed by up to ten characters.
@@ -186,7 +187,7 @@ void ConfiguracionPorDefecto() {
   Texto(NomProfesor, "PROFESOR");
   Texto(NomGrupo, "GRUPO");
   Texto(NomAula, "AULA");
-  const char* dias[DIAS_SEMANA] = {"LUNES",  "MARTES", "MIERCOLES", "JUEVES",
+  const char* dias[DIAS_SEMANA] = {"LUNES",   "MARTES", "MIERCOLES", "JUEVES",
                                    "VIERNES", "SABADO", "DOMINGO"};
   for (int d = 0; d < DIAS_SEMANA; ++d) Texto(NombresDias[d], dias[d]);
   HorasPorDefecto();

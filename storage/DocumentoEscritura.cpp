@@ -30,13 +30,36 @@ void Anade(std::string& imagen, const Registro& r, int tam, Codifica codifica) {
 }
 
 void AnadeCabecera(std::string& imagen) {
-  const int32_t numeros[NUMEROS_CABECERA] = {
-      NumDias,         NumHoras,         NumNomAsig,       NumGrupos,      NumProfes,
-      NumAulas,        NumLineas,        NumAsigProf,      UltimaSesion,   NumTextosLibres,
-      Corte1,          Corte2,           Corte3,           Corte4,         Corte5,
-      Corte6,          MaxHDiaDefecto,   MinHDiaDefecto,   MediasHoras,    SesionesEnMitadHora,
-      UsarVistaPrGrAs, UsarProfIndet,    UsarAulaIndet,    UsarConexFlex,  UsarMacrosPref,
-      NoNuevosNombres, NumAsigDepart,    0,                0,              0};
+  const int32_t numeros[NUMEROS_CABECERA] = {NumDias,
+                                             NumHoras,
+                                             NumNomAsig,
+                                             NumGrupos,
+                                             NumProfes,
+                                             NumAulas,
+                                             NumLineas,
+                                             NumAsigProf,
+                                             UltimaSesion,
+                                             NumTextosLibres,
+                                             Corte1,
+                                             Corte2,
+                                             Corte3,
+                                             Corte4,
+                                             Corte5,
+                                             Corte6,
+                                             MaxHDiaDefecto,
+                                             MinHDiaDefecto,
+                                             MediasHoras,
+                                             SesionesEnMitadHora,
+                                             UsarVistaPrGrAs,
+                                             UsarProfIndet,
+                                             UsarAulaIndet,
+                                             UsarConexFlex,
+                                             UsarMacrosPref,
+                                             NoNuevosNombres,
+                                             NumAsigDepart,
+                                             0,
+                                             0,
+                                             0};
   imagen += FIRMA_DATOS;
   imagen += ' ';
   char numero[16];
@@ -116,13 +139,15 @@ std::string ImagenDocumento() {
 
   std::string imagen;
   AnadeCabecera(imagen);
-  for (int i = 0; i < NumNomAsig; ++i) Anade(imagen, NomAsignaturas[i], TAM_NOM_ASIG, CodificaNomAsig);
+  for (int i = 0; i < NumNomAsig; ++i)
+    Anade(imagen, NomAsignaturas[i], TAM_NOM_ASIG, CodificaNomAsig);
   for (const HorarioEntidad* entidades : {Grupos, Profes, Aulas}) {
     const int cuenta = entidades == Grupos ? NumGrupos : entidades == Profes ? NumProfes : NumAulas;
     for (int i = 0; i < cuenta; ++i) Anade(imagen, entidades[i], TAM_ENTIDAD, CodificaEntidad);
   }
   for (int i = 0; i < NumLineas; ++i) Anade(imagen, Lineas[i], TAM_LINEA, CodificaLinea);
-  for (int i = 0; i < NumAsigProf; ++i) Anade(imagen, AsigProfs[i], TAM_ASIG_PROF, CodificaAsigProf);
+  for (int i = 0; i < NumAsigProf; ++i)
+    Anade(imagen, AsigProfs[i], TAM_ASIG_PROF, CodificaAsigProf);
   for (int i = 0; i < NumAsigDepart; ++i)
     Anade(imagen, AsigDeparts[i], TAM_ASIG_DEPART, CodificaAsigDepart);
   AnadeConexiones(imagen);

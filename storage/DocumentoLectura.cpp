@@ -51,7 +51,9 @@ void MostrarFallo(Fallo fallo, const std::string& ruta) {
       break;
     case Fallo::Danado:
       almacen::Error(almacen::Texto("SArchivDanado",
-                                    "El archivo est\xE1 da\xF1" "ado o incompleto; no se ha le\xED" "do.") +
+                                    "El archivo est\xE1 da\xF1"
+                                    "ado o incompleto; no se ha le\xED"
+                                    "do.") +
                      "\n" + ruta);
       break;
     case Fallo::Ninguno:
@@ -176,8 +178,9 @@ void LeerAsignaciones(const std::vector<uint8_t>& datos, const Plan& plan) {
     if (r.ID != SIN_VALOR) NumAsigProf = i + 1;
   }
   const int departs = d.asigDepart != 0 ? NumAsigDepart : 0;
-  LeerBloque(datos, plan, lectura::kBloqueAsigDepart, departs, d.asigDepart,
-             [&](const uint8_t* p, int i) { DecodificaAsigDepart(p, d.asigDepart, AsigDeparts[i]); });
+  LeerBloque(
+      datos, plan, lectura::kBloqueAsigDepart, departs, d.asigDepart,
+      [&](const uint8_t* p, int i) { DecodificaAsigDepart(p, d.asigDepart, AsigDeparts[i]); });
   NumAsigDepart = 0;
   for (int i = 0; i < CapAsigDepart; ++i)
     if (AsigDeparts[i].ID != SIN_VALOR) NumAsigDepart = i + 1;
@@ -204,12 +207,14 @@ void LeerConexiones(const std::vector<uint8_t>& datos, const Plan& plan) {
     for (size_t k = 0; k < celdas; ++k) IniciaCeldaConexion(&con.Matriz[k]);
     for (int k = 0; k <= con.Filas; ++k)
       for (int l = 0; l <= con.Columnas; ++l, pos += TAM_CELDA_CONEXION)
-        DecodificaCeldaConexion(&datos[pos], con.Matriz[static_cast<size_t>(k) * columnasSemana + l]);
+        DecodificaCeldaConexion(&datos[pos],
+                                con.Matriz[static_cast<size_t>(k) * columnasSemana + l]);
     con.Columnas = columnasSemana;
   }
 }
 
-void LeerComentarios(const std::vector<uint8_t>& datos, const Plan& plan, int bloque, char* destino) {
+void LeerComentarios(const std::vector<uint8_t>& datos, const Plan& plan, int bloque,
+                     char* destino) {
   std::memcpy(destino, &datos[plan.inicio[bloque]], TAM_BLOQUE_COMENTARIOS);
   destino[TAM_BLOQUE_COMENTARIOS - 1] = '\0';
 }
@@ -264,9 +269,11 @@ int LlenarModelo(const std::vector<uint8_t>& datos, const Plan& plan) {
 void AvisarSinColocar(int sinColocar) {
   if (sinColocar == 0) return;
   const char* const espanol =
-      "%d sesiones guardadas chocaban con otras o ca\xED" "an fuera de la semana: "
+      "%d sesiones guardadas chocaban con otras o ca\xED"
+      "an fuera de la semana: "
       "han quedado sin colocar.";
-  almacen::Aviso(safeFormat(almacen::Texto("SSesionesNoRecolocadas", espanol), espanol, sinColocar));
+  almacen::Aviso(
+      safeFormat(almacen::Texto("SSesionesNoRecolocadas", espanol), espanol, sinColocar));
 }
 
 }  // namespace
@@ -338,8 +345,8 @@ class FormaDelModelo {
 
  private:
   static constexpr std::array<int32_t*, 10> kValores = {
-      &NumDias, &NumHoras, &Corte1, &Corte2, &Corte3, &Corte4, &Corte5, &Corte6,
-      &MaxHDiaDefecto, &MinHDiaDefecto};
+      &NumDias, &NumHoras, &Corte1, &Corte2,         &Corte3,
+      &Corte4,  &Corte5,   &Corte6, &MaxHDiaDefecto, &MinHDiaDefecto};
   std::array<int32_t, 10> guardados_{};
   bool conservar_ = false;
 };

@@ -115,9 +115,15 @@ void AltaEntidad(TDataMod& modulo, dbf::Cursor& tabla, ClaseEntidad clase, const
   }
   MarcarAmbos();
   switch (clase) {
-    case ClaseEntidad::Profesor: vista.LeerRegistroProf(slot); break;
-    case ClaseEntidad::Grupo: vista.LeerRegistroGrup(slot); break;
-    case ClaseEntidad::Aula: vista.LeerRegistroAula(slot); break;
+    case ClaseEntidad::Profesor:
+      vista.LeerRegistroProf(slot);
+      break;
+    case ClaseEntidad::Grupo:
+      vista.LeerRegistroGrup(slot);
+      break;
+    case ClaseEntidad::Aula:
+      vista.LeerRegistroAula(slot);
+      break;
   }
 }
 

@@ -27,13 +27,14 @@ int IdDeFila(dbf::Cursor& tabla, int capacidad) {
 }
 
 bool ConfirmarBorradoEnUso() {
-  const std::string pregunta = Traducir(
-      "SAsigUsada",
-      "Hay asignaturas que usan este nombre. Si lo borra, ser\xE1 eliminado de ellas. "
-      "Puede cambiar la abreviatura. \xBF"
-      "Borrar?",
-      TextoMensaje);
-  return screen().message(TextoMensaje, "Atenci\xF3n", Buttons::YesNo, Icon::Question) == Answer::Yes;
+  const std::string pregunta =
+      Traducir("SAsigUsada",
+               "Hay asignaturas que usan este nombre. Si lo borra, ser\xE1 eliminado de ellas. "
+               "Puede cambiar la abreviatura. \xBF"
+               "Borrar?",
+               TextoMensaje);
+  return screen().message(TextoMensaje, "Atenci\xF3n", Buttons::YesNo, Icon::Question) ==
+         Answer::Yes;
 }
 
 }  // namespace
@@ -73,9 +74,15 @@ void BorradoEntidad(TDataMod& modulo, dbf::Cursor& tabla, ClaseEntidad clase) {
 
 }  // namespace
 
-void TDataMod::TablaProfBeforeDelete(dbf::Cursor& tabla) { BorradoEntidad(*this, tabla, ClaseEntidad::Profesor); }
-void TDataMod::TablaGrupBeforeDelete(dbf::Cursor& tabla) { BorradoEntidad(*this, tabla, ClaseEntidad::Grupo); }
-void TDataMod::TablaAulaBeforeDelete(dbf::Cursor& tabla) { BorradoEntidad(*this, tabla, ClaseEntidad::Aula); }
+void TDataMod::TablaProfBeforeDelete(dbf::Cursor& tabla) {
+  BorradoEntidad(*this, tabla, ClaseEntidad::Profesor);
+}
+void TDataMod::TablaGrupBeforeDelete(dbf::Cursor& tabla) {
+  BorradoEntidad(*this, tabla, ClaseEntidad::Grupo);
+}
+void TDataMod::TablaAulaBeforeDelete(dbf::Cursor& tabla) {
+  BorradoEntidad(*this, tabla, ClaseEntidad::Aula);
+}
 
 void TDataMod::TablaAsigBeforeDelete(dbf::Cursor& tabla) {
   const int id = IdDeFila(tabla, CapLineas);

@@ -29,13 +29,15 @@ bool Valido(int indice, int capacidad) { return indice >= 0 && indice < capacida
 int CamposSesion(ClaseEntidad clase, Sesion& s, int32_t* campos[4]) {
   switch (clase) {
     case ClaseEntidad::Profesor:
-      campos[0] = &s.Prof, campos[1] = &s.ProfElegido, campos[2] = &s.ProfElegidoGuardado, campos[3] = &s.ProfReasig;
+      campos[0] = &s.Prof, campos[1] = &s.ProfElegido, campos[2] = &s.ProfElegidoGuardado,
+      campos[3] = &s.ProfReasig;
       return 4;
     case ClaseEntidad::Grupo:
       campos[0] = &s.Grupo, campos[1] = &s.GrupoReasig;
       return 2;
     case ClaseEntidad::Aula:
-      campos[0] = &s.Aula, campos[1] = &s.AulaElegida, campos[2] = &s.AulaElegidaGuardada, campos[3] = &s.AulaReasig;
+      campos[0] = &s.Aula, campos[1] = &s.AulaElegida, campos[2] = &s.AulaElegidaGuardada,
+      campos[3] = &s.AulaReasig;
       return 4;
   }
   return 0;
@@ -43,18 +45,24 @@ int CamposSesion(ClaseEntidad clase, Sesion& s, int32_t* campos[4]) {
 
 int32_t& IndiceEnLinea(ClaseEntidad clase, LineaAsig& linea) {
   switch (clase) {
-    case ClaseEntidad::Profesor: return linea.IdProf;
-    case ClaseEntidad::Grupo: return linea.IdGrupo;
-    case ClaseEntidad::Aula: break;
+    case ClaseEntidad::Profesor:
+      return linea.IdProf;
+    case ClaseEntidad::Grupo:
+      return linea.IdGrupo;
+    case ClaseEntidad::Aula:
+      break;
   }
   return linea.IdAula;
 }
 
 char* TextoEnLinea(ClaseEntidad clase, LineaAsig& linea) {
   switch (clase) {
-    case ClaseEntidad::Profesor: return linea.PROF;
-    case ClaseEntidad::Grupo: return linea.GRUP;
-    case ClaseEntidad::Aula: break;
+    case ClaseEntidad::Profesor:
+      return linea.PROF;
+    case ClaseEntidad::Grupo:
+      return linea.GRUP;
+    case ClaseEntidad::Aula:
+      break;
   }
   return linea.AULA0;
 }
@@ -63,33 +71,44 @@ char* TextoEnLinea(ClaseEntidad clase, LineaAsig& linea) {
 
 HorarioEntidad* EntidadesDe(ClaseEntidad clase) {
   switch (clase) {
-    case ClaseEntidad::Profesor: return Profes;
-    case ClaseEntidad::Grupo: return Grupos;
-    case ClaseEntidad::Aula: break;
+    case ClaseEntidad::Profesor:
+      return Profes;
+    case ClaseEntidad::Grupo:
+      return Grupos;
+    case ClaseEntidad::Aula:
+      break;
   }
   return Aulas;
 }
 
 int& CuentaDe(ClaseEntidad clase) {
   switch (clase) {
-    case ClaseEntidad::Profesor: return NumProfes;
-    case ClaseEntidad::Grupo: return NumGrupos;
-    case ClaseEntidad::Aula: break;
+    case ClaseEntidad::Profesor:
+      return NumProfes;
+    case ClaseEntidad::Grupo:
+      return NumGrupos;
+    case ClaseEntidad::Aula:
+      break;
   }
   return NumAulas;
 }
 
 int CapacidadDe(ClaseEntidad clase) {
   switch (clase) {
-    case ClaseEntidad::Profesor: return CapProfes;
-    case ClaseEntidad::Grupo: return CapGrupos;
-    case ClaseEntidad::Aula: break;
+    case ClaseEntidad::Profesor:
+      return CapProfes;
+    case ClaseEntidad::Grupo:
+      return CapGrupos;
+    case ClaseEntidad::Aula:
+      break;
   }
   return CapAulas;
 }
 
 int PrimerLibreNomAsig() { return PrimerLibre(NomAsignaturas, CapNomAsig); }
-int PrimerLibreEntidad(ClaseEntidad clase) { return PrimerLibre(EntidadesDe(clase), CapacidadDe(clase)); }
+int PrimerLibreEntidad(ClaseEntidad clase) {
+  return PrimerLibre(EntidadesDe(clase), CapacidadDe(clase));
+}
 int PrimerLibreLinea() { return PrimerLibre(Lineas, CapLineas); }
 int PrimerLibreAsigProf() { return PrimerLibre(AsigProfs, CapAsigProf); }
 int PrimerLibreAsigDepart() { return PrimerLibre(AsigDeparts, CapAsigDepart); }
@@ -214,7 +233,8 @@ void LiberarNomAsig(int id) {
     if (linea.IdActiv == id) std::strcpy(linea.ACTIV, "-"), linea.IdActiv = SIN_VALOR;
   }
   for (int r = 0; AsigProfs != nullptr && r < NumAsigProf; ++r)
-    if (AsigProfs[r].IdAsig == id) std::strcpy(AsigProfs[r].ASIG, "-"), AsigProfs[r].IdAsig = SIN_VALOR;
+    if (AsigProfs[r].IdAsig == id)
+      std::strcpy(AsigProfs[r].ASIG, "-"), AsigProfs[r].IdAsig = SIN_VALOR;
   for (int s = 0; SesionesHorario != nullptr && s <= UltimaSesion && s < CapSesiones; ++s)
     if (SesionesHorario[s].Asig == id) SesionesHorario[s].Asig = SIN_VALOR;
 }

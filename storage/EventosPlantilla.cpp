@@ -11,8 +11,8 @@ namespace {
 
 // Looks `clave` up through a separate table object on the template database,
 // optionally filtered; true when a row has it.
-bool ClaveExiste(const dbf::Database& baseDatos, const char* archivo, const char* indice, const std::string& clave,
-                 const std::string& filtro = {}) {
+bool ClaveExiste(const dbf::Database& baseDatos, const char* archivo, const char* indice,
+                 const std::string& clave, const std::string& filtro = {}) {
   TablaDatos busqueda(baseDatos, archivo, indice);
   if (!busqueda.Abrir()) return false;
   if (!filtro.empty()) {

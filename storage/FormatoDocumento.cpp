@@ -21,7 +21,6 @@ constexpr Disposicion kDisposiciones[] = {
     {'O', TAM_NOM_ASIG, TAM_ENTIDAD, TAM_LINEA, TAM_ASIG_PROF, TAM_ASIG_DEPART, true, false},
 };
 
-
 void LimpiaLinea(LineaAsig& r) {
   std::memset(&r, 0, sizeof r);
   r.IdActiv = SIN_VALOR;
@@ -161,10 +160,10 @@ void CodificaCeldaConexion(const CeldaConexion& r, uint8_t* p) {
 
 void CodificaSesion(const Sesion& r, uint8_t* p) {
   std::memset(p, 0, TAM_SESION);
-  const int32_t enteros[] = {r.Linea,       r.Asig,          r.Grupo,
-                             r.Prof,        r.ProfElegido,   r.ProfElegidoGuardado,
-                             r.Aula,        r.AulaElegida,   r.AulaElegidaGuardada,
-                             r.GrupoReasig, r.ProfReasig,    r.AulaReasig,
+  const int32_t enteros[] = {r.Linea,          r.Asig,        r.Grupo,
+                             r.Prof,           r.ProfElegido, r.ProfElegidoGuardado,
+                             r.Aula,           r.AulaElegida, r.AulaElegidaGuardada,
+                             r.GrupoReasig,    r.ProfReasig,  r.AulaReasig,
                              r.IndiceAsigProf, r.Siguiente};
   for (int k = 0; k < 14; ++k) Pon32(p + 4 * k, enteros[k]);
   Pon8(p + 56, r.Marcas & (MARCA_FIJA | MARCA_MARCADA));
@@ -436,10 +435,10 @@ void DecodificaCeldaConexion(const uint8_t* p, CeldaConexion& r) {
 
 void DecodificaSesion(const uint8_t* p, Sesion& r) {
   std::memset(&r, 0, sizeof r);
-  int32_t* const enteros[] = {&r.Linea,       &r.Asig,          &r.Grupo,
-                              &r.Prof,        &r.ProfElegido,   &r.ProfElegidoGuardado,
-                              &r.Aula,        &r.AulaElegida,   &r.AulaElegidaGuardada,
-                              &r.GrupoReasig, &r.ProfReasig,    &r.AulaReasig,
+  int32_t* const enteros[] = {&r.Linea,          &r.Asig,        &r.Grupo,
+                              &r.Prof,           &r.ProfElegido, &r.ProfElegidoGuardado,
+                              &r.Aula,           &r.AulaElegida, &r.AulaElegidaGuardada,
+                              &r.GrupoReasig,    &r.ProfReasig,  &r.AulaReasig,
                               &r.IndiceAsigProf, &r.Siguiente};
   for (int k = 0; k < 14; ++k) *enteros[k] = Toma32(p + 4 * k);
   r.Marcas = Toma8(p + 56) & (MARCA_FIJA | MARCA_MARCADA);

@@ -39,8 +39,8 @@ struct Disposicion {
   int entidad;
   int linea;
   int asigProf;
-  int asigDepart;  // 0: the block of department lines is absent
-  bool matrices;   // the block of connection matrices is present
+  int asigDepart;          // 0: the block of department lines is absent
+  bool matrices;           // the block of connection matrices is present
   bool textoLibreAntiguo;  // free texts name their entities by abbreviation
 };
 

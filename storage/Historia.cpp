@@ -52,8 +52,7 @@ void ActualizarHistoria() {
       !cp1252::equalNoCase(ArchivoDatos, Historia[ULTIMA]))
     Compacta(cp1252::lower(ArchivoDatos));
   if (menusHistoria != nullptr) menusHistoria();
-  if (!ArchivoDatos.empty())
-    DirDatos = std::filesystem::path(ArchivoDatos).parent_path().string();
+  if (!ArchivoDatos.empty()) DirDatos = std::filesystem::path(ArchivoDatos).parent_path().string();
 }
 
 void NormalizarHistoriaLeida() { Compacta({}); }

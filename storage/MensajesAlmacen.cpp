@@ -20,8 +20,7 @@ void Aviso(const std::string& texto) {
 }
 
 bool PreguntaSiNo(const std::string& texto) {
-  return screen().message(texto, TituloAdvertencia, Buttons::YesNo, Icon::Question) ==
-         Answer::Yes;
+  return screen().message(texto, TituloAdvertencia, Buttons::YesNo, Icon::Question) == Answer::Yes;
 }
 
 void EmpiezaTrabajo(const std::string& ruta) {

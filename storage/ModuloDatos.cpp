@@ -51,14 +51,15 @@ const dbf::Database* TDataMod::BaseDatosPorNombre(const std::string& nombre) con
 }
 
 std::vector<TablaDatos*> TDataMod::Tablas() {
-  return {&TablaNomAsg,      &TablaNomAsgList,  &TablaProf,        &TablaProfList,    &TablaGrup,
-          &TablaGrupList,    &TablaAula,        &TablaAulaList,    &TablaAsig,        &TablaAsigEstruct,
-          &TablaAsigEditSes, &TablaAsigProf,    &TablaAsigDepart,  &TablaDepart,      &TablaConex,
-          &TablaTextosCelda, &TablaErrores,     &TablaSoluc,       &TablaSinColocar,  &TablaFijas,
-          &TablaMarcadas,    &TablaReasig,      &TablaColocadas,   &TablaNoPref,      &TablaNoProhib,
-          &TablaNoAlter,     &TablaInfoProf,    &TablaProfDisp,    &TablaConfGen,     &TablaSTOcup,
-          &TablaProfTemp,    &TablaGrupTemp,    &TablaAulaTemp,    &TablaAsigTemp,    &TablaNomAsgPl,
-          &TablaNomAsgPlList, &TablaNivCurPl,   &TablaNivCurPlList, &TablaAsigCurPl};
+  return {
+      &TablaNomAsg,       &TablaNomAsgList, &TablaProf,         &TablaProfList,   &TablaGrup,
+      &TablaGrupList,     &TablaAula,       &TablaAulaList,     &TablaAsig,       &TablaAsigEstruct,
+      &TablaAsigEditSes,  &TablaAsigProf,   &TablaAsigDepart,   &TablaDepart,     &TablaConex,
+      &TablaTextosCelda,  &TablaErrores,    &TablaSoluc,        &TablaSinColocar, &TablaFijas,
+      &TablaMarcadas,     &TablaReasig,     &TablaColocadas,    &TablaNoPref,     &TablaNoProhib,
+      &TablaNoAlter,      &TablaInfoProf,   &TablaProfDisp,     &TablaConfGen,    &TablaSTOcup,
+      &TablaProfTemp,     &TablaGrupTemp,   &TablaAulaTemp,     &TablaAsigTemp,   &TablaNomAsgPl,
+      &TablaNomAsgPlList, &TablaNivCurPl,   &TablaNivCurPlList, &TablaAsigCurPl};
 }
 
 void TDataMod::CerrarTablas() {

@@ -46,7 +46,9 @@ class TablaDatos : public dbf::Cursor {
 // user does not clear the guard of the one around it.
 class BanderaTemporal {
  public:
-  BanderaTemporal(int& bandera, int valor) : bandera_(bandera), anterior_(bandera) { bandera_ = valor; }
+  BanderaTemporal(int& bandera, int valor) : bandera_(bandera), anterior_(bandera) {
+    bandera_ = valor;
+  }
   ~BanderaTemporal() { bandera_ = anterior_; }
   BanderaTemporal(const BanderaTemporal&) = delete;
   BanderaTemporal& operator=(const BanderaTemporal&) = delete;
@@ -67,8 +69,9 @@ class TDataMod {
   TDataMod& operator=(const TDataMod&) = delete;
 
   // ---- databases ----
-  dbf::Database Database;        // "Taluma": the program folder
-  dbf::Database DatabasePlanti;  // "TalumaPl": plantillas/general, re-pointed to the chosen template
+  dbf::Database Database;  // "Taluma": the program folder
+  dbf::Database
+      DatabasePlanti;  // "TalumaPl": plantillas/general, re-pointed to the chosen template
   dbf::Database DatabaseDepart;  // "TalumaDepart": Departamentos
 
   // ---- guard flags ----

@@ -53,8 +53,8 @@ Fallo ComprobarNumeros(const int32_t* n, const Disposicion& d) {
   if (n[kMediasHoras] != 0 && n[kMediasHoras] != 1) return Fallo::Danado;
   for (int k = kCorte1; k <= kCorte6; ++k)
     if (n[k] < 0 || n[k] > 20) return Fallo::Danado;
-  const int minimos[] = {kNumNomAsig, kNumGrupos, kNumProfes, kNumAulas, kNumLineas,
-                         kNumAsigProf, kNumTextosLibres};
+  const int minimos[] = {kNumNomAsig, kNumGrupos,   kNumProfes,      kNumAulas,
+                         kNumLineas,  kNumAsigProf, kNumTextosLibres};
   for (int k : minimos)
     if (n[k] < 0) return Fallo::Danado;
   if (n[kUltimaSesion] < -1) return Fallo::Danado;
@@ -68,8 +68,7 @@ Fallo ComprobarNumeros(const int32_t* n, const Disposicion& d) {
 }
 
 // The used records of the entity and subject blocks hold their own index.
-bool IdentidadesValidas(const std::vector<uint8_t>& datos, size_t inicio, int registros,
-                        int tam) {
+bool IdentidadesValidas(const std::vector<uint8_t>& datos, size_t inicio, int registros, int tam) {
   for (int i = 0; i < registros; ++i) {
     const int32_t id = bytes::Toma32(&datos[inicio + static_cast<size_t>(i) * tam]);
     if (id != i && id != SIN_VALOR) return false;
@@ -80,9 +79,9 @@ bool IdentidadesValidas(const std::vector<uint8_t>& datos, size_t inicio, int re
 bool LineasValidas(const std::vector<uint8_t>& datos, const Plan& plan, int registros) {
   LineaAsig linea;
   for (int i = 0; i < registros; ++i) {
-    formato::DecodificaLinea(&datos[plan.inicio[kBloqueLineas] + static_cast<size_t>(i) *
-                                                                      plan.disposicion->linea],
-                             plan.disposicion->linea, linea);
+    formato::DecodificaLinea(
+        &datos[plan.inicio[kBloqueLineas] + static_cast<size_t>(i) * plan.disposicion->linea],
+        plan.disposicion->linea, linea);
     if (linea.ID != i && linea.ID != SIN_VALOR) return false;
     if (!Referencia(linea.IdAsig, CapNomAsig) || !Referencia(linea.IdGrupo, CapGrupos) ||
         !Referencia(linea.IdProf, CapProfes) || !Referencia(linea.IdActiv, CapNomAsig) ||
@@ -104,8 +103,7 @@ bool AsignacionesValidas(const std::vector<uint8_t>& datos, const Plan& plan, in
   RegAsigProf ap;
   for (int i = 0; i < profes; ++i) {
     formato::DecodificaAsigProf(
-        &datos[plan.inicio[kBloqueAsigProf] + static_cast<size_t>(i) * d.asigProf], d.asigProf,
-        ap);
+        &datos[plan.inicio[kBloqueAsigProf] + static_cast<size_t>(i) * d.asigProf], d.asigProf, ap);
     if (ap.ID == i && (!Referencia(ap.IdAsig, CapNomAsig) || !ProfesoresValidos(ap.IdsProf)))
       return false;
   }
@@ -114,7 +112,8 @@ bool AsignacionesValidas(const std::vector<uint8_t>& datos, const Plan& plan, in
     formato::DecodificaAsigDepart(
         &datos[plan.inicio[kBloqueAsigDepart] + static_cast<size_t>(i) * d.asigDepart],
         d.asigDepart, ad);
-    if (ad.ID != SIN_VALOR && (!Referencia(ad.IdAsig, CapNomAsig) || !ProfesoresValidos(ad.IdsProf)))
+    if (ad.ID != SIN_VALOR &&
+        (!Referencia(ad.IdAsig, CapNomAsig) || !ProfesoresValidos(ad.IdsProf)))
       return false;
   }
   return true;
@@ -181,8 +180,8 @@ bool SesionesValidas(const std::vector<uint8_t>& datos, const Plan& plan) {
 bool TextosLibresValidos(const std::vector<uint8_t>& datos, const Plan& plan) {
   const int cuantos = plan.cabecera.numeros[kNumTextosLibres];
   for (int i = 0; i < cuantos; ++i) {
-    const uint8_t* p =
-        &datos[plan.inicio[kBloqueTextosLibres] + static_cast<size_t>(i) * formato::TAM_TEXTO_LIBRE];
+    const uint8_t* p = &datos[plan.inicio[kBloqueTextosLibres] +
+                              static_cast<size_t>(i) * formato::TAM_TEXTO_LIBRE];
     TextoLibre t;
     if (plan.disposicion->textoLibreAntiguo) {
       char a[6], b[6], c[6];
@@ -254,7 +253,7 @@ Fallo PlanificarDocumento(const std::vector<uint8_t>& datos, Plan& plan) {
   const Fallo numeros = ComprobarNumeros(n, d);
   if (numeros != Fallo::Ninguno) return numeros;
 
-    const size_t tamanos[] = {
+  const size_t tamanos[] = {
       0,
       static_cast<size_t>(n[kNumNomAsig]) * d.nomAsig,
       static_cast<size_t>(n[kNumGrupos]) * d.entidad,
@@ -285,8 +284,7 @@ Fallo PlanificarDocumento(const std::vector<uint8_t>& datos, Plan& plan) {
   }
   const size_t colaNotas = datos.size() - plan.inicio[kBloqueNotas];
   const size_t notas = static_cast<size_t>(n[kNumGrupos]) + n[kNumProfes] + n[kNumAulas];
-  if (colaNotas % formato::TAM_NOTA_ENTIDAD != 0 ||
-      colaNotas / formato::TAM_NOTA_ENTIDAD > notas)
+  if (colaNotas % formato::TAM_NOTA_ENTIDAD != 0 || colaNotas / formato::TAM_NOTA_ENTIDAD > notas)
     return Fallo::Danado;
   plan.notasEnArchivo = static_cast<int>(colaNotas / formato::TAM_NOTA_ENTIDAD);
   plan.inicio[kFinBloques] = datos.size();

@@ -27,11 +27,33 @@ enum class Fallo {
 
 // The header numbers, in file order.
 enum NumeroCabecera {
-  kNumDias, kNumHoras, kNumNomAsig, kNumGrupos, kNumProfes, kNumAulas, kNumLineas,
-  kNumAsigProf, kUltimaSesion, kNumTextosLibres, kCorte1, kCorte2, kCorte3, kCorte4,
-  kCorte5, kCorte6, kMaxHDiaDefecto, kMinHDiaDefecto, kMediasHoras, kSesionesEnMitadHora,
-  kUsarVistaPrGrAs, kUsarProfIndet, kUsarAulaIndet, kUsarConexFlex, kUsarMacrosPref,
-  kNoNuevosNombres, kNumAsigDepart,
+  kNumDias,
+  kNumHoras,
+  kNumNomAsig,
+  kNumGrupos,
+  kNumProfes,
+  kNumAulas,
+  kNumLineas,
+  kNumAsigProf,
+  kUltimaSesion,
+  kNumTextosLibres,
+  kCorte1,
+  kCorte2,
+  kCorte3,
+  kCorte4,
+  kCorte5,
+  kCorte6,
+  kMaxHDiaDefecto,
+  kMinHDiaDefecto,
+  kMediasHoras,
+  kSesionesEnMitadHora,
+  kUsarVistaPrGrAs,
+  kUsarProfIndet,
+  kUsarAulaIndet,
+  kUsarConexFlex,
+  kUsarMacrosPref,
+  kNoNuevosNombres,
+  kNumAsigDepart,
 };
 
 struct Cabecera {
@@ -50,17 +72,28 @@ Fallo LeerCabecera(const std::vector<uint8_t>& datos, Cabecera& cabecera);
 
 // Blocks of a document, numbered as they follow each other in the file.
 enum Bloque {
-  kBloqueNomAsig = 1, kBloqueGrupos, kBloqueProfes, kBloqueAulas, kBloqueLineas,
-  kBloqueAsigProf, kBloqueAsigDepart, kBloqueConexiones, kBloqueMatrices,
-  kBloqueComentariosDatos, kBloqueSesiones, kBloqueComentariosSolucion,
-  kBloqueTextosLibres, kBloqueNotas, kFinBloques,
+  kBloqueNomAsig = 1,
+  kBloqueGrupos,
+  kBloqueProfes,
+  kBloqueAulas,
+  kBloqueLineas,
+  kBloqueAsigProf,
+  kBloqueAsigDepart,
+  kBloqueConexiones,
+  kBloqueMatrices,
+  kBloqueComentariosDatos,
+  kBloqueSesiones,
+  kBloqueComentariosSolucion,
+  kBloqueTextosLibres,
+  kBloqueNotas,
+  kFinBloques,
 };
 
 struct Plan {
   Cabecera cabecera;
   const formato::Disposicion* disposicion = nullptr;
   size_t inicio[kFinBloques + 1] = {};  // inicio[b]: first byte of block b
-  int notasEnArchivo = 0;                // whole note records after the free texts
+  int notasEnArchivo = 0;               // whole note records after the free texts
 };
 
 // Plans a document of version 'H' to 'O'. On success every block lies inside

@@ -21,11 +21,16 @@ namespace fs = std::filesystem;
 
 dbf::FieldDef CampoDbf(const CampoEsquema& campo) {
   switch (campo.tipo) {
-    case TipoCampo::Caracter: return dbf::FieldDef::C(campo.nombre, campo.ancho);
-    case TipoCampo::Entero16: return dbf::FieldDef::S(campo.nombre);
-    case TipoCampo::Entero32: return dbf::FieldDef::I(campo.nombre);
-    case TipoCampo::Real: return dbf::FieldDef::F(campo.nombre);
-    case TipoCampo::Logico: break;
+    case TipoCampo::Caracter:
+      return dbf::FieldDef::C(campo.nombre, campo.ancho);
+    case TipoCampo::Entero16:
+      return dbf::FieldDef::S(campo.nombre);
+    case TipoCampo::Entero32:
+      return dbf::FieldDef::I(campo.nombre);
+    case TipoCampo::Real:
+      return dbf::FieldDef::F(campo.nombre);
+    case TipoCampo::Logico:
+      break;
   }
   return dbf::FieldDef::L(campo.nombre);
 }
@@ -103,7 +108,8 @@ std::string PrepararAsigImportacion(const std::string& carpeta) {
   dbf::Cursor tabla;
   if (!tabla.open(importacion, "asig")) return {};
   const bool tieneTipoCon = tabla.hasField("TIPOCON");
-  const bool esBlancoPropio = MismosNombres(tabla.fieldNames(), EsquemaAsig()) && tabla.recordCount() == 0;
+  const bool esBlancoPropio =
+      MismosNombres(tabla.fieldNames(), EsquemaAsig()) && tabla.recordCount() == 0;
   tabla.close();
   if (tieneTipoCon || !esBlancoPropio) return {};
   return RecrearTabla(carpeta, EsquemaAsigImportacion());
@@ -119,7 +125,8 @@ void CopiarTablasAImportacion(const std::string& carpeta) {
     if (datos.empty() || !findFileNoCase(carpeta, std::string(nombre) + ".dbf").empty()) continue;
     for (const char* extension : {".dbf", ".tag", ".mdx", ".dbt"}) {
       const std::string origen = findFileNoCase(DirPrograma, std::string(nombre) + extension);
-      if (origen.empty() || !findFileNoCase(carpeta, std::string(nombre) + extension).empty()) continue;
+      if (origen.empty() || !findFileNoCase(carpeta, std::string(nombre) + extension).empty())
+        continue;
       const std::string destino = UnirRuta(carpeta, fs::path(origen).filename().string());
       CopiarArchivo(destino.c_str(), origen.c_str());
     }
@@ -136,14 +143,16 @@ std::string CompletarImportacion() {
 }
 
 void AvisarFallos(const std::vector<std::string>& fallos) {
-  std::string texto = Traducir("SErrCrearTablas", "No se han podido crear algunas tablas de trabajo:");
+  std::string texto =
+      Traducir("SErrCrearTablas", "No se han podido crear algunas tablas de trabajo:");
   for (const std::string& fallo : fallos) texto += "\n" + fallo;
   screen().message(texto, TituloAtencion, Buttons::Ok, Icon::Warning);
 }
 
 }  // namespace
 
-std::string RecrearTabla(const std::string& carpeta, const EsquemaTabla& esquema, const std::string& archivo) {
+std::string RecrearTabla(const std::string& carpeta, const EsquemaTabla& esquema,
+                         const std::string& archivo) {
   std::vector<dbf::FieldDef> campos;
   for (const CampoEsquema& campo : esquema.campos) campos.push_back(CampoDbf(campo));
   std::vector<dbf::TagDef> tags;
@@ -152,7 +161,8 @@ std::string RecrearTabla(const std::string& carpeta, const EsquemaTabla& esquema
   if (tags.empty()) indiceAjeno.emplace(carpeta, esquema.nombre);
   const dbf::Database baseDatos(carpeta);
   if (!archivo.empty()) baseDatos.deleteTable(esquema.nombre);
-  const dbf::Status estado = baseDatos.createTable(archivo.empty() ? esquema.nombre + ".dbf" : archivo, campos, tags);
+  const dbf::Status estado =
+      baseDatos.createTable(archivo.empty() ? esquema.nombre + ".dbf" : archivo, campos, tags);
   return estado ? std::string() : estado.message;
 }
 
@@ -170,12 +180,14 @@ int CrearTablas() {
     if (!fallo.empty()) fallos.push_back(fallo);
   };
   anotar(RecrearTabla(DirPrograma, EsquemaNomAsg()));
-  for (const EsquemaTabla* esquema : {&EsquemaAsig(), &EsquemaProf(), &EsquemaGrup(), &EsquemaAula()}) {
+  for (const EsquemaTabla* esquema :
+       {&EsquemaAsig(), &EsquemaProf(), &EsquemaGrup(), &EsquemaAula()}) {
     const std::string fallo = RecrearTabla(DirPrograma, *esquema);
     anotar(fallo);
     if (fallo.empty()) anotar(CopiaDeTrabajo(*esquema));
   }
-  for (const EsquemaTabla& esquema : EsquemasTrabajoRestantes()) anotar(RecrearTabla(DirPrograma, esquema));
+  for (const EsquemaTabla& esquema : EsquemasTrabajoRestantes())
+    anotar(RecrearTabla(DirPrograma, esquema));
   anotar(CompletarImportacion());
   if (!fallos.empty()) AvisarFallos(fallos);
   return fallos.empty() ? 1 : 0;
@@ -207,7 +219,8 @@ int CopiarArchivo(const char* destino, const char* origen) {
 std::string CrearTablasPlantilla(const std::string& carpeta) {
   std::error_code error;
   fs::create_directories(carpeta, error);
-  for (const EsquemaTabla* esquema : {&EsquemaNomAsgPl(), &EsquemaNivCurPl(), &EsquemaAsigCurPl()}) {
+  for (const EsquemaTabla* esquema :
+       {&EsquemaNomAsgPl(), &EsquemaNivCurPl(), &EsquemaAsigCurPl()}) {
     const std::string fallo = RecrearTabla(carpeta, *esquema);
     if (!fallo.empty()) return fallo;
   }

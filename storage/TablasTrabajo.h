@@ -37,7 +37,8 @@ int CopiarArchivo(const char* destino, const char* origen);
 // letter case) and creates it empty with the layout's fields and tags, under
 // the file name `archivo` when one is given, else the layout's name plus
 // ".dbf". Returns an empty text on success, else the reason.
-std::string RecrearTabla(const std::string& carpeta, const EsquemaTabla& esquema, const std::string& archivo = {});
+std::string RecrearTabla(const std::string& carpeta, const EsquemaTabla& esquema,
+                         const std::string& archivo = {});
 
 // Creates the three tables of a curriculum template in `carpeta` (made when
 // missing), replacing any there. Returns an empty text or the reason.

@@ -43,7 +43,8 @@ void EscribirFilaLinea(dbf::Cursor& tabla, const LineaAsig& linea, int numero) {
   tabla.setFieldString("GRUP", cp1252::fieldText(linea.GRUP, sizeof linea.GRUP));
   tabla.setFieldString("PROF", cp1252::fieldText(linea.PROF, sizeof linea.PROF));
   const char* const aulas[] = {linea.AULA0, linea.AULA1, linea.AULA2, linea.AULA3, linea.AULA4};
-  for (int k = 0; k < 5; ++k) tabla.setFieldString("AULA" + std::to_string(k), cp1252::fieldText(aulas[k], 11));
+  for (int k = 0; k < 5; ++k)
+    tabla.setFieldString("AULA" + std::to_string(k), cp1252::fieldText(aulas[k], 11));
   tabla.setFieldString("ACTIV", cp1252::fieldText(linea.ACTIV, sizeof linea.ACTIV));
   tabla.setFieldString("EDIFICIO", std::string(linea.EDIFICIO ? 1 : 0, linea.EDIFICIO));
   tabla.setFieldString("NALUM", linea.NALUM > 0 ? std::to_string(linea.NALUM) : std::string());
@@ -52,8 +53,9 @@ void EscribirFilaLinea(dbf::Cursor& tabla, const LineaAsig& linea, int numero) {
   tabla.setFieldString("TIPO", std::string(linea.TIPO ? 1 : 0, linea.TIPO));
   tabla.setFieldString("NCON", NumeroConexion(linea.NCON));
   tabla.setFieldString("NCONFLEX", NumeroConexion(linea.NCONFLEX));
-  tabla.setFieldString("NIVELCON",
-                       linea.NIVELCON > 0 && linea.NIVELCON < SIN_VALOR ? std::to_string(linea.NIVELCON) : "");
+  tabla.setFieldString("NIVELCON", linea.NIVELCON > 0 && linea.NIVELCON < SIN_VALOR
+                                       ? std::to_string(linea.NIVELCON)
+                                       : "");
   tabla.setFieldString("SESICON", cp1252::fieldText(linea.SESICON, sizeof linea.SESICON));
 }
 
@@ -66,7 +68,8 @@ void EscribirFilaAsigProf(dbf::Cursor& tabla, const RegAsigProf& registro, int n
   for (int k = 0; k < PROFES_POR_ASIG; ++k) {
     const std::string sufijo = std::to_string(k + 1);
     tabla.setFieldString("PR" + sufijo, cp1252::fieldText(registro.PR[k], sizeof registro.PR[k]));
-    tabla.setFieldString("NGR" + sufijo, registro.NGR[k] ? std::to_string(registro.NGR[k]) : std::string());
+    tabla.setFieldString("NGR" + sufijo,
+                         registro.NGR[k] ? std::to_string(registro.NGR[k]) : std::string());
   }
 }
 

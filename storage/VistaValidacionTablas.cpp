@@ -14,12 +14,18 @@ void GrabarPendiente(dbf::Cursor& tabla) {
 
 TablaDatos& VistaValidacionTablas::TablaDePagina(TablaValidada tabla) {
   switch (tabla) {
-    case TablaValidada::NomAsg: return datos_.TablaNomAsg;
-    case TablaValidada::Asig: return datos_.TablaAsig;
-    case TablaValidada::AsigProf: return datos_.TablaAsigProf;
-    case TablaValidada::Grupos: return datos_.TablaGrup;
-    case TablaValidada::Profes: return datos_.TablaProf;
-    case TablaValidada::Aulas: return datos_.TablaAula;
+    case TablaValidada::NomAsg:
+      return datos_.TablaNomAsg;
+    case TablaValidada::Asig:
+      return datos_.TablaAsig;
+    case TablaValidada::AsigProf:
+      return datos_.TablaAsigProf;
+    case TablaValidada::Grupos:
+      return datos_.TablaGrup;
+    case TablaValidada::Profes:
+      return datos_.TablaProf;
+    case TablaValidada::Aulas:
+      return datos_.TablaAula;
   }
   return datos_.TablaNomAsg;
 }

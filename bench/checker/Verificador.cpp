@@ -23,16 +23,20 @@ struct Tabla {
 
 Tabla TablaDe(int clase) {
   switch (clase) {
-    case kGrupo: return {Grupos, NumGrupos, "grupo"};
-    case kProfesor: return {Profes, NumProfes, "profesor"};
-    default: return {Aulas, NumAulas, "aula"};
+    case kGrupo:
+      return {Grupos, NumGrupos, "grupo"};
+    case kProfesor:
+      return {Profes, NumProfes, "profesor"};
+    default:
+      return {Aulas, NumAulas, "aula"};
   }
 }
 
 // A used record of the array: below its count and holding an ID.
 bool Usada(int clase, int i) {
   const Tabla t = TablaDe(clase);
-  return t.registros && i >= 0 && i < INDETERMINADO && i < t.cuenta && t.registros[i].ID != SIN_VALOR;
+  return t.registros && i >= 0 && i < INDETERMINADO && i < t.cuenta &&
+         t.registros[i].ID != SIN_VALOR;
 }
 
 // Effective group, teacher and room of a session; -1 when it has none.
@@ -93,7 +97,8 @@ class Verificacion {
       anillosEnCelda_[k].assign(static_cast<size_t>(t.cuenta) * CELDAS_SEMANA, {});
       absolutas_[k].resize(t.cuenta);
       for (int i = 0; i < t.cuenta; ++i) {
-        if (Usada(k, i)) absolutas_[k][i] = Absolutas(t.registros[i].Cuadricula, t.registros[i].CodigoPref);
+        if (Usada(k, i))
+          absolutas_[k][i] = Absolutas(t.registros[i].Cuadricula, t.registros[i].CodigoPref);
       }
     }
   }
@@ -140,7 +145,9 @@ class Verificacion {
         miembros_[s].push_back(i);
         i = SesionesHorario[i].Siguiente;
       }
-      if (roto) Anota(ClaseViolacion::AnilloPartido, s, -1, -1, Texto("sesion %d: anillo con un enlace roto", s));
+      if (roto)
+        Anota(ClaseViolacion::AnilloPartido, s, -1, -1,
+              Texto("sesion %d: anillo con un enlace roto", s));
     }
   }
 
@@ -163,12 +170,14 @@ class Verificacion {
         if (!EsReal(x)) continue;
         ++reales;
         if (x.Celda != -1) ++colocados;
-        if (representante == -1 || Desfase(x) < Desfase(SesionesHorario[representante])) representante = m;
+        if (representante == -1 || Desfase(x) < Desfase(SesionesHorario[representante]))
+          representante = m;
       }
       if (colocados == 0) continue;
       if (colocados != reales) {
         Anota(ClaseViolacion::AnilloPartido, representante, -1, -1,
-              Texto("anillo de la sesion %d: %d de %d miembros colocados", representante, colocados, reales));
+              Texto("anillo de la sesion %d: %d de %d miembros colocados", representante, colocados,
+                    reales));
         continue;
       }
       const Sesion& r = SesionesHorario[representante];
@@ -178,12 +187,13 @@ class Verificacion {
         if (!EsReal(x)) continue;
         const int esperada = inicio + Desfase(x) * unidad_;
         if (x.Celda != esperada) {
-          Anota(ClaseViolacion::AnilloPartido, m, -1, x.Celda,
-                Texto("sesion %d en la celda %d, su anillo la pone en la %d", m, x.Celda, esperada));
+          Anota(
+              ClaseViolacion::AnilloPartido, m, -1, x.Celda,
+              Texto("sesion %d en la celda %d, su anillo la pone en la %d", m, x.Celda, esperada));
         } else if (x.Celda >= 0 && r.Celda >= 0 && DiaDeCelda(x.Celda) != DiaDeCelda(r.Celda)) {
           Anota(ClaseViolacion::AnilloPartido, m, -1, x.Celda,
-                Texto("sesion %d en el dia %d, su anillo empieza el dia %d", m, DiaDeCelda(x.Celda) + 1,
-                      DiaDeCelda(r.Celda) + 1));
+                Texto("sesion %d en el dia %d, su anillo empieza el dia %d", m,
+                      DiaDeCelda(x.Celda) + 1, DiaDeCelda(r.Celda) + 1));
         }
       }
     }
@@ -196,7 +206,8 @@ class Verificacion {
     const Sesion& x = SesionesHorario[s];
     if (x.Celda < 0 || x.Duracion <= 0 || x.Celda + x.Duracion > celdasSemana_) {
       Anota(ClaseViolacion::FueraDeSemana, s, -1, x.Celda,
-            Texto("sesion %d en la celda %d con %d medias horas: fuera de la semana", s, x.Celda, x.Duracion));
+            Texto("sesion %d en la celda %d con %d medias horas: fuera de la semana", s, x.Celda,
+                  x.Duracion));
       return false;
     }
     if (DiaDeCelda(x.Celda) != DiaDeCelda(x.Celda + x.Duracion - 1)) {
@@ -219,7 +230,8 @@ class Verificacion {
     const auto zLinea = Absolutas(linea.Cuadricula, linea.CodigoPref);
     for (int c = x.Celda; c < x.Celda + x.Duracion; ++c) {
       if (zLinea[c]) {
-        Anota(ClaseViolacion::Prohibida, s, -1, c, Texto("sesion %d en la celda %d, prohibida para su linea %d", s, c, x.Linea));
+        Anota(ClaseViolacion::Prohibida, s, -1, c,
+              Texto("sesion %d en la celda %d, prohibida para su linea %d", s, c, x.Linea));
       }
       for (int k = 0; k < 3; ++k) {
         const int e = Efectiva(k, x);
@@ -227,16 +239,16 @@ class Verificacion {
         anillosEnCelda_[k][static_cast<size_t>(e) * CELDAS_SEMANA + c].push_back(anillo_[s]);
         if (absolutas_[k][e][c]) {
           Anota(ClaseViolacion::Prohibida, s, e, c,
-                "sesion " + std::to_string(s) + " en la celda " + std::to_string(c) + ", prohibida para " +
-                    TablaDe(k).nombre + " " + Abrev(k, e));
+                "sesion " + std::to_string(s) + " en la celda " + std::to_string(c) +
+                    ", prohibida para " + TablaDe(k).nombre + " " + Abrev(k, e));
         }
       }
     }
   }
 
   void CompruebaExcesos() {
-    static const ClaseViolacion kExceso[3] = {ClaseViolacion::ExcesoGrupo, ClaseViolacion::ExcesoProfesor,
-                                              ClaseViolacion::ExcesoAula};
+    static const ClaseViolacion kExceso[3] = {
+        ClaseViolacion::ExcesoGrupo, ClaseViolacion::ExcesoProfesor, ClaseViolacion::ExcesoAula};
     for (int k = 0; k < 3; ++k) {
       const Tabla t = TablaDe(k);
       for (int e = 0; e < t.cuenta; ++e) {
@@ -247,22 +259,26 @@ class Verificacion {
           const int permitidos = k == kAula ? UsosPermitidos(t.registros[e].Cuadricula[c]) : 1;
           if (static_cast<int>(lista.size()) > permitidos) {
             Anota(kExceso[k], lista.front(), e, c,
-                  std::string(t.nombre) + " " + Abrev(k, e) + ", celda " + std::to_string(c) + ": " +
-                      std::to_string(lista.size()) + " sesiones a la vez, admite " + std::to_string(permitidos));
+                  std::string(t.nombre) + " " + Abrev(k, e) + ", celda " + std::to_string(c) +
+                      ": " + std::to_string(lista.size()) + " sesiones a la vez, admite " +
+                      std::to_string(permitidos));
           }
         }
       }
     }
   }
 
-  bool DelAnillo(int valor, int s) const { return valor >= 0 && valor < n_ && anillo_[valor] == anillo_[s]; }
+  bool DelAnillo(int valor, int s) const {
+    return valor >= 0 && valor < n_ && anillo_[valor] == anillo_[s];
+  }
 
   // Every cell of a placed session names a member of its ring in the grids of
   // its group, teacher and room (in some layer for a room).
   void CompruebaOcupacionDesdeSesiones() {
     for (int s = 0; s < n_; ++s) {
       const Sesion& x = SesionesHorario[s];
-      if (!EsReal(x) || x.Celda < 0 || x.Duracion <= 0 || x.Celda + x.Duracion > celdasSemana_) continue;
+      if (!EsReal(x) || x.Celda < 0 || x.Duracion <= 0 || x.Celda + x.Duracion > celdasSemana_)
+        continue;
       for (int c = x.Celda; c < x.Celda + x.Duracion; ++c) {
         if (DiaDeCelda(c) != DiaDeCelda(x.Celda)) break;
         for (int k = 0; k < 3; ++k) {
@@ -275,8 +291,8 @@ class Verificacion {
           }
           if (!esta) {
             Anota(ClaseViolacion::Ocupacion, s, e, c,
-                  "sesion " + std::to_string(s) + " en la celda " + std::to_string(c) + " no figura en la ocupacion de " +
-                      TablaDe(k).nombre + " " + Abrev(k, e));
+                  "sesion " + std::to_string(s) + " en la celda " + std::to_string(c) +
+                      " no figura en la ocupacion de " + TablaDe(k).nombre + " " + Abrev(k, e));
           }
         }
       }
@@ -302,15 +318,18 @@ class Verificacion {
     bool hueco = false;
     for (int capa = 0; capa < (k == kAula ? CAPAS_AULA : 1); ++capa) {
       const int v = ocupacion[capa * CELDAS_SEMANA + c];
-      const std::string donde = std::string(t.nombre) + " " + Abrev(k, e) + ", celda " + std::to_string(c);
+      const std::string donde =
+          std::string(t.nombre) + " " + Abrev(k, e) + ", celda " + std::to_string(c);
       if (v == -1) {
         hueco = true;
         continue;
       }
-      if (hueco) Anota(ClaseViolacion::Ocupacion, v, e, c, donde + ": capas de la ocupacion con huecos");
+      if (hueco)
+        Anota(ClaseViolacion::Ocupacion, v, e, c, donde + ": capas de la ocupacion con huecos");
       hueco = false;
       if (v < 0 || v >= n_) {
-        Anota(ClaseViolacion::Ocupacion, -1, e, c, donde + ": la ocupacion nombra la sesion inexistente " + std::to_string(v));
+        Anota(ClaseViolacion::Ocupacion, -1, e, c,
+              donde + ": la ocupacion nombra la sesion inexistente " + std::to_string(v));
       } else if (!std::binary_search(cubren.begin(), cubren.end(), anillo_[v])) {
         Anota(ClaseViolacion::Ocupacion, v, e, c,
               donde + ": la ocupacion nombra la sesion " + std::to_string(v) + ", que no esta ahi");
@@ -323,7 +342,8 @@ class Verificacion {
   int unidad_;
   std::vector<int> anillo_;  // per session: smallest index of its ring
   std::map<int, std::vector<int>> miembros_;
-  std::vector<std::vector<int>> anillosEnCelda_[3];  // per entity cell: rings there (sorted after the count)
+  std::vector<std::vector<int>>
+      anillosEnCelda_[3];  // per entity cell: rings there (sorted after the count)
   std::vector<std::array<bool, CELDAS_SEMANA>> absolutas_[3];
   InformeHorario informe_;
 };
@@ -339,13 +359,20 @@ InformeHorario VerificarHorario() { return Verificacion().Ejecutar(); }
 
 const char* NombreClase(ClaseViolacion clase) {
   switch (clase) {
-    case ClaseViolacion::FueraDeSemana: return "fuera-de-semana";
-    case ClaseViolacion::ExcesoGrupo: return "exceso-grupo";
-    case ClaseViolacion::ExcesoProfesor: return "exceso-profesor";
-    case ClaseViolacion::ExcesoAula: return "exceso-aula";
-    case ClaseViolacion::Prohibida: return "prohibida";
-    case ClaseViolacion::AnilloPartido: return "anillo-partido";
-    case ClaseViolacion::Ocupacion: return "ocupacion";
+    case ClaseViolacion::FueraDeSemana:
+      return "fuera-de-semana";
+    case ClaseViolacion::ExcesoGrupo:
+      return "exceso-grupo";
+    case ClaseViolacion::ExcesoProfesor:
+      return "exceso-profesor";
+    case ClaseViolacion::ExcesoAula:
+      return "exceso-aula";
+    case ClaseViolacion::Prohibida:
+      return "prohibida";
+    case ClaseViolacion::AnilloPartido:
+      return "anillo-partido";
+    case ClaseViolacion::Ocupacion:
+      return "ocupacion";
   }
   return "?";
 }

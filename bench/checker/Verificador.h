@@ -44,14 +44,14 @@ enum class ClaseViolacion {
 
 struct Violacion {
   ClaseViolacion clase;
-  int sesion;   // session concerned, -1 when the finding is about a grid cell
-  int entidad;  // group, teacher or room index, -1 when none applies
-  int celda;    // week cell, -1 when none applies
+  int sesion;           // session concerned, -1 when the finding is about a grid cell
+  int entidad;          // group, teacher or room index, -1 when none applies
+  int celda;            // week cell, -1 when none applies
   std::string detalle;  // readable description
 };
 
 struct InformeHorario {
-  int sesiones = 0;     // real session records (fillers of connections excluded)
+  int sesiones = 0;  // real session records (fillers of connections excluded)
   int colocadas = 0;
   int noColocadas = 0;
   std::vector<Violacion> violaciones;

@@ -3,7 +3,6 @@
 // the table from the model, then walking them in several index orders, key
 // searches, and a filtered walk. Usage: bench_dbf [rows] [folder]
 #include <QTemporaryDir>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -18,20 +17,23 @@ namespace {
 
 std::vector<FieldDef> asigFields() {
   std::vector<FieldDef> f = {FieldDef::S("N"), FieldDef::S("N2"), FieldDef::S("ID")};
-  for (const char* name : {"ASIG", "GRUP", "PROF", "AULA0", "AULA1", "AULA2", "AULA3", "AULA4", "ACTIV"})
+  for (const char* name :
+       {"ASIG", "GRUP", "PROF", "AULA0", "AULA1", "AULA2", "AULA3", "AULA4", "ACTIV"})
     f.push_back(FieldDef::C(name, 10));
-  f.insert(f.end(), {FieldDef::C("NALUM", 4), FieldDef::C("NHORAS", 3), FieldDef::C("SESI", 28),
-                     FieldDef::C("TIPO", 1), FieldDef::C("NCON", 3), FieldDef::C("SESICON", 28),
-                     FieldDef::C("NCONFLEX", 3), FieldDef::C("NIVELCON", 2), FieldDef::C("EDIFICIO", 1),
-                     FieldDef::C("PREF", 80), FieldDef::S("PROFN"), FieldDef::S("GRUPN"), FieldDef::S("AULAN"),
-                     FieldDef::C("CUAD1", 200), FieldDef::C("CUAD2", 200)});
+  f.insert(f.end(),
+           {FieldDef::C("NALUM", 4), FieldDef::C("NHORAS", 3), FieldDef::C("SESI", 28),
+            FieldDef::C("TIPO", 1), FieldDef::C("NCON", 3), FieldDef::C("SESICON", 28),
+            FieldDef::C("NCONFLEX", 3), FieldDef::C("NIVELCON", 2), FieldDef::C("EDIFICIO", 1),
+            FieldDef::C("PREF", 80), FieldDef::S("PROFN"), FieldDef::S("GRUPN"),
+            FieldDef::S("AULAN"), FieldDef::C("CUAD1", 200), FieldDef::C("CUAD2", 200)});
   return f;
 }
 
 std::vector<TagDef> asigTags() {
   std::vector<TagDef> tags;
-  for (const char* f : {"N", "N2", "ID", "ASIG", "GRUP", "PROF", "AULA0", "AULA1", "AULA2", "AULA3", "AULA4",
-                        "ACTIV", "NCON", "NCONFLEX", "NIVELCON", "EDIFICIO", "PROFN", "GRUPN", "AULAN"})
+  for (const char* f :
+       {"N", "N2", "ID", "ASIG", "GRUP", "PROF", "AULA0", "AULA1", "AULA2", "AULA3", "AULA4",
+        "ACTIV", "NCON", "NCONFLEX", "NIVELCON", "EDIFICIO", "PROFN", "GRUPN", "AULAN"})
     tags.push_back(TagDef::on(f));
   return tags;
 }

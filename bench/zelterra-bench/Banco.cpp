@@ -25,7 +25,8 @@ namespace zel {
 std::string LineaResultado(const ResultadoBanco& r) {
   char linea[256];
   std::snprintf(linea, sizeof linea,
-                "sessions=%d placed=%d unplaced=%d score=%.6g violations=%zu time_ms=%lld checksum=%016" PRIx64,
+                "sessions=%d placed=%d unplaced=%d score=%.6g violations=%zu time_ms=%lld "
+                "checksum=%016" PRIx64,
                 r.informe.sesiones, r.informe.colocadas, r.informe.noColocadas, r.puntuacion,
                 r.informe.violaciones.size(), r.milisegundos, r.huella);
   return linea;
@@ -54,7 +55,8 @@ class CarpetaDeTrabajo {
  public:
   CarpetaDeTrabajo() {
     std::error_code ec;
-    ruta_ = std::filesystem::temp_directory_path(ec) / ("zelterra-bench-" + std::to_string(getpid()));
+    ruta_ =
+        std::filesystem::temp_directory_path(ec) / ("zelterra-bench-" + std::to_string(getpid()));
     std::filesystem::remove_all(ruta_, ec);
     std::filesystem::create_directories(ruta_, ec);
     FijarDirPrograma(ruta_.string());
@@ -76,7 +78,8 @@ void ListaNoColocadas(std::ostream& errores, int limite) {
   std::vector<bool> visto(UltimaSesion + 1, false);
   int listados = 0;
   for (int s = UltimaSesion; s >= 0; --s) {
-    if (visto[s] || SesionesHorario[s].Linea >= CapLineas || SesionesHorario[s].Celda != -1) continue;
+    if (visto[s] || SesionesHorario[s].Linea >= CapLineas || SesionesHorario[s].Celda != -1)
+      continue;
     std::string texto;
     for (int i = s, pasos = 0; i >= 0 && i <= UltimaSesion && !visto[i] && pasos <= UltimaSesion;
          i = SesionesHorario[i].Siguiente, ++pasos) {
@@ -90,7 +93,8 @@ void ListaNoColocadas(std::ostream& errores, int limite) {
       errores << "zelterra-bench: ...\n";
       return;
     }
-    errores << "zelterra-bench: unplaced ring " << s << ":" << cp1252::toUnicode(texto).toStdString() << '\n';
+    errores << "zelterra-bench: unplaced ring " << s << ":"
+            << cp1252::toUnicode(texto).toStdString() << '\n';
   }
 }
 
@@ -109,7 +113,8 @@ bool PrepararDocumento(const std::string& modo, std::string& error) {
   }
   if (modo != "PonerTodas") return true;
   ClavesPendientes = 0;
-  PreguntarComprobaciones = 0;  // the checks' warnings are the planner's business, not the benchmark's
+  PreguntarComprobaciones =
+      0;  // the checks' warnings are the planner's business, not the benchmark's
   tablaErroresEnMemoria().vaciar();
   const int numerado = Numerar();
   ClavesPendientes = 1;
@@ -139,7 +144,8 @@ int EjecutarBanco(const OpcionesBanco& opciones, std::ostream& salida, std::ostr
     return BANCO_ERROR;
   }
   if (Leer(std::filesystem::absolute(opciones.documento, ec).string()) == 0) {
-    errores << "zelterra-bench: cannot read " << opciones.documento << ": not a Zelterra document\n";
+    errores << "zelterra-bench: cannot read " << opciones.documento
+            << ": not a Zelterra document\n";
     return BANCO_ERROR;
   }
   std::string error;
@@ -155,7 +161,8 @@ int EjecutarBanco(const OpcionesBanco& opciones, std::ostream& salida, std::ostr
   ResultadoBanco resultado;
   resultado.informe = VerificarHorario();
   resultado.puntuacion = generacion.puntuacion;
-  resultado.milisegundos = std::chrono::duration_cast<std::chrono::milliseconds>(fin - inicio).count();
+  resultado.milisegundos =
+      std::chrono::duration_cast<std::chrono::milliseconds>(fin - inicio).count();
   resultado.huella = HuellaHorario();
   salida << LineaResultado(resultado) << '\n';
   ListaNoColocadas(errores, 20);

@@ -16,11 +16,11 @@
 namespace zel {
 
 // Exit codes of the benchmark.
-constexpr int BANCO_BIEN = 0;           // generated and checked, no violation
-constexpr int BANCO_ERROR = 1;          // the document could not be read, prepared or saved
-constexpr int BANCO_USO = 2;            // bad command line
+constexpr int BANCO_BIEN = 0;            // generated and checked, no violation
+constexpr int BANCO_ERROR = 1;           // the document could not be read, prepared or saved
+constexpr int BANCO_USO = 2;             // bad command line
 constexpr int BANCO_SIN_GENERACION = 3;  // no generation in this build, or it did not finish
-constexpr int BANCO_VIOLACIONES = 4;    // the checker found violations
+constexpr int BANCO_VIOLACIONES = 4;     // the checker found violations
 
 struct ResultadoBanco {
   InformeHorario informe;

@@ -23,7 +23,8 @@ ResultadoGeneracion GenerarHorario(uint32_t semilla, const std::string& modo) {
   ResultadoGeneracion resultado;
   resultado.disponible = true;
   resultado.terminada = GenerarSinPantalla(modo, semilla, parametros) == 1;
-  if (!resultado.terminada) resultado.mensaje = "the generation in mode " + modo + " did not reach its finish";
+  if (!resultado.terminada)
+    resultado.mensaje = "the generation in mode " + modo + " did not reach its finish";
   PuntuarSolucion();
   resultado.puntuacion = TablaCombinaciones[COMBINACION_ACTUAL].Total;
 

@@ -6,8 +6,8 @@
 namespace zel {
 
 bool ModoGeneracionConocido(const std::string& modo) {
-  for (const char* m : {"PonerTodas", "PonerNoColocadas", "PonerEditada", "PonerDesplazadas", "MoverNoCondic",
-                        "MoverMarcadas", "MoverEditada"}) {
+  for (const char* m : {"PonerTodas", "PonerNoColocadas", "PonerEditada", "PonerDesplazadas",
+                        "MoverNoCondic", "MoverMarcadas", "MoverEditada"}) {
     if (modo == m) return true;
   }
   return false;
@@ -26,7 +26,8 @@ bool LeeSemilla(const std::string& texto, uint32_t& semilla) {
 
 }  // namespace
 
-bool LeerOpcionesBanco(int argc, const char* const* argv, OpcionesBanco& opciones, std::string& error) {
+bool LeerOpcionesBanco(int argc, const char* const* argv, OpcionesBanco& opciones,
+                       std::string& error) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--seed" || arg == "--mode" || arg == "--out") {

@@ -20,7 +20,8 @@ bool ModoGeneracionConocido(const std::string& modo);
 // Reads the arguments after the program name. Returns false with `error`
 // saying what is wrong (unknown option, missing value, bad number or mode,
 // no document or two of them).
-bool LeerOpcionesBanco(int argc, const char* const* argv, OpcionesBanco& opciones, std::string& error);
+bool LeerOpcionesBanco(int argc, const char* const* argv, OpcionesBanco& opciones,
+                       std::string& error);
 
 // The usage text.
 const char* UsoBanco();

@@ -4,7 +4,8 @@
 
 namespace zel {
 
-Answer PantallaBanco::message(const std::string& text, const std::string& caption, Buttons buttons, Icon) {
+Answer PantallaBanco::message(const std::string& text, const std::string& caption, Buttons buttons,
+                              Icon) {
   const std::string texto = cp1252::toUnicode(text).simplified().toStdString();
   const std::string titulo = cp1252::toUnicode(caption).simplified().toStdString();
   mostrados_.push_back(texto);

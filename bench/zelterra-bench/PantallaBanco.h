@@ -15,7 +15,8 @@ class PantallaBanco : public Screen {
  public:
   explicit PantallaBanco(std::ostream& mensajes) : mensajes_(mensajes) {}
 
-  Answer message(const std::string& text, const std::string& caption, Buttons buttons, Icon icon) override;
+  Answer message(const std::string& text, const std::string& caption, Buttons buttons,
+                 Icon icon) override;
   void setStatusText(int, const std::string&) override {}
   void setProgress(int) override {}
   void setBusy(bool) override {}

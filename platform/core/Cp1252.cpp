@@ -9,10 +9,9 @@ namespace {
 
 // Unicode of bytes 0x80..0x9F; the rest of the table is Latin-1.
 constexpr std::array<char16_t, 32> kHighControls = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 // Unicode of code page 850 bytes 0x80..0xFF.
 constexpr std::array<char16_t, 128> kOem850 = {
@@ -37,13 +36,26 @@ constexpr std::array<char16_t, 128> kOem850 = {
 // The look-alike for a code page 850 character that Windows-1252 lacks.
 char oemSubstitute(char16_t unit) {
   switch (unit) {
-    case 0x2502: case 0x2551: return '|';
-    case 0x2500: case 0x2550: return '-';
-    case 0x2591: case 0x2592: case 0x2593: case 0x2588: case 0x2584: case 0x2580: case 0x25A0:
+    case 0x2502:
+    case 0x2551:
+      return '|';
+    case 0x2500:
+    case 0x2550:
+      return '-';
+    case 0x2591:
+    case 0x2592:
+    case 0x2593:
+    case 0x2588:
+    case 0x2584:
+    case 0x2580:
+    case 0x25A0:
       return '#';
-    case 0x0131: return 'i';
-    case 0x2017: return '_';
-    default: return '+';  // the corners and junctions of the line-drawing set
+    case 0x0131:
+      return 'i';
+    case 0x2017:
+      return '_';
+    default:
+      return '+';  // the corners and junctions of the line-drawing set
   }
 }
 
@@ -113,11 +125,16 @@ char toUpper(char c) {
   if (b >= 'a' && b <= 'z') return static_cast<char>(b - 32);
   if (b >= 0xE0 && b <= 0xFE && b != 0xF7) return static_cast<char>(b - 32);
   switch (b) {
-    case 0x9A: return '\x8A';
-    case 0x9C: return '\x8C';
-    case 0x9E: return '\x8E';
-    case 0xFF: return '\x9F';
-    default: return c;
+    case 0x9A:
+      return '\x8A';
+    case 0x9C:
+      return '\x8C';
+    case 0x9E:
+      return '\x8E';
+    case 0xFF:
+      return '\x9F';
+    default:
+      return c;
   }
 }
 
@@ -126,11 +143,16 @@ char toLower(char c) {
   if (b >= 'A' && b <= 'Z') return static_cast<char>(b + 32);
   if (b >= 0xC0 && b <= 0xDE && b != 0xD7) return static_cast<char>(b + 32);
   switch (b) {
-    case 0x8A: return '\x9A';
-    case 0x8C: return '\x9C';
-    case 0x8E: return '\x9E';
-    case 0x9F: return '\xFF';
-    default: return c;
+    case 0x8A:
+      return '\x9A';
+    case 0x8C:
+      return '\x9C';
+    case 0x8E:
+      return '\x9E';
+    case 0x9F:
+      return '\xFF';
+    default:
+      return c;
   }
 }
 

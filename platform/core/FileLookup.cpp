@@ -21,9 +21,8 @@ std::string findPart(const std::string& folder, const std::string& part) {
   if (exists(exact)) return exact;
   const QDir dir(QString::fromStdString(folder.empty() ? "." : folder));
   const QString wanted = QString::fromStdString(part);
-  const QStringList entries =
-      dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDir::Name);
+  const QStringList entries = dir.entryList(
+      QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
   for (const QString& entry : entries) {
     if (entry.compare(wanted, Qt::CaseInsensitive) == 0) return join(folder, entry.toStdString());
   }

@@ -120,9 +120,12 @@ long long integerOf(const FormatArg& arg) {
 
 std::string textOf(const FormatArg& arg) {
   switch (arg.kind()) {
-    case FormatArg::Kind::Text: return arg.text();
-    case FormatArg::Kind::Character: return std::string(1, static_cast<char>(arg.integer()));
-    case FormatArg::Kind::Integer: return std::to_string(arg.integer());
+    case FormatArg::Kind::Text:
+      return arg.text();
+    case FormatArg::Kind::Character:
+      return std::string(1, static_cast<char>(arg.integer()));
+    case FormatArg::Kind::Integer:
+      return std::to_string(arg.integer());
     case FormatArg::Kind::Real: {
       Spec general;
       general.conversion = 'g';
@@ -148,9 +151,8 @@ std::string render(const Spec& spec, const FormatArg& arg) {
   }
   if (c == 'c') {
     const std::string text = textOf(arg);
-    const char ch = arg.kind() == FormatArg::Kind::Text
-                        ? (text.empty() ? '\0' : text[0])
-                        : static_cast<char>(integerOf(arg));
+    const char ch = arg.kind() == FormatArg::Kind::Text ? (text.empty() ? '\0' : text[0])
+                                                        : static_cast<char>(integerOf(arg));
     return padded(spec, ch == '\0' ? std::string() : std::string(1, ch));
   }
   std::string text = textOf(arg);
@@ -172,8 +174,8 @@ bool formatsAgree(std::string_view translated, std::string_view spanishDefault) 
 
 std::string safeFormat(std::string_view translated, std::string_view spanishDefault,
                        const std::vector<FormatArg>& args) {
-  auto pieces = formatsAgree(translated, spanishDefault) ? parse(translated)
-                                                          : parse(spanishDefault);
+  auto pieces =
+      formatsAgree(translated, spanishDefault) ? parse(translated) : parse(spanishDefault);
   if (!pieces) return std::string(spanishDefault.substr(0, kMaxFormattedLength));
   std::string out;
   std::size_t next = 0;

@@ -66,9 +66,13 @@ std::vector<std::string> Cursor::fieldNames() const {
   return names;
 }
 
-int Cursor::fieldIndex(const std::string& field) const { return table_ ? table_->fieldIndex(field) : -1; }
+int Cursor::fieldIndex(const std::string& field) const {
+  return table_ ? table_->fieldIndex(field) : -1;
+}
 
-std::vector<TagDef> Cursor::tagDefs() const { return table_ ? table_->tagDefs() : std::vector<TagDef>(); }
+std::vector<TagDef> Cursor::tagDefs() const {
+  return table_ ? table_->tagDefs() : std::vector<TagDef>();
+}
 
 Status Cursor::defineTag(const TagDef& tag) {
   if (!table_) return Status::failure("Table '" + name_ + "': not open");
@@ -307,7 +311,8 @@ Bookmark Cursor::bookmark() const { return validCurrent() ? cur_ : kNoBookmark; 
 
 bool Cursor::gotoBookmark(Bookmark mark) {
   if (!needBrowse()) return false;
-  if (mark < 0 || mark >= table_->physicalCount() || table_->isDeleted(static_cast<std::uint32_t>(mark)))
+  if (mark < 0 || mark >= table_->physicalCount() ||
+      table_->isDeleted(static_cast<std::uint32_t>(mark)))
     return fail("bookmark no longer names a row");
   placeOn(static_cast<std::uint32_t>(mark));
   scrolled();
@@ -370,7 +375,8 @@ bool Cursor::append() {
     if (state_ == CursorState::Insert) cancel();
     return false;
   }
-  if (state_ == CursorState::Insert) modified_ = false;  // what the event filled is no change of the caller's
+  if (state_ == CursorState::Insert)
+    modified_ = false;  // what the event filled is no change of the caller's
   if (afterScroll) afterScroll(*this);
   dataChanged(std::string());
   return true;
@@ -379,8 +385,10 @@ bool Cursor::append() {
 bool Cursor::edit() {
   if (!table_) return fail("not open");
   if (state_ == CursorState::Edit || state_ == CursorState::Insert) return true;
-  if (!validCurrent() || table_->isDeleted(static_cast<std::uint32_t>(cur_))) return fail("no current row to edit");
-  buffer_.assign(table_->record(static_cast<std::uint32_t>(cur_)), static_cast<std::size_t>(table_->recordLength()));
+  if (!validCurrent() || table_->isDeleted(static_cast<std::uint32_t>(cur_)))
+    return fail("no current row to edit");
+  buffer_.assign(table_->record(static_cast<std::uint32_t>(cur_)),
+                 static_cast<std::size_t>(table_->recordLength()));
   memos_.clear();
   state_ = CursorState::Edit;
   modified_ = false;
@@ -397,7 +405,8 @@ bool Cursor::post() {
     error_.clear();
     return false;
   }
-  if (state_ != CursorState::Edit && state_ != CursorState::Insert) return true;  // the event settled it
+  if (state_ != CursorState::Edit && state_ != CursorState::Insert)
+    return true;  // the event settled it
   Status status;
   std::uint32_t recno = static_cast<std::uint32_t>(std::max(cur_, 0LL));
   if (state_ == CursorState::Insert) {
@@ -451,7 +460,8 @@ bool Cursor::deleteRecord() {
     memos_.clear();
     modified_ = false;
   }
-  if (!validCurrent() || table_->isDeleted(static_cast<std::uint32_t>(cur_))) return fail("no current row to delete");
+  if (!validCurrent() || table_->isDeleted(static_cast<std::uint32_t>(cur_)))
+    return fail("no current row to delete");
   aborted_ = false;
   if (beforeDelete) beforeDelete(*this);
   if (aborted_) {

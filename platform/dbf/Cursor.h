@@ -81,7 +81,9 @@ class Cursor {
   bool findKey(const std::string& value) { return findKey(std::vector<std::string>{value}); }
   // First row whose key is at or after the value (the last row when none).
   bool findNearest(const std::vector<std::string>& values);
-  bool findNearest(const std::string& value) { return findNearest(std::vector<std::string>{value}); }
+  bool findNearest(const std::string& value) {
+    return findNearest(std::vector<std::string>{value});
+  }
 
   // ---- editing ----
   bool append();
@@ -109,8 +111,8 @@ class Cursor {
   bool clearField(const std::string& field);
 
   // ---- events ----
-  std::function<void(Cursor&)> onNewRecord;   // after append/insert, before the caller fills the row
-  std::function<void(Cursor&)> beforePost;    // abort(): the row stays in edit
+  std::function<void(Cursor&)> onNewRecord;  // after append/insert, before the caller fills the row
+  std::function<void(Cursor&)> beforePost;   // abort(): the row stays in edit
   std::function<void(Cursor&)> afterPost;
   std::function<void(Cursor&)> beforeDelete;  // abort(): the row stays
   std::function<void(Cursor&)> afterDelete;

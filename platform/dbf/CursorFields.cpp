@@ -85,7 +85,8 @@ std::string Cursor::fieldAsString(const std::string& field) {
       return v == 1 ? "T" : v == 0 ? "F" : "";
     }
     case 'M': {
-      if (auto it = memos_.find(i); it != memos_.end() && state_ != CursorState::Browse) return it->second;
+      if (auto it = memos_.find(i); it != memos_.end() && state_ != CursorState::Browse)
+        return it->second;
       std::string text;
       Status status = table_->readMemo(i, rec, text);
       if (!status) error_ = status.message;
@@ -116,7 +117,9 @@ double Cursor::fieldAsDouble(const std::string& field) {
   return value;
 }
 
-long long Cursor::fieldAsInt(const std::string& field) { return std::llround(fieldAsDouble(field)); }
+long long Cursor::fieldAsInt(const std::string& field) {
+  return std::llround(fieldAsDouble(field));
+}
 
 bool Cursor::fieldAsBool(const std::string& field) {
   const int i = needField(field);
@@ -141,7 +144,8 @@ bool Cursor::isBlank(const std::string& field) {
 
 bool Cursor::storeField(int field, const std::string& bytes) {
   const FieldDef& f = table_->fields()[static_cast<std::size_t>(field)];
-  std::memcpy(buffer_.data() + table_->fieldOffset(field), bytes.data(), static_cast<std::size_t>(f.width));
+  std::memcpy(buffer_.data() + table_->fieldOffset(field), bytes.data(),
+              static_cast<std::size_t>(f.width));
   modified_ = true;
   dataChanged(f.name);
   return true;
@@ -159,7 +163,8 @@ bool Cursor::setFieldString(const std::string& field, const std::string& value) 
   const int i = needField(field);
   if (i < 0) return false;
   const FieldDef& f = table_->fields()[static_cast<std::size_t>(i)];
-  if (state_ != CursorState::Edit && state_ != CursorState::Insert) return fieldFail(f.name, "the row is not being edited");
+  if (state_ != CursorState::Edit && state_ != CursorState::Insert)
+    return fieldFail(f.name, "the row is not being edited");
   std::string bytes;
   const std::string trimmed = trim(value);
   switch (f.type) {
@@ -182,7 +187,8 @@ bool Cursor::setFieldString(const std::string& field, const std::string& value) 
       break;
     }
     case 'D': {
-      if (!trimmed.empty() && (trimmed.size() != 8 || trimmed.find_first_not_of("0123456789") != std::string::npos))
+      if (!trimmed.empty() &&
+          (trimmed.size() != 8 || trimmed.find_first_not_of("0123456789") != std::string::npos))
         return fieldFail(f.name, quoted(value) + " is not a date (YYYYMMDD)");
       bytes = trimmed.empty() ? std::string(8, ' ') : trimmed;
       break;
@@ -211,7 +217,8 @@ bool Cursor::setFieldNumber(const std::string& field, double value, const std::s
   }
   if (f.type == 'L') return setFieldBool(field, value != 0);
   if (!f.isNumeric()) return fieldFail(f.name, "not a numeric field");
-  if (state_ != CursorState::Edit && state_ != CursorState::Insert) return fieldFail(f.name, "the row is not being edited");
+  if (state_ != CursorState::Edit && state_ != CursorState::Insert)
+    return fieldFail(f.name, "the row is not being edited");
   std::string bytes;
   if (!formatInto(i, value, bytes)) return false;
   return storeField(i, bytes);

@@ -21,15 +21,19 @@ Status tableFailure(const std::string& table, const std::string& what) {
   return Status::failure("Table '" + table + "': " + what);
 }
 
-std::string stemOf(const std::string& name) { return fs::path(files::dataFileName(name)).stem().string(); }
+std::string stemOf(const std::string& name) {
+  return fs::path(files::dataFileName(name)).stem().string();
+}
 
-Status checkTags(const std::string& table, const std::vector<FieldDef>& fields, const std::vector<TagDef>& tags) {
+Status checkTags(const std::string& table, const std::vector<FieldDef>& fields,
+                 const std::vector<TagDef>& tags) {
   for (std::size_t i = 0; i < tags.size(); ++i) {
     const TagDef& tag = tags[i];
     if (tag.name.empty() || tag.name.find_first_of("\t\r\n") != std::string::npos)
       return tableFailure(table, "invalid tag name '" + tag.name + "'");
     for (std::size_t j = 0; j < i; ++j)
-      if (cp1252::equalNoCase(tags[j].name, tag.name)) return tableFailure(table, "tag '" + tag.name + "' appears twice");
+      if (cp1252::equalNoCase(tags[j].name, tag.name))
+        return tableFailure(table, "tag '" + tag.name + "' appears twice");
     std::string part;
     const std::string expression = tag.expression + "+";
     for (char c : expression) {
@@ -41,7 +45,8 @@ Status checkTags(const std::string& table, const std::vector<FieldDef>& fields, 
       bool found = false;
       for (const FieldDef& f : fields)
         if (cp1252::equalNoCase(f.name, part) && f.type != 'M') found = true;
-      if (!found) return tableFailure(table, "tag '" + tag.name + "' names unknown field '" + part + "'");
+      if (!found)
+        return tableFailure(table, "tag '" + tag.name + "' names unknown field '" + part + "'");
       part.clear();
     }
   }
@@ -93,7 +98,8 @@ Status Database::createTable(const std::string& name, const std::vector<FieldDef
   if (status) status = checkTags(name, fields, tags);
   if (!status) return status;
   std::error_code ec;
-  if (!fs::is_directory(folder(), ec)) return tableFailure(name, "folder " + path_ + " does not exist");
+  if (!fs::is_directory(folder(), ec))
+    return tableFailure(name, "folder " + path_ + " does not exist");
   if (tableExists(name)) {
     status = deleteTable(name);
     if (!status) return status;
@@ -135,7 +141,8 @@ Status Database::renameTable(const std::string& name, const std::string& newName
   if (!files::exists(dataPath)) return tableFailure(name, "does not exist");
   if (Table::findOpen(dataPath)) return tableFailure(name, "is open");
   const bool sameFile = cp1252::equalNoCase(stemOf(name), stemOf(newName));
-  if (!sameFile && tableExists(newName)) return tableFailure(name, "a table '" + newName + "' exists already");
+  if (!sameFile && tableExists(newName))
+    return tableFailure(name, "a table '" + newName + "' exists already");
   const std::string newStem = stemOf(newName);
   std::error_code ec;
   for (const std::string& file : tableFiles(dataPath)) {
@@ -154,7 +161,8 @@ Status Database::emptyTable(const std::string& name) const {
   return table->empty();
 }
 
-Status Database::copyTable(const std::string& name, const Database& target, const std::string& newName) const {
+Status Database::copyTable(const std::string& name, const Database& target,
+                           const std::string& newName) const {
   const std::string dataPath = tablePath(name);
   if (!files::exists(dataPath)) return tableFailure(name, "does not exist");
   if (target.tableExists(newName)) {
@@ -171,7 +179,8 @@ Status Database::copyTable(const std::string& name, const Database& target, cons
   return Status::success();
 }
 
-Status Database::structure(const std::string& name, std::vector<FieldDef>& fields, std::vector<TagDef>& tags) const {
+Status Database::structure(const std::string& name, std::vector<FieldDef>& fields,
+                           std::vector<TagDef>& tags) const {
   std::shared_ptr<Table> table;
   Status status = Table::open(tablePath(name), name, table);
   if (!status) return status;

@@ -37,9 +37,11 @@ class Database {
   // Deletes every row; the structure stays. Open cursors see it at once.
   Status emptyTable(const std::string& name) const;
   // Copies the table's files to `target` under `newName`, replacing a table there.
-  Status copyTable(const std::string& name, const Database& target, const std::string& newName) const;
+  Status copyTable(const std::string& name, const Database& target,
+                   const std::string& newName) const;
   // Fields and tags of a table, read without keeping it open.
-  Status structure(const std::string& name, std::vector<FieldDef>& fields, std::vector<TagDef>& tags) const;
+  Status structure(const std::string& name, std::vector<FieldDef>& fields,
+                   std::vector<TagDef>& tags) const;
 
  private:
   std::string folder() const;

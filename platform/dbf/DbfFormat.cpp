@@ -15,9 +15,21 @@ namespace {
 
 bool knownVersion(unsigned char v) {
   switch (v) {
-    case 0x03: case 0x04: case 0x05: case 0x30: case 0x31: case 0x32:
-    case 0x43: case 0x63: case 0x83: case 0x8B: case 0x8C: case 0x8E:
-    case 0xCB: case 0xF5: case 0xFB:
+    case 0x03:
+    case 0x04:
+    case 0x05:
+    case 0x30:
+    case 0x31:
+    case 0x32:
+    case 0x43:
+    case 0x63:
+    case 0x83:
+    case 0x8B:
+    case 0x8C:
+    case 0x8E:
+    case 0xCB:
+    case 0xF5:
+    case 0xFB:
       return true;
     default:
       return false;
@@ -26,7 +38,8 @@ bool knownVersion(unsigned char v) {
 
 bool isLongNameVersion(unsigned char v) { return v == 0x04 || v == 0x8C; }
 
-std::string fieldError(const std::string& table, const std::string& field, const std::string& what) {
+std::string fieldError(const std::string& table, const std::string& field,
+                       const std::string& what) {
   return "Table '" + table + "', field '" + field + "': " + what;
 }
 
@@ -43,8 +56,10 @@ std::string checkWidth(char type, int width, int decimals, bool forWriting) {
     case 'N':
     case 'F': {
       const int maxWidth = forWriting ? 20 : 254;
-      if (width < 1 || width > maxWidth) return "numeric width must be 1 to " + std::to_string(maxWidth);
-      if (decimals < 0 || (decimals > 0 && decimals > width - 2)) return "too many decimals for the width";
+      if (width < 1 || width > maxWidth)
+        return "numeric width must be 1 to " + std::to_string(maxWidth);
+      if (decimals < 0 || (decimals > 0 && decimals > width - 2))
+        return "too many decimals for the width";
       return {};
     }
     case 'L':
@@ -70,7 +85,8 @@ bool validNameChars(const std::string& name) {
 }  // namespace
 
 std::uint32_t readLE32(const unsigned char* p) {
-  return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
+  return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
+         std::uint32_t(p[3]) << 24;
 }
 std::uint16_t readLE16(const unsigned char* p) { return std::uint16_t(p[0] | p[1] << 8); }
 void writeLE32(unsigned char* p, std::uint32_t v) {
@@ -87,22 +103,28 @@ bool Layout::hasMemo() const {
   return false;
 }
 
-bool Layout::dBase4Memo() const { return version == 0x8B || version == 0x8C || version == 0x8E || version == 0xCB; }
+bool Layout::dBase4Memo() const {
+  return version == 0x8B || version == 0x8C || version == 0x8E || version == 0xCB;
+}
 
-Status parseHeader(const unsigned char* data, std::size_t size, const std::string& table, Layout& out) {
+Status parseHeader(const unsigned char* data, std::size_t size, const std::string& table,
+                   Layout& out) {
   out = Layout();
   if (size < 32) return Status::failure(tableError(table, "file too short for a dBase header"));
   out.version = data[0];
   if (!knownVersion(out.version))
-    return Status::failure(tableError(table, "not a dBase table (version byte " + std::to_string(data[0]) + ")"));
+    return Status::failure(
+        tableError(table, "not a dBase table (version byte " + std::to_string(data[0]) + ")"));
   out.longNames = isLongNameVersion(out.version);
   out.recordCount = readLE32(data + 4);
   out.headerLength = readLE16(data + 8);
   out.recordLength = readLE16(data + 10);
   const std::size_t start = out.longNames ? 68 : 32;
   const std::size_t descSize = out.longNames ? 48 : 32;
-  if (out.headerLength < start + 1) return Status::failure(tableError(table, "header length too small"));
-  if (out.headerLength > size) return Status::failure(tableError(table, "header length beyond the end of the file"));
+  if (out.headerLength < start + 1)
+    return Status::failure(tableError(table, "header length too small"));
+  if (out.headerLength > size)
+    return Status::failure(tableError(table, "header length beyond the end of the file"));
 
   std::set<std::string> seen;
   std::size_t pos = start;
@@ -140,18 +162,21 @@ Status parseHeader(const unsigned char* data, std::size_t size, const std::strin
     offset += f.width;
     pos += descSize;
   }
-  if (!terminated) return Status::failure(tableError(table, "field descriptors are not terminated"));
+  if (!terminated)
+    return Status::failure(tableError(table, "field descriptors are not terminated"));
   if (out.fields.empty()) return Status::failure(tableError(table, "no fields"));
   if (offset > out.recordLength)
     return Status::failure(tableError(table, "record length " + std::to_string(out.recordLength) +
-                                                 " cannot hold the fields (" + std::to_string(offset) + ")"));
+                                                 " cannot hold the fields (" +
+                                                 std::to_string(offset) + ")"));
   const unsigned long long needed =
       static_cast<unsigned long long>(out.headerLength) +
       static_cast<unsigned long long>(out.recordCount) * out.recordLength;
   if (needed > size) {
     const unsigned long long fit = (size - out.headerLength) / out.recordLength;
     return Status::failure(tableError(table, "header claims " + std::to_string(out.recordCount) +
-                                                 " records but the file holds only " + std::to_string(fit)));
+                                                 " records but the file holds only " +
+                                                 std::to_string(fit)));
   }
   return Status::success();
 }
@@ -172,7 +197,8 @@ Status checkNewFields(const std::vector<FieldDef>& fields, const std::string& ta
       return Status::failure(fieldError(table, f.name, "decimals only for numeric fields"));
     recordLength += f.width;
   }
-  if (recordLength > 65535) return Status::failure(tableError(table, "record longer than 65535 bytes"));
+  if (recordLength > 65535)
+    return Status::failure(tableError(table, "record longer than 65535 bytes"));
   return Status::success();
 }
 
@@ -186,7 +212,8 @@ void stampHeader(unsigned char* header, std::uint32_t recordCount) {
   writeLE32(header + 4, recordCount);
 }
 
-std::string buildHeader(const std::vector<FieldDef>& fields, std::uint32_t recordCount, Layout& layout) {
+std::string buildHeader(const std::vector<FieldDef>& fields, std::uint32_t recordCount,
+                        Layout& layout) {
   layout = Layout();
   layout.fields = fields;
   for (const FieldDef& f : fields)
@@ -269,14 +296,17 @@ int memoBlockSize(const std::string& memoFile, bool dBase4) {
 Status readMemo(const std::string& memoFile, long long block, int blockSize, std::string& text) {
   text.clear();
   if (block <= 0) return Status::success();
-  const unsigned long long start = static_cast<unsigned long long>(block) * static_cast<unsigned>(blockSize);
+  const unsigned long long start =
+      static_cast<unsigned long long>(block) * static_cast<unsigned>(blockSize);
   if (start >= memoFile.size())
-    return Status::failure("memo block " + std::to_string(block) + " lies beyond the end of the memo file");
+    return Status::failure("memo block " + std::to_string(block) +
+                           " lies beyond the end of the memo file");
   const auto* p = reinterpret_cast<const unsigned char*>(memoFile.data()) + start;
   const std::size_t avail = memoFile.size() - start;
   if (avail >= 8 && p[0] == 0xFF && p[1] == 0xFF && p[2] == 0x08 && p[3] == 0x00) {
     const std::uint32_t total = readLE32(p + 4);
-    if (total < 8 || total > avail) return Status::failure("memo block " + std::to_string(block) + " is cut off");
+    if (total < 8 || total > avail)
+      return Status::failure("memo block " + std::to_string(block) + " is cut off");
     text.assign(reinterpret_cast<const char*>(p + 8), total - 8);
     return Status::success();
   }
@@ -309,7 +339,8 @@ bool parseNumber(const char* bytes, int width, double& value) {
   buf[n] = '\0';
   for (int i = 0; i < n; ++i) {
     const char c = buf[i];
-    if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E'))
+    if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '+' ||
+          c == 'e' || c == 'E'))
       return false;
   }
   char* end = nullptr;

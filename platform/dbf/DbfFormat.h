@@ -36,17 +36,19 @@ struct Layout {
   std::vector<FieldDef> fields;
   std::vector<int> offsets;  // of each field within a record (the flag byte is offset 0)
   bool hasMemo() const;
-  bool dBase4Memo() const;   // memo blocks carry the dBase IV block header
+  bool dBase4Memo() const;  // memo blocks carry the dBase IV block header
 };
 
 // Reads and checks a header against the whole file image.
-Status parseHeader(const unsigned char* data, std::size_t size, const std::string& table, Layout& out);
+Status parseHeader(const unsigned char* data, std::size_t size, const std::string& table,
+                   Layout& out);
 
 // Checks definitions for a new table (names, types, widths, duplicates).
 Status checkNewFields(const std::vector<FieldDef>& fields, const std::string& table);
 
 // The header bytes of a table with these (checked) fields.
-std::string buildHeader(const std::vector<FieldDef>& fields, std::uint32_t recordCount, Layout& layout);
+std::string buildHeader(const std::vector<FieldDef>& fields, std::uint32_t recordCount,
+                        Layout& layout);
 
 // Rewrites the date and record count of a header image in place.
 void stampHeader(unsigned char* header, std::uint32_t recordCount);

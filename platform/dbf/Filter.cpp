@@ -36,7 +36,8 @@ bool isNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || 
 
 class FilterParser {
  public:
-  FilterParser(const std::string& text, const Table& table, Filter& out) : s_(text), table_(table), f_(out) {}
+  FilterParser(const std::string& text, const Table& table, Filter& out)
+      : s_(text), table_(table), f_(out) {}
 
   Status run() {
     Status status = tokenize();
@@ -63,7 +64,10 @@ class FilterParser {
     std::size_t i = 0;
     while (i < s_.size()) {
       const char c = s_[i];
-      if (c == ' ' || c == '\t' || c == '\r' || c == '\n') { ++i; continue; }
+      if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+        ++i;
+        continue;
+      }
       Token t;
       t.at = i;
       if (isNameStart(c)) {
@@ -75,7 +79,11 @@ class FilterParser {
         bool closed = false;
         while (i < s_.size()) {
           if (s_[i] == c) {
-            if (i + 1 < s_.size() && s_[i + 1] == c) { t.text += c; i += 2; continue; }
+            if (i + 1 < s_.size() && s_[i + 1] == c) {
+              t.text += c;
+              i += 2;
+              continue;
+            }
             ++i;
             closed = true;
             break;
@@ -86,7 +94,8 @@ class FilterParser {
       } else if (std::isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '+' || c == '.') {
         t.kind = Tok::Number;
         t.text += s_[i++];
-        while (i < s_.size() && (std::isdigit(static_cast<unsigned char>(s_[i])) || s_[i] == '.')) t.text += s_[i++];
+        while (i < s_.size() && (std::isdigit(static_cast<unsigned char>(s_[i])) || s_[i] == '.'))
+          t.text += s_[i++];
         double v = 0;
         if (!format::parseNumber(t.text.data(), static_cast<int>(t.text.size()), v))
           return error("bad number '" + t.text + "'");
@@ -124,7 +133,9 @@ class FilterParser {
 
   Status parseOr(int& out) { return parseChain(out, "OR", Kind::Or, &FilterParser::parseAnd); }
 
-  Status parseAnd(int& out) { return parseChain(out, "AND", Kind::And, &FilterParser::parseFactor); }
+  Status parseAnd(int& out) {
+    return parseChain(out, "AND", Kind::And, &FilterParser::parseFactor);
+  }
 
   // One left-associative level: operands read by `operand`, joined by `word`.
   Status parseChain(int& out, const char* word, Kind kind, Status (FilterParser::*operand)(int&)) {
@@ -173,15 +184,20 @@ class FilterParser {
 
   Status parseComparison(int& out) {
     const Token name = peek();
-    if (name.kind != Tok::Name || isKeyword(name.text)) return error("field name expected at '" + name.text + "'");
+    if (name.kind != Tok::Name || isKeyword(name.text))
+      return error("field name expected at '" + name.text + "'");
     Node n;
     n.field = table_.fieldIndex(name.text);
     if (n.field < 0) return error("no field '" + name.text + "'");
     ++pos_;
     const Token op = peek();
     if (op.kind != Tok::Op) return error("comparison expected after '" + name.text + "'");
-    n.op = op.text == "=" ? Op::Eq : (op.text == "<>" || op.text == "!=") ? Op::Ne : op.text == "<" ? Op::Lt
-         : op.text == ">" ? Op::Gt : op.text == "<=" ? Op::Le : Op::Ge;
+    n.op = op.text == "="                         ? Op::Eq
+           : (op.text == "<>" || op.text == "!=") ? Op::Ne
+           : op.text == "<"                       ? Op::Lt
+           : op.text == ">"                       ? Op::Gt
+           : op.text == "<="                      ? Op::Le
+                                                  : Op::Ge;
     ++pos_;
     const Token value = peek();
     if (value.kind != Tok::Text && value.kind != Tok::Number && value.kind != Tok::Name)
@@ -196,14 +212,16 @@ class FilterParser {
   Status bindValue(const FieldDef& field, const Token& value, Node& n) {
     const std::string where = "field '" + field.name + "': ";
     if (field.isNumeric()) {
-      if (value.kind != Tok::Number && value.kind != Tok::Text) return error(where + "number expected");
+      if (value.kind != Tok::Number && value.kind != Tok::Text)
+        return error(where + "number expected");
       n.numeric = true;
       if (!format::parseNumber(value.text.data(), static_cast<int>(value.text.size()), n.number))
         return error(where + "'" + value.text + "' is not a number");
       return Status::success();
     }
     if (field.type == 'L') {
-      if (n.op != Op::Eq && n.op != Op::Ne) return error(where + "a logical field allows only = and <>");
+      if (n.op != Op::Eq && n.op != Op::Ne)
+        return error(where + "a logical field allows only = and <>");
       std::string v = cp1252::upper(value.text);
       if (value.kind == Tok::Name && (v == "TRUE" || v == "FALSE")) v = v.substr(0, 1);
       if ((value.kind != Tok::Name && value.kind != Tok::Text) || (v != "T" && v != "F"))
@@ -241,10 +259,14 @@ bool Filter::matches(const Table& table, const char* record) const {
 bool Filter::eval(const Table& table, const char* record, int index) const {
   const Node& n = nodes_[static_cast<std::size_t>(index)];
   switch (n.kind) {
-    case Kind::Or: return eval(table, record, n.left) || eval(table, record, n.right);
-    case Kind::And: return eval(table, record, n.left) && eval(table, record, n.right);
-    case Kind::Not: return !eval(table, record, n.left);
-    case Kind::Compare: return compareField(table, record, n);
+    case Kind::Or:
+      return eval(table, record, n.left) || eval(table, record, n.right);
+    case Kind::And:
+      return eval(table, record, n.left) && eval(table, record, n.right);
+    case Kind::Not:
+      return !eval(table, record, n.left);
+    case Kind::Compare:
+      return compareField(table, record, n);
   }
   return false;
 }
@@ -271,12 +293,18 @@ bool Filter::compareField(const Table& table, const char* record, const Node& n)
     if (c == 0) c = len < n.text.size() ? -1 : (len > n.text.size() ? 1 : 0);
   }
   switch (n.op) {
-    case Op::Eq: return c == 0;
-    case Op::Ne: return c != 0;
-    case Op::Lt: return c < 0;
-    case Op::Gt: return c > 0;
-    case Op::Le: return c <= 0;
-    case Op::Ge: return c >= 0;
+    case Op::Eq:
+      return c == 0;
+    case Op::Ne:
+      return c != 0;
+    case Op::Lt:
+      return c < 0;
+    case Op::Gt:
+      return c > 0;
+    case Op::Le:
+      return c <= 0;
+    case Op::Ge:
+      return c >= 0;
   }
   return false;
 }

@@ -81,7 +81,9 @@ Table::~Table() {
   if (it != tables.end() && it->second.expired()) tables.erase(it);
 }
 
-Status Table::failure(const std::string& what) const { return Status::failure("Table '" + name_ + "': " + what); }
+Status Table::failure(const std::string& what) const {
+  return Status::failure("Table '" + name_ + "': " + what);
+}
 
 Status Table::load(const std::string& path, const std::string& name) {
   name_ = name;
@@ -202,12 +204,14 @@ Status Table::storeMemos(std::string& bytes, const std::map<int, std::string>& m
   return Status::success();
 }
 
-Status Table::update(std::uint32_t recno, std::string bytes, const std::map<int, std::string>& memos) {
+Status Table::update(std::uint32_t recno, std::string bytes,
+                     const std::map<int, std::string>& memos) {
   if (recno >= count_ || bytes.size() != layout_.recordLength) return failure("no such record");
   Status status = clearIndexFlag();
   if (status) status = storeMemos(bytes, memos);
   if (!status) return status;
-  const long long offset = layout_.headerLength + static_cast<long long>(recno) * layout_.recordLength;
+  const long long offset =
+      layout_.headerLength + static_cast<long long>(recno) * layout_.recordLength;
   status = writeAt(offset, bytes.data(), bytes.size());
   if (!status) return status;
   if (std::fflush(file_) != 0) return failure("cannot write " + path_);
@@ -221,13 +225,15 @@ Status Table::update(std::uint32_t recno, std::string bytes, const std::map<int,
   return Status::success();
 }
 
-Status Table::append(std::string bytes, const std::map<int, std::string>& memos, std::uint32_t& recno) {
+Status Table::append(std::string bytes, const std::map<int, std::string>& memos,
+                     std::uint32_t& recno) {
   if (bytes.size() != layout_.recordLength) return failure("record of the wrong length");
   Status status = clearIndexFlag();
   if (status) status = storeMemos(bytes, memos);
   if (!status) return status;
   bytes[0] = ' ';
-  const long long offset = layout_.headerLength + static_cast<long long>(count_) * layout_.recordLength;
+  const long long offset =
+      layout_.headerLength + static_cast<long long>(count_) * layout_.recordLength;
   std::string withEnd = bytes;
   withEnd += static_cast<char>(format::kEndOfFile);
   status = writeAt(offset, withEnd.data(), withEnd.size());
@@ -267,7 +273,8 @@ Status Table::empty() {
     memo_ = format::buildMemoHeader(layout_.dBase4Memo());
     memoBlockSize_ = format::kMemoBlockSize;
     if (std::fseek(memoFile_, 0, SEEK_SET) != 0 ||
-        std::fwrite(memo_.data(), 1, memo_.size(), memoFile_) != memo_.size() || std::fflush(memoFile_) != 0)
+        std::fwrite(memo_.data(), 1, memo_.size(), memoFile_) != memo_.size() ||
+        std::fflush(memoFile_) != 0)
       return failure("cannot write memo file " + memoPath_);
     std::filesystem::resize_file(memoPath_, memo_.size(), ec);
   }
@@ -289,11 +296,13 @@ Status Table::compileTag(const TagDef& def, Tag& out) const {
     const int field = fieldIndex(part);
     if (field < 0) return failure("tag '" + def.name + "' names unknown field '" + part + "'");
     const FieldDef& f = layout_.fields[static_cast<std::size_t>(field)];
-    if (f.type == 'M') return failure("tag '" + def.name + "' cannot index memo field '" + f.name + "'");
+    if (f.type == 'M')
+      return failure("tag '" + def.name + "' cannot index memo field '" + f.name + "'");
     out.fields.push_back(field);
     out.keyWidth += f.width;
   }
-  out.numeric = out.fields.size() == 1 && layout_.fields[static_cast<std::size_t>(out.fields[0])].isNumeric();
+  out.numeric =
+      out.fields.size() == 1 && layout_.fields[static_cast<std::size_t>(out.fields[0])].isNumeric();
   return Status::success();
 }
 
@@ -332,7 +341,8 @@ int Table::compareKeys(const Tag& tag, std::uint32_t a, std::uint32_t b) const {
   }
   for (int field : tag.fields) {
     const int off = fieldOffset(field);
-    const int c = std::memcmp(ra + off, rb + off, static_cast<std::size_t>(layout_.fields[std::size_t(field)].width));
+    const int c = std::memcmp(ra + off, rb + off,
+                              static_cast<std::size_t>(layout_.fields[std::size_t(field)].width));
     if (c != 0) return c;
   }
   return 0;
@@ -349,7 +359,8 @@ int Table::compareKey(const Tag& tag, std::uint32_t recno, const SearchKey& key)
   if (tag.numeric) {
     const int field = tag.fields[0];
     double v = 0;
-    const bool has = format::parseNumber(rec + fieldOffset(field), layout_.fields[std::size_t(field)].width, v);
+    const bool has =
+        format::parseNumber(rec + fieldOffset(field), layout_.fields[std::size_t(field)].width, v);
     if (key.blank || !has) return (has ? 1 : 0) - (key.blank ? 0 : 1);
     return v < key.number ? -1 : (v > key.number ? 1 : 0);
   }
@@ -376,7 +387,8 @@ Status Table::makeKey(int tag, const std::vector<std::string>& values, SearchKey
   if (t.numeric) {
     const std::string value = values.empty() ? std::string() : values[0];
     key.blank = value.find_first_not_of(' ') == std::string::npos;
-    if (!key.blank && !format::parseNumber(value.data(), static_cast<int>(value.size()), key.number))
+    if (!key.blank &&
+        !format::parseNumber(value.data(), static_cast<int>(value.size()), key.number))
       return failure("tag '" + t.def.name + "': '" + value + "' is not a number");
     return Status::success();
   }
@@ -407,11 +419,13 @@ const std::vector<std::uint32_t>& Table::order(int tag) {
 
 std::size_t Table::positionOf(int tag, std::uint32_t recno) const {
   const Tag& t = tags_[static_cast<std::size_t>(tag)];
-  auto it = std::lower_bound(t.order.begin(), t.order.end(), recno,
-                             [this, &t](std::uint32_t a, std::uint32_t b) { return before(t, a, b); });
+  auto it =
+      std::lower_bound(t.order.begin(), t.order.end(), recno,
+                       [this, &t](std::uint32_t a, std::uint32_t b) { return before(t, a, b); });
   if (it != t.order.end() && *it == recno) return static_cast<std::size_t>(it - t.order.begin());
   // Not where its key puts it: find it by record number rather than trust the search.
-  return static_cast<std::size_t>(std::find(t.order.begin(), t.order.end(), recno) - t.order.begin());
+  return static_cast<std::size_t>(std::find(t.order.begin(), t.order.end(), recno) -
+                                  t.order.begin());
 }
 
 std::size_t Table::lowerBound(int tag, const SearchKey& key) {
@@ -444,8 +458,9 @@ void Table::unlinkFromTags(std::uint32_t recno) {
 void Table::linkIntoTags(std::uint32_t recno) {
   for (Tag& t : tags_) {
     if (!t.built) continue;
-    auto it = std::lower_bound(t.order.begin(), t.order.end(), recno,
-                               [this, &t](std::uint32_t a, std::uint32_t b) { return before(t, a, b); });
+    auto it =
+        std::lower_bound(t.order.begin(), t.order.end(), recno,
+                         [this, &t](std::uint32_t a, std::uint32_t b) { return before(t, a, b); });
     t.order.insert(it, recno);
   }
 }

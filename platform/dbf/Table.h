@@ -52,7 +52,9 @@ class Table {
 
   std::uint32_t physicalCount() const { return count_; }
   std::uint32_t liveCount() const { return count_ - deleted_; }
-  const char* record(std::uint32_t recno) const { return data_.data() + std::size_t(recno) * layout_.recordLength; }
+  const char* record(std::uint32_t recno) const {
+    return data_.data() + std::size_t(recno) * layout_.recordLength;
+  }
   bool isDeleted(std::uint32_t recno) const { return record(recno)[0] == '*'; }
   // Changes on every write; cursors use it to know their cached positions are stale.
   std::uint64_t version() const { return version_; }

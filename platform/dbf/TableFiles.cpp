@@ -82,14 +82,16 @@ Status readTagFile(const std::string& path, const std::string& table, std::vecto
     if (!std::getline(fields, tag.name, '\t') || !std::getline(fields, tag.expression, '\t') ||
         !std::getline(fields, direction) || tag.name.empty() || tag.expression.empty() ||
         (direction != "A" && direction != "D"))
-      return Status::failure("Table '" + table + "': tag file line " + std::to_string(number) + " is malformed");
+      return Status::failure("Table '" + table + "': tag file line " + std::to_string(number) +
+                             " is malformed");
     tag.descending = direction == "D";
     tags.push_back(tag);
   }
   return Status::success();
 }
 
-Status writeTagFile(const std::string& path, const std::string& table, const std::vector<TagDef>& tags) {
+Status writeTagFile(const std::string& path, const std::string& table,
+                    const std::vector<TagDef>& tags) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   for (const TagDef& tag : tags)
     out << tag.name << '\t' << tag.expression << '\t' << (tag.descending ? "D" : "A") << "\r\n";

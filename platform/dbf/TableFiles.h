@@ -30,6 +30,7 @@ std::string companionPath(const std::string& dataPath, const std::string& extens
 bool exists(const std::string& path);
 
 Status readTagFile(const std::string& path, const std::string& table, std::vector<TagDef>& tags);
-Status writeTagFile(const std::string& path, const std::string& table, const std::vector<TagDef>& tags);
+Status writeTagFile(const std::string& path, const std::string& table,
+                    const std::vector<TagDef>& tags);
 
 }  // namespace zel::dbf::files

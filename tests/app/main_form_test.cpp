@@ -1,8 +1,9 @@
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "app/MainForm.h"
 #include "model/Carpetas.h"

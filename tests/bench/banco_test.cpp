@@ -14,14 +14,15 @@
 #include "model/Claves.h"
 #include "model/Modelo.h"
 #include "storage/Documento.h"
-#include "tools/escuela-ejemplo/DescripcionEscuela.h"
 #include "tests/support/EscuelaPrueba.h"
+#include "tools/escuela-ejemplo/DescripcionEscuela.h"
 
 namespace zel {
 namespace {
 
 TEST(OpcionesBancoTest, ReadsTheDocumentAndEveryOption) {
-  const char* argv[] = {"zelterra-bench", "a.dat", "--seed", "42", "--mode", "MoverMarcadas", "--out", "b.dat"};
+  const char* argv[] = {"zelterra-bench", "a.dat",         "--seed", "42",
+                        "--mode",         "MoverMarcadas", "--out",  "b.dat"};
   OpcionesBanco o;
   std::string error;
   ASSERT_TRUE(LeerOpcionesBanco(8, argv, o, error)) << error;
@@ -47,8 +48,10 @@ TEST(OpcionesBancoTest, RefusesBadCommandLines) {
       {{"zelterra-bench"}, "no document given"},
       {{"zelterra-bench", "a.dat", "b.dat"}, "only one document may be given"},
       {{"zelterra-bench", "a.dat", "--seed"}, "--seed needs a value"},
-      {{"zelterra-bench", "a.dat", "--seed", "-1"}, "--seed takes a number from 0 to 4294967295, not '-1'"},
-      {{"zelterra-bench", "a.dat", "--seed", "4294967296"}, "--seed takes a number from 0 to 4294967295, not '4294967296'"},
+      {{"zelterra-bench", "a.dat", "--seed", "-1"},
+       "--seed takes a number from 0 to 4294967295, not '-1'"},
+      {{"zelterra-bench", "a.dat", "--seed", "4294967296"},
+       "--seed takes a number from 0 to 4294967295, not '4294967296'"},
       {{"zelterra-bench", "a.dat", "--mode", "ponertodas"}, "unknown mode 'ponertodas'"},
       {{"zelterra-bench", "a.dat", "--fast"}, "unknown option --fast"},
   };
@@ -69,8 +72,10 @@ TEST(LineaResultadoTest, HasExactlyTheAgreedFields) {
   r.puntuacion = 1234.5;
   r.milisegundos = 987;
   r.huella = 0x00ab;
-  EXPECT_EQ("sessions=729 placed=700 unplaced=29 score=1234.5 violations=1 time_ms=987 checksum=00000000000000ab",
-            LineaResultado(r));
+  EXPECT_EQ(
+      "sessions=729 placed=700 unplaced=29 score=1234.5 violations=1 time_ms=987 "
+      "checksum=00000000000000ab",
+      LineaResultado(r));
 }
 
 class BancoTest : public ::testing::Test {
@@ -78,7 +83,8 @@ class BancoTest : public ::testing::Test {
   void SetUp() override {
     // One folder per test: ctest runs the tests of this suite in parallel.
     carpeta_ = std::filesystem::temp_directory_path() /
-               ("zel_banco_test_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+               ("zel_banco_test_" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
                 std::to_string(getpid()));
     std::filesystem::remove_all(carpeta_);
     std::filesystem::create_directories(carpeta_);
@@ -143,19 +149,24 @@ TEST_F(BancoTest, APreparedDocumentGivesOneResultLine) {
   std::strcpy(Grupos[g].GRUPO, "A");
   prueba::AnadeProfe("ANA");
   prueba::AnadeAula("A1");
-  prueba::AnadeLinea({.asig = "MAT", .grup = "1A", .prof = "ANA", .aula = "A1", .nhoras = "3", .sesi = "21"});
+  prueba::AnadeLinea(
+      {.asig = "MAT", .grup = "1A", .prof = "ANA", .aula = "A1", .nhoras = "3", .sesi = "21"});
   const std::string ruta = Guarda("UNO.DAT");
   EXPECT_EQ(BANCO_BIEN, Ejecuta(ruta)) << errores_.str();
   const std::regex linea(
-      "sessions=3 placed=3 unplaced=0 score=[-0-9.e+]+ violations=0 time_ms=[0-9]+ checksum=[0-9a-f]{16}\n");
+      "sessions=3 placed=3 unplaced=0 score=[-0-9.e+]+ violations=0 time_ms=[0-9]+ "
+      "checksum=[0-9a-f]{16}\n");
   EXPECT_TRUE(std::regex_match(salida_.str(), linea)) << salida_.str();
 }
 
 // The line without its time, which varies from run to run.
-std::string SinTiempo(const std::string& linea) { return std::regex_replace(linea, std::regex("time_ms=[0-9]+ "), ""); }
+std::string SinTiempo(const std::string& linea) {
+  return std::regex_replace(linea, std::regex("time_ms=[0-9]+ "), "");
+}
 
 TEST_F(BancoTest, TheSampleSchoolIsGeneratedWithoutViolationsAndTheSameSeedGivesTheSameTimetable) {
-  std::ifstream archivo(std::string(ZEL_SOURCE_DIR) + "/tools/escuela-ejemplo/ejemplo.txt", std::ios::binary);
+  std::ifstream archivo(std::string(ZEL_SOURCE_DIR) + "/tools/escuela-ejemplo/ejemplo.txt",
+                        std::ios::binary);
   std::ostringstream descripcion;
   descripcion << archivo.rdbuf();
   std::string error;
@@ -176,7 +187,8 @@ TEST_F(BancoTest, TheSampleSchoolIsGeneratedWithoutViolationsAndTheSameSeedGives
     lineas[i] = SinTiempo(salida_.str());
   }
   std::smatch m;
-  ASSERT_TRUE(std::regex_match(lineas[0], m, std::regex("sessions=([0-9]+) placed=([0-9]+) .* violations=0 .*\n")))
+  ASSERT_TRUE(std::regex_match(
+      lineas[0], m, std::regex("sessions=([0-9]+) placed=([0-9]+) .* violations=0 .*\n")))
       << lineas[0];
   const int sesiones = std::stoi(m[1]), colocadas = std::stoi(m[2]);
   EXPECT_GE(sesiones, 600);

@@ -99,7 +99,8 @@ TEST_F(EscuelaEjemploTest, IsARealisticSecondarySchool) {
   EXPECT_GE(absolutas, 3);
   EXPECT_GE(otras, 3);
   int dobles = 0;
-  for (int i = 0; i < NumAulas; ++i) dobles += CapacidadAula(Aulas[i].Cuadricula, 0, CeldasSemanaUsadas()) == 2;
+  for (int i = 0; i < NumAulas; ++i)
+    dobles += CapacidadAula(Aulas[i].Cuadricula, 0, CeldasSemanaUsadas()) == 2;
   EXPECT_GE(dobles, 1);
 }
 
@@ -113,8 +114,8 @@ struct Demanda {
 Demanda CalculaDemanda() {
   Demanda d;
   std::map<std::pair<int, int>, int> grupoConexion, profesorConexion, aulaConexion;
-  auto suma = [](std::map<int, int>& total, std::map<std::pair<int, int>, int>& porConexion, int entidad,
-                 int conexion, int horas) {
+  auto suma = [](std::map<int, int>& total, std::map<std::pair<int, int>, int>& porConexion,
+                 int entidad, int conexion, int horas) {
     if (entidad >= INDETERMINADO) return;
     if (conexion == SIN_VALOR) {
       total[entidad] += horas;
@@ -158,7 +159,8 @@ TEST_F(EscuelaEjemploTest, EveryGroupTeacherAndRoomCanGiveItsHours) {
     const int libres = HorasDisponibles(Profes[p]);
     EXPECT_LE(horas, 20) << Profes[p].ABREV;
     EXPECT_LE(horas, libres - 5) << Profes[p].ABREV;
-    EXPECT_LE(horas, Profes[p].MAXHDIA * (libres / NumHoras)) << Profes[p].ABREV << " daily maximum";
+    EXPECT_LE(horas, Profes[p].MAXHDIA * (libres / NumHoras))
+        << Profes[p].ABREV << " daily maximum";
   }
   for (const auto& [a, horas] : d.aula) {
     const int usos = CapacidadAula(Aulas[a].Cuadricula, 0, CeldasSemanaUsadas());
@@ -167,7 +169,8 @@ TEST_F(EscuelaEjemploTest, EveryGroupTeacherAndRoomCanGiveItsHours) {
   // The teachers of the undetermined lines can take all their groups.
   for (int i = 0; i < NumAsigProf; ++i) {
     int plazas = 0, lineas = 0;
-    for (int k = 0; k < PROFES_POR_ASIG; ++k) plazas += AsigProfs[i].IdsProf[k] != SIN_VALOR ? AsigProfs[i].NGR[k] : 0;
+    for (int k = 0; k < PROFES_POR_ASIG; ++k)
+      plazas += AsigProfs[i].IdsProf[k] != SIN_VALOR ? AsigProfs[i].NGR[k] : 0;
     for (int l = 0; l < NumLineas; ++l) lineas += InfoLineas[l].IndiceAsigProf == i;
     EXPECT_GT(lineas, 0);
     EXPECT_GE(plazas, lineas);
@@ -184,10 +187,12 @@ TEST_F(EscuelaEjemploTest, PassesTheDataChecksAndStacksItsSessions) {
   ClavesPendientes = 0;
   ASSERT_EQ(1, Numerar());
   std::string filas;
-  for (const FilaError& fila : tablaErroresEnMemoria().filas()) filas += fila.TABLA + ": " + fila.TEXTO + "\n";
+  for (const FilaError& fila : tablaErroresEnMemoria().filas())
+    filas += fila.TABLA + ": " + fila.TEXTO + "\n";
   EXPECT_EQ(0, HayErrores) << filas;
   // Only the headings of the list: no error and no warning names a row.
-  for (const FilaError& fila : tablaErroresEnMemoria().filas()) EXPECT_LT(fila.LINEA, 0) << fila.TEXTO;
+  for (const FilaError& fila : tablaErroresEnMemoria().filas())
+    EXPECT_LT(fila.LINEA, 0) << fila.TEXTO;
   ASSERT_EQ(1, Apila());
   const InformeHorario informe = VerificarHorario();
   EXPECT_GE(informe.sesiones, 600);
@@ -211,8 +216,8 @@ TEST_F(EscuelaEjemploTest, TheDocumentReadsBackWithItsSessionsUnplaced) {
   Carga();
   std::string error;
   ASSERT_TRUE(PrepararEscuela(error)) << error;
-  const std::filesystem::path carpeta =
-      std::filesystem::temp_directory_path() / ("zel_escuela_ejemplo_test_" + std::to_string(getpid()));
+  const std::filesystem::path carpeta = std::filesystem::temp_directory_path() /
+                                        ("zel_escuela_ejemplo_test_" + std::to_string(getpid()));
   std::filesystem::remove_all(carpeta);
   std::filesystem::create_directories(carpeta);
   FijarDirPrograma(carpeta.string());
@@ -285,9 +290,11 @@ TEST(DescripcionEscuelaTest, TheModelsChecksRefuseWhatTheyWouldRefuseInTheProgra
       "[grupos]\n1A | 1 | ESO | A | 25 | A1 | P1 | Primero A\n"
       "[lineas]\nMAT | 1A | P1 | = | 2 | 2 | 5 | 111\n";
   std::string error;
-  ASSERT_TRUE(CargarDescripcionEscuela(texto, error)) << error;  // the description itself is well formed
+  ASSERT_TRUE(CargarDescripcionEscuela(texto, error))
+      << error;  // the description itself is well formed
   EXPECT_FALSE(PrepararEscuela(error));
-  EXPECT_NE(std::string::npos, error.find("ASIG 1: ")) << error;  // the connected sessions of line 1
+  EXPECT_NE(std::string::npos, error.find("ASIG 1: "))
+      << error;  // the connected sessions of line 1
 }
 
 }  // namespace

@@ -30,14 +30,30 @@ class VerificadorTest : public ::testing::Test {
     a2 = AnadeAula("A2");
     lab = AnadeAula("LAB", '2');
     for (const char* asig : {"MAT", "LEN", "FIS", "FRA", "ALE"}) AnadeAsignatura(asig);
-    matA = AnadeLinea({.asig = "MAT", .grup = "1A", .prof = "ANA", .aula = "A1", .nhoras = "2", .sesi = "2"});
-    lenB = AnadeLinea({.asig = "LEN", .grup = "1B", .prof = "LUIS", .aula = "A2", .nhoras = "1", .sesi = "1"});
-    fisA = AnadeLinea({.asig = "FIS", .grup = "1A", .prof = "EVA", .aula = "LAB", .nhoras = "1", .sesi = "1"});
-    fisB = AnadeLinea({.asig = "FIS", .grup = "1B", .prof = "LUIS", .aula = "LAB", .nhoras = "1", .sesi = "1"});
-    fraA = AnadeLinea({.asig = "FRA", .grup = "1A", .prof = "ANA", .aula = "A1", .nhoras = "1", .sesi = "1", .ncon = 3});
-    aleA = AnadeLinea({.asig = "ALE", .grup = "1A", .prof = "EVA", .aula = "A2", .nhoras = "1", .sesi = "1", .ncon = 3});
+    matA = AnadeLinea(
+        {.asig = "MAT", .grup = "1A", .prof = "ANA", .aula = "A1", .nhoras = "2", .sesi = "2"});
+    lenB = AnadeLinea(
+        {.asig = "LEN", .grup = "1B", .prof = "LUIS", .aula = "A2", .nhoras = "1", .sesi = "1"});
+    fisA = AnadeLinea(
+        {.asig = "FIS", .grup = "1A", .prof = "EVA", .aula = "LAB", .nhoras = "1", .sesi = "1"});
+    fisB = AnadeLinea(
+        {.asig = "FIS", .grup = "1B", .prof = "LUIS", .aula = "LAB", .nhoras = "1", .sesi = "1"});
+    fraA = AnadeLinea({.asig = "FRA",
+                       .grup = "1A",
+                       .prof = "ANA",
+                       .aula = "A1",
+                       .nhoras = "1",
+                       .sesi = "1",
+                       .ncon = 3});
+    aleA = AnadeLinea({.asig = "ALE",
+                       .grup = "1A",
+                       .prof = "EVA",
+                       .aula = "A2",
+                       .nhoras = "1",
+                       .sesi = "1",
+                       .ncon = 3});
     ResuelveLineasPrueba();
-    mat = AnadeAnillo(matA, 2);        // two units: cells 0-1 and 2-3 from its start
+    mat = AnadeAnillo(matA, 2);  // two units: cells 0-1 and 2-3 from its start
     len = AnadeAnillo(lenB, 1);
     fis1 = AnadeAnillo(fisA, 1);
     fis2 = AnadeAnillo(fisB, 1);
@@ -71,7 +87,8 @@ class VerificadorTest : public ::testing::Test {
 
   static std::string Clases(const InformeHorario& informe) {
     std::string texto;
-    for (const Violacion& v : informe.violaciones) texto += std::string(NombreClase(v.clase)) + ": " + v.detalle + "\n";
+    for (const Violacion& v : informe.violaciones)
+      texto += std::string(NombreClase(v.clase)) + ": " + v.detalle + "\n";
     return texto;
   }
 
@@ -112,7 +129,8 @@ TEST_F(VerificadorTest, OneTeacherInTwoGroupsAtOnceIsAnExcess) {
   SesionesHorario[len].Prof = ana;
   ColocaSinComprobar(len, 0);  // ANA teaches MAT to 1A there
   const InformeHorario informe = VerificarHorario();
-  EXPECT_EQ(2, informe.Cuenta(ClaseViolacion::ExcesoProfesor)) << Clases(informe);  // both half hours
+  EXPECT_EQ(2, informe.Cuenta(ClaseViolacion::ExcesoProfesor))
+      << Clases(informe);  // both half hours
   EXPECT_EQ(0, informe.Cuenta(ClaseViolacion::ExcesoGrupo));
 }
 
@@ -120,7 +138,8 @@ TEST_F(VerificadorTest, RoomsAreJudgedByTheirCapacityCode) {
   // LAB takes two uses: the two physics rings are fine; a third one is not.
   AnadeGrupo("1C");
   AnadeProfe("PACO");
-  const int fisC = AnadeLinea({.asig = "FIS", .grup = "1C", .prof = "PACO", .aula = "LAB", .nhoras = "1", .sesi = "1"});
+  const int fisC = AnadeLinea(
+      {.asig = "FIS", .grup = "1C", .prof = "PACO", .aula = "LAB", .nhoras = "1", .sesi = "1"});
   ResuelveLineasPrueba();
   const int tercera = AnadeAnillo(fisC, 1);
   ColocaSinComprobar(tercera, 12);
@@ -174,7 +193,8 @@ TEST_F(VerificadorTest, UndeterminedAndReassignedEntitiesCountWhereTheyAre) {
   SesionesHorario[len].AulaElegida = a1;
   ASSERT_EQ(1, PonAnillo(len, 4));
   EXPECT_TRUE(VerificarHorario().violaciones.empty());
-  SesionesHorario[mat + 1].Celda = 4;  // cheat MAT's second unit onto A1 at 4 (and out of its ring offset)
+  SesionesHorario[mat + 1].Celda =
+      4;  // cheat MAT's second unit onto A1 at 4 (and out of its ring offset)
   informe = VerificarHorario();
   EXPECT_EQ(2, informe.Cuenta(ClaseViolacion::ExcesoAula)) << Clases(informe);
   EXPECT_EQ(1, informe.Cuenta(ClaseViolacion::AnilloPartido)) << Clases(informe);
@@ -255,8 +275,9 @@ TEST_F(VerificadorTest, SessionsOutsideTheWeekOrAcrossDaysOrOnHalfHours) {
     int celda;
     const char* porque;
   };
-  for (const Caso& caso : {Caso{semana - 1, "past the end"}, Caso{semana, "after the week"}, Caso{-5, "negative"},
-                           Caso{11, "across midnight"}, Caso{3, "odd half hour"}}) {
+  for (const Caso& caso :
+       {Caso{semana - 1, "past the end"}, Caso{semana, "after the week"}, Caso{-5, "negative"},
+        Caso{11, "across midnight"}, Caso{3, "odd half hour"}}) {
     SCOPED_TRACE(caso.porque);
     SetUp();
     QuitaAnillo(len);

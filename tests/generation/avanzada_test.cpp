@@ -1,12 +1,13 @@
 // The advanced mode: the score of a timetable, the recording of proposals
 // without duplicates, and the application of the best one.
 
+#include "generation/Avanzada.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 #include "bench/checker/Verificador.h"
-#include "generation/Avanzada.h"
 #include "generation/ColocarSesion.h"
 #include "model/Combinacion.h"
 #include "tests/generation/MotorPrueba.h"
@@ -33,7 +34,8 @@ TEST_F(AvanzadaTest, ScoreCountsIntegerHalvesPerTeacherAndOnlyWeightedParts) {
   AnadeGrupo("1A");
   const int ana = AnadeProfe("ANA");
   AnadeAsignatura("MAT");
-  const int l = AnadeLinea({.asig = "MAT", .grup = "1A", .prof = "ANA", .nhoras = "1", .sesi = "1"});
+  const int l =
+      AnadeLinea({.asig = "MAT", .grup = "1A", .prof = "ANA", .nhoras = "1", .sesi = "1"});
   ResuelveLineasPrueba();
   ReservaTrabajo();
   const int s1 = AnadeAnillo(l, 1);
@@ -73,8 +75,10 @@ class AvanzadaColocarTest : public AvanzadaTest {
     AnadeAula("A2");
     AnadeAsignatura("MAT");
     AnadeAsignatura("LEN");
-    const int la = AnadeLinea({.asig = "MAT", .grup = "1A", .prof = "ANA", .aula = "A1", .nhoras = "1", .sesi = "1"});
-    const int lb = AnadeLinea({.asig = "LEN", .grup = "1A", .prof = "BEA", .aula = "A2", .nhoras = "1", .sesi = "1"});
+    const int la = AnadeLinea(
+        {.asig = "MAT", .grup = "1A", .prof = "ANA", .aula = "A1", .nhoras = "1", .sesi = "1"});
+    const int lb = AnadeLinea(
+        {.asig = "LEN", .grup = "1A", .prof = "BEA", .aula = "A2", .nhoras = "1", .sesi = "1"});
     ResuelveLineasPrueba();
     ReservaTrabajo();
     a = AnadeAnillo(la, 1);

@@ -1,8 +1,8 @@
+#include "generation/Azar.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "generation/Azar.h"
 
 namespace zel {
 namespace {

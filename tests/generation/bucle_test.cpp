@@ -22,7 +22,8 @@ namespace {
 
 void SinViolaciones() {
   const InformeHorario informe = VerificarHorario();
-  for (const Violacion& v : informe.violaciones) ADD_FAILURE() << NombreClase(v.clase) << ": " << v.detalle;
+  for (const Violacion& v : informe.violaciones)
+    ADD_FAILURE() << NombreClase(v.clase) << ": " << v.detalle;
 }
 
 int SinColocarContadas() {
@@ -50,8 +51,11 @@ class RepasoTest : public MotorPrueba {
       AnadeGrupo(grupos[g]);
       AnadeProfe(profes[g]);
       for (int k = 0; k < 25; ++k)
-        lineas[g][k] = AnadeLinea({.asig = asignaturas[k].c_str(), .grup = grupos[g], .prof = profes[g],
-                                   .nhoras = "1", .sesi = "1"});
+        lineas[g][k] = AnadeLinea({.asig = asignaturas[k].c_str(),
+                                   .grup = grupos[g],
+                                   .prof = profes[g],
+                                   .nhoras = "1",
+                                   .sesi = "1"});
     }
     ResuelveLineasPrueba();
     ReservaTrabajo();
@@ -189,7 +193,7 @@ TEST(NombreCopiaRespaldoTest, OnlyPlainNamesAreUsed) {
     const char* nombre;
     const char* usado;
   } casos[] = {{"RESPALDO", "RESPALDO"}, {"copia 2", "copia 2"}, {"", "RESPALDO"},
-               {"a/b", "RESPALDO"},      {"..\\x", "RESPALDO"}, {"C:x", "RESPALDO"},
+               {"a/b", "RESPALDO"},      {"..\\x", "RESPALDO"},  {"C:x", "RESPALDO"},
                {"..", "RESPALDO"}};
   for (const auto& c : casos) EXPECT_EQ(c.usado, NombreCopiaRespaldo(c.nombre)) << c.nombre;
 }
@@ -199,7 +203,8 @@ TEST_F(BucleTest, PonerDesplazadasPlacesTheListedRingsAndFinishesWhenThereAreNon
   EscuelaGenerar escuela(e);
   ASSERT_EQ(1, GenerarSinPantalla("PonerTodas", 8, parametros));
 
-  ASSERT_EQ(1, GenerarSinPantalla("PonerDesplazadas", 8, parametros)) << "nothing to do still finishes";
+  ASSERT_EQ(1, GenerarSinPantalla("PonerDesplazadas", 8, parametros))
+      << "nothing to do still finishes";
   EXPECT_TRUE(anfitrion.botones[BotonGenerar::Salir]);
   EXPECT_FALSE(anfitrion.botones[BotonGenerar::Parar]);
   EXPECT_FALSE(anfitrion.botones[BotonGenerar::SigSes]);

@@ -17,8 +17,8 @@ class CabeSesionPrueba : public MotorPrueba {
 
   // A line of its own group and teacher in room `aula` (empty: none).
   int Linea(const char* asig, const char* grupo, const char* profe, const char* aula) {
-    return AnadeLinea({.asig = asig, .grup = grupo, .prof = profe, .aula = aula, .nhoras = "1",
-                       .sesi = "1"});
+    return AnadeLinea(
+        {.asig = asig, .grup = grupo, .prof = profe, .aula = aula, .nhoras = "1", .sesi = "1"});
   }
 
   int Conflictos(int s, int celda) {
@@ -146,8 +146,8 @@ TEST_F(CabeSesionPrueba, CabeSesionCountsDisplacedRingsAndResetsRoomsOnRefusal) 
   AnadeAula("A1");
   AnadeAula("A2");
   const int l1 = Linea("MAT", "1A", "P1", "A1");
-  const int l2 = AnadeLinea({.asig = "LEN", .grup = "1A", .prof = "P2", .aula = "A*",
-                             .nhoras = "1", .sesi = "1"});
+  const int l2 = AnadeLinea(
+      {.asig = "LEN", .grup = "1A", .prof = "P2", .aula = "A*", .nhoras = "1", .sesi = "1"});
   ResuelveLineasPrueba();
   Lineas[l2].IdAula = INDETERMINADO;
   ReservaTrabajo();
@@ -178,8 +178,8 @@ TEST_F(CabeSesionPrueba, AnUndeterminedRoomTakesTheTightestLeastUsedRoom) {
   Aulas[grande].MAXALUM = 40;
   Aulas[justa].MAXALUM = 25;
   Aulas[pequena].MAXALUM = 10;
-  const int l = AnadeLinea({.asig = "MAT", .grup = "1A", .prof = "P1", .aula = "A*",
-                            .nhoras = "1", .sesi = "1"});
+  const int l = AnadeLinea(
+      {.asig = "MAT", .grup = "1A", .prof = "P1", .aula = "A*", .nhoras = "1", .sesi = "1"});
   ResuelveLineasPrueba();
   Lineas[l].IdAula = INDETERMINADO;
   ReservaTrabajo();
@@ -210,12 +210,12 @@ TEST_F(CabeSesionPrueba, ARoomHoldsALinesStudentsOnceHoweverManyPiecesItsRingHas
   const int p = AnadeProfe("P1");
   const int taller = AnadeAula("TALL");
   Aulas[taller].MAXALUM = 30;
-  const int larga = AnadeLinea({.asig = "TEC", .grup = "2A", .prof = "P1", .aula = "TALL",
-                                .nhoras = "2", .sesi = "2"});
-  const int a = AnadeLinea({.asig = "OPT", .grup = "2A", .prof = "P1", .aula = "TALL",
-                            .nhoras = "1", .sesi = "1"});
-  const int b = AnadeLinea({.asig = "OPT", .grup = "2B", .prof = "P1", .aula = "TALL",
-                            .nhoras = "1", .sesi = "1"});
+  const int larga = AnadeLinea(
+      {.asig = "TEC", .grup = "2A", .prof = "P1", .aula = "TALL", .nhoras = "2", .sesi = "2"});
+  const int a = AnadeLinea(
+      {.asig = "OPT", .grup = "2A", .prof = "P1", .aula = "TALL", .nhoras = "1", .sesi = "1"});
+  const int b = AnadeLinea(
+      {.asig = "OPT", .grup = "2B", .prof = "P1", .aula = "TALL", .nhoras = "1", .sesi = "1"});
   ResuelveLineasPrueba();
   ReservaTrabajo();
 
@@ -239,8 +239,13 @@ TEST_F(CabeSesionPrueba, AnUndeterminedTeacherWithoutCandidateGivesOneIncidentPe
   AnadeGrupo("1B");
   AnadeProfe("P1");
   const int l1 = Linea("MAT", "1A", "*", "");
-  const int l2 = AnadeLinea({.asig = "MAT", .grup = "1B", .prof = "*", .aula = "", .nhoras = "1",
-                             .sesi = "1", .ncon = 5});
+  const int l2 = AnadeLinea({.asig = "MAT",
+                             .grup = "1B",
+                             .prof = "*",
+                             .aula = "",
+                             .nhoras = "1",
+                             .sesi = "1",
+                             .ncon = 5});
   ResuelveLineasPrueba();
   ReservaTrabajo();
   const int a = AnadeAnillo(l1, 1);
@@ -256,8 +261,8 @@ TEST_F(CabeSesionPrueba, AnUndeterminedTeacherWithoutCandidateGivesOneIncidentPe
   char descripcion[TAM_DESCRIPCION];
   DescribirSesion(a, descripcion);
   EXPECT_EQ(incidencias.filas[0].NASIG, l1);
-  EXPECT_EQ(incidencias.filas[0].TEXTO,
-            std::string("Compruebe si el profesor de la asignatura ") + descripcion + " es correcto.");
+  EXPECT_EQ(incidencias.filas[0].TEXTO, std::string("Compruebe si el profesor de la asignatura ") +
+                                            descripcion + " es correcto.");
   EXPECT_EQ(incidencias.filas[1].NASIG, l2);
   EXPECT_EQ(incidencias.filas[1].TEXTO, "No hay suficientes profesores para la conexi\xF3n 5.");
 }
@@ -306,7 +311,8 @@ TEST_F(CabeSesionPrueba, AddingDisplacedRingsListsEachRingOnce) {
   EXPECT_EQ(CuentaDesplazadas(lista), 1);
   int otros[TAM_LISTA_DESPLAZADAS];
   for (int k = 0; k < TAM_LISTA_DESPLAZADAS; ++k) otros[k] = AnadeAnillo(l, 1);
-  for (int k = 0; k < TAM_LISTA_DESPLAZADAS - 1; ++k) EXPECT_EQ(AnadirDesplazada(lista, otros[k]), 1);
+  for (int k = 0; k < TAM_LISTA_DESPLAZADAS - 1; ++k)
+    EXPECT_EQ(AnadirDesplazada(lista, otros[k]), 1);
   EXPECT_EQ(AnadirDesplazada(lista, otros[TAM_LISTA_DESPLAZADAS - 1]), 0) << "the list is full";
   EXPECT_EQ(CuentaDesplazadas(lista), TAM_LISTA_DESPLAZADAS);
 }

@@ -9,8 +9,8 @@
 #include "bench/checker/Verificador.h"
 #include "generation/ColocarArbol.h"
 #include "generation/ColocarSesion.h"
-#include "generation/GenerarDialogo.h"
 #include "generation/Generar.h"
+#include "generation/GenerarDialogo.h"
 #include "tests/generation/MotorPrueba.h"
 
 namespace zel::prueba {
@@ -19,8 +19,10 @@ namespace {
 // Every occupancy cell (all room layers), every session's cell and marks.
 std::vector<int32_t> Foto() {
   std::vector<int32_t> foto;
-  for (int g = 0; g < NumGrupos; ++g) foto.insert(foto.end(), Grupos[g].Ocupacion, Grupos[g].Ocupacion + CELDAS_SEMANA);
-  for (int p = 0; p < NumProfes; ++p) foto.insert(foto.end(), Profes[p].Ocupacion, Profes[p].Ocupacion + CELDAS_SEMANA);
+  for (int g = 0; g < NumGrupos; ++g)
+    foto.insert(foto.end(), Grupos[g].Ocupacion, Grupos[g].Ocupacion + CELDAS_SEMANA);
+  for (int p = 0; p < NumProfes; ++p)
+    foto.insert(foto.end(), Profes[p].Ocupacion, Profes[p].Ocupacion + CELDAS_SEMANA);
   for (int a = 0; a < NumAulas; ++a)
     foto.insert(foto.end(), Aulas[a].Ocupacion, Aulas[a].Ocupacion + CAPAS_AULA * CELDAS_SEMANA);
   for (int i = 0; i <= UltimaSesion; ++i) {
@@ -33,7 +35,8 @@ std::vector<int32_t> Foto() {
 
 void SinViolaciones() {
   const InformeHorario informe = VerificarHorario();
-  for (const Violacion& v : informe.violaciones) ADD_FAILURE() << NombreClase(v.clase) << ": " << v.detalle;
+  for (const Violacion& v : informe.violaciones)
+    ADD_FAILURE() << NombreClase(v.clase) << ": " << v.detalle;
 }
 
 // One day of two hours (cells 0-1 and 2-3): group 1A with the rings of
@@ -50,8 +53,10 @@ class ColocarTest : public MotorPrueba {
     AnadeAula("A2");
     AnadeAsignatura("MAT");
     AnadeAsignatura("LEN");
-    lineaA = AnadeLinea({.asig = "MAT", .grup = "1A", .prof = "ANA", .aula = "A1", .nhoras = "1", .sesi = "1"});
-    lineaB = AnadeLinea({.asig = "LEN", .grup = "1A", .prof = "BEA", .aula = "A2", .nhoras = "1", .sesi = "1"});
+    lineaA = AnadeLinea(
+        {.asig = "MAT", .grup = "1A", .prof = "ANA", .aula = "A1", .nhoras = "1", .sesi = "1"});
+    lineaB = AnadeLinea(
+        {.asig = "LEN", .grup = "1A", .prof = "BEA", .aula = "A2", .nhoras = "1", .sesi = "1"});
     std::memset(Lineas[lineaB].Cuadricula + 2, 'z', 2);
     ResuelveLineasPrueba();
     ReservaTrabajo();
@@ -145,7 +150,8 @@ TEST_F(ColocarTest, NeighbourRingsInTheStack) {
   AnadeGrupo("1A");
   AnadeProfe("ANA");
   AnadeAsignatura("MAT");
-  const int l = AnadeLinea({.asig = "MAT", .grup = "1A", .prof = "ANA", .nhoras = "6", .sesi = "213"});
+  const int l =
+      AnadeLinea({.asig = "MAT", .grup = "1A", .prof = "ANA", .nhoras = "6", .sesi = "213"});
   ResuelveLineasPrueba();
   ASSERT_EQ(0, AnadeAnillo(l, 2));
   ASSERT_EQ(2, AnadeAnillo(l, 1));
@@ -172,7 +178,8 @@ class CadenaTest : public MotorPrueba {
     AnadeAsignatura("MAT");
     AnadeGrupo("1A");
     p1 = AnadeProfe("P1");
-    const int l = AnadeLinea({.asig = "MAT", .grup = "1A", .prof = "*", .nhoras = "3", .sesi = "111"});
+    const int l =
+        AnadeLinea({.asig = "MAT", .grup = "1A", .prof = "*", .nhoras = "3", .sesi = "111"});
     ResuelveLineasPrueba();
     RegAsigProf& reg = AsigProfs[0];
     reg.ID = 0;

@@ -17,8 +17,12 @@ class ConexFlex : public MotorPrueba {
     for (int k = 0; k < 5; ++k) {
       AnadeGrupo(grupos[k]);
       AnadeProfe(profes[k]);
-      lineas[k] = AnadeLinea({.asig = "MAT", .grup = grupos[k], .prof = profes[k], .nhoras = "1",
-                              .sesi = "1", .nconflex = k < 4 ? 5 : SIN_VALOR});
+      lineas[k] = AnadeLinea({.asig = "MAT",
+                              .grup = grupos[k],
+                              .prof = profes[k],
+                              .nhoras = "1",
+                              .sesi = "1",
+                              .nconflex = k < 4 ? 5 : SIN_VALOR});
     }
     ResuelveLineasPrueba();
     lo = AnadeAnilloDeLineas({lineas[0], lineas[2]});

@@ -1,4 +1,5 @@
 #include "generation/Criterios.h"
+
 #include "model/Cuadricula.h"
 #include "tests/generation/MotorPrueba.h"
 
@@ -16,8 +17,12 @@ class Criterios : public MotorPrueba {
     profe = AnadeProfe("PEP");
     aula = AnadeAula("A1");
     for (int w = 1; w <= 5; ++w) {
-      lineas[w] = AnadeLinea({.asig = nombres[w - 1], .grup = "1A", .prof = "PEP", .aula = "A1",
-                              .nhoras = "1", .sesi = "1"});
+      lineas[w] = AnadeLinea({.asig = nombres[w - 1],
+                              .grup = "1A",
+                              .prof = "PEP",
+                              .aula = "A1",
+                              .nhoras = "1",
+                              .sesi = "1"});
     }
     ResuelveLineasPrueba();
     ReservaTrabajo();
@@ -38,7 +43,7 @@ TEST_F(Criterios, HeavySubjectsAtTheBeginning) {
   struct Caso {
     int peso, celda, esperado;
   };
-  const Caso casos[] = {{5, 0, 1}, {5, 4, 1}, {5, 6, 0}, {4, 8, 0}, {1, 2, 0},
+  const Caso casos[] = {{5, 0, 1}, {5, 4, 1},  {5, 6, 0}, {4, 8, 0},  {1, 2, 0},
                         {1, 4, 1}, {1, 18, 1}, {3, 0, 1}, {3, 18, 1}, {2, 0, 0}};
   for (const Caso& c : casos) {
     const int s = Sesion1h(c.peso);
@@ -105,10 +110,10 @@ TEST_F(Criterios, ProhibitionsAndPreferences) {
     int prohibiciones, preferencias, celda, esperado;
   };
   const Caso casos[] = {
-      {0, 0, 0, 1}, {0, 0, 2, 0}, {0, 1, 4, 1},  // relaxed: only 'z' refuses
-      {1, 0, 0, 0}, {1, 0, 2, 0}, {1, 0, 4, 1},  // strict, preferences off
-      {1, 1, 4, 0}, {1, 1, 6, 1},                // the group's 'p' refuses, the line's does not
-      {1, 1, 8, 2}, {1, 0, 10, 1},               // a mandatory cell
+      {0, 0, 0, 1}, {0, 0, 2, 0},  {0, 1, 4, 1},  // relaxed: only 'z' refuses
+      {1, 0, 0, 0}, {1, 0, 2, 0},  {1, 0, 4, 1},  // strict, preferences off
+      {1, 1, 4, 0}, {1, 1, 6, 1},                 // the group's 'p' refuses, the line's does not
+      {1, 1, 8, 2}, {1, 0, 10, 1},                // a mandatory cell
   };
   for (const Caso& c : casos) {
     Prohibiciones = static_cast<uint8_t>(c.prohibiciones);

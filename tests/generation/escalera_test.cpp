@@ -20,8 +20,9 @@ class AnfitrionEscalera : public AnfitrionSilencioso {
   void ponerEtiqueta(EtiquetaGenerar etiqueta, const std::string& texto) override {
     AnfitrionSilencioso::ponerEtiqueta(etiqueta, texto);
     if (etiqueta == EtiquetaGenerar::Pot) tries.push_back(texto);
-    if (!tries.empty() && (etiqueta == EtiquetaGenerar::Pond || etiqueta == EtiquetaGenerar::Alter ||
-                           etiqueta == EtiquetaGenerar::Contig || etiqueta == EtiquetaGenerar::Prefer)) {
+    if (!tries.empty() &&
+        (etiqueta == EtiquetaGenerar::Pond || etiqueta == EtiquetaGenerar::Alter ||
+         etiqueta == EtiquetaGenerar::Contig || etiqueta == EtiquetaGenerar::Prefer)) {
       tries.back() += texto;
     }
   }
@@ -109,7 +110,8 @@ TEST_F(EscaleraTest, APreferenceIsRelaxedOnlyDownToItsFloor) {
   EXPECT_EQ((std::vector<std::string>{"1NNNS", "2NNNS", "1NNNN"}), registro.tries)
       << "placed at the first try of the relaxed rung, by a direct fit";
   const InformeHorario informe = VerificarHorario();
-  for (const Violacion& v : informe.violaciones) ADD_FAILURE() << NombreClase(v.clase) << ": " << v.detalle;
+  for (const Violacion& v : informe.violaciones)
+    ADD_FAILURE() << NombreClase(v.clase) << ": " << v.detalle;
 }
 
 }  // namespace

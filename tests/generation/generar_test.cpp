@@ -1,6 +1,8 @@
 // The entry point and the modes, run headless on a small school, every
 // result checked by the independent timetable checker.
 
+#include "generation/Generar.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,7 +11,6 @@
 #include "generation/AnfitrionGenerar.h"
 #include "generation/BucleGenerar.h"
 #include "generation/EstadoGenerar.h"
-#include "generation/Generar.h"
 #include "generation/Incidencias.h"
 #include "model/Anillos.h"
 #include "model/Combinacion.h"

@@ -16,8 +16,8 @@ class OrdenCeldas : public MotorPrueba {
     grupo = AnadeGrupo("1A");
     profe = AnadeProfe("PEP");
     AnadeAula("A1");
-    linea = AnadeLinea({.asig = "MAT", .grup = "1A", .prof = "PEP", .aula = "A1", .nhoras = "1",
-                        .sesi = "1"});
+    linea = AnadeLinea(
+        {.asig = "MAT", .grup = "1A", .prof = "PEP", .aula = "A1", .nhoras = "1", .sesi = "1"});
     ResuelveLineasPrueba();
     sesion = AnadeAnillo(linea, 1);
     if (!InfoLineas) InfoLineas = new InfoSesAsig[CapLineas + EXTRA_REGISTROS]();

@@ -19,7 +19,8 @@ class ProfIndet : public MotorPrueba {
     p1 = AnadeProfe("P1");
     p2 = AnadeProfe("P2");
     for (const char* g : {"1A", "1B", "1C"}) {
-      lineas.push_back(AnadeLinea({.asig = "MAT", .grup = g, .prof = "*", .nhoras = "1", .sesi = "1"}));
+      lineas.push_back(
+          AnadeLinea({.asig = "MAT", .grup = g, .prof = "*", .nhoras = "1", .sesi = "1"}));
     }
     ResuelveLineasPrueba();
     RegAsigProf& reg = AsigProfs[0];
@@ -96,8 +97,8 @@ TEST_F(ProfIndet, UseCountersNeverDriftPastTheAllowance) {
 TEST_F(ProfIndet, ATeacherAlreadyInTheRingIsSkippedUnlessTheRoomIsShared) {
   MontaCandidatos();
   AnadeAula("LAB");
-  const int fija = AnadeLinea({.asig = "MAT", .grup = "1C", .prof = "P1", .aula = "LAB",
-                               .nhoras = "1", .sesi = "1"});
+  const int fija = AnadeLinea(
+      {.asig = "MAT", .grup = "1C", .prof = "P1", .aula = "LAB", .nhoras = "1", .sesi = "1"});
   ResuelveLineasPrueba();
   AsigProfs[0].NGR[0] = AsigProfs[0].NGR[1] = 2;
   const int anillo = AnadeAnilloDeLineas({lineas[0], fija});
@@ -135,10 +136,20 @@ TEST_F(ProfIndet, DescriptionColumns) {
   AnadeProfe("PEP");
   AnadeProfe("PROFESORAX");
   AnadeAula("LAB");
-  const int l = AnadeLinea({.asig = "MAT", .grup = "1A", .prof = "PEP", .aula = "LAB",
-                            .nhoras = "1", .sesi = "1", .ncon = 7, .tipo = 'B'});
-  const int larga = AnadeLinea({.asig = "MAT", .grup = "1A", .prof = "PROFESORAX", .aula = "LAB",
-                                .nhoras = "2", .sesi = "2"});
+  const int l = AnadeLinea({.asig = "MAT",
+                            .grup = "1A",
+                            .prof = "PEP",
+                            .aula = "LAB",
+                            .nhoras = "1",
+                            .sesi = "1",
+                            .ncon = 7,
+                            .tipo = 'B'});
+  const int larga = AnadeLinea({.asig = "MAT",
+                                .grup = "1A",
+                                .prof = "PROFESORAX",
+                                .aula = "LAB",
+                                .nhoras = "2",
+                                .sesi = "2"});
   ResuelveLineasPrueba();
   const int s = AnadeAnillo(l, 1);
   const int t = AnadeAnillo(larga, 1);
@@ -183,7 +194,8 @@ TEST_F(ProfIndet, FailureNoticeShowsTheSessionOutsideReviewPasses) {
   EXPECT_TRUE(anfitrion.botones[BotonGenerar::Salir]);
   Colocando = 0;
   AvisoNoPuedo(s);
-  EXPECT_NE(anfitrion.etiquetas[EtiquetaGenerar::TextoGen].find("NO PUEDO MOVER"), std::string::npos);
+  EXPECT_NE(anfitrion.etiquetas[EtiquetaGenerar::TextoGen].find("NO PUEDO MOVER"),
+            std::string::npos);
 }
 
 TEST_F(ProfIndet, FreeRoomsPutThePlacedSiblingsRoomFirstAndOnlyOnce) {
@@ -193,8 +205,13 @@ TEST_F(ProfIndet, FreeRoomsPutThePlacedSiblingsRoomFirstAndOnlyOnce) {
   const int a1 = AnadeAula("A1");
   const int a2 = AnadeAula("A2");
   const int b1 = AnadeAula("B1");
-  const int l = AnadeLinea({.asig = "MAT", .grup = "1A", .prof = "P1", .aula = "A*",
-                            .nhoras = "1", .sesi = "1", .aula1 = "B*"});
+  const int l = AnadeLinea({.asig = "MAT",
+                            .grup = "1A",
+                            .prof = "P1",
+                            .aula = "A*",
+                            .nhoras = "1",
+                            .sesi = "1",
+                            .aula1 = "B*"});
   ResuelveLineasPrueba();
   const int colocada = AnadeAnillo(l, 1);
   const int s = AnadeAnillo(l, 1);

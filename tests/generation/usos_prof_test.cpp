@@ -71,7 +71,8 @@ TEST_F(UsosProfTest, AFailedRingGetsItsTeacherAgainWhenTriedOnceMore) {
   EXPECT_EQ(p1, SesionesHorario[s].ProfElegido);
   EXPECT_EQ(1, Usos());
   const InformeHorario informe = VerificarHorario();
-  for (const Violacion& v : informe.violaciones) ADD_FAILURE() << NombreClase(v.clase) << ": " << v.detalle;
+  for (const Violacion& v : informe.violaciones)
+    ADD_FAILURE() << NombreClase(v.clase) << ": " << v.detalle;
 }
 
 TEST_F(UsosProfTest, TheFinishGivesBackTheUseOfAnUnplacedLine) {

@@ -65,8 +65,8 @@ class EscuelaValidacion : public ::testing::Test {
   static int NuevaAula(const char* abrev) { return AnadeAula(abrev); }
   static int NuevaLinea(const char* asig, const char* grup, const char* prof, const char* aula,
                         const char* nhoras, const char* sesi) {
-    return AnadeLinea({.asig = asig, .grup = grup, .prof = prof, .aula = aula, .nhoras = nhoras,
-                       .sesi = sesi});
+    return AnadeLinea(
+        {.asig = asig, .grup = grup, .prof = prof, .aula = aula, .nhoras = nhoras, .sesi = sesi});
   }
 
   // A teacher-subject row; teachers and their group counts by column.

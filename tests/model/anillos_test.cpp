@@ -1,9 +1,10 @@
+#include "model/Anillos.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <vector>
 
-#include "model/Anillos.h"
 #include "model/Claves.h"
 #include "model/Combinacion.h"
 #include "tests/support/EscuelaPrueba.h"
@@ -134,8 +135,8 @@ TEST(PonAnillo, RoomLayersFollowTheRoomCapacity) {
       const std::string profe = "P" + std::to_string(k);
       AnadeGrupo(grupo.c_str());
       AnadeProfe(profe.c_str());
-      const int l = AnadeLinea({.asig = "MAT", .grup = grupo.c_str(), .prof = profe.c_str(),
-                                .aula = "LAB"});
+      const int l =
+          AnadeLinea({.asig = "MAT", .grup = grupo.c_str(), .prof = profe.c_str(), .aula = "LAB"});
       ResuelveLineasPrueba();
       anillos.push_back(AnadeAnillo(l, 1));
     }
@@ -267,8 +268,12 @@ TEST(CompruebaDiasAlternos, DaysNextToTheSameSubject) {
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.nombre);
     Escuela e;
-    const int l = AnadeLinea({.asig = "MAT", .grup = "1A", .prof = "ANA", .nhoras = "3",
-                              .sesi = "111", .tipo = caso.tipo});
+    const int l = AnadeLinea({.asig = "MAT",
+                              .grup = "1A",
+                              .prof = "ANA",
+                              .nhoras = "3",
+                              .sesi = "111",
+                              .tipo = caso.tipo});
     if (caso.alternancia) std::memcpy(Lineas[l].CodigoPref, "T@@@", 4);
     ASSERT_EQ(AsignaClav(), 1);
     ASSERT_EQ(InfoLineas[l].SesionesSemana, 3);

@@ -1,9 +1,10 @@
+#include "model/Apila.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "model/Apila.h"
 #include "model/Claves.h"
 #include "model/Numerar.h"
 #include "tests/support/ConstructorEscuela.h"
@@ -77,7 +78,9 @@ TEST_F(ApilaTest, OneUnitSessionsAreRingsOfOne) {
   ConstructorEscuela e(5, 6, true);  // half-hour mode: one cell a unit
   e.asignatura("MAT");
   e.grupo("G");
-  e.linea("MAT", "G", "", "", "1\xBD", "0\xBD" "1");
+  e.linea("MAT", "G", "", "", "1\xBD",
+          "0\xBD"
+          "1");
   ASSERT_EQ(e.claves(), 1);
   OrdenPorIndice();
   ASSERT_EQ(Apila(), 1);

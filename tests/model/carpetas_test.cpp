@@ -1,8 +1,9 @@
-#include <QTemporaryDir>
-#include <QFileInfo>
+#include "model/Carpetas.h"
+
 #include <gtest/gtest.h>
 
-#include "model/Carpetas.h"
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 using namespace zel;
 

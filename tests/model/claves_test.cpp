@@ -1,10 +1,11 @@
+#include "model/Claves.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "model/Claves.h"
 #include "model/Seams.h"
 #include "tests/support/EscuelaPrueba.h"
 #include "tests/support/ScriptedScreen.h"
@@ -85,8 +86,11 @@ TEST(AsignaClav, ResolvesTheTextsOfEveryLine) {
   const std::vector<Caso> casos = {
       {{.asig = "MAT", .grup = "1B", .prof = "LUIS", .aula = "AULA1"}, 0, 1, 1, 1},
       {{.asig = "LEN", .prof = "*"}, 1, SIN_VALOR, INDETERMINADO, SIN_VALOR},
-      {{.asig = "XX", .grup = "9Z", .aula = "LAB", .aula1 = "AULA1"}, SIN_VALOR, SIN_VALOR,
-       SIN_VALOR, INDETERMINADO},
+      {{.asig = "XX", .grup = "9Z", .aula = "LAB", .aula1 = "AULA1"},
+       SIN_VALOR,
+       SIN_VALOR,
+       SIN_VALOR,
+       INDETERMINADO},
       {{.aula = "AU*"}, SIN_VALOR, SIN_VALOR, SIN_VALOR, INDETERMINADO},
   };
   Escuela();
@@ -106,7 +110,9 @@ TEST(AsignaClav, ResolvesTheTextsOfEveryLine) {
 }
 
 TEST(AsignaClav, SessionInformationOfEachLine) {
-  const std::string mitad = "2\xBD" "1";
+  const std::string mitad =
+      "2\xBD"
+      "1";
   const std::string veintiocho(28, '1');
   struct Caso {
     std::string sesi, sesicon;
@@ -190,10 +196,10 @@ TEST(AsignaClav, TeacherSubjectLineOfAnUndeterminedTeacher) {
 // that forms a second piece; 1.1 leaves the column of its '.' empty.
 TEST(AsignaClav, NormalConnectionMatrixLayout) {
   Escuela();
-  const int a = AnadeLinea({.asig = "MAT", .grup = "1A", .prof = "ANA", .sesi = "211",
-                            .sesicon = "2(11)", .ncon = 3});
-  const int b = AnadeLinea({.asig = "LEN", .grup = "1B", .prof = "LUIS", .sesi = "11",
-                            .sesicon = "1.1", .ncon = 3});
+  const int a = AnadeLinea(
+      {.asig = "MAT", .grup = "1A", .prof = "ANA", .sesi = "211", .sesicon = "2(11)", .ncon = 3});
+  const int b = AnadeLinea(
+      {.asig = "LEN", .grup = "1B", .prof = "LUIS", .sesi = "11", .sesicon = "1.1", .ncon = 3});
   ASSERT_EQ(AsignaClav(), 1);
   const Conexion& cx = Conexiones[3];
   EXPECT_EQ(cx.TipoConexion, 0);
@@ -281,8 +287,14 @@ TEST(AsignaClav, NinetyNineMembersBuildAndTheHundredthIsRefused) {
 
 TEST(AsignaClav, LineInANormalAndAFlexibleConnection) {
   Escuela();
-  const int l = AnadeLinea({.asig = "MAT", .grup = "1A", .prof = "ANA", .sesi = "1",
-                            .sesicon = "1", .ncon = 5, .nconflex = 7, .nivel = 1});
+  const int l = AnadeLinea({.asig = "MAT",
+                            .grup = "1A",
+                            .prof = "ANA",
+                            .sesi = "1",
+                            .sesicon = "1",
+                            .ncon = 5,
+                            .nconflex = 7,
+                            .nivel = 1});
   ASSERT_EQ(AsignaClav(), 1);
   EXPECT_EQ(Miembros(5), std::vector<int>{l});
   EXPECT_EQ(Miembros(7), std::vector<int>{l});
@@ -301,7 +313,8 @@ TEST(AsignaClav, FlexibleLevelsFromZeroToTwenty) {
     int filas;  // 0: no matrix
   };
   const std::vector<Caso> casos = {
-      {{1, 2}, 2}, {{20}, 1}, {{0, 20}, 2}, {{0}, 1}, {{0, 0, 5}, 2}, {{3, 21}, 0}, {{SIN_VALOR}, 0},
+      {{1, 2}, 2},    {{20}, 1},    {{0, 20}, 2},     {{0}, 1},
+      {{0, 0, 5}, 2}, {{3, 21}, 0}, {{SIN_VALOR}, 0},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(testing::Message() << caso.niveles.size() << " levels, first " << caso.niveles[0]);
@@ -309,8 +322,12 @@ TEST(AsignaClav, FlexibleLevelsFromZeroToTwenty) {
     std::vector<int> lineas;
     const char* profes[] = {"ANA", "LUIS", "EVA"};
     for (size_t k = 0; k < caso.niveles.size(); ++k) {
-      lineas.push_back(AnadeLinea({.asig = "MAT", .prof = profes[k % 3], .sesi = "1",
-                                   .sesicon = "1", .nconflex = 8, .nivel = caso.niveles[k]}));
+      lineas.push_back(AnadeLinea({.asig = "MAT",
+                                   .prof = profes[k % 3],
+                                   .sesi = "1",
+                                   .sesicon = "1",
+                                   .nconflex = 8,
+                                   .nivel = caso.niveles[k]}));
     }
     ASSERT_EQ(AsignaClav(), 1);
     EXPECT_EQ(Conexiones[8].Filas, caso.filas);
@@ -322,7 +339,8 @@ TEST(AsignaClav, FlexibleLevelsFromZeroToTwenty) {
     for (size_t k = 0; k < lineas.size(); ++k) {
       bool hallada = false;
       for (int f = 0; f < Conexiones[8].Filas; ++f) {
-        for (int c = 0; c < Conexiones[8].Columnas; ++c) hallada |= Celda(8, f, c).Linea == lineas[k];
+        for (int c = 0; c < Conexiones[8].Columnas; ++c)
+          hallada |= Celda(8, f, c).Linea == lineas[k];
       }
       EXPECT_TRUE(hallada) << "line " << lineas[k];
       if (caso.niveles[k] == 0) {
@@ -337,14 +355,24 @@ TEST(AsignaClav, FlexibleLevelsAvoidSharedTeachersAndFollowTheirPartners) {
   Escuela();
   // Level 1: ANA; level 2: ANA again (must not share a column) and a line of
   // normal connection 4 that goes under its partner of level 1.
-  const int a = AnadeLinea({.asig = "MAT", .prof = "ANA", .sesi = "11", .sesicon = "11",
-                            .nconflex = 9, .nivel = 1});
-  const int p1 = AnadeLinea({.asig = "LEN", .prof = "EVA", .sesi = "1", .sesicon = "1",
-                             .ncon = 4, .nconflex = 9, .nivel = 1});
-  const int b = AnadeLinea({.asig = "MAT", .prof = "ANA", .sesi = "1", .sesicon = "1",
-                            .nconflex = 9, .nivel = 2});
-  const int p2 = AnadeLinea({.asig = "LEN", .prof = "LUIS", .sesi = "1", .sesicon = "1",
-                             .ncon = 4, .nconflex = 9, .nivel = 2});
+  const int a = AnadeLinea(
+      {.asig = "MAT", .prof = "ANA", .sesi = "11", .sesicon = "11", .nconflex = 9, .nivel = 1});
+  const int p1 = AnadeLinea({.asig = "LEN",
+                             .prof = "EVA",
+                             .sesi = "1",
+                             .sesicon = "1",
+                             .ncon = 4,
+                             .nconflex = 9,
+                             .nivel = 1});
+  const int b = AnadeLinea(
+      {.asig = "MAT", .prof = "ANA", .sesi = "1", .sesicon = "1", .nconflex = 9, .nivel = 2});
+  const int p2 = AnadeLinea({.asig = "LEN",
+                             .prof = "LUIS",
+                             .sesi = "1",
+                             .sesicon = "1",
+                             .ncon = 4,
+                             .nconflex = 9,
+                             .nivel = 2});
   ASSERT_EQ(AsignaClav(), 1);
   ASSERT_EQ(Conexiones[9].Filas, 2);
   auto columnaDe = [](int fila, int linea) {
@@ -370,11 +398,17 @@ TEST(AsignaClav, RebuildingUnchangedDataKeepsThePlannersColumnOrder) {
   for (const Caso& caso : std::vector<Caso>{{"normal", 3, false}, {"flexible", 9, true}}) {
     SCOPED_TRACE(caso.nombre);
     Escuela();
-    const int a = AnadeLinea({.asig = "MAT", .prof = "ANA", .sesi = "11", .sesicon = "11",
+    const int a = AnadeLinea({.asig = "MAT",
+                              .prof = "ANA",
+                              .sesi = "11",
+                              .sesicon = "11",
                               .ncon = caso.flexible ? SIN_VALOR : caso.conexion,
                               .nconflex = caso.flexible ? caso.conexion : SIN_VALOR,
                               .nivel = caso.flexible ? 1 : SIN_VALOR});
-    AnadeLinea({.asig = "LEN", .prof = "LUIS", .sesi = "1", .sesicon = "1",
+    AnadeLinea({.asig = "LEN",
+                .prof = "LUIS",
+                .sesi = "1",
+                .sesicon = "1",
                 .ncon = caso.flexible ? SIN_VALOR : caso.conexion,
                 .nconflex = caso.flexible ? caso.conexion : SIN_VALOR,
                 .nivel = caso.flexible ? 2 : SIN_VALOR});
@@ -410,7 +444,8 @@ TEST(AsignaClav, RebuildingUnchangedDataKeepsThePlannersColumnOrder) {
 
 TEST(AsignaClav, ASavedArrangementWithAClashIsNotKept) {
   Escuela();
-  AnadeLinea({.asig = "MAT", .prof = "ANA", .sesi = "1", .sesicon = "1", .nconflex = 9, .nivel = 1});
+  AnadeLinea(
+      {.asig = "MAT", .prof = "ANA", .sesi = "1", .sesicon = "1", .nconflex = 9, .nivel = 1});
   const int b = AnadeLinea(
       {.asig = "LEN", .prof = "ANA", .sesi = "1", .sesicon = "1", .nconflex = 9, .nivel = 2});
   ASSERT_EQ(AsignaClav(), 1);

@@ -57,14 +57,19 @@ TEST_F(CuadriculaTest, SegmentsFromTheCuts) {
 }
 
 TEST_F(CuadriculaTest, MergeModes) {
-  const struct { int modo; char dst; char src; char resultado; } casos[] = {
-      {0, '.', 'p', 'p'}, {0, 'x', 'p', 'x'}, {0, 'p', 'z', 'z'}, {0, '.', 'a', '.'},
-      {0, '.', 'o', '.'}, {0, '3', 'x', 'x'}, {0, '.', '3', '.'},
-      {1, '.', 'a', 'a'}, {1, 'd', 'a', 'a'}, {1, 'p', 'a', 'p'}, {1, '.', 'd', '.'},
-      {1, 'a', 'd', 'd'}, {1, 'p', 'o', 'o'}, {1, 'x', 'o', 'x'}, {1, '.', 'x', '.'},
-      {2, '.', 'd', 'd'}, {2, 'a', 'd', 'a'}, {2, 'd', 'a', 'a'}, {2, 'p', 'x', 'x'},
-      {2, 'a', 'p', 'p'}, {2, 'x', 'o', 'x'}, {2, 'd', 'o', 'o'}, {2, '.', '5', '.'},
-      {3, '.', 'x', '.'}, {-1, '.', 'x', '.'},
+  const struct {
+    int modo;
+    char dst;
+    char src;
+    char resultado;
+  } casos[] = {
+      {0, '.', 'p', 'p'},  {0, 'x', 'p', 'x'}, {0, 'p', 'z', 'z'}, {0, '.', 'a', '.'},
+      {0, '.', 'o', '.'},  {0, '3', 'x', 'x'}, {0, '.', '3', '.'}, {1, '.', 'a', 'a'},
+      {1, 'd', 'a', 'a'},  {1, 'p', 'a', 'p'}, {1, '.', 'd', '.'}, {1, 'a', 'd', 'd'},
+      {1, 'p', 'o', 'o'},  {1, 'x', 'o', 'x'}, {1, '.', 'x', '.'}, {2, '.', 'd', 'd'},
+      {2, 'a', 'd', 'a'},  {2, 'd', 'a', 'a'}, {2, 'p', 'x', 'x'}, {2, 'a', 'p', 'p'},
+      {2, 'x', 'o', 'x'},  {2, 'd', 'o', 'o'}, {2, '.', '5', '.'}, {3, '.', 'x', '.'},
+      {-1, '.', 'x', '.'},
   };
   for (const auto& c : casos) {
     std::string dst = Rejilla(std::string(1, c.dst));
@@ -90,10 +95,15 @@ TEST_F(CuadriculaTest, PaintsDayAndEveryDayEntries) {
   Codigo(codigo, "Bx02@p56Ao01Fz06AB3@3z06T@@@");
   std::string r = Rejilla("");
   PrefACuadricula(r.data(), codigo, 0);
-  EXPECT_EQ(r.substr(0, 12), ".....p" "xx...p") << "no 'o' with all = 0; Saturday is outside";
+  EXPECT_EQ(r.substr(0, 12),
+            ".....p"
+            "xx...p")
+      << "no 'o' with all = 0; Saturday is outside";
   r = Rejilla("");
   PrefACuadricula(r.data(), codigo, 1);
-  EXPECT_EQ(r.substr(0, 12), "o....p" "xx...p");
+  EXPECT_EQ(r.substr(0, 12),
+            "o....p"
+            "xx...p");
   Codigo(codigo, "A@09");  // end clamped to the day
   r = Rejilla("");
   PrefACuadricula(r.data(), codigo, 1);
@@ -140,7 +150,10 @@ TEST_F(CuadriculaTest, AllowedCellsOfALineAndOfItsConnection) {
 }
 
 TEST_F(CuadriculaTest, RoomCapacityOverARun) {
-  const struct { const char* celdas; int capacidad; } casos[] = {
+  const struct {
+    const char* celdas;
+    int capacidad;
+  } casos[] = {
       {"223", 2}, {"2z3", 0}, {"99", 9}, {"9.", 1}, {"a", 1}, {"18", 1}, {"0", 9}, {"", 9},
   };
   for (const auto& c : casos) {
@@ -156,13 +169,17 @@ TEST_F(CuadriculaTest, RoomCapacityOverARun) {
 TEST_F(CuadriculaTest, FreeCellsWithDigitsAndDayCounts) {
   NumDias = 2;
   NumHoras = 2;  // 4 cells a day, 8 in the week
-  std::string r = Rejilla("..x3" "pozd");
+  std::string r = Rejilla(
+      "..x3"
+      "pozd");
   EXPECT_EQ(CuentaCeldasLibres(r.data(), nullptr), 2 + 3 + 3);
   char codigo[TAM_CODIGO_PREF];
   Codigo(codigo, "Bx02");
   EXPECT_EQ(CuentaCeldasLibres(r.data(), codigo), 8 - 2) << "the 'p' and 'o' under 'x' are lost";
   // Two days must keep cells 0..1 free: 4 reserved, the one 'x' met gives one back.
-  r = Rejilla(".x.." "....");
+  r = Rejilla(
+      ".x.."
+      "....");
   Codigo(codigo, "2x02");
   EXPECT_EQ(CuentaCeldasLibres(r.data(), codigo), 7 - 4 + 1);
   Codigo(codigo, "9x02");  // capped at the week's two days

@@ -184,7 +184,8 @@ TEST(PrefNoCumplidas, CountEntryWeighsOnlyFromTheThreshold) {
   EXPECT_EQ(PrefNoCumplidas(fila.data(), codigo.data(), 12 * 4, 'p'), 1);  // candidate on Friday
   EXPECT_EQ(PrefNoCumplidas(fila.data(), codigo.data(), 12 * 4, 'x'), 1);
   EXPECT_EQ(PrefNoCumplidas(fila.data(), codigo.data(), 12 * 4, 'z'), 0);
-  EXPECT_EQ(PrefNoCumplidas(fila.data(), codigo.data(), 12 * 4 + 9, 'p'), 0);  // outside the interval
+  EXPECT_EQ(PrefNoCumplidas(fila.data(), codigo.data(), 12 * 4 + 9, 'p'),
+            0);  // outside the interval
   // The whole timetable: asked 2, one free day after Friday's session.
   EXPECT_EQ(PrefNoCumplidasHorario(fila.data(), codigo.data()), 0);  // 2 - 2
   fila[12 * 3] = 1;
@@ -195,10 +196,10 @@ TEST(PrefNoCumplidas, PairEntryWeighsTwoIntervalsTogether) {
   ConstructorEscuela e;
   std::vector<char> codigo = Codigo({"AI02", "Bi02"});  // Monday 0-1, Tuesday 0-1
   std::vector<int32_t> fila = FilaLibre();
-  fila[12] = 4;                                                           // Tuesday taken
-  EXPECT_EQ(PrefNoCumplidas(fila.data(), codigo.data(), 0, 'p'), 2);      // both
-  EXPECT_EQ(PrefNoCumplidas(fila.data(), codigo.data(), 5, 'p'), 0);      // one only
-  EXPECT_EQ(PrefNoCumplidas(fila.data(), codigo.data(), 24, 'p'), 0);     // not its days
+  fila[12] = 4;                                                        // Tuesday taken
+  EXPECT_EQ(PrefNoCumplidas(fila.data(), codigo.data(), 0, 'p'), 2);   // both
+  EXPECT_EQ(PrefNoCumplidas(fila.data(), codigo.data(), 5, 'p'), 0);   // one only
+  EXPECT_EQ(PrefNoCumplidas(fila.data(), codigo.data(), 24, 'p'), 0);  // not its days
   EXPECT_EQ(PrefNoCumplidasHorario(fila.data(), codigo.data()), 1);
   std::vector<char> todos = Codigo({"@I02", "@i46"});
   fila[12 + 4] = 4;

@@ -1,10 +1,11 @@
+#include "model/Matrices.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
 
 #include "model/Claves.h"
-#include "model/Matrices.h"
 #include "tests/support/EscuelaPrueba.h"
 
 using namespace zel;
@@ -51,8 +52,8 @@ TEST(Factorial, ThirtyTwoBitProducts) {
     int n;
     int esperado;
   };
-  for (const Caso& c : std::vector<Caso>{{-3, 1}, {0, 1}, {1, 1}, {5, 120}, {12, 479001600},
-                                         {13, 1932053504}}) {
+  for (const Caso& c :
+       std::vector<Caso>{{-3, 1}, {0, 1}, {1, 1}, {5, 120}, {12, 479001600}, {13, 1932053504}}) {
     EXPECT_EQ(Factorial(c.n), c.esperado) << c.n;
   }
 }
@@ -68,7 +69,9 @@ void Flexible(std::initializer_list<DatosLinea> lineas) {
   ASSERT_EQ(AsignaClav(), 1);
 }
 
-CeldaConexion& Celda(int c, int fila, int columna) { return *PunteroCeldaConexion(c, fila, columna); }
+CeldaConexion& Celda(int c, int fila, int columna) {
+  return *PunteroCeldaConexion(c, fila, columna);
+}
 
 std::vector<int> Fila(int c, int fila, int columnas) {
   std::vector<int> lineas;
@@ -79,8 +82,9 @@ std::vector<int> Fila(int c, int fila, int columnas) {
 constexpr int V = SIN_VALOR;
 
 TEST(ReorganizaConexFlexible, LeavesNormalConnectionsAndSingleRowsAlone) {
-  Flexible({{.asig = "MAT", .prof = "ANA", .sesi = "11", .sesicon = "11", .ncon = 3},
-            {.asig = "LEN", .prof = "LUIS", .sesi = "1", .sesicon = "1", .nconflex = 9, .nivel = 1}});
+  Flexible(
+      {{.asig = "MAT", .prof = "ANA", .sesi = "11", .sesicon = "11", .ncon = 3},
+       {.asig = "LEN", .prof = "LUIS", .sesi = "1", .sesicon = "1", .nconflex = 9, .nivel = 1}});
   const std::vector<int> normal = Fila(3, 0, 4);
   EXPECT_EQ(ReorganizaConexFlexible(3), 0);
   EXPECT_EQ(Fila(3, 0, 4), normal);
@@ -93,8 +97,9 @@ TEST(ReorganizaConexFlexible, LeavesNormalConnectionsAndSingleRowsAlone) {
 }
 
 TEST(ReorganizaConexFlexible, SlidesALevelRowToItsNextPosition) {
-  Flexible({{.asig = "MAT", .prof = "ANA", .sesi = "111", .sesicon = "111", .nconflex = 9, .nivel = 1},
-            {.asig = "LEN", .prof = "LUIS", .sesi = "1", .sesicon = "1", .nconflex = 9, .nivel = 2}});
+  Flexible(
+      {{.asig = "MAT", .prof = "ANA", .sesi = "111", .sesicon = "111", .nconflex = 9, .nivel = 1},
+       {.asig = "LEN", .prof = "LUIS", .sesi = "1", .sesicon = "1", .nconflex = 9, .nivel = 2}});
   ASSERT_EQ(Fila(9, 1, 3), (std::vector<int>{1, V, V}));
   std::fill(std::begin(EstadoRotacion), std::end(EstadoRotacion), 0);
   EXPECT_EQ(ReorganizaConexFlexible(9), 1);
@@ -104,8 +109,9 @@ TEST(ReorganizaConexFlexible, SlidesALevelRowToItsNextPosition) {
 }
 
 TEST(RotaFilaConexion, PlacedColumnsKeepTheirCells) {
-  Flexible({{.asig = "MAT", .prof = "ANA", .sesi = "111", .sesicon = "111", .nconflex = 9, .nivel = 1},
-            {.asig = "LEN", .prof = "LUIS", .sesi = "1", .sesicon = "1", .nconflex = 9, .nivel = 2}});
+  Flexible(
+      {{.asig = "MAT", .prof = "ANA", .sesi = "111", .sesicon = "111", .nconflex = 9, .nivel = 1},
+       {.asig = "LEN", .prof = "LUIS", .sesi = "1", .sesicon = "1", .nconflex = 9, .nivel = 2}});
   Celda(9, 0, 1).Celda = 14;  // the session of column 1 is placed
   std::fill(std::begin(EstadoRotacion), std::end(EstadoRotacion), 0);
   EXPECT_EQ(ReorganizaConexFlexible(9), 1);
@@ -115,8 +121,20 @@ TEST(RotaFilaConexion, PlacedColumnsKeepTheirCells) {
 }
 
 TEST(RotaFilaConexion, ARowTiedToAnEarlierRowDoesNotTurnAlone) {
-  Flexible({{.asig = "MAT", .prof = "ANA", .sesi = "11", .sesicon = "11", .ncon = 4, .nconflex = 9, .nivel = 1},
-            {.asig = "LEN", .prof = "LUIS", .sesi = "11", .sesicon = "11", .ncon = 4, .nconflex = 9, .nivel = 2}});
+  Flexible({{.asig = "MAT",
+             .prof = "ANA",
+             .sesi = "11",
+             .sesicon = "11",
+             .ncon = 4,
+             .nconflex = 9,
+             .nivel = 1},
+            {.asig = "LEN",
+             .prof = "LUIS",
+             .sesi = "11",
+             .sesicon = "11",
+             .ncon = 4,
+             .nconflex = 9,
+             .nivel = 2}});
   ASSERT_EQ(Fila(9, 1, 2), (std::vector<int>{1, 1}));  // under its partner
   std::fill(std::begin(ColumnasLibres), std::end(ColumnasLibres), 1);
   EXPECT_EQ(RotaFilaConexion(9, 1), 2);  // W: it moves only with row 0
@@ -125,8 +143,9 @@ TEST(RotaFilaConexion, ARowTiedToAnEarlierRowDoesNotTurnAlone) {
 }
 
 TEST(RotaFilaConexion, APieceNeverStartsItsSecondUnitInColumnZero) {
-  Flexible({{.asig = "MAT", .prof = "ANA", .sesi = "11", .sesicon = "11", .nconflex = 9, .nivel = 1},
-            {.asig = "LEN", .prof = "LUIS", .sesi = "2", .sesicon = "2", .nconflex = 9, .nivel = 2}});
+  Flexible(
+      {{.asig = "MAT", .prof = "ANA", .sesi = "11", .sesicon = "11", .nconflex = 9, .nivel = 1},
+       {.asig = "LEN", .prof = "LUIS", .sesi = "2", .sesicon = "2", .nconflex = 9, .nivel = 2}});
   ASSERT_EQ(Celda(9, 1, 0).Pieza, 0);
   ASSERT_EQ(Celda(9, 1, 1).Pieza, 1);
   std::fill(std::begin(ColumnasLibres), std::end(ColumnasLibres), 1);

@@ -50,8 +50,8 @@ TEST_F(ModeloTest, InicializaDatosEmptiesEveryArrayOverItsCapacity) {
   Conexiones[5].Miembros = new int32_t[2]{0, -1};
   InicializaDatos();
 
-  for (int n : {NumNomAsig, NumLineas, NumGrupos, NumProfes, NumAulas, NumAsigProf,
-                NumAsigDepart, NumTextosLibres}) {
+  for (int n : {NumNomAsig, NumLineas, NumGrupos, NumProfes, NumAulas, NumAsigProf, NumAsigDepart,
+                NumTextosLibres}) {
     EXPECT_EQ(n, 0);
   }
   EXPECT_EQ(Profes[CapProfes - 1].ID, SIN_VALOR);
@@ -116,9 +116,11 @@ TEST_F(ModeloTest, ConnectionCellsIncludeTheBlockRowOnly) {
 }
 
 TEST_F(ModeloTest, PaletteCyclesEveryTwentyThree) {
-  const struct { int i; int32_t color; } casos[] = {
-      {0, 0xFF2020}, {23, 0xFF2020}, {4, 0x00FF00}, {11, 0x8080FF},
-      {15, 0xFFFFC0}, {22, 0xFF80FF}, {45, 0xFF80FF}, {46, 0xFF2020}};
+  const struct {
+    int i;
+    int32_t color;
+  } casos[] = {{0, 0xFF2020},  {23, 0xFF2020}, {4, 0x00FF00},  {11, 0x8080FF},
+               {15, 0xFFFFC0}, {22, 0xFF80FF}, {45, 0xFF80FF}, {46, 0xFF2020}};
   for (const auto& caso : casos) {
     EXPECT_EQ(ColorConexion(caso.i), caso.color) << caso.i;
   }

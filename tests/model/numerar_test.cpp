@@ -1,3 +1,5 @@
+#include "model/Numerar.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -6,7 +8,6 @@
 
 #include "model/Apila.h"
 #include "model/Claves.h"
-#include "model/Numerar.h"
 #include "model/TablaErrores.h"
 #include "tests/support/ConstructorEscuela.h"
 #include "tests/support/ScriptedScreen.h"
@@ -48,7 +49,9 @@ TEST_F(NumerarTest, SessionShapeTerm) {
   {
     ConstructorEscuela e(5, 6, true);  // half hours: the 5-cell session is odd
     e.asignatura("MAT");
-    int l = e.linea("MAT", "", "", "", "3\xBD", "2\xBD" "1");
+    int l = e.linea("MAT", "", "", "", "3\xBD",
+                    "2\xBD"
+                    "1");
     ASSERT_EQ(e.claves(), 1);
     EXPECT_FLOAT_EQ(DificultadSesiones(l), 504.0f);
   }
@@ -190,8 +193,10 @@ TEST_F(NumerarTest, FixtureSchoolGoesFromKeysToStack) {
   for (int i = 0; i <= UltimaSesion; ++i) {
     const Sesion& s = SesionesHorario[i];
     EXPECT_EQ(s.Celda, -1);
-    if (s.Linea == SIN_VALOR) ++rellenos;
-    else lineas.insert(s.Linea);
+    if (s.Linea == SIN_VALOR)
+      ++rellenos;
+    else
+      lineas.insert(s.Linea);
     EXPECT_LT(Anillo(i).size(), 5u) << "ring of session " << i << " does not close";
   }
   EXPECT_EQ(rellenos, 0);

@@ -45,7 +45,10 @@ class PreferenciasTest : public ::testing::Test {
 };
 
 TEST_F(PreferenciasTest, TextToCode) {
-  const struct { const char* texto; const char* codigo; } casos[] = {
+  const struct {
+    const char* texto;
+    const char* codigo;
+  } casos[] = {
       {"", ""},
       {"x(0,2)", "@x04"},
       {"Lx(3,1)", "Ax26"},
@@ -65,8 +68,8 @@ TEST_F(PreferenciasTest, TextToCode) {
       {"LI(0,2)X(1,3)", "AI04Ci26"},
       {"LI(0,2)X(1,3),Mp(0,1)", "AI04Ci26Bp02"},
       {"I(0,2)X(1,3)", "@I04@i26"},  // either day '@' makes both '@'
-      {"LI(0,2)", ""},                 // an 'I' without its 'i' adds nothing
-      {"(0,1)", ""},                   // no code before the parenthesis
+      {"LI(0,2)", ""},               // an 'I' without its 'i' adds nothing
+      {"(0,1)", ""},                 // no code before the parenthesis
       {"L.(0,1)", "A.02"},
   };
   for (const auto& c : casos) {
@@ -96,7 +99,10 @@ TEST_F(PreferenciasTest, TextToCodeKeepsAtMostTenEntries) {
 }
 
 TEST_F(PreferenciasTest, CodeToText) {
-  const struct { const char* codigo; const char* texto; } casos[] = {
+  const struct {
+    const char* codigo;
+    const char* texto;
+  } casos[] = {
       {"", ""},
       {"Ap13@x04T@@@", "Lp(\xBD,1\xBD),x(0,2),Alt"},
       {"AB3@", "LB(3)"},
@@ -117,8 +123,8 @@ TEST_F(PreferenciasTest, CodeToText) {
 }
 
 TEST_F(PreferenciasTest, RoundTrips) {
-  const char* codigos[] = {"Ap13@x04T@@@", "AB3@Gz0<", "AI04Ci26Bp02", "3p08T@@@@o24",
-                           "Ex;<Da02Gd:<", "@B7@"};
+  const char* codigos[] = {"Ap13@x04T@@@", "AB3@Gz0<",     "AI04Ci26Bp02",
+                           "3p08T@@@@o24", "Ex;<Da02Gd:<", "@B7@"};
   for (const char* codigo : codigos) {
     EXPECT_EQ(Leer(Escribir(codigo)), codigo) << Escribir(codigo);
   }
@@ -137,9 +143,24 @@ TEST_F(PreferenciasTest, LongCodesAreCutAtAWholePiece) {
 }
 
 TEST_F(PreferenciasTest, HoursToHalfHours) {
-  const struct { const char* texto; int medias; } casos[] = {
-      {" 3 ", 6},   {"1\xBD" "a", 3}, {"\xBD" "2", 0}, {"2\xBD", 5}, {"\xBD", 1},
-      {"12", 24},   {"", 0},          {"   ", 0},      {"1234", 246}, {"x", 0},
+  const struct {
+    const char* texto;
+    int medias;
+  } casos[] = {
+      {" 3 ", 6},
+      {"1\xBD"
+       "a",
+       3},
+      {"\xBD"
+       "2",
+       0},
+      {"2\xBD", 5},
+      {"\xBD", 1},
+      {"12", 24},
+      {"", 0},
+      {"   ", 0},
+      {"1234", 246},
+      {"x", 0},
   };
   for (const auto& c : casos) {
     EXPECT_EQ(HorasAMedias(c.texto), c.medias) << c.texto;
@@ -147,10 +168,29 @@ TEST_F(PreferenciasTest, HoursToHalfHours) {
 }
 
 TEST_F(PreferenciasTest, SessionElementsInCells) {
-  const struct { const char* texto; int k; int celdas; } casos[] = {
-      {"2\xBD" "1", 0, 5}, {"2\xBD" "1", 1, 2}, {"2\xBD" "1", 2, 0}, {"(22).1", 0, '('},
-      {"(22).1", 2, 4},    {"(22).1", 3, ')'},  {"(22).1", 4, '.'},  {"(22).1", 5, 2},
-      {"", 0, 0},          {"\xBD" "1", 0, 2 * (0xBD - '0') % 256},
+  const struct {
+    const char* texto;
+    int k;
+    int celdas;
+  } casos[] = {
+      {"2\xBD"
+       "1",
+       0, 5},
+      {"2\xBD"
+       "1",
+       1, 2},
+      {"2\xBD"
+       "1",
+       2, 0},
+      {"(22).1", 0, '('},
+      {"(22).1", 2, 4},
+      {"(22).1", 3, ')'},
+      {"(22).1", 4, '.'},
+      {"(22).1", 5, 2},
+      {"", 0, 0},
+      {"\xBD"
+       "1",
+       0, 2 * (0xBD - '0') % 256},
   };
   for (const auto& c : casos) {
     EXPECT_EQ(static_cast<unsigned char>(ElementoSesiones(c.texto, c.k)), c.celdas)

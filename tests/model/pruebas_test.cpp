@@ -1,3 +1,5 @@
+#include "model/Pruebas.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -6,7 +8,6 @@
 
 #include "model/Claves.h"
 #include "model/Numerar.h"
-#include "model/Pruebas.h"
 #include "model/PruebasAvisos.h"
 #include "model/TablaErrores.h"
 #include "model/Traduccion.h"
@@ -49,7 +50,8 @@ class PruebasTest : public ::testing::Test {
 
   static std::string Listado() {
     std::string texto;
-    for (const FilaError& f : Filas()) texto += f.TABLA + " " + std::to_string(f.LINEA) + " " + f.TEXTO + "\n";
+    for (const FilaError& f : Filas())
+      texto += f.TABLA + " " + std::to_string(f.LINEA) + " " + f.TEXTO + "\n";
     return texto;
   }
 
@@ -237,9 +239,10 @@ TEST_F(PruebasTest, HourWithFewAllowedLinesNamesTheDayFromTheDayNames) {
   std::vector<std::string> textos;
   for (const FilaError& f : Filas())
     if (f.TEXTO.rfind("N\xBA de asig. permitidas", 0) == 0) textos.push_back(f.TEXTO);
-  EXPECT_EQ(textos, (std::vector<std::string>{
-                        "N\xBA de asig. permitidas ['.' o 'p'] en grupo 1A, dia Mi\xE9rcoles a hora: "
-                        "1.0 es 1"}))
+  EXPECT_EQ(textos,
+            (std::vector<std::string>{
+                "N\xBA de asig. permitidas ['.' o 'p'] en grupo 1A, dia Mi\xE9rcoles a hora: "
+                "1.0 es 1"}))
       << Listado();
 }
 
@@ -271,7 +274,8 @@ TEST_F(PruebasTest, HourWithFewerOpenGroupsThanNeededTeachers) {
   for (const FilaError& f : Filas())
     if (f.TEXTO.rfind("N\xBA de grup. permit.", 0) == 0) filas.push_back(&f);
   ASSERT_EQ(filas.size(), 1u) << Listado();
-  EXPECT_EQ(filas[0]->TEXTO, "N\xBA de grup. permit. menor n\xBA de prof. permit. en Lunes hora: 4.0");
+  EXPECT_EQ(filas[0]->TEXTO,
+            "N\xBA de grup. permit. menor n\xBA de prof. permit. en Lunes hora: 4.0");
   EXPECT_EQ(filas[0]->TABLA, "");
   EXPECT_EQ(filas[0]->LINEA, -1) << "names no record, so it never stops the generation";
 }
@@ -279,8 +283,11 @@ TEST_F(PruebasTest, HourWithFewerOpenGroupsThanNeededTeachers) {
 // 1A is closed at Monday's first hour, the only hour of P1, who must teach
 // then: the comparison is made only when the planner asks for the checks.
 TEST_F(PruebasTest, OpenGroupsAreComparedOnlyWhenTheChecksRun) {
-  const struct { bool preguntar; Answer respuesta; bool fila; } casos[] = {
-      {true, Answer::Yes, true}, {true, Answer::No, false}, {false, Answer::No, false}};
+  const struct {
+    bool preguntar;
+    Answer respuesta;
+    bool fila;
+  } casos[] = {{true, Answer::Yes, true}, {true, Answer::No, false}, {false, Answer::No, false}};
   for (const auto& c : casos) {
     tablaErroresEnMemoria().vaciar();
     ConstructorEscuela e;
@@ -294,8 +301,9 @@ TEST_F(PruebasTest, OpenGroupsAreComparedOnlyWhenTheChecksRun) {
     PreguntarComprobaciones = c.preguntar ? 1 : 0;
     if (c.preguntar) pantalla.expectMessage(kPregunta, c.respuesta);
     Pruebas();
-    EXPECT_EQ(Busca("N\xBA de grup. permit. menor n\xBA de prof. permit. en Lunes hora: 1.0") != nullptr,
-              c.fila)
+    EXPECT_EQ(
+        Busca("N\xBA de grup. permit. menor n\xBA de prof. permit. en Lunes hora: 1.0") != nullptr,
+        c.fila)
         << Listado();
   }
 }

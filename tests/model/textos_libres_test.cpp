@@ -1,8 +1,7 @@
-#include "model/TextosLibres.h"
-
 #include <gtest/gtest.h>
 
 #include "model/Textos.h"
+#include "model/TextosLibres.h"
 
 namespace zel {
 namespace {
@@ -48,8 +47,7 @@ TEST_F(TextosLibresTest, FindsTheTextOfAnEntityAtACell) {
   EXPECT_EQ(BuscarTextoLibre(1, 1, Grupos, 2), 0);
   EXPECT_EQ(BuscarTextoLibre(1, 1, Aulas, 2), -1);
   EXPECT_EQ(BuscarTextoLibre(1, 2, Profes, 2), -1);
-  EXPECT_EQ(BuscarTextoLibre(1, 1, Profes + 1, 1), -1)
-      << "not one of the three arrays";
+  EXPECT_EQ(BuscarTextoLibre(1, 1, Profes + 1, 1), -1) << "not one of the three arrays";
 }
 
 TEST_F(TextosLibresTest, CleanUpDropsTextsOutsideTheWeekOrUnderASession) {

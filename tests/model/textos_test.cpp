@@ -11,7 +11,11 @@ namespace zel {
 namespace {
 
 TEST(TextosTest, TrimsBlanksOnly) {
-  const struct { const char* entrada; const char* dcha; const char* izda; } casos[] = {
+  const struct {
+    const char* entrada;
+    const char* dcha;
+    const char* izda;
+  } casos[] = {
       {"   ", "", ""},
       {"a b  ", "a b", "a b  "},
       {"  a b", "  a b", "a b"},
@@ -39,13 +43,31 @@ TEST(TextosTest, CopiesStayInsideTheirBuffers) {
 }
 
 TEST(TextosTest, WildcardOnlyAtStartOrEnd) {
-  const struct { const char* patron; const char* nombre; int ignorar; int esperado; } casos[] = {
-      {"*", "", 0, 1},       {"*", "CUALQUIERA", 0, 1}, {"AB*", "ABC", 0, 1},
-      {"AB*", "AB", 0, 1},   {"AB*", "A", 0, 0},        {"AB*", "XAB", 0, 0},
-      {"*BC", "XBCY", 0, 1}, {"*BC", "ABC", 0, 1},      {"*BC", "BC", 0, 1},
-      {"*BC", "B", 0, 0},    {"A*C", "ABC", 0, 0},      {"ab", "AB", 1, 1},
-      {"ab", "AB", 0, 0},    {"AB", "AB", 0, 1},        {"ab*", "ABX", 1, 1},
-      {"\xE1*", "\xC1" "B", 1, 1},  // á folds to Á in Windows-1252
+  const struct {
+    const char* patron;
+    const char* nombre;
+    int ignorar;
+    int esperado;
+  } casos[] = {
+      {"*", "", 0, 1},
+      {"*", "CUALQUIERA", 0, 1},
+      {"AB*", "ABC", 0, 1},
+      {"AB*", "AB", 0, 1},
+      {"AB*", "A", 0, 0},
+      {"AB*", "XAB", 0, 0},
+      {"*BC", "XBCY", 0, 1},
+      {"*BC", "ABC", 0, 1},
+      {"*BC", "BC", 0, 1},
+      {"*BC", "B", 0, 0},
+      {"A*C", "ABC", 0, 0},
+      {"ab", "AB", 1, 1},
+      {"ab", "AB", 0, 0},
+      {"AB", "AB", 0, 1},
+      {"ab*", "ABX", 1, 1},
+      {"\xE1*",
+       "\xC1"
+       "B",
+       1, 1},  // á folds to Á in Windows-1252
       {"?B", "AB", 0, 0},
   };
   for (const auto& c : casos) {
@@ -93,14 +115,18 @@ TEST(TextosTest, ShellSortOrderOfEqualKeysIsThatOfTheAlgorithm) {
 }
 
 TEST(TextosTest, AdvancesIndexTuples) {
-  const struct { std::vector<uint8_t> antes; int limite; std::vector<uint8_t> despues; int resultado; }
-      casos[] = {
-          {{0, 1, 3}, 5, {0, 2, 3}, 3},
-          {{1, 2, 3}, 5, {0, 1, 4}, 1},
-          {{0, 1, 4}, 5, {0, 2, 4}, 3},
-          {{2, 3, 4}, 5, {0, 1, 5}, 0},
-          {{3}, 4, {4}, 0},
-      };
+  const struct {
+    std::vector<uint8_t> antes;
+    int limite;
+    std::vector<uint8_t> despues;
+    int resultado;
+  } casos[] = {
+      {{0, 1, 3}, 5, {0, 2, 3}, 3},
+      {{1, 2, 3}, 5, {0, 1, 4}, 1},
+      {{0, 1, 4}, 5, {0, 2, 4}, 3},
+      {{2, 3, 4}, 5, {0, 1, 5}, 0},
+      {{3}, 4, {4}, 0},
+  };
   for (const auto& c : casos) {
     std::vector<uint8_t> indices = c.antes;
     EXPECT_EQ(AvanzaIndices(indices.data(), c.limite, static_cast<int>(indices.size())),
@@ -135,11 +161,20 @@ class BusquedaTest : public ::testing::Test {
 };
 
 TEST_F(BusquedaTest, FindsEntitiesByAbbreviationAndPattern) {
-  const struct { const char* texto; int omitir; int esperado; } casos[] = {
-      {"", -1, SIN_VALOR},     {"MAT", -1, 0},          {"MAT", 0, 2},
+  const struct {
+    const char* texto;
+    int omitir;
+    int esperado;
+  } casos[] = {
+      {"", -1, SIN_VALOR},
+      {"MAT", -1, 0},
+      {"MAT", 0, 2},
       {"LEN", 1, INDETERMINADO},  // the pattern pass does not skip
-      {"*", -1, INDETERMINADO}, {"LAB*", -1, INDETERMINADO},
-      {"*AB1", -1, INDETERMINADO}, {"FIS", -1, SIN_VALOR}, {"mat", -1, SIN_VALOR},
+      {"*", -1, INDETERMINADO},
+      {"LAB*", -1, INDETERMINADO},
+      {"*AB1", -1, INDETERMINADO},
+      {"FIS", -1, SIN_VALOR},
+      {"mat", -1, SIN_VALOR},
       {"LAB1", -1, 3},
   };
   for (const auto& c : casos) {
@@ -158,7 +193,8 @@ TEST_F(BusquedaTest, StarAloneNeedsOneRecordBelowTheCount) {
   NumAulas = 1;
   Aulas[0].ID = SIN_VALOR;
   Aulas[0].ABREV[0] = 0;
-  EXPECT_EQ(BuscaEntidad(Aulas, "*", -1), INDETERMINADO) << "a free record's empty name matches '*'";
+  EXPECT_EQ(BuscaEntidad(Aulas, "*", -1), INDETERMINADO)
+      << "a free record's empty name matches '*'";
 }
 
 TEST_F(BusquedaTest, CountNeverReadsPastTheArray) {

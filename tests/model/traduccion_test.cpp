@@ -1,7 +1,7 @@
-#include <unistd.h>
 #include "model/Traduccion.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -54,16 +54,20 @@ TEST_F(TraduccionTest, WithoutLanguageFileTheSpanishTextFillsTheBuffer) {
 
 TEST_F(TraduccionTest, LooksKeysUpWithSpanishFallback) {
   AbreIdioma();
-  const struct { const char* seccion; const char* clave; const char* espanol; const char* texto; }
-      casos[] = {
-          {"Otros", "SImposibleAbrir", "No se puede abrir.", "Cannot open the file."},
-          {"Otros", "simposibleabrir", "No se puede abrir.", "Cannot open the file."},
-          {"Otros", "SVacia", "Texto vac\xEDo", "Texto vac\xEDo"},
-          {"Otros", "SNoEsta", "No est\xE1", "No est\xE1"},
-          {"TFormGenerar", "BGenerar", "Generar", "Generate"},
-          {"Otros", "BGenerar", "Generar", "Generar"},
-          {"NoHay", "SImposibleAbrir", "No se puede abrir.", "No se puede abrir."},
-      };
+  const struct {
+    const char* seccion;
+    const char* clave;
+    const char* espanol;
+    const char* texto;
+  } casos[] = {
+      {"Otros", "SImposibleAbrir", "No se puede abrir.", "Cannot open the file."},
+      {"Otros", "simposibleabrir", "No se puede abrir.", "Cannot open the file."},
+      {"Otros", "SVacia", "Texto vac\xEDo", "Texto vac\xEDo"},
+      {"Otros", "SNoEsta", "No est\xE1", "No est\xE1"},
+      {"TFormGenerar", "BGenerar", "Generar", "Generate"},
+      {"Otros", "BGenerar", "Generar", "Generar"},
+      {"NoHay", "SImposibleAbrir", "No se puede abrir.", "No se puede abrir."},
+  };
   for (const auto& c : casos) {
     std::strcpy(TextoMensaje2, "anterior");
     EXPECT_EQ(TraducirEnSeccion(c.seccion, c.clave, c.espanol, TextoMensaje2), c.texto) << c.clave;
@@ -89,8 +93,9 @@ TEST_F(TraduccionTest, TextsAreCutToTheBufferTheyFill) {
   AbreIdioma();
   TraducirTitulos();
   EXPECT_EQ(std::strlen(TituloAtencion), 49u);
-  EXPECT_EQ(std::string(TituloAtencion),
-            std::string("Attention, this caption is far longer than fifty characters").substr(0, 49));
+  EXPECT_EQ(
+      std::string(TituloAtencion),
+      std::string("Attention, this caption is far longer than fifty characters").substr(0, 49));
   EXPECT_STREQ(TituloAdvertencia, "Advertencia");
 
   char dia[21];

@@ -2,6 +2,7 @@
 // column and row, and the checks around it stay silent.
 
 #include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -70,20 +71,27 @@ const std::vector<CasoLinea>& Casos() {
   static const std::vector<CasoLinea> casos = {
       {"limpia", [](LineaAsig&) {}, {}},
       // What the line names.
-      {"asignatura_desconocida", [](LineaAsig& l) { CopiaTexto(l.ASIG, "XX"); },
+      {"asignatura_desconocida",
+       [](LineaAsig& l) { CopiaTexto(l.ASIG, "XX"); },
        {{"Asignatura desconocida en l\xEDnea n\xBA 1", 0, 0}}},
-      {"asignatura_vacia", [](LineaAsig& l) { CopiaTexto(l.ASIG, ""); },
+      {"asignatura_vacia",
+       [](LineaAsig& l) { CopiaTexto(l.ASIG, ""); },
        {{"Asignatura desconocida en l\xEDnea n\xBA 1", 0, 0}}},
-      {"actividad_sin_marca", [](LineaAsig& l) { CopiaTexto(l.ACTIV, "MAT"); },
+      {"actividad_sin_marca",
+       [](LineaAsig& l) { CopiaTexto(l.ACTIV, "MAT"); },
        {{"Actividad desconocida en l\xEDnea n\xBA 1", 0, 0}}},
-      {"actividad_desconocida", [](LineaAsig& l) { CopiaTexto(l.ACTIV, "ZZ"); },
+      {"actividad_desconocida",
+       [](LineaAsig& l) { CopiaTexto(l.ACTIV, "ZZ"); },
        {{"Actividad desconocida en l\xEDnea n\xBA 1", 0, 0}}},
       {"actividad_valida", [](LineaAsig& l) { CopiaTexto(l.ACTIV, "EF"); }, {}},
-      {"grupo_desconocido", [](LineaAsig& l) { CopiaTexto(l.GRUP, "9Z"); },
+      {"grupo_desconocido",
+       [](LineaAsig& l) { CopiaTexto(l.GRUP, "9Z"); },
        {{"Grupo desconocido en l\xEDnea n\xBA 1", 0, 1}}},
-      {"profesor_desconocido", [](LineaAsig& l) { CopiaTexto(l.PROF, "PX"); },
+      {"profesor_desconocido",
+       [](LineaAsig& l) { CopiaTexto(l.PROF, "PX"); },
        {{"Profesor desconocido en l\xEDnea n\xBA 1", 0, 2}}},
-      {"profesor_patron", [](LineaAsig& l) { CopiaTexto(l.PROF, "P*"); },
+      {"profesor_patron",
+       [](LineaAsig& l) { CopiaTexto(l.PROF, "P*"); },
        {{"Profesor indeterminado (prohibido 'P*' p.ej.) en l\xEDnea n\xBA 1", 0, 2}}},
       {"profesor_indeterminado_sin_grupo",
        [](LineaAsig& l) {
@@ -91,46 +99,74 @@ const std::vector<CasoLinea>& Casos() {
          CopiaTexto(l.GRUP, "");
        },
        {{"Profesor indeterminado y sin grupo en l\xEDnea n\xBA 1", 0, 2}}},
-      {"grupo_patron", [](LineaAsig& l) { CopiaTexto(l.GRUP, "1*"); },
+      {"grupo_patron",
+       [](LineaAsig& l) { CopiaTexto(l.GRUP, "1*"); },
        {{"Grupo indeterminado (prohibido 'G*' p.ej.) en l\xEDnea n\xBA 1", 0, 2}}},
       {"dos_aulas_desconocidas",
        [](LineaAsig& l) {
          CopiaTexto(l.AULA0, "X1");
          CopiaTexto(l.AULA1, "X2");
        },
-       {{"Aula desconocida en l\xEDnea n\xBA 1", 0, 3}, {"Aula desconocida en l\xEDnea n\xBA 1", 0, 3}}},
+       {{"Aula desconocida en l\xEDnea n\xBA 1", 0, 3},
+        {"Aula desconocida en l\xEDnea n\xBA 1", 0, 3}}},
       {"aula_patron", [](LineaAsig& l) { CopiaTexto(l.AULA0, "A*"); }, {}},
       // Hours, sessions and type.
-      {"sin_horas", [](LineaAsig& l) { F::Sesiones(l, "", ""); },
+      {"sin_horas",
+       [](LineaAsig& l) { F::Sesiones(l, "", ""); },
        {{"N\xBA de horas incorrecto en l\xEDnea n\xBA 1", 0, 4}}},
-      {"dos_horas_y_media", [](LineaAsig& l) { F::Sesiones(l, "2\xBD", "1\xBD" "1"); }, {}},
-      {"media_al_principio", [](LineaAsig& l) { F::Sesiones(l, "2\xBD", "\xBD" "2"); },
+      {"dos_horas_y_media",
+       [](LineaAsig& l) {
+         F::Sesiones(l, "2\xBD",
+                     "1\xBD"
+                     "1");
+       },
+       {}},
+      {"media_al_principio",
+       [](LineaAsig& l) {
+         F::Sesiones(l, "2\xBD",
+                     "\xBD"
+                     "2");
+       },
        {{"En sesiones. Antes del '\xBD' debe haber un n\xFAmero (0,1,2..)", 0, 4}}},
-      {"dos_medias_seguidas", [](LineaAsig& l) { F::Sesiones(l, "3", "2\xBD\xBD"); },
+      {"dos_medias_seguidas",
+       [](LineaAsig& l) { F::Sesiones(l, "3", "2\xBD\xBD"); },
        {{"En sesiones. Antes del '\xBD' debe haber un n\xFAmero (0,1,2..)", 0, 4}}},
-      {"total_distinto", [](LineaAsig& l) { F::Sesiones(l, "3", "11"); },
+      {"total_distinto",
+       [](LineaAsig& l) { F::Sesiones(l, "3", "11"); },
        {{"Total de sesiones diferente de n\xBA de horas. L\xEDnea n\xBA 1", 0, 5}}},
-      {"quince_sesiones", [](LineaAsig& l) { F::Sesiones(l, "15", "111111111111111"); },
+      {"quince_sesiones",
+       [](LineaAsig& l) { F::Sesiones(l, "15", "111111111111111"); },
        {{"Demasiadas sesiones (m\xE1s de 14) en l\xEDnea n\xBA 1", 0, 5}}},
       {"catorce_sesiones", [](LineaAsig& l) { F::Sesiones(l, "14", "11111111111111"); }, {}},
-      {"tipo_incorrecto", [](LineaAsig& l) { l.TIPO = 'X'; },
+      {"tipo_incorrecto",
+       [](LineaAsig& l) { l.TIPO = 'X'; },
        {{"Tipo incorrecto (' ' o 'G' o 'B') en l\xEDnea n\xBA 1", 0, 6}}},
       {"tipo_g", [](LineaAsig& l) { l.TIPO = 'G'; }, {}},
       {"tipo_blanco", [](LineaAsig& l) { l.TIPO = ' '; }, {}},
       // Connection numbers and levels.
       {"conexion_999", [](LineaAsig& l) { F::Conectada(l, 999, "111"); }, {}},
-      {"conexion_1000", [](LineaAsig& l) { F::Conectada(l, 1000, "111"); },
-       {{"N\xBA de conexi\xF3n incorrecto (n\xBA con<1 o n\xBA con>999) en l\xEDnea n\xBA 1", 0, 8}}},
-      {"conexion_0", [](LineaAsig& l) { F::Conectada(l, 0, "111"); },
-       {{"N\xBA de conexi\xF3n incorrecto (n\xBA con<1 o n\xBA con>999) en l\xEDnea n\xBA 1", 0, 8}}},
-      {"flexible_1000", [](LineaAsig& l) { F::Flexible(l, 1000, 1, "111"); },
-       {{"N\xBA de conexi\xF3n flexible incorrecto (n\xBA con<1 o n\xBA con>999) en l\xEDnea n\xBA 1", 0, 8}}},
+      {"conexion_1000",
+       [](LineaAsig& l) { F::Conectada(l, 1000, "111"); },
+       {{"N\xBA de conexi\xF3n incorrecto (n\xBA con<1 o n\xBA con>999) en l\xEDnea n\xBA 1", 0,
+         8}}},
+      {"conexion_0",
+       [](LineaAsig& l) { F::Conectada(l, 0, "111"); },
+       {{"N\xBA de conexi\xF3n incorrecto (n\xBA con<1 o n\xBA con>999) en l\xEDnea n\xBA 1", 0,
+         8}}},
+      {"flexible_1000",
+       [](LineaAsig& l) { F::Flexible(l, 1000, 1, "111"); },
+       {{"N\xBA de conexi\xF3n flexible incorrecto (n\xBA con<1 o n\xBA con>999) en l\xEDnea n\xBA "
+         "1",
+         0, 8}}},
       {"nivel_20", [](LineaAsig& l) { F::Flexible(l, 3, 20, "111"); }, {}},
-      {"nivel_21", [](LineaAsig& l) { F::Flexible(l, 3, 21, "111"); },
+      {"nivel_21",
+       [](LineaAsig& l) { F::Flexible(l, 3, 21, "111"); },
        {{"Nivel de conexi\xF3n incorrecto (nivel<1 o nivel>5) en l\xEDnea n\xBA 1", 0, 8}}},
-      {"nivel_sin_flexible", [](LineaAsig& l) { l.NIVELCON = 2; },
+      {"nivel_sin_flexible",
+       [](LineaAsig& l) { l.NIVELCON = 2; },
        {{"Hay nivel de conexi\xF3n sin n\xBA de conexi\xF3n flexible en l\xEDnea n\xBA 1", 0, 8}}},
-      {"flexible_sin_nivel", [](LineaAsig& l) { F::Flexible(l, 3, SIN_VALOR, "111"); },
+      {"flexible_sin_nivel",
+       [](LineaAsig& l) { F::Flexible(l, 3, SIN_VALOR, "111"); },
        {{"N\xBA de conexi\xF3n flexible sin nivel en l\xEDnea n\xBA 1", 0, 8}}},
       // What a line of a flexible connection may not hold.
       {"puntos_en_flexible",
@@ -150,25 +186,30 @@ const std::vector<CasoLinea>& Casos() {
          CopiaTexto(l.AULA1, "A2");
          F::Flexible(l, 3, 1, "111");
        },
-       {{"Aula indeterminada o alternativa usada en Conexi\xF3n Flexible en l\xEDnea n\xBA 1.", 0, 8}}},
+       {{"Aula indeterminada o alternativa usada en Conexi\xF3n Flexible en l\xEDnea n\xBA 1.", 0,
+         8}}},
       {"aula_patron_en_flexible",
        [](LineaAsig& l) {
          CopiaTexto(l.AULA0, "A*");
          F::Flexible(l, 3, 1, "111");
        },
-       {{"Aula indeterminada o alternativa usada en Conexi\xF3n Flexible en l\xEDnea n\xBA 1.", 0, 8}}},
+       {{"Aula indeterminada o alternativa usada en Conexi\xF3n Flexible en l\xEDnea n\xBA 1.", 0,
+         8}}},
       // Connected sessions.
-      {"conexion_sin_sesiones", [](LineaAsig& l) { F::Conectada(l, 5, ""); },
+      {"conexion_sin_sesiones",
+       [](LineaAsig& l) { F::Conectada(l, 5, ""); },
        {{"Hay n\xBA de conexi\xF3n y no hay sesiones conectadas en l\xEDnea n\xBA 1", 0, 8}}},
-      {"sesiones_sin_conexion", [](LineaAsig& l) { CopiaTexto(l.SESICON, "1"); },
+      {"sesiones_sin_conexion",
+       [](LineaAsig& l) { CopiaTexto(l.SESICON, "1"); },
        {{"Hay sesiones conectadas y no hay n\xBA de conexi\xF3n en l\xEDnea n\xBA 1", 0, 8}}},
       {"conectadas_distintas_de_horas_con_profesor_indeterminado",
        [](LineaAsig& l) {
          ProfIndeterminadoDefinido(l);
          F::Conectada(l, 5, "11");
        },
-       {{"Total de sesiones conectadas diferente de n\xBA de horas (y profesor *). L\xEDnea n\xBA 1", 0,
-         5}}},
+       {{"Total de sesiones conectadas diferente de n\xBA de horas (y profesor *). L\xEDnea n\xBA "
+         "1",
+         0, 5}}},
       {"conectadas_221_21",
        [](LineaAsig& l) {
          F::Sesiones(l, "5", "221");
@@ -183,31 +224,43 @@ const std::vector<CasoLinea>& Casos() {
        {{"Sesiones de conexi\xF3n incorrectas en l\xEDnea n\xBA 1", 0, 8}}},
       {"conectada_media_con_media",
        [](LineaAsig& l) {
-         F::Sesiones(l, "3\xBD", "2\xBD" "1");
+         F::Sesiones(l, "3\xBD",
+                     "2\xBD"
+                     "1");
          F::Conectada(l, 5, "2\xBD");
        },
        {}},
       {"conectada_entera_con_media",
        [](LineaAsig& l) {
-         F::Sesiones(l, "3\xBD", "2\xBD" "1");
+         F::Sesiones(l, "3\xBD",
+                     "2\xBD"
+                     "1");
          F::Conectada(l, 5, "2");
        },
        {}},
       {"conectada_media_sin_pareja",
        [](LineaAsig& l) {
-         F::Sesiones(l, "3\xBD", "2\xBD" "1");
+         F::Sesiones(l, "3\xBD",
+                     "2\xBD"
+                     "1");
          F::Conectada(l, 5, "1\xBD");
        },
        {{"Sesiones de conexi\xF3n incorrectas en l\xEDnea n\xBA 1", 0, 8}}},
       {"conectada_dos_veces_la_misma_media",
        [](LineaAsig& l) {
-         F::Sesiones(l, "3\xBD", "2\xBD" "1");
-         F::Conectada(l, 5, "2\xBD" "2\xBD");
+         F::Sesiones(l, "3\xBD",
+                     "2\xBD"
+                     "1");
+         F::Conectada(l, 5,
+                      "2\xBD"
+                      "2\xBD");
        },
        {{"Sesiones de conexi\xF3n incorrectas en l\xEDnea n\xBA 1", 0, 8}}},
-      {"conectadas_solo_puntos", [](LineaAsig& l) { F::Conectada(l, 5, ".."); },
+      {"conectadas_solo_puntos",
+       [](LineaAsig& l) { F::Conectada(l, 5, ".."); },
        {{"Sesiones de conexi\xF3n incorrectas en l\xEDnea n\xBA 1", 0, 8}}},
-      {"profesor_indeterminado_no_definido", [](LineaAsig& l) { CopiaTexto(l.PROF, "*"); },
+      {"profesor_indeterminado_no_definido",
+       [](LineaAsig& l) { CopiaTexto(l.PROF, "*"); },
        {{"Profesor '*' no definido en asig. de profesores en l\xEDnea n\xBA 1", 0, 8}}},
       {"profesor_indeterminado_definido", ProfIndeterminadoDefinido, {}},
       {"parentesis_sin_cierre_en_flexible",
@@ -222,7 +275,8 @@ const std::vector<CasoLinea>& Casos() {
          F::Flexible(l, 3, 2, "()");
        },
        {{"Par\xE9ntesis vac\xEDo en l\xEDnea n\xBA 1", 0, 2}}},
-      {"parentesis_sin_cierre", [](LineaAsig& l) { F::Conectada(l, 5, "(11"); },
+      {"parentesis_sin_cierre",
+       [](LineaAsig& l) { F::Conectada(l, 5, "(11"); },
        {{"Falta cierre de par\xE9ntesis en l\xEDnea n\xBA 1", 0, 2}}},
   };
   return casos;
@@ -255,11 +309,14 @@ TEST_F(ValidacionAsig, DosLineasDelMismoNivelYConexion) {
   ComprobarAsig();
   EXPECT_TRUE(MismosHallazgos(
       Hallazgos("ASIG"),
-      {{"Igual nivel en la conexi\xF3n 5 dentro de conexi\xF3n flexible 3 en l\xEDnea n\xBA 1", 0, 8},
-       {"Dos asignaturas del mismo nivel conectadas en conexi\xF3n flexible 3 en l\xEDnea n\xBA 1", 0, 8},
-       {"Igual nivel en la conexi\xF3n 5 dentro de conexi\xF3n flexible 3 en l\xEDnea n\xBA 2", 1, 8},
-       {"Dos asignaturas del mismo nivel conectadas en conexi\xF3n flexible 3 en l\xEDnea n\xBA 2", 1,
-        8}}));
+      {{"Igual nivel en la conexi\xF3n 5 dentro de conexi\xF3n flexible 3 en l\xEDnea n\xBA 1", 0,
+        8},
+       {"Dos asignaturas del mismo nivel conectadas en conexi\xF3n flexible 3 en l\xEDnea n\xBA 1",
+        0, 8},
+       {"Igual nivel en la conexi\xF3n 5 dentro de conexi\xF3n flexible 3 en l\xEDnea n\xBA 2", 1,
+        8},
+       {"Dos asignaturas del mismo nivel conectadas en conexi\xF3n flexible 3 en l\xEDnea n\xBA 2",
+        1, 8}}));
 }
 
 TEST_F(ValidacionAsig, NivelMasAnchoQueLaMatrizSeAvisaDesdeLaLineaQueLoDesborda) {
@@ -282,9 +339,10 @@ TEST_F(ValidacionAsig, ConexionesDeUnaFlexibleConDistintasSesiones) {
   Lineas[1].NCON = 5;
   ComprobarAsig();
   const char* texto =
-      "Dos asig. conectadas en conex. flexible deben tener el mismo n\xBA de sesiones. L\xEDnea n\xBA ";
-  EXPECT_TRUE(MismosHallazgos(Hallazgos("ASIG"), {{std::string(texto) + "1", 0, 8},
-                                                  {std::string(texto) + "2", 1, 8}}));
+      "Dos asig. conectadas en conex. flexible deben tener el mismo n\xBA de sesiones. L\xEDnea "
+      "n\xBA ";
+  EXPECT_TRUE(MismosHallazgos(
+      Hallazgos("ASIG"), {{std::string(texto) + "1", 0, 8}, {std::string(texto) + "2", 1, 8}}));
 }
 
 TEST_F(ValidacionAsig, ConexionNormalDentroYFueraDeUnaFlexibleDaDosFilasEnLaPrimera) {
@@ -292,7 +350,8 @@ TEST_F(ValidacionAsig, ConexionNormalDentroYFueraDeUnaFlexibleDaDosFilasEnLaPrim
   Lineas[0].NCON = 5;
   Conectada(Lineas[1], 5, "2");
   ComprobarAsig();
-  const Esperado fila{"Conex. normal 5 usada dentro y fuera de conex. flexible 4. L\xEDnea n\xBA 1", 0, 8};
+  const Esperado fila{"Conex. normal 5 usada dentro y fuera de conex. flexible 4. L\xEDnea n\xBA 1",
+                      0, 8};
   EXPECT_TRUE(MismosHallazgos(Hallazgos("ASIG"), {fila, fila}));
 }
 
@@ -302,10 +361,12 @@ TEST_F(ValidacionAsig, NumeroUsadoComoConexionNormalYComoFlexible) {
   Flexible(Lineas[1], 5, 1, "2");
   Lineas[1].NCON = 7;
   ComprobarAsig();
-  EXPECT_TRUE(MismosHallazgos(
-      Hallazgos("ASIG"),
-      {{"Conexi\xF3n 5 usada como conexi\xF3n normal y como conexi\xF3n flexible en l\xEDnea n\xBA 1", 0, 8},
-       {"Conexi\xF3n 5 usada como conexi\xF3n normal y como conexi\xF3n flexible en l\xEDnea n\xBA 2", 1, 8}}));
+  EXPECT_TRUE(MismosHallazgos(Hallazgos("ASIG"), {{"Conexi\xF3n 5 usada como conexi\xF3n normal y "
+                                                   "como conexi\xF3n flexible en l\xEDnea n\xBA 1",
+                                                   0, 8},
+                                                  {"Conexi\xF3n 5 usada como conexi\xF3n normal y "
+                                                   "como conexi\xF3n flexible en l\xEDnea n\xBA 2",
+                                                   1, 8}}));
 }
 
 // ------------------------------------------------------ pass as a whole
@@ -338,7 +399,8 @@ TEST_F(ValidacionAsig, SinVistaLasFilasSeNumeranEnOrdenDeLasLineasEnUso) {
   NumLineas = 40;
   ComprobarAsig();
   EXPECT_EQ(NumLineas, tercera + 1);
-  EXPECT_TRUE(MismosHallazgos(Hallazgos("ASIG"), {{"Asignatura desconocida en l\xEDnea n\xBA 2", 1, 0}}));
+  EXPECT_TRUE(
+      MismosHallazgos(Hallazgos("ASIG"), {{"Asignatura desconocida en l\xEDnea n\xBA 2", 1, 0}}));
 }
 
 TEST_F(ValidacionAsig, ConInformacionPorLineaLaFilaSeGuardaEnN) {
@@ -347,7 +409,8 @@ TEST_F(ValidacionAsig, ConInformacionPorLineaLaFilaSeGuardaEnN) {
   ComprobarAsig();
   EXPECT_EQ(InfoLineas[0].N, 1);
   EXPECT_EQ(InfoLineas[1].N, 2);
-  EXPECT_TRUE(MismosHallazgos(Hallazgos("ASIG"), {{"Asignatura desconocida en l\xEDnea n\xBA 2", 1, 0}}));
+  EXPECT_TRUE(
+      MismosHallazgos(Hallazgos("ASIG"), {{"Asignatura desconocida en l\xEDnea n\xBA 2", 1, 0}}));
 }
 
 TEST_F(ValidacionAsig, QuitaLosBlancosFinalesAntesDeBuscar) {
@@ -367,7 +430,11 @@ TEST_F(ValidacionAsig, UnaMediaEnHorasOSesionesPasaAMediasHoras) {
     const char* sesicon;
     int medias;
   };
-  for (const Caso& c : {Caso{"3", "111", "", 0}, Caso{"2\xBD", "1\xBD" "1", "", 1},
+  for (const Caso& c : {Caso{"3", "111", "", 0},
+                        Caso{"2\xBD",
+                             "1\xBD"
+                             "1",
+                             "", 1},
                         Caso{"3", "111", "1\xBD", 1}}) {
     MediasHoras = 0;
     Sesiones(Lineas[0], c.nhoras, c.sesi);
@@ -387,10 +454,24 @@ TEST_F(EscuelaValidacion, TrasLasClavesElNivelSeMideConLaMatrizDeLaConexion) {
   NuevoGrupo("1B");
   NuevoProf("P1");
   NuevoProf("P2");
-  AnadeLinea({.asig = "MAT", .grup = "1A", .prof = "P1", .nhoras = "2", .sesi = "2",
-              .sesicon = "2", .ncon = 5, .nconflex = 3, .nivel = 1});
-  AnadeLinea({.asig = "LEN", .grup = "1B", .prof = "P2", .nhoras = "2", .sesi = "2",
-              .sesicon = "2", .ncon = 6, .nconflex = 3, .nivel = 1});
+  AnadeLinea({.asig = "MAT",
+              .grup = "1A",
+              .prof = "P1",
+              .nhoras = "2",
+              .sesi = "2",
+              .sesicon = "2",
+              .ncon = 5,
+              .nconflex = 3,
+              .nivel = 1});
+  AnadeLinea({.asig = "LEN",
+              .grup = "1B",
+              .prof = "P2",
+              .nhoras = "2",
+              .sesi = "2",
+              .sesicon = "2",
+              .ncon = 6,
+              .nconflex = 3,
+              .nivel = 1});
   ASSERT_EQ(AsignaClav(), 1);
   ASSERT_EQ(Conexiones[3].Columnas, 3);
   ComprobarAsig();
@@ -440,10 +521,11 @@ TEST_F(ValidacionAsig, TraduccionesConMarcadoresErroneosNoRompenNada) {
   ComprobarAsig();
   ASSERT_FALSE(Filas().empty());
   EXPECT_EQ(Filas()[0].TEXTO, "IN ASSIGNMENTS");
-  EXPECT_TRUE(MismosHallazgos(Hallazgos("ASIG"), {{"Asignatura desconocida en l\xEDnea n\xBA 2", 1, 0},
-                                                  {"Unknown group in row 2", 1, 1},
-                                                  {"Profesor desconocido en l\xEDnea n\xBA 2", 1, 2},
-                                                  {"Aula desconocida en l\xEDnea n\xBA 2", 1, 3}}));
+  EXPECT_TRUE(
+      MismosHallazgos(Hallazgos("ASIG"), {{"Asignatura desconocida en l\xEDnea n\xBA 2", 1, 0},
+                                          {"Unknown group in row 2", 1, 1},
+                                          {"Profesor desconocido en l\xEDnea n\xBA 2", 1, 2},
+                                          {"Aula desconocida en l\xEDnea n\xBA 2", 1, 3}}));
 
   tablaErroresEnMemoria().vaciar();
   CopiaTexto(Lineas[1].ASIG, "LEN");
@@ -484,7 +566,8 @@ TEST_F(ValidacionAsig, ConVistaLasFilasSiguenSuOrdenYSeQuitaElFiltro) {
   vista.orden = {1, 0};
   CopiaTexto(Lineas[0].ASIG, "XX");
   ComprobarAsig();
-  EXPECT_TRUE(MismosHallazgos(Hallazgos("ASIG"), {{"Asignatura desconocida en l\xEDnea n\xBA 2", 1, 0}}));
+  EXPECT_TRUE(
+      MismosHallazgos(Hallazgos("ASIG"), {{"Asignatura desconocida en l\xEDnea n\xBA 2", 1, 0}}));
   EXPECT_TRUE(vista.sinRefrescoAlNumerar);
   EXPECT_FALSE(vista.sinRefresco());
   EXPECT_EQ(vista.grabaciones, 1);

@@ -56,8 +56,10 @@ TEST_F(Validacion, ElTextoSeCortaAlAnchoDeLaTabla) {
 TEST_F(Validacion, UnFormatoTraducidoQueNoCuadraUsaElTextoEspanol) {
   const char* defecto = "Sin profesor en columna %d, l\xEDnea %d.";
   EXPECT_EQ(FormatearEnteros("%s%s%n", defecto, {3, 7}), "Sin profesor en columna 3, l\xEDnea 7.");
-  EXPECT_EQ(FormatearEnteros("Columna %d", defecto, {3, 7}), "Sin profesor en columna 3, l\xEDnea 7.");
-  EXPECT_EQ(FormatearEnteros("L\xEDnea %2$d", defecto, {3, 7}), "Sin profesor en columna 3, l\xEDnea 7.");
+  EXPECT_EQ(FormatearEnteros("Columna %d", defecto, {3, 7}),
+            "Sin profesor en columna 3, l\xEDnea 7.");
+  EXPECT_EQ(FormatearEnteros("L\xEDnea %2$d", defecto, {3, 7}),
+            "Sin profesor en columna 3, l\xEDnea 7.");
   EXPECT_EQ(FormatearEnteros("Col. %d, l\xEDn. %d", defecto, {3, 7}), "Col. 3, l\xEDn. 7");
 }
 
@@ -81,14 +83,14 @@ TEST_F(Validacion, NombresDeAsignaturas) {
   EXPECT_EQ(Filas()[0].TABLA, "NOMASG");
   EXPECT_EQ(Filas()[0].LINEA, -1);
   EXPECT_EQ(Filas()[0].ITEM, -1);
-  EXPECT_TRUE(MismosHallazgos(Hallazgos("NOMASG"),
-                              {{"Abreviatura repetida en n\xBA 1", 0, 0},
-                               {"Abreviatura repetida en n\xBA 2", 1, 0},
-                               {"Sin abreviatura en l\xEDnea n\xBA 3", 2, 0},
-                               {"Ponderaci\xF3n err\xF3nea en l\xEDnea n\xBA 4 (entre 1 y 5)", 3, 2},
-                               {"Ponderaci\xF3n err\xF3nea en l\xEDnea n\xBA 5 (entre 1 y 5)", 4, 2},
-                               {"Abreviatura repetida en n\xBA 7", 6, 0},
-                               {"Abreviatura repetida en n\xBA 8", 7, 0}}));
+  EXPECT_TRUE(MismosHallazgos(
+      Hallazgos("NOMASG"), {{"Abreviatura repetida en n\xBA 1", 0, 0},
+                            {"Abreviatura repetida en n\xBA 2", 1, 0},
+                            {"Sin abreviatura en l\xEDnea n\xBA 3", 2, 0},
+                            {"Ponderaci\xF3n err\xF3nea en l\xEDnea n\xBA 4 (entre 1 y 5)", 3, 2},
+                            {"Ponderaci\xF3n err\xF3nea en l\xEDnea n\xBA 5 (entre 1 y 5)", 4, 2},
+                            {"Abreviatura repetida en n\xBA 7", 6, 0},
+                            {"Abreviatura repetida en n\xBA 8", 7, 0}}));
   EXPECT_STREQ(NomAsignaturas[6].ABREV, "BIO");
   EXPECT_EQ(FilaNomAsig[9], 9) << "rows count the records in use only";
   EXPECT_EQ(HayErrores, 1);
@@ -225,48 +227,59 @@ struct CasoAsigProf {
 const std::vector<CasoAsigProf>& CasosAsigProf() {
   static const std::vector<CasoAsigProf> casos = {
       {"limpia", [](RegAsigProf&) {}, {}, 0},
-      {"sin_asignatura", [](RegAsigProf& r) { CopiaTexto(r.ASIG, ""); },
+      {"sin_asignatura",
+       [](RegAsigProf& r) { CopiaTexto(r.ASIG, ""); },
        {{"Sin asignatura en l\xEDnea n\xBA 1", 0, 0},
         {"Suma de grupos en l\xEDnea 1 incorrecto (puestos: 1; en asignaturas:0)", 0, 0}},
        1},
-      {"sin_nivel", [](RegAsigProf& r) { CopiaTexto(r.NIVEL, ""); },
+      {"sin_nivel",
+       [](RegAsigProf& r) { CopiaTexto(r.NIVEL, ""); },
        {{"Sin nivel en l\xEDnea n\xBA 1", 0, 1},
         {"No existe Nivel/Curso de l\xEDnea n\xBA 1", 0, 1},
         {"Suma de grupos en l\xEDnea 1 incorrecto (puestos: 1; en asignaturas:0)", 0, 0}},
        1},
-      {"sin_curso", [](RegAsigProf& r) { CopiaTexto(r.CURSO, "  "); },
+      {"sin_curso",
+       [](RegAsigProf& r) { CopiaTexto(r.CURSO, "  "); },
        {{"Sin curso en l\xEDnea n\xBA 1", 0, 2},
         {"No existe Nivel/Curso de l\xEDnea n\xBA 1", 0, 1},
         {"Suma de grupos en l\xEDnea 1 incorrecto (puestos: 1; en asignaturas:0)", 0, 0}},
        1},
-      {"asignatura_inexistente", [](RegAsigProf& r) { CopiaTexto(r.ASIG, "FIS"); },
+      {"asignatura_inexistente",
+       [](RegAsigProf& r) { CopiaTexto(r.ASIG, "FIS"); },
        {{"No existe asignatura de l\xEDnea n\xBA 1", 0, 0},
         {"Suma de grupos en l\xEDnea 1 incorrecto (puestos: 1; en asignaturas:0)", 0, 0}},
        1},
-      {"sin_grupos", [](RegAsigProf& r) { r.NGR[0] = 0; },
+      {"sin_grupos",
+       [](RegAsigProf& r) { r.NGR[0] = 0; },
        {{"No se ha asignado ning\xFAn N\xBA de grupos en l\xEDnea n\xBA 1", 0, 0},
         {"Suma de grupos en l\xEDnea 1 incorrecto (puestos: 0; en asignaturas:1)", 0, 0}},
        1},
-      {"grupos_negativos", [](RegAsigProf& r) { r.NGR[0] = static_cast<uint8_t>(-1); },
+      {"grupos_negativos",
+       [](RegAsigProf& r) { r.NGR[0] = static_cast<uint8_t>(-1); },
        {{"No se ha asignado ning\xFAn N\xBA de grupos en l\xEDnea n\xBA 1", 0, 0},
         {"Suma de grupos en l\xEDnea 1 incorrecto (puestos: -1; en asignaturas:1)", 0, 0}},
        1},
-      {"sin_profesor", [](RegAsigProf& r) { CopiaTexto(r.PR[0], " "); },
+      {"sin_profesor",
+       [](RegAsigProf& r) { CopiaTexto(r.PR[0], " "); },
        {{"No se ha asignado ning\xFAn profesor en l\xEDnea n\xBA 1", 0, 0},
         {"Sin profesor en columna 1, l\xEDnea 1.", 0, 0}},
        1},
-      {"columna_3_sin_profesor", [](RegAsigProf& r) { r.NGR[2] = 2; },
+      {"columna_3_sin_profesor",
+       [](RegAsigProf& r) { r.NGR[2] = 2; },
        {{"Sin profesor en columna 3, l\xEDnea 1.", 0, 0},
         {"Suma de grupos en l\xEDnea 1 incorrecto (puestos: 3; en asignaturas:1)", 0, 0}},
        1},
-      {"profesor_desconocido", [](RegAsigProf& r) { CopiaTexto(r.PR[0], "PX"); },
-       {{"Profesor desconocido en columna 1 l\xEDnea 1.", 0, 1}}, 1},
+      {"profesor_desconocido",
+       [](RegAsigProf& r) { CopiaTexto(r.PR[0], "PX"); },
+       {{"Profesor desconocido en columna 1 l\xEDnea 1.", 0, 1}},
+       1},
       {"profesor_sin_grupos_no_se_busca",
        [](RegAsigProf& r) {
          CopiaTexto(r.PR[1], "PX");
          r.NGR[1] = 0;
        },
-       {}, 0},
+       {},
+       0},
   };
   return casos;
 }

@@ -162,13 +162,17 @@ void CrearTextosYNotas() {
   TextoLibre& t2 = TextosLibres[2];
   t2.Celda = 20;
   t2.Grupo = 0;
-  CopiaTexto(t2.Renglones[0], "Tutor\xED" "a");
+  CopiaTexto(t2.Renglones[0],
+             "Tutor\xED"
+             "a");
   NotasEntidad[0].Clase = 'P';
   NotasEntidad[0].Entidad = 1;
   CopiaTexto(NotasEntidad[0].Texto, "Reducci\xF3n por cargo");
   NotasEntidad[1].Clase = 'G';
   NotasEntidad[1].Entidad = 0;
-  CopiaTexto(NotasEntidad[1].Texto, "Grupo biling\xFC" "e");
+  CopiaTexto(NotasEntidad[1].Texto,
+             "Grupo biling\xFC"
+             "e");
   std::strcpy(ComentariosDatos, "Datos del curso 2026");
   std::strcpy(ComentariosSolucion, "Horario provisional");
 }
@@ -192,7 +196,10 @@ void CrearEscuela() {
   Grupo(1, "1B", "ESO", "B");
   NumProfes = 3;
   Profesor(0, "ANA", "Ana Ruiz", "Ciencias");
-  Profesor(1, "LUIS", "Luis Pe\xF1" "a", "Letras");
+  Profesor(1, "LUIS",
+           "Luis Pe\xF1"
+           "a",
+           "Letras");
   Profesor(2, "EVA", "Eva Sanz", "Ciencias");
   CopiaTexto(Profes[0].CodigoPref, "@x04");
   UsarMacrosPref = 1;
@@ -268,12 +275,13 @@ void VolcarEntidades(std::ostringstream& out, const char* nombre, HorarioEntidad
 
 std::string DescribirModelo() {
   std::ostringstream out;
-  const int32_t globales[] = {NumDias, NumHoras, NumNomAsig, NumGrupos, NumProfes, NumAulas,
-                              NumLineas, NumAsigProf, UltimaSesion, NumTextosLibres, Corte1,
-                              Corte2, Corte3, Corte4, Corte5, Corte6, MaxHDiaDefecto,
-                              MinHDiaDefecto, MediasHoras, SesionesEnMitadHora, UsarVistaPrGrAs,
-                              UsarProfIndet, UsarAulaIndet, UsarConexFlex, UsarMacrosPref,
-                              NoNuevosNombres, NumAsigDepart, NumTramos};
+  const int32_t globales[] = {NumDias,         NumHoras,        NumNomAsig,    NumGrupos,
+                              NumProfes,       NumAulas,        NumLineas,     NumAsigProf,
+                              UltimaSesion,    NumTextosLibres, Corte1,        Corte2,
+                              Corte3,          Corte4,          Corte5,        Corte6,
+                              MaxHDiaDefecto,  MinHDiaDefecto,  MediasHoras,   SesionesEnMitadHora,
+                              UsarVistaPrGrAs, UsarProfIndet,   UsarAulaIndet, UsarConexFlex,
+                              UsarMacrosPref,  NoNuevosNombres, NumAsigDepart, NumTramos};
   for (int32_t g : globales) out << g << ' ';
   for (int32_t t : InicioTramo) out << t << ' ';
   out << '\n';
@@ -304,7 +312,8 @@ std::string DescribirModelo() {
   int usado = 0;
   for (int i = 0; i < CapTextosLibres; ++i)
     if (TextosLibres[i].Celda != -1) Volcar(out, "texto", usado++, TextosLibres[i]);
-  for (int i = 0; i < NumGrupos + NumProfes + NumAulas; ++i) Volcar(out, "nota", i, NotasEntidad[i]);
+  for (int i = 0; i < NumGrupos + NumProfes + NumAulas; ++i)
+    Volcar(out, "nota", i, NotasEntidad[i]);
   return out.str();
 }
 

@@ -3,12 +3,13 @@
 // temporary folder, recorded as DirPrograma, removed afterwards (the previous
 // DirPrograma is put back).
 
+#include <unistd.h>
+
 #include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <system_error>
-#include <unistd.h>
 
 #include "model/Carpetas.h"
 

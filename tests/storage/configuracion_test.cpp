@@ -1,6 +1,8 @@
 // The settings files: first-run defaults and the bytes written, the two
 // kinds, which files are read, clamping, fonts, and the OEM conversion.
 
+#include "storage/Configuracion.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -9,7 +11,6 @@
 #include "EscuelaDocumento.h"
 #include "model/Carpetas.h"
 #include "model/Modelo.h"
-#include "storage/Configuracion.h"
 #include "storage/Documento.h"
 #include "storage/Historia.h"
 
@@ -37,7 +38,8 @@ class Configuracion : public ::testing::Test {
  protected:
   void SetUp() override {
     ReiniciarModelo();
-    carpeta_ = CarpetaTemporalPrueba(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    carpeta_ =
+        CarpetaTemporalPrueba(::testing::UnitTest::GetInstance()->current_test_info()->name());
     FijarDirPrograma(carpeta_.string());
     ArchivoDatos = (carpeta_ / "centro.DAT").string();
   }
@@ -92,8 +94,12 @@ TEST_F(Configuracion, FirstRunWritesTheDefaultsAtTheirOffsets) {
   EXPECT_EQ(Texto(b, 13909), "Castellano");
   EXPECT_EQ(Texto(b, 13991 + 2 * 21), "MIERCOLES");
   EXPECT_EQ(Texto(b, 14138 + 47), "1\xBD");
-  EXPECT_EQ(b.substr(14138 + 47 + 25, 6), "\x05" "01:30");
-  EXPECT_EQ(b.substr(14138 + 36, 3), "\x02" "60");
+  EXPECT_EQ(b.substr(14138 + 47 + 25, 6),
+            "\x05"
+            "01:30");
+  EXPECT_EQ(b.substr(14138 + 36, 3),
+            "\x02"
+            "60");
   EXPECT_EQ(Texto(b, 16018 + 21 * (40 + 3)), "2-2\xBD");
   EXPECT_EQ(Texto(b, 21898 + 4), "Arial");
   EXPECT_EQ(Corto(b, 21962), 1);
@@ -230,8 +236,8 @@ TEST_F(Configuracion, OemTextsOfTheModelBecomeWindowsTexts) {
   NomAsignaturas[0].ID = 0;
   std::strcpy(NomAsignaturas[0].NOMBRE, "Espa\xA4ol");  // 'ñ' in code page 850
   NumLineas = 1;
-  std::strcpy(Lineas[0].AULA3, "S\x82");                // 'é'
-  std::strcpy(ComentariosDatos, "\x90xito");            // 'É'
+  std::strcpy(Lineas[0].AULA3, "S\x82");      // 'é'
+  std::strcpy(ComentariosDatos, "\x90xito");  // 'É'
   ConvertirOemAnsi();
   EXPECT_STREQ(NomAsignaturas[0].NOMBRE, "Espa\xF1ol");
   EXPECT_STREQ(Lineas[0].AULA3, "S\xE9");

@@ -52,9 +52,9 @@ size_t InicioSesiones(const std::string& b) {
         }
     return {};
   };
-  for (const std::string& fallo : {revisa(Grupos, NumGrupos, 1, "grupo"),
-                                   revisa(Profes, NumProfes, 1, "profesor"),
-                                   revisa(Aulas, NumAulas, CAPAS_AULA, "aula")})
+  for (const std::string& fallo :
+       {revisa(Grupos, NumGrupos, 1, "grupo"), revisa(Profes, NumProfes, 1, "profesor"),
+        revisa(Aulas, NumAulas, CAPAS_AULA, "aula")})
     if (!fallo.empty()) return ::testing::AssertionFailure() << "occupancy of a " << fallo;
   for (int s = 0; s <= UltimaSesion; ++s) {
     const Sesion& x = SesionesHorario[s];
@@ -69,7 +69,8 @@ size_t InicioSesiones(const std::string& b) {
 class LecturaDocumento : public ::testing::Test {
  protected:
   void SetUp() override {
-    carpeta_ = CarpetaTemporalPrueba(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    carpeta_ =
+        CarpetaTemporalPrueba(::testing::UnitTest::GetInstance()->current_test_info()->name());
     ruta_ = (carpeta_ / "escuela.DAT").string();
     CrearEscuela();
     ArchivoDatos = ruta_;
@@ -132,21 +133,29 @@ TEST_F(LecturaDocumento, SignatureIsComparedWithoutRegardToCase) {
 TEST_F(LecturaDocumento, CountsBeyondTheCapacitiesAreRefusedBeforeReading) {
   const std::string cabecera = imagen_.substr(0, LargoCabecera(imagen_));
   std::string b = imagen_;
-  b.replace(0, cabecera.size(), "TALUMA-VO.00E 5 6 2001 2 3 2 4 1 6 2 0 3 0 0 0 0 5 2 0 0 0 0 0 0 1 0 1 0 0 0 ");
+  b.replace(0, cabecera.size(),
+            "TALUMA-VO.00E 5 6 2001 2 3 2 4 1 6 2 0 3 0 0 0 0 5 2 0 0 0 0 0 0 1 0 1 0 0 0 ");
   pantalla_.expectMessage("no cabe en la memoria", Answer::Ok);
   EXPECT_EQ(LeerComo(b), 0);
   b = imagen_;
-  b.replace(0, cabecera.size(), "TALUMA-VO.00E 5 6 3 2 3 2 4 1 20000 2 0 3 0 0 0 0 5 2 0 0 0 0 0 0 1 0 1 0 0 0 ");
+  b.replace(0, cabecera.size(),
+            "TALUMA-VO.00E 5 6 3 2 3 2 4 1 20000 2 0 3 0 0 0 0 5 2 0 0 0 0 0 0 1 0 1 0 0 0 ");
   pantalla_.expectMessage("no cabe en la memoria", Answer::Ok);
   EXPECT_EQ(LeerComo(b), 0);
 }
 
 TEST_F(LecturaDocumento, SizesThatDoNotAddUpAreRefusedAsDamaged) {
-  pantalla_.expectMessage("da\xF1" "ado", Answer::Ok);
+  pantalla_.expectMessage(
+      "da\xF1"
+      "ado",
+      Answer::Ok);
   EXPECT_EQ(LeerComo(imagen_ + "x"), 0);
   std::string roto = imagen_;
   PonEntero(roto, InicioSesiones(roto) + 52, 40);  // a ring link past the sessions
-  pantalla_.expectMessage("da\xF1" "ado", Answer::Ok);
+  pantalla_.expectMessage(
+      "da\xF1"
+      "ado",
+      Answer::Ok);
   EXPECT_EQ(LeerComo(roto), 0);
 }
 
@@ -253,7 +262,10 @@ TEST_F(LecturaDocumento, ARefusedDocumentKeepsTheWeekOfTheModelInMemory) {
   pantalla_.expectMessage("Archivo incompatible.", Answer::Ok);
   EXPECT_EQ(LeerComo(b), 0);
   std::string corto = imagen_.substr(0, imagen_.size() / 2);
-  pantalla_.expectMessage("da\xF1" "ado", Answer::Ok);
+  pantalla_.expectMessage(
+      "da\xF1"
+      "ado",
+      Answer::Ok);
   EXPECT_EQ(LeerComo(corto), 0);
   EXPECT_EQ(NumHoras, 7);
 }

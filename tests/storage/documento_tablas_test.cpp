@@ -20,7 +20,8 @@ namespace {
 std::set<std::string> Valores(TablaDatos& tabla, const char* campo) {
   std::set<std::string> valores;
   EXPECT_TRUE(tabla.Abrir());
-  for (bool hay = tabla.first(); hay; hay = tabla.next()) valores.insert(tabla.fieldAsString(campo));
+  for (bool hay = tabla.first(); hay; hay = tabla.next())
+    valores.insert(tabla.fieldAsString(campo));
   tabla.Cerrar();
   return valores;
 }
@@ -42,9 +43,11 @@ TEST(DocumentoTablas, ReadingFillsDepartmentsAndFreeTextWords) {
   ASSERT_EQ(Leer(ruta), 1);
 
   EXPECT_STREQ(Profes[2].DEPART, "-");
-  EXPECT_EQ(Valores(modulo->TablaDepart, "DEP"), (std::set<std::string>{"-", "Ciencias", "Letras"}));
-  EXPECT_EQ(Valores(modulo->TablaTextosCelda, "TEXTO"),
-            (std::set<std::string>{"Guardia", "Patio", "Tutor\xED" "a"}));
+  EXPECT_EQ(Valores(modulo->TablaDepart, "DEP"),
+            (std::set<std::string>{"-", "Ciencias", "Letras"}));
+  EXPECT_EQ(Valores(modulo->TablaTextosCelda, "TEXTO"), (std::set<std::string>{"Guardia", "Patio",
+                                                                               "Tutor\xED"
+                                                                               "a"}));
 
   // Reading again adds nothing twice.
   ASSERT_EQ(Leer(ruta), 1);

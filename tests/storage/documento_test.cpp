@@ -1,6 +1,8 @@
 // The document file: byte layout of what is written, the round trip, the
 // modified flags, and the refusal of documents that cannot be read.
 
+#include "storage/Documento.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -8,9 +10,8 @@
 
 #include "EscuelaDocumento.h"
 #include "model/Modelo.h"
-#include "storage/Documento.h"
-#include "storage/FormatoDocumento.h"
 #include "storage/Configuracion.h"
+#include "storage/FormatoDocumento.h"
 #include "tests/support/ScriptedScreen.h"
 
 namespace zel {
@@ -69,7 +70,8 @@ class Documento : public ::testing::Test {
  protected:
   void SetUp() override {
     CrearEscuela();
-    carpeta_ = CarpetaTemporalPrueba(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    carpeta_ =
+        CarpetaTemporalPrueba(::testing::UnitTest::GetInstance()->current_test_info()->name());
     ruta_ = (carpeta_ / "escuela.DAT").string();
     ArchivoDatos = ruta_;
   }
@@ -145,7 +147,9 @@ TEST_F(Documento, RecordsLieAtTheirOffsetsAndTheBlocksAddUp) {
   EXPECT_EQ(Texto(b, o.textos + 16 + 2 * 26), "Patio");
   EXPECT_EQ(Corto(b, o.textos + 148), 20);
   EXPECT_EQ(Entero(b, o.textos + 148 + 8), 0);
-  EXPECT_EQ(Texto(b, o.textos + 148 + 16), "Tutor\xED" "a");
+  EXPECT_EQ(Texto(b, o.textos + 148 + 16),
+            "Tutor\xED"
+            "a");
 
   EXPECT_EQ(b[o.notas], 'P');
   EXPECT_EQ(Entero(b, o.notas + 4), 1);

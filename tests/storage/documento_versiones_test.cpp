@@ -19,7 +19,8 @@ class Registro {
  public:
   explicit Registro(size_t tam) : bytes_(tam, '\0') {}
   Registro& Entero(size_t pos, int32_t v) {
-    for (int k = 0; k < 4; ++k) bytes_[pos + k] = static_cast<char>(static_cast<uint32_t>(v) >> (8 * k));
+    for (int k = 0; k < 4; ++k)
+      bytes_[pos + k] = static_cast<char>(static_cast<uint32_t>(v) >> (8 * k));
     return *this;
   }
   Registro& Corto(size_t pos, int16_t v) {
@@ -49,7 +50,10 @@ std::string MatrizAlmacenada() {
     for (int columna = 0; columna <= 2; ++columna) {
       Registro celda(24);
       const bool linea = fila == 0 && columna == 0;
-      celda.Entero(0, linea ? 0 : 29999).Texto(4, linea ? "\x02" : "").Entero(16, -1).Entero(20, -1);
+      celda.Entero(0, linea ? 0 : 29999)
+          .Texto(4, linea ? "\x02" : "")
+          .Entero(16, -1)
+          .Entero(20, -1);
       celdas += celda.Bytes();
     }
   return celdas;
@@ -67,18 +71,37 @@ std::string DocumentoAntiguo(char version) {
                   ".00E 5 6 1 1 1 2 1 1 0 1 0 0 0 0 0 0 5 2 0 0 0 0 0 0 0 0 " +
                   (departamentos ? "1" : "0") + " 0 0 0 ";
   Registro asignatura(ancho ? 76 : 72);
-  asignatura.Entero(0, 0).Texto(4, "Historia").Texto(45, "HIS").Texto(50, "HIST")
-      .Entero(60, 0x112233).Entero(64, 4).Entero(68, 5);
+  asignatura.Entero(0, 0)
+      .Texto(4, "Historia")
+      .Texto(45, "HIS")
+      .Texto(50, "HIST")
+      .Entero(60, 0x112233)
+      .Entero(64, 4)
+      .Entero(68, 5);
   if (ancho) asignatura.Entero(72, 1);  // ACTIV
   d += asignatura.Bytes();
   const size_t entidad = ancho ? 440 : 432;
   Registro grupo(entidad);
-  grupo.Entero(0, 0).Entero(4, 1).Texto(8, "T").Texto(10, "ESO").Texto(16, "2").Texto(18, "C")
-      .Texto(49, "2Cxy").Entero(56, 28).Texto(64, "Segundo C").Relleno(146, 280, '.');
+  grupo.Entero(0, 0)
+      .Entero(4, 1)
+      .Texto(8, "T")
+      .Texto(10, "ESO")
+      .Texto(16, "2")
+      .Texto(18, "C")
+      .Texto(49, "2Cxy")
+      .Entero(56, 28)
+      .Texto(64, "Segundo C")
+      .Relleno(146, 280, '.');
   grupo.Relleno(146 + 5, 1, 'q');  // not a grid code: becomes '.'
   Registro profe(entidad);
-  profe.Entero(0, 0).Entero(4, 1).Texto(8, "Marta").Texto(49, "MAR").Entero(56, 4).Entero(60, 1)
-      .Texto(64, "Historia").Relleno(146, 280, '.');
+  profe.Entero(0, 0)
+      .Entero(4, 1)
+      .Texto(8, "Marta")
+      .Texto(49, "MAR")
+      .Entero(56, 4)
+      .Entero(60, 1)
+      .Texto(64, "Historia")
+      .Relleno(146, 280, '.');
   if (ancho) profe.Entero(432, 11).Entero(436, 12);
   Registro aula0(entidad), aula1(entidad);
   aula0.Entero(0, 0).Texto(8, "Aula 1").Texto(49, "A1").Relleno(146, 280, '3');
@@ -88,19 +111,43 @@ std::string DocumentoAntiguo(char version) {
   linea.Entero(0, 0).Texto(4, "HIS").Texto(9, "2Cxy").Texto(14, "MAR").Texto(19, "A1");
   const size_t e = cincoAulas ? 72 : ancho ? 52 : 40;
   linea.Texto(24, "A2");  // AULA1 with five rooms; bytes that are not read before 'M'
-  linea.Texto(e + 0, "B").Texto(e + 1, "2").Texto(e + 5, "11").Corto(e + 34, 27).Texto(e + 36, "G")
-      .Corto(e + 38, 3).Corto(e + 40, 29999).Corto(e + 44, 29999).Texto(e + 46, "").Texto(e + 75, "@p02");
+  linea.Texto(e + 0, "B")
+      .Texto(e + 1, "2")
+      .Texto(e + 5, "11")
+      .Corto(e + 34, 27)
+      .Texto(e + 36, "G")
+      .Corto(e + 38, 3)
+      .Corto(e + 40, 29999)
+      .Corto(e + 44, 29999)
+      .Texto(e + 46, "")
+      .Texto(e + 75, "@p02");
   d += linea.Bytes();
   Registro asigProf(136);
-  asigProf.Entero(0, 0).Entero(4, 0).Texto(8, "HIS").Texto(13, "ESO").Texto(19, "2").Entero(24, 0)
-      .Texto(64, "MAR").Texto(114, "\x02");
+  asigProf.Entero(0, 0)
+      .Entero(4, 0)
+      .Texto(8, "HIS")
+      .Texto(13, "ESO")
+      .Texto(19, "2")
+      .Entero(24, 0)
+      .Texto(64, "MAR")
+      .Texto(114, "\x02");
   for (int k = 1; k < 10; ++k) asigProf.Entero(24 + 4 * k, 29999);
   d += asigProf.Bytes();
   if (departamentos) {
     Registro depart(500);
-    depart.Entero(0, 0).Texto(4, "\x01").Texto(5, "Sociales").Entero(48, 0).Texto(52, "HIS")
-        .Texto(57, "ESO").Texto(63, "2").Texto(67, "2").Entero(104, 1).Entero(108, 2)
-        .Texto(196, "MAR").Entero(248, 1).Texto(288, "2C");
+    depart.Entero(0, 0)
+        .Texto(4, "\x01")
+        .Texto(5, "Sociales")
+        .Entero(48, 0)
+        .Texto(52, "HIS")
+        .Texto(57, "ESO")
+        .Texto(63, "2")
+        .Texto(67, "2")
+        .Entero(104, 1)
+        .Entero(108, 2)
+        .Texto(196, "MAR")
+        .Entero(248, 1)
+        .Texto(288, "2C");
     for (int k = 0; k < 10; ++k) depart.Entero(156 + 4 * k, 29999);
     d += depart.Bytes();
   }
@@ -114,8 +161,13 @@ std::string DocumentoAntiguo(char version) {
   Registro sesion(100);
   sesion.Entero(0, 0).Entero(4, 0).Entero(8, 0).Entero(12, 0);
   for (int k = 4; k < 13; ++k) sesion.Entero(4 * k, 29999);
-  sesion.Entero(52, 0).Entero(60, 14).Texto(64, "\x02").Corto(80, 29999).Corto(84, 29999)
-      .Corto(86, 29999).Corto(88, 29999);
+  sesion.Entero(52, 0)
+      .Entero(60, 14)
+      .Texto(64, "\x02")
+      .Corto(80, 29999)
+      .Corto(84, 29999)
+      .Corto(86, 29999)
+      .Corto(88, 29999);
   d += sesion.Bytes() + std::string(1200, '\0');
   Registro texto(148);
   if (version != 'H') {
@@ -176,7 +228,7 @@ TEST_F(VersionesAntiguas, VersionHRecordsAreWidenedIntoTheModel) {
   EXPECT_EQ(AsigProfs[0].NGR[0], 2);
   EXPECT_EQ(NumAsigProf, 1);
   EXPECT_EQ(NumAsigDepart, 0);
-  EXPECT_EQ(TextosLibres[0].Prof, 0);   // looked up by abbreviation
+  EXPECT_EQ(TextosLibres[0].Prof, 0);  // looked up by abbreviation
   EXPECT_EQ(TextosLibres[0].Aula, 1);
   EXPECT_EQ(TextosLibres[0].Grupo, SIN_VALOR);
   EXPECT_STREQ(TextosLibres[0].Renglones[0], "Reunion");

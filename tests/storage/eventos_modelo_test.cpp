@@ -14,9 +14,14 @@ TEST(EventosModelo, TheNextNumberStaysWithinTheField) {
   ASSERT_EQ(ReiniciarModelo(), 1);
   EXPECT_EQ(SiguienteNumeroEntidad(ClaseEntidad::Profesor), 10);
 
-  struct Caso { int mayor; int esperado; };
-  const Caso casos[] = {{20, 30}, {MAX_NUMERO_FILA - 10, MAX_NUMERO_FILA},
-                        {MAX_NUMERO_FILA - 5, MAX_NUMERO_FILA}, {INT_MAX, MAX_NUMERO_FILA}};
+  struct Caso {
+    int mayor;
+    int esperado;
+  };
+  const Caso casos[] = {{20, 30},
+                        {MAX_NUMERO_FILA - 10, MAX_NUMERO_FILA},
+                        {MAX_NUMERO_FILA - 5, MAX_NUMERO_FILA},
+                        {INT_MAX, MAX_NUMERO_FILA}};
   for (const Caso& c : casos) {
     Profes[0].ID = 0;
     Profes[0].N = c.mayor;

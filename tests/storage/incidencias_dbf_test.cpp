@@ -1,8 +1,8 @@
 // The incidents of a generation over inciden.dbf, written by the fit check's
 // seam and read back through the dBase layer in line order.
 
-#include <unistd.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>

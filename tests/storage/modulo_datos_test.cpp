@@ -47,7 +47,8 @@ class ModuloDatosTest : public ::testing::Test {
   }
 
   // A row written as the program fills a table: the new-record events stay out.
-  void FilaCargada(TablaDatos& tabla, std::initializer_list<std::pair<const char*, std::string>> campos) {
+  void FilaCargada(TablaDatos& tabla,
+                   std::initializer_list<std::pair<const char*, std::string>> campos) {
     ASSERT_TRUE(tabla.Abrir().ok);
     BanderaTemporal cargando(modulo->CargandoDatos, 1);
     ASSERT_TRUE(tabla.append());
@@ -55,7 +56,8 @@ class ModuloDatosTest : public ::testing::Test {
     ASSERT_TRUE(tabla.post()) << tabla.lastError();
   }
 
-  static void UsarEntidad(HorarioEntidad* entidades, int& cuenta, int id, const char* abrev, int n) {
+  static void UsarEntidad(HorarioEntidad* entidades, int& cuenta, int id, const char* abrev,
+                          int n) {
     entidades[id].ID = id;
     entidades[id].N = n;
     std::strcpy(entidades[id].ABREV, abrev);
@@ -100,7 +102,8 @@ class ModuloDatosTest : public ::testing::Test {
 TEST_F(ModuloDatosTest, StartsWithItsDatabasesPointedAndEveryTableClosed) {
   EXPECT_EQ(DataMod, modulo.get());
   EXPECT_EQ(modulo->Database.path(), DirPrograma);
-  EXPECT_EQ(modulo->DatabasePlanti.path(), UnirRuta(UnirRuta(DirPrograma, "plantillas"), "general"));
+  EXPECT_EQ(modulo->DatabasePlanti.path(),
+            UnirRuta(UnirRuta(DirPrograma, "plantillas"), "general"));
   EXPECT_EQ(modulo->DatabaseDepart.path(), UnirRuta(DirPrograma, "Departamentos"));
   EXPECT_EQ(modulo->BaseDatosPorNombre("TALUMA"), &modulo->Database);
   EXPECT_EQ(modulo->BaseDatosPorNombre("talumapl"), &modulo->DatabasePlanti);
@@ -227,7 +230,8 @@ TEST_F(ModuloDatosTest, AFullModelTellsThePlannerInsteadOfDroppingTheRowSilently
 
 TEST_F(ModuloDatosTest, NewSubjectNamesTakeThePaletteByTheirRowNumber) {
   TablaDatos& nomAsg = modulo->TablaNomAsg;
-  for (int i = 1; i <= 22; ++i) FilaCargada(nomAsg, {{"N", std::to_string(i)}, {"ABREV", "S" + std::to_string(i)}});
+  for (int i = 1; i <= 22; ++i)
+    FilaCargada(nomAsg, {{"N", std::to_string(i)}, {"ABREV", "S" + std::to_string(i)}});
   ASSERT_TRUE(nomAsg.append());
   EXPECT_EQ(nomAsg.fieldAsInt("N"), 23);
   EXPECT_EQ(modulo->NumeroNuevo, 23);
@@ -273,7 +277,8 @@ TEST_F(ModuloDatosTest, AConnectionFilterFillsTheFlexibleOrTheNormalConnection) 
     const char* ncon;
     const char* nconflex;
   };
-  const Caso casos[] = {{"5", "", "5"}, {"7", "7", ""}, {"1000", "", ""}, {"0", "", ""}, {"x5", "", ""}, {"-3", "", ""}};
+  const Caso casos[] = {{"5", "", "5"}, {"7", "7", ""}, {"1000", "", ""},
+                        {"0", "", ""},  {"x5", "", ""}, {"-3", "", ""}};
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.filtro);
     datos.filtros.conexion = caso.filtro;

@@ -9,9 +9,9 @@
 #include "storage/TablaErroresDbf.h"
 #include "storage/TablasTrabajo.h"
 #include "storage/VistaValidacionTablas.h"
+#include "tests/model/ValidacionEscuela.h"
 #include "tests/storage/ProgramaPrueba.h"
 #include "tests/support/ScriptedScreen.h"
-#include "tests/model/ValidacionEscuela.h"
 
 namespace zel::prueba {
 namespace {
@@ -132,7 +132,8 @@ TEST_F(TablaErroresEnDisco, ConLasTablasDeLaVistaLasFilasSiguenSuOrden) {
   EXPECT_EQ(FilaGrup[2], 1);
   EXPECT_EQ(FilaGrup[1], 2);
   EXPECT_EQ(FilaGrup[0], 3);
-  EXPECT_TRUE(MismosHallazgos(Leidas(), {{"EN GRUPOS:", -1, -1}, {"N\xBA 2 sin abreviatura", 1, -1}}));
+  EXPECT_TRUE(
+      MismosHallazgos(Leidas(), {{"EN GRUPOS:", -1, -1}, {"N\xBA 2 sin abreviatura", 1, -1}}));
   EXPECT_EQ(grupos.fieldAsInt("ID"), 0) << "the current row is kept";
   EXPECT_EQ(modulo_.SinRefresco, 0);
 

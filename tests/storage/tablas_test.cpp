@@ -31,7 +31,8 @@ struct Estructura {
 
 Estructura LeerEstructura(const std::string& carpeta, const std::string& tabla) {
   Estructura estructura;
-  const dbf::Status estado = dbf::Database(carpeta).structure(tabla, estructura.campos, estructura.tags);
+  const dbf::Status estado =
+      dbf::Database(carpeta).structure(tabla, estructura.campos, estructura.tags);
   EXPECT_TRUE(estado.ok) << estado.message;
   return estructura;
 }
@@ -90,8 +91,12 @@ TEST_F(TablasTrabajoTest, CreatesEveryWorkTableEmptyWithItsFieldsAndTagsInOrder)
           EXPECT_EQ(campo.type, 'C');
           EXPECT_EQ(campo.width, esperado.ancho);
           break;
-        case TipoCampo::Logico: EXPECT_EQ(campo.type, 'L'); break;
-        default: EXPECT_TRUE(campo.isNumeric()) << campo.name; break;
+        case TipoCampo::Logico:
+          EXPECT_EQ(campo.type, 'L');
+          break;
+        default:
+          EXPECT_TRUE(campo.isNumeric()) << campo.name;
+          break;
       }
     }
     ASSERT_EQ(estructura.tags.size(), esquema.tags.size());
@@ -108,13 +113,13 @@ TEST_F(TablasTrabajoTest, AssignmentTableHasTheTwentySevenFieldsAndNineteenTags)
   ASSERT_EQ(CrearTablas(), 1);
   const Estructura asig = LeerEstructura(DirPrograma, "asig");
   const std::vector<std::string> campos = {
-      "N",     "N2",    "ID",    "ASIG",  "GRUP",  "PROF",    "AULA0", "AULA1",    "AULA2",
-      "AULA3", "AULA4", "ACTIV", "NALUM", "NHORAS", "SESI",   "TIPO",  "NCON",     "SESICON",
-      "NCONFLEX", "NIVELCON", "EDIFICIO", "PREF", "PROFN", "GRUPN", "AULAN", "CUAD1", "CUAD2"};
+      "N",        "N2",       "ID",       "ASIG",  "GRUP",   "PROF",  "AULA0", "AULA1", "AULA2",
+      "AULA3",    "AULA4",    "ACTIV",    "NALUM", "NHORAS", "SESI",  "TIPO",  "NCON",  "SESICON",
+      "NCONFLEX", "NIVELCON", "EDIFICIO", "PREF",  "PROFN",  "GRUPN", "AULAN", "CUAD1", "CUAD2"};
   EXPECT_EQ(Nombres(asig.campos), campos);
-  const std::map<std::string, int> anchos = {{"ASIG", 10}, {"NALUM", 4},  {"NHORAS", 3}, {"SESI", 28},
-                                             {"TIPO", 1},  {"NCON", 3},   {"SESICON", 28}, {"NIVELCON", 2},
-                                             {"PREF", 80}, {"CUAD1", 200}, {"CUAD2", 200}};
+  const std::map<std::string, int> anchos = {
+      {"ASIG", 10},    {"NALUM", 4},    {"NHORAS", 3}, {"SESI", 28},   {"TIPO", 1},   {"NCON", 3},
+      {"SESICON", 28}, {"NIVELCON", 2}, {"PREF", 80},  {"CUAD1", 200}, {"CUAD2", 200}};
   for (const auto& campo : asig.campos)
     if (anchos.count(campo.name)) {
       EXPECT_EQ(campo.width, anchos.at(campo.name)) << campo.name;
@@ -127,7 +132,8 @@ TEST_F(TablasTrabajoTest, AssignmentTableHasTheTwentySevenFieldsAndNineteenTags)
   EXPECT_EQ(copia.tags, asig.tags);
 }
 
-TEST_F(TablasTrabajoTest, AvailabilityReportHasOneSlotFieldPerDayAndHourAndTagsOnTheFirstEightHours) {
+TEST_F(TablasTrabajoTest,
+       AvailabilityReportHasOneSlotFieldPerDayAndHourAndTagsOnTheFirstEightHours) {
   ASSERT_EQ(CrearTablas(), 1);
   const Estructura disp = LeerEstructura(DirPrograma, "profdisp");
   ASSERT_EQ(disp.campos.size(), 143u);
@@ -153,7 +159,8 @@ TEST_F(TablasTrabajoTest, AvailabilityReportHasOneSlotFieldPerDayAndHourAndTagsO
 
 TEST_F(TablasTrabajoTest, SessionListsOrderTagsNivelconBeforeConflexAndFieldsTheOtherWay) {
   ASSERT_EQ(CrearTablas(), 1);
-  for (const char* lista : {"SinColoc", "Coloc", "Fijas", "Marcadas", "Reasig", "noprohib", "noprefer", "noalter"}) {
+  for (const char* lista :
+       {"SinColoc", "Coloc", "Fijas", "Marcadas", "Reasig", "noprohib", "noprefer", "noalter"}) {
     SCOPED_TRACE(lista);
     const Estructura estructura = LeerEstructura(DirPrograma, lista);
     ASSERT_EQ(estructura.campos.size(), 15u);
@@ -235,7 +242,8 @@ TEST_F(TablasTrabajoTest, ATableThatCannotBeMadeIsReportedAndTheRestAreStillEmpt
   fs::create_directories(programa.Ruta("soluc.dbf/bloqueo"));
   EXPECT_EQ(CrearTablas(), 0);
   ASSERT_EQ(pantalla.messages().size(), 1u);
-  EXPECT_NE(pantalla.messages()[0].text.find("soluc"), std::string::npos) << pantalla.messages()[0].text;
+  EXPECT_NE(pantalla.messages()[0].text.find("soluc"), std::string::npos)
+      << pantalla.messages()[0].text;
   EXPECT_EQ(Filas(DirPrograma, "inciden"), 0);
   EXPECT_EQ(LeerEstructura(CarpetaImportacion(), "asig").campos.size(), 15u);
 }
@@ -262,7 +270,8 @@ TEST_F(TablasTrabajoTest, AnErrorsTableIndexFileLeftByAnotherProgramIsLeftAlone)
 
 // ---- the Import folder ----
 
-TEST_F(TablasTrabajoTest, ANewImportFolderGetsTheFourTablesAndABlankAssignmentTableInTheImportLayout) {
+TEST_F(TablasTrabajoTest,
+       ANewImportFolderGetsTheFourTablesAndABlankAssignmentTableInTheImportLayout) {
   ASSERT_EQ(CrearTablas(), 1);
   const std::string importacion = CarpetaImportacion();
   for (const char* tabla : {"NomAsg", "prof", "grup", "aula"}) {
@@ -272,8 +281,9 @@ TEST_F(TablasTrabajoTest, ANewImportFolderGetsTheFourTablesAndABlankAssignmentTa
   }
   const Estructura asig = LeerEstructura(importacion, "asig");
   EXPECT_EQ(Nombres(asig.campos),
-            (std::vector<std::string>{"N", "ASIG", "GRUP", "PROF", "AULA", "NALUM", "NHORAS", "SESI", "TIPO",
-                                      "NCON", "SESICON", "TIPOCON", "NIVELCON", "EDIFICIO", "PREF"}));
+            (std::vector<std::string>{"N", "ASIG", "GRUP", "PROF", "AULA", "NALUM", "NHORAS",
+                                      "SESI", "TIPO", "NCON", "SESICON", "TIPOCON", "NIVELCON",
+                                      "EDIFICIO", "PREF"}));
   EXPECT_EQ(asig.tags.size(), 7u);
   EXPECT_FALSE(dbf::Database(importacion).tableExists("stocup"));
   EXPECT_FALSE(dbf::Database(importacion).tableExists("errores"));
@@ -291,7 +301,8 @@ TEST_F(TablasTrabajoTest, TablesAManagementSystemLeftInImportAreNeverOverwritten
   EXPECT_EQ(LeerBytes(dbf::Database(importacion).tablePath("asig")), asig);
 }
 
-TEST_F(TablasTrabajoTest, AnImportAssignmentTableWithoutTipoconIsReplacedOnlyWhenItIsTheProgramsBlankOne) {
+TEST_F(TablasTrabajoTest,
+       AnImportAssignmentTableWithoutTipoconIsReplacedOnlyWhenItIsTheProgramsBlankOne) {
   ASSERT_EQ(CrearTablas(), 1);
   const std::string importacion = CarpetaImportacion();
   const dbf::Database programaDb(DirPrograma), importacionDb(importacion);
@@ -361,8 +372,8 @@ TEST(PlantillaTest, TemplateTablesHaveTheirLayouts) {
   const std::string carpeta = programa.Ruta("plantillas/general");
   ASSERT_EQ(CrearTablasPlantilla(carpeta), "");
   EXPECT_EQ(Nombres(LeerEstructura(carpeta, "NomAsgpl").campos),
-            (std::vector<std::string>{"N", "ABREV", "ABREV8", "NOMBRE", "POND", "COLORFUENT", "COLORFONDO",
-                                      "ESTILOFOND"}));
+            (std::vector<std::string>{"N", "ABREV", "ABREV8", "NOMBRE", "POND", "COLORFUENT",
+                                      "COLORFONDO", "ESTILOFOND"}));
   EXPECT_EQ(LeerEstructura(carpeta, "NivCurPl").campos[0].width, 8);
   const Estructura asigCur = LeerEstructura(carpeta, "AsigCurPl");
   EXPECT_EQ(asigCur.campos.size(), 6u);
@@ -380,11 +391,15 @@ TEST(ConfGenTest, TheProgramFolderHoldsTheWeightProfiles) {
   std::vector<std::vector<long long>> pesos;
   for (tabla.first(); !tabla.eof(); tabla.next()) {
     EXPECT_FALSE(tabla.fieldAsString("DESCRIP").empty());
-    pesos.push_back({tabla.fieldAsInt("HUECOS"), tabla.fieldAsInt("PROHIB"), tabla.fieldAsInt("PREFER"),
-                     tabla.fieldAsInt("PONDER"), tabla.fieldAsInt("ALTER")});
+    pesos.push_back({tabla.fieldAsInt("HUECOS"), tabla.fieldAsInt("PROHIB"),
+                     tabla.fieldAsInt("PREFER"), tabla.fieldAsInt("PONDER"),
+                     tabla.fieldAsInt("ALTER")});
   }
-  const std::vector<std::vector<long long>> esperados = {
-      {50, 20, 10, 5, 50}, {100, 0, 0, 0, 0}, {100, 100, 0, 0, 0}, {100, 80, 50, 50, 100}, {100, 100, 25, 25, 100}};
+  const std::vector<std::vector<long long>> esperados = {{50, 20, 10, 5, 50},
+                                                         {100, 0, 0, 0, 0},
+                                                         {100, 100, 0, 0, 0},
+                                                         {100, 80, 50, 50, 100},
+                                                         {100, 100, 25, 25, 100}};
   EXPECT_EQ(pesos, esperados);
 }
 

@@ -83,11 +83,13 @@ int ConstructorEscuela::aula(const char* abrev, char edificio) {
 
 int ConstructorEscuela::linea(const char* asig, const char* grup, const char* prof,
                               const char* aula, const char* nhoras, const char* sesi) {
-  int i = prueba::AnadeLinea({.asig = asig, .grup = grup, .prof = prof, .nhoras = nhoras, .sesi = sesi});
+  int i = prueba::AnadeLinea(
+      {.asig = asig, .grup = grup, .prof = prof, .nhoras = nhoras, .sesi = sesi});
   LineaAsig& l = Lineas[i];
   char* salas[] = {l.AULA0, l.AULA1, l.AULA2, l.AULA3, l.AULA4};
   std::vector<std::string> partes = Partes(aula);
-  for (size_t k = 0; k < partes.size() && k < 5; ++k) CopiaTexto(salas[k], sizeof l.AULA0, partes[k]);
+  for (size_t k = 0; k < partes.size() && k < 5; ++k)
+    CopiaTexto(salas[k], sizeof l.AULA0, partes[k]);
   return i;
 }
 
@@ -104,12 +106,14 @@ void ConstructorEscuela::conectaFlexible(int i, int nconflex, int nivel, const c
 
 void ConstructorEscuela::cuadricula(HorarioEntidad& entidad, int dia, const char* texto) {
   const int inicio = dia * 2 * NumHoras;
-  for (int k = 0; texto[k] != 0 && inicio + k < CELDAS_SEMANA; ++k) entidad.Cuadricula[inicio + k] = texto[k];
+  for (int k = 0; texto[k] != 0 && inicio + k < CELDAS_SEMANA; ++k)
+    entidad.Cuadricula[inicio + k] = texto[k];
 }
 
 void ConstructorEscuela::cuadriculaLinea(int i, int dia, const char* texto) {
   const int inicio = dia * 2 * NumHoras;
-  for (int k = 0; texto[k] != 0 && inicio + k < CELDAS_SEMANA; ++k) Lineas[i].Cuadricula[inicio + k] = texto[k];
+  for (int k = 0; texto[k] != 0 && inicio + k < CELDAS_SEMANA; ++k)
+    Lineas[i].Cuadricula[inicio + k] = texto[k];
 }
 
 void ConstructorEscuela::llena(char* cuadricula, char codigo) {

@@ -7,19 +7,26 @@ namespace {
 
 const char* nameOf(Answer answer) {
   switch (answer) {
-    case Answer::Ok: return "Ok";
-    case Answer::Yes: return "Yes";
-    case Answer::No: return "No";
-    case Answer::Cancel: return "Cancel";
+    case Answer::Ok:
+      return "Ok";
+    case Answer::Yes:
+      return "Yes";
+    case Answer::No:
+      return "No";
+    case Answer::Cancel:
+      return "Cancel";
   }
   return "?";
 }
 
 bool offers(Buttons buttons, Answer answer) {
   switch (buttons) {
-    case Buttons::Ok: return answer == Answer::Ok;
-    case Buttons::YesNo: return answer == Answer::Yes || answer == Answer::No;
-    case Buttons::YesNoCancel: return answer != Answer::Ok;
+    case Buttons::Ok:
+      return answer == Answer::Ok;
+    case Buttons::YesNo:
+      return answer == Answer::Yes || answer == Answer::No;
+    case Buttons::YesNoCancel:
+      return answer != Answer::Ok;
   }
   return false;
 }
@@ -27,9 +34,12 @@ bool offers(Buttons buttons, Answer answer) {
 // The safe answer to a question the test did not foresee.
 Answer refusal(Buttons buttons) {
   switch (buttons) {
-    case Buttons::Ok: return Answer::Ok;
-    case Buttons::YesNo: return Answer::No;
-    case Buttons::YesNoCancel: return Answer::Cancel;
+    case Buttons::Ok:
+      return Answer::Ok;
+    case Buttons::YesNo:
+      return Answer::No;
+    case Buttons::YesNoCancel:
+      return Answer::Cancel;
   }
   return Answer::Cancel;
 }
@@ -41,8 +51,8 @@ ScriptedScreen::ScriptedScreen() : previous_(setScreen(this)) {}
 ScriptedScreen::~ScriptedScreen() {
   setScreen(previous_);
   for (const Expectation& e : expected_) {
-    ADD_FAILURE() << "expected a message containing \"" << e.textContains
-                  << "\" (to answer " << nameOf(e.answer) << "), but none was shown";
+    ADD_FAILURE() << "expected a message containing \"" << e.textContains << "\" (to answer "
+                  << nameOf(e.answer) << "), but none was shown";
   }
 }
 
@@ -50,8 +60,8 @@ void ScriptedScreen::expectMessage(std::string textContains, Answer answer) {
   expected_.push_back({std::move(textContains), answer});
 }
 
-Answer ScriptedScreen::message(const std::string& text, const std::string& caption,
-                               Buttons buttons, Icon icon) {
+Answer ScriptedScreen::message(const std::string& text, const std::string& caption, Buttons buttons,
+                               Icon icon) {
   const bool matchesNext =
       !expected_.empty() && text.find(expected_.front().textContains) != std::string::npos;
   Answer answer = refusal(buttons);

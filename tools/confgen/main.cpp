@@ -21,10 +21,12 @@ const Perfil kPerfiles[] = {
     {"Predeterminada (50,20,10,5,50)", 50, 20, 10, 5, 50},
     {"M\xEDnimo de huecos (100,0,0,0,0)", 100, 0, 0, 0, 0},
     {"M\xEDnimo de huecos y prohibiciones (100,100,0,0,0)", 100, 100, 0, 0, 0},
-    {"M\xEDnimo de huecos intentando respetar las prohibiciones y teniendo en cuenta las preferencias con "
+    {"M\xEDnimo de huecos intentando respetar las prohibiciones y teniendo en cuenta las "
+     "preferencias con "
      "alternancia y ponderaci\xF3n (100,80,50,100,50)",
      100, 80, 50, 50, 100},
-    {"M\xEDnimo de huecos y prohibiciones, con preferencias, alternancia y ponderaci\xF3n (100,100,25,25,100)",
+    {"M\xEDnimo de huecos y prohibiciones, con preferencias, alternancia y ponderaci\xF3n "
+     "(100,100,25,25,100)",
      100, 100, 25, 25, 100},
 };
 

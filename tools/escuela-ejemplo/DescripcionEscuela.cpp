@@ -1,7 +1,6 @@
 #include "tools/escuela-ejemplo/DescripcionEscuela.h"
 
 #include <QString>
-
 #include <cstring>
 #include <map>
 #include <sstream>
@@ -59,7 +58,7 @@ using Secciones = std::map<std::string, std::vector<Registro>>;
 
 Secciones Analiza(const std::string& descripcion) {
   static const char* const kConocidas[] = {"semana", "asignaturas", "aulas", "profesores",
-                                           "grupos", "reparto", "lineas"};
+                                           "grupos", "reparto",     "lineas"};
   Secciones secciones;
   std::string actual;
   std::istringstream entrada(descripcion);
@@ -76,18 +75,22 @@ Secciones Analiza(const std::string& descripcion) {
       continue;
     }
     if (actual.empty()) throw ErrorDescripcion(n, "datos fuera de una seccion");
-    const std::string ansi = cp1252::fromUnicode(QString::fromUtf8(texto.data(), static_cast<int>(texto.size())));
+    const std::string ansi =
+        cp1252::fromUnicode(QString::fromUtf8(texto.data(), static_cast<int>(texto.size())));
     secciones[actual].push_back({n, actual == "semana" ? Divide(ansi, '=') : Divide(ansi, '|')});
   }
   return secciones;
 }
 
 const std::string& Campo(const Registro& r, size_t i, const char* nombre) {
-  if (i >= r.campos.size() || r.campos[i].empty()) throw ErrorDescripcion(r.linea, std::string("falta ") + nombre);
+  if (i >= r.campos.size() || r.campos[i].empty())
+    throw ErrorDescripcion(r.linea, std::string("falta ") + nombre);
   return r.campos[i];
 }
 
-std::string Opcional(const Registro& r, size_t i) { return i < r.campos.size() ? r.campos[i] : std::string(); }
+std::string Opcional(const Registro& r, size_t i) {
+  return i < r.campos.size() ? r.campos[i] : std::string();
+}
 
 int Entero(const Registro& r, const std::string& texto, int minimo, int maximo) {
   size_t usados = 0;
@@ -98,8 +101,8 @@ int Entero(const Registro& r, const std::string& texto, int minimo, int maximo) 
     usados = 0;
   }
   if (usados != texto.size() || valor < minimo || valor > maximo) {
-    throw ErrorDescripcion(r.linea, "'" + texto + "' no es un numero de " + std::to_string(minimo) + " a " +
-                                        std::to_string(maximo));
+    throw ErrorDescripcion(r.linea, "'" + texto + "' no es un numero de " + std::to_string(minimo) +
+                                        " a " + std::to_string(maximo));
   }
   return valor;
 }
@@ -107,7 +110,9 @@ int Entero(const Registro& r, const std::string& texto, int minimo, int maximo) 
 // Copies a text into a fixed field, refusing what does not fit.
 template <std::size_t N>
 void Copia(char (&campo)[N], const std::string& texto, const Registro& r) {
-  if (texto.size() >= N) throw ErrorDescripcion(r.linea, "'" + texto + "' no cabe en " + std::to_string(N - 1) + " caracteres");
+  if (texto.size() >= N)
+    throw ErrorDescripcion(r.linea,
+                           "'" + texto + "' no cabe en " + std::to_string(N - 1) + " caracteres");
   CopiaTexto(campo, texto);
 }
 
@@ -136,7 +141,8 @@ class Constructor {
     for (const Registro& r : secciones_["reparto"]) Reparto(r);
     for (const Registro& r : secciones_["lineas"]) Lineas_(r);
     CopiaTexto(ComentariosDatos, TAM_COMENTARIOS,
-               "Escuela de ejemplo generada por escuela-ejemplo desde su descripcion (tools/escuela-ejemplo/ejemplo.txt).");
+               "Escuela de ejemplo generada por escuela-ejemplo desde su descripcion "
+               "(tools/escuela-ejemplo/ejemplo.txt).");
   }
 
  private:
@@ -182,8 +188,8 @@ class Constructor {
 
   // The next record of a group, teacher or room array; its occupancy grid
   // (owned by the array) is kept.
-  HorarioEntidad& Nueva(HorarioEntidad* registros, int& cuenta, int capacidad, std::map<std::string, int>& indices,
-                        const Registro& r) {
+  HorarioEntidad& Nueva(HorarioEntidad* registros, int& cuenta, int capacidad,
+                        std::map<std::string, int>& indices, const Registro& r) {
     const std::string& abrev = Campo(r, 0, "la abreviatura");
     if (indices.count(abrev)) throw ErrorDescripcion(r.linea, "abreviatura repetida " + abrev);
     if (cuenta >= capacidad) throw ErrorDescripcion(r.linea, "demasiados registros");
@@ -237,7 +243,8 @@ class Constructor {
 
   void Reparto(const Registro& r) {
     const std::string& asig = Campo(r, 0, "la asignatura");
-    if (!asignaturas_.count(asig)) throw ErrorDescripcion(r.linea, "asignatura desconocida " + asig);
+    if (!asignaturas_.count(asig))
+      throw ErrorDescripcion(r.linea, "asignatura desconocida " + asig);
     const int i = NumAsigProf++;
     RegAsigProf& a = AsigProfs[i];
     a.ID = i;
@@ -246,7 +253,8 @@ class Constructor {
     Copia(a.NIVEL, Campo(r, 1, "el nivel"), r);
     Copia(a.CURSO, Campo(r, 2, "el curso"), r);
     const auto profesores = Palabras(Campo(r, 3, "los profesores"));
-    if (profesores.size() > PROFES_POR_ASIG) throw ErrorDescripcion(r.linea, "mas de diez profesores");
+    if (profesores.size() > PROFES_POR_ASIG)
+      throw ErrorDescripcion(r.linea, "mas de diez profesores");
     for (size_t k = 0; k < profesores.size(); ++k) {
       const auto partes = Divide(profesores[k], ':');
       if (partes.size() != 2 || !profes_.count(partes[0])) {
@@ -261,9 +269,11 @@ class Constructor {
   // One line per group named, all alike but for the group (and its room).
   void Lineas_(const Registro& r) {
     const std::string& asig = Campo(r, 0, "la asignatura");
-    if (!asignaturas_.count(asig)) throw ErrorDescripcion(r.linea, "asignatura desconocida " + asig);
+    if (!asignaturas_.count(asig))
+      throw ErrorDescripcion(r.linea, "asignatura desconocida " + asig);
     const std::string& prof = Campo(r, 2, "el profesor");
-    if (prof != "*" && !profes_.count(prof)) throw ErrorDescripcion(r.linea, "profesor desconocido " + prof);
+    if (prof != "*" && !profes_.count(prof))
+      throw ErrorDescripcion(r.linea, "profesor desconocido " + prof);
     const std::string& aulas = Campo(r, 3, "las aulas");
     const std::string& horas = Campo(r, 4, "las horas");
     const std::string& sesiones = Campo(r, 5, "las sesiones");
@@ -272,7 +282,8 @@ class Constructor {
       if (c < '1' || c > '9') throw ErrorDescripcion(r.linea, "sesiones ilegibles " + sesiones);
       suma += c - '0';
     }
-    if (suma != Entero(r, horas, 1, 99)) throw ErrorDescripcion(r.linea, "las sesiones no suman las horas");
+    if (suma != Entero(r, horas, 1, 99))
+      throw ErrorDescripcion(r.linea, "las sesiones no suman las horas");
     for (const std::string& grupo : Palabras(Campo(r, 1, "los grupos"))) {
       if (!grupos_.count(grupo)) throw ErrorDescripcion(r.linea, "grupo desconocido " + grupo);
       if (NumLineas >= CapLineas) throw ErrorDescripcion(r.linea, "demasiadas lineas");
@@ -287,7 +298,8 @@ class Constructor {
       Copia(l.SESI, sesiones, r);
       l.TIPO = ' ';
       Conexion_(l, Opcional(r, 6), Opcional(r, 7), r);
-      l.NALUM = static_cast<int16_t>(l.NCON == SIN_VALOR && l.NCONFLEX == SIN_VALOR ? Grupos[grupos_[grupo]].MAXALUM : 0);
+      l.NALUM = static_cast<int16_t>(
+          l.NCON == SIN_VALOR && l.NCONFLEX == SIN_VALOR ? Grupos[grupos_[grupo]].MAXALUM : 0);
     }
   }
 
@@ -302,12 +314,14 @@ class Constructor {
   }
 
   // "11": normal connection 11; "F90/2": flexible connection 90, level 2.
-  static void Conexion_(LineaAsig& l, const std::string& conexion, const std::string& sesiones, const Registro& r) {
+  static void Conexion_(LineaAsig& l, const std::string& conexion, const std::string& sesiones,
+                        const Registro& r) {
     if (conexion.empty()) return;
     if (sesiones.empty()) throw ErrorDescripcion(r.linea, "conexion sin sesiones conectadas");
     if (conexion[0] == 'F') {
       const auto partes = Divide(conexion.substr(1), '/');
-      if (partes.size() != 2) throw ErrorDescripcion(r.linea, "se esperaba Fnumero/nivel, no " + conexion);
+      if (partes.size() != 2)
+        throw ErrorDescripcion(r.linea, "se esperaba Fnumero/nivel, no " + conexion);
       l.NCONFLEX = static_cast<int16_t>(Entero(r, partes[0], 1, 999));
       l.NIVELCON = static_cast<int16_t>(Entero(r, partes[1], 1, MAX_NIVEL_CONEXION));
     } else {
@@ -337,7 +351,8 @@ bool CargarDescripcionEscuela(const std::string& descripcion, std::string& error
     error = e.what();
     return false;
   }
-  UsarMacrosPref = TieneCodigo(Grupos, NumGrupos) || TieneCodigo(Profes, NumProfes) || TieneCodigo(Aulas, NumAulas);
+  UsarMacrosPref = TieneCodigo(Grupos, NumGrupos) || TieneCodigo(Profes, NumProfes) ||
+                   TieneCodigo(Aulas, NumAulas);
   ClavesPendientes = 1;
   if (AsignaClav() == 0) {
     error = "las claves y conexiones no se pueden construir";
@@ -357,7 +372,8 @@ bool PrepararEscuela(std::string& error) {
   if (numerado == 0 || HayErrores != 0) {
     error = "las comprobaciones de los datos los rechazan:";
     for (const FilaError& fila : tablaErroresEnMemoria().filas()) {
-      if (fila.LINEA >= 0) error += "\n  " + fila.TABLA + " " + std::to_string(fila.LINEA + 1) + ": " + fila.TEXTO;
+      if (fila.LINEA >= 0)
+        error += "\n  " + fila.TABLA + " " + std::to_string(fila.LINEA + 1) + ": " + fila.TEXTO;
     }
     return false;
   }

@@ -36,7 +36,8 @@ int main(int argc, char** argv) {
   }
   std::string error;
   if (!zel::CargarDescripcionEscuela(texto.str(), error) || !zel::PrepararEscuela(error)) {
-    std::fprintf(stderr, "escuela-ejemplo: %s: %s\n", argv[1], zel::cp1252::toUnicode(error).toStdString().c_str());
+    std::fprintf(stderr, "escuela-ejemplo: %s: %s\n", argv[1],
+                 zel::cp1252::toUnicode(error).toStdString().c_str());
     zel::LiberaMemoria();
     return 1;
   }

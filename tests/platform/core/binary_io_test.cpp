@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -7,12 +6,12 @@
 
 #include <QDir>
 #include <QTemporaryDir>
-#include <csignal>
 #include <cmath>
+#include <csignal>
 #include <cstring>
-#include <memory>
 #include <fstream>
 #include <limits>
+#include <memory>
 
 #include "platform/core/BinaryIO.h"
 
@@ -52,14 +51,15 @@ TEST(BinaryWriter, WritesLittleEndianByteExact) {
 }
 
 TEST(BinaryWriter, TextFieldsAreCutAndZeroTerminated) {
-  struct Case { const char* text; std::size_t width; std::string expected; };
+  struct Case {
+    const char* text;
+    std::size_t width;
+    std::string expected;
+  };
   const Case cases[] = {
-      {"abc", 5, std::string("abc\0\0", 5)},
-      {"abcd", 5, std::string("abcd\0", 5)},
-      {"abcdef", 5, std::string("abcd\0", 5)},
-      {"", 3, std::string("\0\0\0", 3)},
-      {"abc", 1, std::string("\0", 1)},
-      {"abc", 0, std::string()},
+      {"abc", 5, std::string("abc\0\0", 5)},   {"abcd", 5, std::string("abcd\0", 5)},
+      {"abcdef", 5, std::string("abcd\0", 5)}, {"", 3, std::string("\0\0\0", 3)},
+      {"abc", 1, std::string("\0", 1)},        {"abc", 0, std::string()},
   };
   for (const Case& c : cases) {
     BinaryWriter w;
@@ -179,7 +179,8 @@ class FileTest : public ::testing::Test {
     return out;
   }
   std::size_t entries() const {
-    return QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+    return QDir(dir_.path())
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
         .size();
   }
   QTemporaryDir dir_;
@@ -226,7 +227,10 @@ TEST_F(FileTest, KeepsThePermissionsOfTheReplacedFile) {
 TEST_F(FileTest, AFailedWriteLeavesTheOldFileAndNoTemporary) {
   std::ofstream(path("doc.dat")) << "old contents";
   ASSERT_EQ(::mkdir(path("folder").c_str(), 0755), 0);
-  struct Case { std::string target; const char* why; };
+  struct Case {
+    std::string target;
+    const char* why;
+  };
   const Case cases[] = {
       {path("missing/doc.dat"), "folder does not exist"},
       {path("folder"), "target is a folder"},

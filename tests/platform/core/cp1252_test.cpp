@@ -1,7 +1,8 @@
-#include <gtest/gtest.h>
-#include <cstring>
-
 #include "platform/core/Cp1252.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
 
 using namespace zel;
 
@@ -22,8 +23,10 @@ TEST(Cp1252, KnownCharacters) {
 }
 
 TEST(Cp1252, CasingOfAccentedLetters) {
-  struct Case { char lower, upper; };
-  const Case cases[] = {{'a', 'A'}, {'\xF1', '\xD1'}, {'\xE1', '\xC1'}, {'\xE7', '\xC7'},
+  struct Case {
+    char lower, upper;
+  };
+  const Case cases[] = {{'a', 'A'},       {'\xF1', '\xD1'}, {'\xE1', '\xC1'}, {'\xE7', '\xC7'},
                         {'\xFC', '\xDC'}, {'\x9A', '\x8A'}, {'\x9C', '\x8C'}, {'\xFF', '\x9F'}};
   for (const Case& c : cases) {
     EXPECT_EQ(cp1252::toUpper(c.lower), c.upper);
@@ -40,23 +43,31 @@ TEST(Cp1252, CasingOfAccentedLetters) {
 }
 
 TEST(Cp1252, ConvertsCodePage850) {
-  struct Case { std::string oem, ansi; };
+  struct Case {
+    std::string oem, ansi;
+  };
   const Case cases[] = {
-      {"Espa\xA4ol", "Espa\xF1ol"},                    // ñ
-      {"\xA5" "AME", "\xD1" "AME"},                    // Ñ
-      {"Matem\xA0ticas", "Matem\xE1ticas"},            // á
+      {"Espa\xA4ol", "Espa\xF1ol"},  // ñ
+      {"\xA5"
+       "AME",
+       "\xD1"
+       "AME"},                               // Ñ
+      {"Matem\xA0ticas", "Matem\xE1ticas"},  // á
       {"Educaci\xA2n F\xA1sica", "Educaci\xF3n F\xEDsica"},
-      {"Ingl\x82s", "Ingl\xE9s"},                      // é
-      {"Ling\x81\xA1stica", "Ling\xFC\xEDstica"},      // ü í
-      {"1\xA7" "A 2\xA6", "1\xBA" "A 2\xAA"},          // º ª
-      {"3\xAB h", "3\xBD h"},                          // ½
-      {"\xC7\x80\x87", "\xC3\xC7\xE7"},                // Ã Ç ç
-      {"\xA8\xAD", "\xBF\xA1"},                        // ¿ ¡
-      {"\x9F\xFF\xF0", "\x83\xA0\xAD"},                // ƒ, no-break space, soft hyphen
-      {"\xDA\xC4\xBF\xB3\xC0\xD9", "+-+|++"},          // a box
-      {"\xC9\xCD\xBB\xBA\xC8\xBC", "+-+|++"},          // a double box
-      {"\xB0\xB1\xB2\xDB\xFE", "#####"},               // shades and blocks
-      {"\xD5\xF2", "i_"},                              // dotless i, double low line
+      {"Ingl\x82s", "Ingl\xE9s"},                  // é
+      {"Ling\x81\xA1stica", "Ling\xFC\xEDstica"},  // ü í
+      {"1\xA7"
+       "A 2\xA6",
+       "1\xBA"
+       "A 2\xAA"},                             // º ª
+      {"3\xAB h", "3\xBD h"},                  // ½
+      {"\xC7\x80\x87", "\xC3\xC7\xE7"},        // Ã Ç ç
+      {"\xA8\xAD", "\xBF\xA1"},                // ¿ ¡
+      {"\x9F\xFF\xF0", "\x83\xA0\xAD"},        // ƒ, no-break space, soft hyphen
+      {"\xDA\xC4\xBF\xB3\xC0\xD9", "+-+|++"},  // a box
+      {"\xC9\xCD\xBB\xBA\xC8\xBC", "+-+|++"},  // a double box
+      {"\xB0\xB1\xB2\xDB\xFE", "#####"},       // shades and blocks
+      {"\xD5\xF2", "i_"},                      // dotless i, double low line
       {"plain ASCII 0-9 ~", "plain ASCII 0-9 ~"},
       {std::string("a\0b", 3), std::string("a\0b", 3)},
   };
@@ -81,7 +92,11 @@ TEST(Cp1252, Oem850LettersMatchTheirUnicodeNames) {
 }
 
 TEST(Cp1252, FixedFieldsAreCutAndTerminated) {
-  struct Case { std::string text; std::size_t capacity; std::string field; };
+  struct Case {
+    std::string text;
+    std::size_t capacity;
+    std::string field;
+  };
   const Case cases[] = {
       {"Lunes", 21, "Lunes"},
       {"Miercoles de ceniza largo", 10, "Miercoles"},

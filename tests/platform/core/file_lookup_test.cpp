@@ -23,11 +23,14 @@ class FileLookupTest : public ::testing::Test {
 };
 
 TEST_F(FileLookupTest, FindsExactThenCaselessNames) {
-  struct Case { const char* name; const char* found; };
+  struct Case {
+    const char* name;
+    const char* found;
+  };
   const Case cases[] = {
-      {"NomAsg.dbf", "/NomAsg.dbf"},            // exact, though another spelling exists
+      {"NomAsg.dbf", "/NomAsg.dbf"},  // exact, though another spelling exists
       {"nomasg.DBF", "/nomasg.DBF"},
-      {"Nomasg.dbf", "/NomAsg.dbf"},            // caseless: the first in sorted order
+      {"Nomasg.dbf", "/NomAsg.dbf"},  // caseless: the first in sorted order
       {"ASIG.DBF", "/Asig.dbf"},
       {"import/alumnos.dbf", "/Import/Alumnos.DBF"},
       {"IMPORT\\ALUMNOS.dbf", "/Import/Alumnos.DBF"},

@@ -33,14 +33,17 @@ TEST_F(IniFileTest, ReadsWithoutRegardToCaseAndBlanks) {
   put("[Otros]\r\n"
       "  SNoHayAsig =  No hay asignaturas para colocar.  \r\n"
       "SVacio=\r\n"
-      "SLunes=Lunes = primer d\xED" "a\r\n"
+      "SLunes=Lunes = primer d\xED"
+      "a\r\n"
       "[  Menu ]\r\n"
       "MArchivo=&Archivo\r\n");
   IniFile ini(path());
   EXPECT_EQ(ini.readString("otros", "snohayasig", "x"), "No hay asignaturas para colocar.");
   EXPECT_EQ(ini.readString("OTROS", "SVacio", "x"), "");  // present but empty
   EXPECT_EQ(ini.readString("Otros", "SNada", "x"), "x");
-  EXPECT_EQ(ini.readString("Otros", "SLunes", ""), "Lunes = primer d\xED" "a");
+  EXPECT_EQ(ini.readString("Otros", "SLunes", ""),
+            "Lunes = primer d\xED"
+            "a");
   EXPECT_EQ(ini.readString("MENU", "marchivo", ""), "&Archivo");
   EXPECT_EQ(ini.readString("Menu", "SLunes", "x"), "x");  // keys belong to their section
   EXPECT_TRUE(ini.sectionExists("menu"));
@@ -78,10 +81,23 @@ TEST_F(IniFileTest, NumbersAndTheirDefaults) {
   put("[N]\na=12\nb= -7 \nc=12abc\nd=\ne=abc\nf=0x1F\ng=$10\nh=99999999999\ni=+3\nj=-\n"
       "k=2147483647\nl=-2147483648\n");
   IniFile ini(path());
-  struct Case { const char* key; int expected; };
-  const Case cases[] = {{"a", 12},  {"b", -7}, {"c", 42}, {"d", 42}, {"e", 42}, {"f", 31},
-                        {"g", 16},  {"h", 42}, {"i", 3},  {"j", 42}, {"missing", 42},
-                        {"k", 2147483647}, {"l", -2147483647 - 1}};
+  struct Case {
+    const char* key;
+    int expected;
+  };
+  const Case cases[] = {{"a", 12},
+                        {"b", -7},
+                        {"c", 42},
+                        {"d", 42},
+                        {"e", 42},
+                        {"f", 31},
+                        {"g", 16},
+                        {"h", 42},
+                        {"i", 3},
+                        {"j", 42},
+                        {"missing", 42},
+                        {"k", 2147483647},
+                        {"l", -2147483647 - 1}};
   for (const Case& c : cases) EXPECT_EQ(ini.readInteger("N", c.key, 42), c.expected) << c.key;
   EXPECT_TRUE(ini.readBool("N", "a", false));
   EXPECT_FALSE(ini.readBool("N", "missing", false));

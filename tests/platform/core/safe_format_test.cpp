@@ -15,7 +15,11 @@ TEST(SafeFormat, FormatsTheConversionsMessagesUse) {
     const char* expected;
   };
   const Case cases[] = {
-      {"Grupo %s", {"1\xBA" "A"}, "Grupo 1\xBA" "A"},
+      {"Grupo %s",
+       {"1\xBA"
+        "A"},
+       "Grupo 1\xBA"
+       "A"},
       {"%d sesiones", {12}, "12 sesiones"},
       {"[%5d]", {42}, "[   42]"},
       {"[%-5d]", {42}, "[42   ]"},
@@ -48,20 +52,25 @@ TEST(SafeFormat, UsesAMatchingTranslation) {
 TEST(SafeFormat, FallsBackToTheSpanishDefaultOnHostileTranslations) {
   const char* spanish = "No cabe %s en %s";
   const char* hostile[] = {
-      "%s%s%n",         // writes to memory in printf
+      "%s%s%n",            // writes to memory in printf
       "%d no cabe en %s",  // a number where a text was expected
-      "Falta uno: %s",  // one placeholder lost
-      "%s %s %s",       // one gained
-      "Mal %",          // a lone percent sign at the end
-      "%s en %q",       // an unknown conversion
-      "%*s en %s",      // a width taken from the arguments
-      "%s en %9999s",   // a width that would blow up the output
+      "Falta uno: %s",     // one placeholder lost
+      "%s %s %s",          // one gained
+      "Mal %",             // a lone percent sign at the end
+      "%s en %q",          // an unknown conversion
+      "%*s en %s",         // a width taken from the arguments
+      "%s en %9999s",      // a width that would blow up the output
       "%s en %.1000s",
       "%p %s",
       "%s en %s%",
   };
   for (const char* t : hostile) {
-    EXPECT_EQ(safeFormat(t, spanish, "Lengua", "1\xBA" "A"), "No cabe Lengua en 1\xBA" "A") << t;
+    EXPECT_EQ(safeFormat(t, spanish, "Lengua",
+                         "1\xBA"
+                         "A"),
+              "No cabe Lengua en 1\xBA"
+              "A")
+        << t;
     EXPECT_FALSE(formatsAgree(t, spanish)) << t;
   }
   EXPECT_FALSE(isSafeFormat("%n"));

@@ -25,12 +25,14 @@ TEST(ScriptedScreen, AnswersFromTheScriptInOrder) {
   ScriptedScreen s;
   s.expectMessage("guardar", Answer::No);
   s.expectMessage("Borrar", Answer::Cancel);
-  EXPECT_EQ(screen().message("\xBF" "Desea guardar los cambios?", "Advertencia", Buttons::YesNo,
-                             Icon::Question),
+  EXPECT_EQ(screen().message("\xBF"
+                             "Desea guardar los cambios?",
+                             "Advertencia", Buttons::YesNo, Icon::Question),
             Answer::No);
   EXPECT_EQ(screen().message("Nota", "Informaci\xF3n", Buttons::Ok, Icon::Information), Answer::Ok);
-  EXPECT_EQ(screen().message("\xBF" "Borrar el grupo?", "Atenci\xF3n", Buttons::YesNoCancel,
-                             Icon::Warning),
+  EXPECT_EQ(screen().message("\xBF"
+                             "Borrar el grupo?",
+                             "Atenci\xF3n", Buttons::YesNoCancel, Icon::Warning),
             Answer::Cancel);
   ASSERT_EQ(s.messages().size(), 3u);
   EXPECT_EQ(s.messages()[0].caption, "Advertencia");
@@ -52,13 +54,15 @@ TEST(ScriptedScreen, AScriptedNoticeIsConsumed) {
 TEST(ScriptedScreen, AnUnscriptedQuestionFailsTheTestAndIsRefused) {
   ScriptedScreen s;
   Answer answer = Answer::Yes;
-  EXPECT_NONFATAL_FAILURE(
-      answer = screen().message("\xBF" "Seguro?", "Advertencia", Buttons::YesNo, Icon::Question),
-      "unscripted question");
+  EXPECT_NONFATAL_FAILURE(answer = screen().message("\xBF"
+                                                    "Seguro?",
+                                                    "Advertencia", Buttons::YesNo, Icon::Question),
+                          "unscripted question");
   EXPECT_EQ(answer, Answer::No);
-  EXPECT_NONFATAL_FAILURE(
-      answer = screen().message("\xBF" "Seguro?", "", Buttons::YesNoCancel, Icon::Question),
-      "unscripted question");
+  EXPECT_NONFATAL_FAILURE(answer = screen().message("\xBF"
+                                                    "Seguro?",
+                                                    "", Buttons::YesNoCancel, Icon::Question),
+                          "unscripted question");
   EXPECT_EQ(answer, Answer::Cancel);
   EXPECT_EQ(s.messages().size(), 2u);
 }
@@ -67,14 +71,16 @@ TEST(ScriptedScreen, AQuestionWithOtherTextOrAnImpossibleAnswerFails) {
   ScriptedScreen s;
   s.expectMessage("guardar", Answer::Yes);
   Answer answer = Answer::Yes;
-  EXPECT_NONFATAL_FAILURE(
-      answer = screen().message("\xBF" "Borrar?", "", Buttons::YesNo, Icon::Question),
-      "does not contain the expected");
+  EXPECT_NONFATAL_FAILURE(answer = screen().message("\xBF"
+                                                    "Borrar?",
+                                                    "", Buttons::YesNo, Icon::Question),
+                          "does not contain the expected");
   EXPECT_EQ(answer, Answer::No);
   s.expectMessage("Borrar", Answer::Cancel);
-  EXPECT_NONFATAL_FAILURE(
-      answer = screen().message("\xBF" "Borrar?", "", Buttons::YesNo, Icon::Question),
-      "does not offer that button");
+  EXPECT_NONFATAL_FAILURE(answer = screen().message("\xBF"
+                                                    "Borrar?",
+                                                    "", Buttons::YesNo, Icon::Question),
+                          "does not offer that button");
   EXPECT_EQ(answer, Answer::No);
 }
 
@@ -93,7 +99,9 @@ TEST(ScriptedScreen, RecordsStatusProgressBusySoundsAndEvents) {
   s.onProcessEvents([&] { ++pressed; });
   screen().setBusy(true);
   screen().setStatusText(0, " - Trabajando . . .");
-  screen().setStatusText(2, "Lengua 1\xBA" "A");
+  screen().setStatusText(2,
+                         "Lengua 1\xBA"
+                         "A");
   screen().setProgress(0);
   screen().setProgress(50);
   screen().processEvents();
@@ -102,7 +110,9 @@ TEST(ScriptedScreen, RecordsStatusProgressBusySoundsAndEvents) {
   screen().setStatusText(0, "");
   screen().setBusy(false);
   EXPECT_EQ(s.statusTexts(0), (std::vector<std::string>{" - Trabajando . . .", ""}));
-  EXPECT_EQ(s.statusText(2), "Lengua 1\xBA" "A");
+  EXPECT_EQ(s.statusText(2),
+            "Lengua 1\xBA"
+            "A");
   EXPECT_TRUE(s.statusTexts(1).empty());
   EXPECT_EQ(s.progress(), (std::vector<int>{0, 50}));
   EXPECT_FALSE(s.busy());

@@ -2,9 +2,9 @@
 // Shared fixture of the table-layer tests: a scratch folder as database and
 // the assignment-lines layout (27 fields, 19 tags) as a realistic table.
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -15,21 +15,22 @@
 namespace zel::dbf::testing {
 
 inline std::vector<FieldDef> asigFields() {
-  return {FieldDef::S("N"),         FieldDef::S("N2"),        FieldDef::S("ID"),
-          FieldDef::C("ASIG", 10),  FieldDef::C("GRUP", 10),  FieldDef::C("PROF", 10),
-          FieldDef::C("AULA0", 10), FieldDef::C("AULA1", 10), FieldDef::C("AULA2", 10),
-          FieldDef::C("AULA3", 10), FieldDef::C("AULA4", 10), FieldDef::C("ACTIV", 10),
-          FieldDef::C("NALUM", 4),  FieldDef::C("NHORAS", 3), FieldDef::C("SESI", 28),
-          FieldDef::C("TIPO", 1),   FieldDef::C("NCON", 3),   FieldDef::C("SESICON", 28),
+  return {FieldDef::S("N"),           FieldDef::S("N2"),          FieldDef::S("ID"),
+          FieldDef::C("ASIG", 10),    FieldDef::C("GRUP", 10),    FieldDef::C("PROF", 10),
+          FieldDef::C("AULA0", 10),   FieldDef::C("AULA1", 10),   FieldDef::C("AULA2", 10),
+          FieldDef::C("AULA3", 10),   FieldDef::C("AULA4", 10),   FieldDef::C("ACTIV", 10),
+          FieldDef::C("NALUM", 4),    FieldDef::C("NHORAS", 3),   FieldDef::C("SESI", 28),
+          FieldDef::C("TIPO", 1),     FieldDef::C("NCON", 3),     FieldDef::C("SESICON", 28),
           FieldDef::C("NCONFLEX", 3), FieldDef::C("NIVELCON", 2), FieldDef::C("EDIFICIO", 1),
-          FieldDef::C("PREF", 80),  FieldDef::S("PROFN"),     FieldDef::S("GRUPN"),
-          FieldDef::S("AULAN"),     FieldDef::C("CUAD1", 200), FieldDef::C("CUAD2", 200)};
+          FieldDef::C("PREF", 80),    FieldDef::S("PROFN"),       FieldDef::S("GRUPN"),
+          FieldDef::S("AULAN"),       FieldDef::C("CUAD1", 200),  FieldDef::C("CUAD2", 200)};
 }
 
 inline std::vector<TagDef> asigTags() {
   std::vector<TagDef> tags;
-  for (const char* f : {"N", "N2", "ID", "ASIG", "GRUP", "PROF", "AULA0", "AULA1", "AULA2", "AULA3", "AULA4",
-                        "ACTIV", "NCON", "NCONFLEX", "NIVELCON", "EDIFICIO", "PROFN", "GRUPN", "AULAN"})
+  for (const char* f :
+       {"N", "N2", "ID", "ASIG", "GRUP", "PROF", "AULA0", "AULA1", "AULA2", "AULA3", "AULA4",
+        "ACTIV", "NCON", "NCONFLEX", "NIVELCON", "EDIFICIO", "PROFN", "GRUPN", "AULAN"})
     tags.push_back(TagDef::on(f));
   return tags;
 }
@@ -53,10 +54,12 @@ class DbfTest : public ::testing::Test {
   std::string folder() const { return dir_.path().toStdString(); }
 
   // Appends one row per entry, setting the named fields from text.
-  static void addRows(Cursor& c, const std::vector<std::vector<std::pair<std::string, std::string>>>& rows) {
+  static void addRows(Cursor& c,
+                      const std::vector<std::vector<std::pair<std::string, std::string>>>& rows) {
     for (const auto& row : rows) {
       ASSERT_TRUE(c.append()) << c.lastError();
-      for (const auto& [field, value] : row) ASSERT_TRUE(c.setFieldString(field, value)) << c.lastError();
+      for (const auto& [field, value] : row)
+        ASSERT_TRUE(c.setFieldString(field, value)) << c.lastError();
       ASSERT_TRUE(c.post()) << c.lastError();
     }
   }

@@ -12,8 +12,9 @@ class EventsTest : public DbfTest {
  protected:
   void SetUp() override {
     DbfTest::SetUp();
-    ASSERT_TRUE(db.createTable("prof", {FieldDef::S("N"), FieldDef::S("ID"), FieldDef::C("ABREV", 10),
-                                        FieldDef::S("MAXHDIA"), FieldDef::C("CUAD1", 200)},
+    ASSERT_TRUE(db.createTable("prof",
+                               {FieldDef::S("N"), FieldDef::S("ID"), FieldDef::C("ABREV", 10),
+                                FieldDef::S("MAXHDIA"), FieldDef::C("CUAD1", 200)},
                                {TagDef::on("N"), TagDef::on("ABREV")}));
     ASSERT_TRUE(t.open(db, "prof"));
     addRows(t, {{{"N", "10"}, {"ABREV", "10"}}, {{"N", "20"}, {"ABREV", "20"}}});
@@ -24,7 +25,8 @@ class EventsTest : public DbfTest {
   std::uint32_t rowsOnDisk() {
     const std::string bytes = zel::dbf::testing::readFile(db.tablePath("prof"));
     format::Layout layout;
-    EXPECT_TRUE(format::parseHeader(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), "prof", layout));
+    EXPECT_TRUE(format::parseHeader(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                    bytes.size(), "prof", layout));
     return layout.recordCount;
   }
 
@@ -163,7 +165,8 @@ TEST_F(EventsTest, ScrollAndDataChangeEvents) {
   ASSERT_TRUE(t.edit());
   t.setFieldString("ABREV", "X");
   t.post();
-  EXPECT_EQ(seen, (Strings{"scroll 10", "change ", "scroll 20", "change ", "change ABREV", "change "}));
+  EXPECT_EQ(seen,
+            (Strings{"scroll 10", "change ", "scroll 20", "change ", "change ABREV", "change "}));
 }
 
 TEST_F(EventsTest, TwoCursorsOnOneFileSeeEachOthersPosts) {

@@ -11,19 +11,49 @@ class OrderTest : public DbfTest {
  protected:
   void SetUp() override {
     DbfTest::SetUp();
-    ASSERT_TRUE(db.createTable(
-        "grup",
-        {FieldDef::S("N"), FieldDef::C("ABREV", 10), FieldDef::C("TURNO", 1), FieldDef::C("NIVEL", 5),
-         FieldDef::C("CURSO", 3), FieldDef::C("GRUPO", 1), FieldDef::F("HORAS")},
-        {TagDef::on("N"), TagDef::on("ABREV"), TagDef::expr("TNCG", "TURNO+NIVEL+CURSO+GRUPO"),
-         TagDef::desc("HORAS")}));
+    ASSERT_TRUE(
+        db.createTable("grup",
+                       {FieldDef::S("N"), FieldDef::C("ABREV", 10), FieldDef::C("TURNO", 1),
+                        FieldDef::C("NIVEL", 5), FieldDef::C("CURSO", 3), FieldDef::C("GRUPO", 1),
+                        FieldDef::F("HORAS")},
+                       {TagDef::on("N"), TagDef::on("ABREV"),
+                        TagDef::expr("TNCG", "TURNO+NIVEL+CURSO+GRUPO"), TagDef::desc("HORAS")}));
     ASSERT_TRUE(c.open(db, "grup"));
     addRows(c, {
-                   {{"N", "10"}, {"ABREV", "2B"}, {"TURNO", "M"}, {"NIVEL", "ESO"}, {"CURSO", "2"}, {"GRUPO", "B"}, {"HORAS", "30"}},
-                   {{"N", "9"}, {"ABREV", "1A"}, {"TURNO", "M"}, {"NIVEL", "ESO"}, {"CURSO", "1"}, {"GRUPO", "A"}, {"HORAS", "2.5"}},
-                   {{"N", "100"}, {"ABREV", "BACH1"}, {"TURNO", "T"}, {"NIVEL", "BACH"}, {"CURSO", "1"}, {"GRUPO", "A"}, {"HORAS", "-1"}},
-                   {{"N", "-5"}, {"ABREV", "1B"}, {"TURNO", "M"}, {"NIVEL", "ESO"}, {"CURSO", "1"}, {"GRUPO", "B"}},
-                   {{"N", "20"}, {"ABREV", "1A"}, {"TURNO", "M"}, {"NIVEL", "BACH"}, {"CURSO", "1"}, {"GRUPO", "A"}, {"HORAS", "30"}},
+                   {{"N", "10"},
+                    {"ABREV", "2B"},
+                    {"TURNO", "M"},
+                    {"NIVEL", "ESO"},
+                    {"CURSO", "2"},
+                    {"GRUPO", "B"},
+                    {"HORAS", "30"}},
+                   {{"N", "9"},
+                    {"ABREV", "1A"},
+                    {"TURNO", "M"},
+                    {"NIVEL", "ESO"},
+                    {"CURSO", "1"},
+                    {"GRUPO", "A"},
+                    {"HORAS", "2.5"}},
+                   {{"N", "100"},
+                    {"ABREV", "BACH1"},
+                    {"TURNO", "T"},
+                    {"NIVEL", "BACH"},
+                    {"CURSO", "1"},
+                    {"GRUPO", "A"},
+                    {"HORAS", "-1"}},
+                   {{"N", "-5"},
+                    {"ABREV", "1B"},
+                    {"TURNO", "M"},
+                    {"NIVEL", "ESO"},
+                    {"CURSO", "1"},
+                    {"GRUPO", "B"}},
+                   {{"N", "20"},
+                    {"ABREV", "1A"},
+                    {"TURNO", "M"},
+                    {"NIVEL", "BACH"},
+                    {"CURSO", "1"},
+                    {"GRUPO", "A"},
+                    {"HORAS", "30"}},
                });
   }
   Cursor c;
@@ -34,9 +64,11 @@ class OrderTest : public DbfTest {
 TEST_F(OrderTest, TagsOrderRows) {
   EXPECT_EQ(column(c, "ABREV"), (Strings{"2B", "1A", "BACH1", "1B", "1A"})) << "record order";
   ASSERT_TRUE(c.setIndex("N"));
-  EXPECT_EQ(column(c, "N"), (Strings{"-5", "9", "10", "20", "100"})) << "a numeric tag orders by value";
+  EXPECT_EQ(column(c, "N"), (Strings{"-5", "9", "10", "20", "100"}))
+      << "a numeric tag orders by value";
   ASSERT_TRUE(c.setIndex("abrev"));
-  EXPECT_EQ(column(c, "N"), (Strings{"9", "20", "-5", "10", "100"})) << "equal keys keep record order";
+  EXPECT_EQ(column(c, "N"), (Strings{"9", "20", "-5", "10", "100"}))
+      << "equal keys keep record order";
   ASSERT_TRUE(c.setIndex("TNCG"));
   EXPECT_EQ(column(c, "ABREV"), (Strings{"1A", "1A", "1B", "2B", "BACH1"}));
   EXPECT_EQ(column(c, "NIVEL"), (Strings{"BACH", "ESO", "ESO", "ESO", "BACH"}));
@@ -209,8 +241,9 @@ TEST_F(DbfTest, TagsStaySortedThroughRandomChanges) {
       Bookmark previousMark = kNoBookmark;
       for (check.first(); !check.eof(); check.next(), ++rows) {
         const long long n = check.isBlank("N") ? -1000 : check.fieldAsInt("N");
-        const std::string key = std::string(tag) == "AB" ? check.fieldAsString("A") + " " + check.fieldAsString("B")
-                                                         : check.fieldAsString("A");
+        const std::string key = std::string(tag) == "AB"
+                                    ? check.fieldAsString("A") + " " + check.fieldAsString("B")
+                                    : check.fieldAsString("A");
         if (rows > 0) {
           bool tie = false;
           if (std::string(tag) == "N") {

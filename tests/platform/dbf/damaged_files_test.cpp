@@ -17,13 +17,22 @@ class DamagedTest : public DbfTest {
   // A table with every kind of field, a memo, a deleted row and three live rows.
   void makeTable(const std::string& name, bool longNames) {
     const std::string numberName = longNames ? "NGRUPOSUSADOS" : "NGRUPOS";
-    ASSERT_TRUE(db.createTable(name, {FieldDef::C("ABREV", 6), FieldDef::S(numberName), FieldDef::F("THORAS"),
-                                      FieldDef::L("MARCA"), FieldDef::D("FECHA"), FieldDef::M("DIA1")},
-                               {TagDef::on("ABREV"), TagDef::desc(numberName)}));
+    ASSERT_TRUE(
+        db.createTable(name,
+                       {FieldDef::C("ABREV", 6), FieldDef::S(numberName), FieldDef::F("THORAS"),
+                        FieldDef::L("MARCA"), FieldDef::D("FECHA"), FieldDef::M("DIA1")},
+                       {TagDef::on("ABREV"), TagDef::desc(numberName)}));
     Cursor c;
     ASSERT_TRUE(c.open(db, name));
-    addRows(c, {{{"ABREV", "MAT"}, {numberName, "3"}, {"THORAS", "4.5"}, {"MARCA", "T"}, {"DIA1", "lunes\r\n"}},
-                {{"ABREV", "LEN"}, {numberName, "-2"}, {"FECHA", "20260101"}, {"DIA1", std::string(700, 'x')}},
+    addRows(c, {{{"ABREV", "MAT"},
+                 {numberName, "3"},
+                 {"THORAS", "4.5"},
+                 {"MARCA", "T"},
+                 {"DIA1", "lunes\r\n"}},
+                {{"ABREV", "LEN"},
+                 {numberName, "-2"},
+                 {"FECHA", "20260101"},
+                 {"DIA1", std::string(700, 'x')}},
                 {{"ABREV", "BORRA"}},
                 {{"ABREV", "ING"}, {"MARCA", "F"}}});
     ASSERT_TRUE(c.findKey("BORRA") || (c.setIndex("ABREV") && c.findKey("BORRA")));
@@ -68,7 +77,8 @@ class DamagedTest : public DbfTest {
     if (status) {
       exercise(c);
     } else {
-      EXPECT_NE(status.message.find("Table '" + name + "'"), std::string::npos) << what << ": " << status.message;
+      EXPECT_NE(status.message.find("Table '" + name + "'"), std::string::npos)
+          << what << ": " << status.message;
     }
   }
 };
@@ -103,7 +113,8 @@ TEST_F(DamagedTest, EveryFlippedHeaderByteIsSafe) {
     makeTable(name, longNames);
     const std::string good = readFile(db.tablePath(name));
     const std::string memo = readFile(memoPath(name));
-    const std::size_t headerLength = static_cast<unsigned char>(good[8]) | static_cast<unsigned char>(good[9]) << 8;
+    const std::size_t headerLength =
+        static_cast<unsigned char>(good[8]) | static_cast<unsigned char>(good[9]) << 8;
     for (std::size_t at = 0; at < headerLength; ++at) {
       for (unsigned char mask : {0xFF, 0x01}) {
         std::string bad = good;
@@ -171,7 +182,8 @@ TEST_F(DamagedTest, MemoProblemsNameTableAndField) {
 TEST_F(DamagedTest, GarbageFilesAndTagFiles) {
   std::string noise;
   for (int i = 0; i < 4096; ++i) noise += static_cast<char>((i * 7919 + 13) % 251);
-  for (std::size_t size : {0u, 1u, 31u, 32u, 33u, 100u, 4096u}) expectSafe("ruido", noise.substr(0, size), "noise");
+  for (std::size_t size : {0u, 1u, 31u, 32u, 33u, 100u, 4096u})
+    expectSafe("ruido", noise.substr(0, size), "noise");
   for (std::size_t size : {32u, 100u, 4096u}) {
     std::string fake = noise.substr(0, size);
     fake[0] = 0x03;
@@ -187,8 +199,8 @@ TEST_F(DamagedTest, GarbageFilesAndTagFiles) {
     ASSERT_EQ(c.tagDefs().size(), 1u);
     EXPECT_TRUE(c.tagDefs()[0].descending);
   }
-  for (const std::string& bad : {std::string("ABREV\r\n"),
-                                 std::string("X\tABREV\tZ\r\n"), std::string("\t\t\t")}) {
+  for (const std::string& bad :
+       {std::string("ABREV\r\n"), std::string("X\tABREV\tZ\r\n"), std::string("\t\t\t")}) {
     writeFile(tagFile, bad);
     Cursor c;
     const Status status = c.open(db, "t");

@@ -11,9 +11,12 @@ class FilterTest : public DbfTest {
  protected:
   void SetUp() override {
     DbfTest::SetUp();
-    ASSERT_TRUE(db.createTable("asig", zel::dbf::testing::asigFields(), zel::dbf::testing::asigTags()));
-    ASSERT_TRUE(db.createTable("AsigCurPl", {FieldDef::C("NIVCUR", 8), FieldDef::C("ABREV", 10),
-                                             FieldDef::L("MARCA"), FieldDef::F("THORAS")}, {}));
+    ASSERT_TRUE(
+        db.createTable("asig", zel::dbf::testing::asigFields(), zel::dbf::testing::asigTags()));
+    ASSERT_TRUE(db.createTable("AsigCurPl",
+                               {FieldDef::C("NIVCUR", 8), FieldDef::C("ABREV", 10),
+                                FieldDef::L("MARCA"), FieldDef::F("THORAS")},
+                               {}));
     ASSERT_TRUE(c.open(db, "asig"));
     addRows(c, {
                    {{"N", "1"}, {"ASIG", "MAT"}, {"GRUP", "1A"}, {"NCONFLEX", "005"}},
@@ -87,11 +90,29 @@ TEST_F(FilterTest, MalformedFiltersAreRefusedAndTheOldOneStays) {
   ASSERT_TRUE(c.setFilter("GRUP='2A'"));
   c.setFiltered(true);
   const char* bad[] = {
-      "ASIG='MAT",        "ASIG=MAT",          "ASIG = 'MAT' AND",  "ASIG == 'MAT'",    "(ASIG='MAT'",
-      "ASIG='MAT')",      "NOPE = 'x'",        "N = 'abc'",         "N = X",            "ASIG = 5",
-      "ASIG 'MAT'",       "= 'MAT'",           "ASIG = 'MAT' GRUP = '1A'",              "ASIG = 'MAT';",
-      "AND = 'x'",        "MARCA = 'quiza'",   "ASIG ! 'MAT'",      "N = 1.2.3",        "NOT",              "N =< 1",  "N >< 1",
-      "ASIG=",            "N = -",
+      "ASIG='MAT",
+      "ASIG=MAT",
+      "ASIG = 'MAT' AND",
+      "ASIG == 'MAT'",
+      "(ASIG='MAT'",
+      "ASIG='MAT')",
+      "NOPE = 'x'",
+      "N = 'abc'",
+      "N = X",
+      "ASIG = 5",
+      "ASIG 'MAT'",
+      "= 'MAT'",
+      "ASIG = 'MAT' GRUP = '1A'",
+      "ASIG = 'MAT';",
+      "AND = 'x'",
+      "MARCA = 'quiza'",
+      "ASIG ! 'MAT'",
+      "N = 1.2.3",
+      "NOT",
+      "N =< 1",
+      "N >< 1",
+      "ASIG=",
+      "N = -",
   };
   for (const char* text : bad) {
     const Status status = c.setFilter(text);

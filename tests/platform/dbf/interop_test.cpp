@@ -3,7 +3,6 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
-
 #include <map>
 #include <sstream>
 
@@ -48,7 +47,8 @@ std::vector<DumpedRecord> parseMultiline(const std::string& text) {
       records.emplace_back();
     } else if (line == "(DELETED)" && !records.empty()) {
       records.back().deleted = true;
-    } else if (const std::size_t colon = line.find(": "); colon != std::string::npos && !records.empty()) {
+    } else if (const std::size_t colon = line.find(": ");
+               colon != std::string::npos && !records.empty()) {
       records.back().fields[line.substr(0, colon)] = trim(line.substr(colon + 2));
     }
   }
@@ -58,11 +58,11 @@ std::vector<DumpedRecord> parseMultiline(const std::string& text) {
 }  // namespace
 
 TEST_F(DbfTest, DbfdumpReadsWhatTheLayerWrites) {
-  ASSERT_TRUE(db.createTable("Soluc.DBF",
-                             {FieldDef::C("ASIG", 10), FieldDef::C("PROF", 10), FieldDef::S("DIA"),
-                              FieldDef::F("HORA"), FieldDef::I("NASIG"), FieldDef::L("MARCA"),
-                              FieldDef::D("FECHA")},
-                             {TagDef::on("ASIG"), TagDef::on("PROF")}));
+  ASSERT_TRUE(db.createTable(
+      "Soluc.DBF",
+      {FieldDef::C("ASIG", 10), FieldDef::C("PROF", 10), FieldDef::S("DIA"), FieldDef::F("HORA"),
+       FieldDef::I("NASIG"), FieldDef::L("MARCA"), FieldDef::D("FECHA")},
+      {TagDef::on("ASIG"), TagDef::on("PROF")}));
   struct Row {
     std::string asig, prof;
     int dia;
@@ -95,12 +95,14 @@ TEST_F(DbfTest, DbfdumpReadsWhatTheLayerWrites) {
   const std::string path = db.tablePath("soluc");
 
   const std::string header = runDbfdump({"-h", QString::fromStdString(path)});
-  for (const char* expected : {"Title=`ASIG', Width=10, Decimals=0", "Title=`DIA', Width=6, Decimals=0",
-                               "Title=`HORA', Width=20, Decimals=6", "Title=`NASIG', Width=11, Decimals=0",
-                               "Type=L", "Title=`FECHA', Width=8"})
+  for (const char* expected :
+       {"Title=`ASIG', Width=10, Decimals=0", "Title=`DIA', Width=6, Decimals=0",
+        "Title=`HORA', Width=20, Decimals=6", "Title=`NASIG', Width=11, Decimals=0", "Type=L",
+        "Title=`FECHA', Width=8"})
     EXPECT_NE(header.find(expected), std::string::npos) << expected << "\n" << header;
 
-  const std::vector<DumpedRecord> dumped = parseMultiline(runDbfdump({"-m", "-r", QString::fromStdString(path)}));
+  const std::vector<DumpedRecord> dumped =
+      parseMultiline(runDbfdump({"-m", "-r", QString::fromStdString(path)}));
   ASSERT_EQ(dumped.size(), rows.size());
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const Row& r = rows[i];
@@ -117,21 +119,32 @@ TEST_F(DbfTest, DbfdumpReadsWhatTheLayerWrites) {
 }
 
 TEST_F(DbfTest, DbfdumpReadsTheAssignmentTableLayout) {
-  ASSERT_TRUE(db.createTable("asig", zel::dbf::testing::asigFields(), zel::dbf::testing::asigTags()));
+  ASSERT_TRUE(
+      db.createTable("asig", zel::dbf::testing::asigFields(), zel::dbf::testing::asigTags()));
   {
     Cursor c;
     ASSERT_TRUE(c.open(db, "asig"));
-    addRows(c, {{{"N", "1"}, {"ASIG", "MAT"}, {"GRUP", "1A"}, {"SESI", "2\xBD" "1"}, {"CUAD1", std::string(200, '.')}},
+    addRows(c, {{{"N", "1"},
+                 {"ASIG", "MAT"},
+                 {"GRUP", "1A"},
+                 {"SESI",
+                  "2\xBD"
+                  "1"},
+                 {"CUAD1", std::string(200, '.')}},
                 {{"N", "2"}, {"ASIG", "."}, {"AULAN", "29998"}}});
   }
   const std::string header = runDbfdump({"-h", QString::fromStdString(db.tablePath("asig"))});
   int fields = 0;
-  for (std::size_t at = header.find("Field "); at != std::string::npos; at = header.find("Field ", at + 1)) ++fields;
+  for (std::size_t at = header.find("Field "); at != std::string::npos;
+       at = header.find("Field ", at + 1))
+    ++fields;
   EXPECT_EQ(fields, 27);
   const std::vector<DumpedRecord> dumped =
       parseMultiline(runDbfdump({"-m", "-r", QString::fromStdString(db.tablePath("asig"))}));
   ASSERT_EQ(dumped.size(), 2u);
-  EXPECT_EQ(dumped[0].fields.at("SESI"), "2\xBD" "1");
+  EXPECT_EQ(dumped[0].fields.at("SESI"),
+            "2\xBD"
+            "1");
   EXPECT_EQ(dumped[0].fields.at("CUAD1"), std::string(200, '.'));
   EXPECT_EQ(dumped[1].fields.at("ASIG"), ".");
   EXPECT_EQ(dumped[1].fields.at("AULAN"), "29998");

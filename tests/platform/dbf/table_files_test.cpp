@@ -13,8 +13,9 @@ using zel::dbf::testing::readFile;
 namespace {
 
 std::vector<FieldDef> everyKind() {
-  return {FieldDef::C("NOMBRE", 12), FieldDef::S("PEQ"), FieldDef::I("ENTERO"), FieldDef::F("REAL"),
-          FieldDef::N("FIJO", 7, 2), FieldDef::L("MARCA"), FieldDef::D("FECHA"), FieldDef::M("NOTAS")};
+  return {FieldDef::C("NOMBRE", 12), FieldDef::S("PEQ"),        FieldDef::I("ENTERO"),
+          FieldDef::F("REAL"),       FieldDef::N("FIJO", 7, 2), FieldDef::L("MARCA"),
+          FieldDef::D("FECHA"),      FieldDef::M("NOTAS")};
 }
 
 }  // namespace
@@ -57,15 +58,18 @@ TEST_F(DbfTest, EveryFieldKindReadsBackAfterReopen) {
   EXPECT_EQ(c.fieldAsString("NOTAS"), memo);
   EXPECT_EQ(c.lastError(), "");
   ASSERT_TRUE(c.next());
-  for (const char* f : {"PEQ", "ENTERO", "REAL", "MARCA", "FECHA", "NOTAS"}) EXPECT_TRUE(c.isBlank(f)) << f;
+  for (const char* f : {"PEQ", "ENTERO", "REAL", "MARCA", "FECHA", "NOTAS"})
+    EXPECT_TRUE(c.isBlank(f)) << f;
   EXPECT_EQ(c.fieldAsString("MARCA"), "");
   EXPECT_EQ(c.fieldAsInt("ENTERO"), 0);
   EXPECT_EQ(c.fieldAsString("NOTAS"), "");
 }
 
 TEST_F(DbfTest, FileHasPlainDbaseLayout) {
-  ASSERT_TRUE(db.createTable("errores", {FieldDef::C("TEXTO", 100), FieldDef::C("TABLA", 20), FieldDef::S("LINEA"),
-                                         FieldDef::S("ITEM")}, {}));
+  ASSERT_TRUE(db.createTable("errores",
+                             {FieldDef::C("TEXTO", 100), FieldDef::C("TABLA", 20),
+                              FieldDef::S("LINEA"), FieldDef::S("ITEM")},
+                             {}));
   {
     Cursor c;
     ASSERT_TRUE(c.open(db, "errores"));
@@ -121,11 +125,13 @@ TEST_F(DbfTest, LongFieldNamesUseTheLongHeaderOnlyWhenNeeded) {
   EXPECT_FALSE(db.createTable("x", {FieldDef::C("NOMBRE_DEMASIADO_LARGO_PARA_DBASE7", 5)}, {}));
 
   // With a memo, the long header pairs with dBase IV memo blocks.
-  ASSERT_TRUE(db.createTable("profe", {FieldDef::C("ABREV", 4), FieldDef::S("NGRUPOSPROF"), FieldDef::M("NOTAS")}, {}));
+  ASSERT_TRUE(db.createTable(
+      "profe", {FieldDef::C("ABREV", 4), FieldDef::S("NGRUPOSPROF"), FieldDef::M("NOTAS")}, {}));
   {
     Cursor m;
     ASSERT_TRUE(m.open(db, "profe"));
-    addRows(m, {{{"ABREV", "ANA"}, {"NOTAS", std::string(600, 'n')}}, {{"ABREV", "LUIS"}, {"NOTAS", "corta"}}});
+    addRows(m, {{{"ABREV", "ANA"}, {"NOTAS", std::string(600, 'n')}},
+                {{"ABREV", "LUIS"}, {"NOTAS", "corta"}}});
   }
   EXPECT_EQ(static_cast<unsigned char>(readFile(db.tablePath("profe"))[0]), 0x8C);
   Cursor m;
@@ -191,15 +197,18 @@ TEST_F(DbfTest, NamesMatchWithoutRegardToCase) {
   a.close();
   b.close();
   ASSERT_TRUE(db.createTable("nomasg.dbf", {FieldDef::C("ABREV", 10)}, {}));
-  EXPECT_EQ(QDir(QString::fromStdString(folder())).entryList(QDir::Files), QStringList{"nomasg.dbf"});
+  EXPECT_EQ(QDir(QString::fromStdString(folder())).entryList(QDir::Files),
+            QStringList{"nomasg.dbf"});
 }
 
 TEST_F(DbfTest, RenameDeleteEmptyAndCopyCarryEveryFile) {
-  ASSERT_TRUE(db.createTable("Asig", {FieldDef::C("ASIG", 10), FieldDef::M("TXT")}, {TagDef::desc("ASIG")}));
+  ASSERT_TRUE(db.createTable("Asig", {FieldDef::C("ASIG", 10), FieldDef::M("TXT")},
+                             {TagDef::desc("ASIG")}));
   {
     Cursor c;
     ASSERT_TRUE(c.open(db, "asig"));
-    zel::dbf::testing::DbfTest::addRows(c, {{{"ASIG", "MAT"}, {"TXT", "uno"}}, {{"ASIG", "LEN"}, {"TXT", "dos"}}});
+    zel::dbf::testing::DbfTest::addRows(
+        c, {{{"ASIG", "MAT"}, {"TXT", "uno"}}, {{"ASIG", "LEN"}, {"TXT", "dos"}}});
     EXPECT_FALSE(db.renameTable("asig", "AsigTemp")) << "refused while open";
     EXPECT_FALSE(db.deleteTable("asig")) << "refused while open";
     EXPECT_FALSE(db.createTable("asig", {FieldDef::C("A", 1)}, {})) << "refused while open";
@@ -244,7 +253,8 @@ TEST_F(DbfTest, DatabaseFromDriverParameters) {
 }
 
 TEST_F(DbfTest, ValuesAreCutOrRefusedAtTheFieldWidth) {
-  ASSERT_TRUE(db.createTable("t", {FieldDef::C("ABREV", 4), FieldDef::S("N"), FieldDef::L("M")}, {}));
+  ASSERT_TRUE(
+      db.createTable("t", {FieldDef::C("ABREV", 4), FieldDef::S("N"), FieldDef::L("M")}, {}));
   Cursor c;
   ASSERT_TRUE(c.open(db, "t"));
   EXPECT_FALSE(c.setFieldString("ABREV", "x")) << "not in edit state";
@@ -267,13 +277,15 @@ TEST_F(DbfTest, ValuesAreCutOrRefusedAtTheFieldWidth) {
 
 TEST_F(DbfTest, WideTablesAndRepeatedCreation) {
   // The availability report: 143 fields, 43 tags, most of them descending.
-  std::vector<FieldDef> fields = {FieldDef::S("NUM"), FieldDef::C("PROF", 10), FieldDef::C("NOMPROF", 40)};
+  std::vector<FieldDef> fields = {FieldDef::S("NUM"), FieldDef::C("PROF", 10),
+                                  FieldDef::C("NOMPROF", 40)};
   std::vector<TagDef> tags = {TagDef::on("NUM"), TagDef::on("PROF"), TagDef::on("NOMPROF")};
   for (const char* day : {"L", "M", "X", "J", "V", "S", "D"})
     for (int hour = 1; hour <= 20; ++hour) {
       const std::string name = day + std::to_string(hour);
       fields.push_back(FieldDef::C(name, 1));
-      if (hour <= 8 && std::string("LMXJV").find(day) != std::string::npos) tags.push_back(TagDef::desc(name));
+      if (hour <= 8 && std::string("LMXJV").find(day) != std::string::npos)
+        tags.push_back(TagDef::desc(name));
     }
   ASSERT_EQ(fields.size(), 143u);
   ASSERT_EQ(tags.size(), 43u);
@@ -281,13 +293,15 @@ TEST_F(DbfTest, WideTablesAndRepeatedCreation) {
   const std::string once = readFile(db.tablePath("profdisp"));
   ASSERT_TRUE(db.createTable("profdisp", fields, tags));
   const std::string twice = readFile(db.tablePath("profdisp"));
-  EXPECT_EQ(twice.substr(4), once.substr(4)) << "creating twice leaves the same file (but for its date)";
+  EXPECT_EQ(twice.substr(4), once.substr(4))
+      << "creating twice leaves the same file (but for its date)";
   EXPECT_EQ(twice[0], once[0]);
   Cursor c;
   ASSERT_TRUE(c.open(db, "profdisp"));
   EXPECT_EQ(c.fieldDefs(), fields);
   EXPECT_EQ(c.tagDefs(), tags);
-  addRows(c, {{{"NUM", "1"}, {"L8", "x"}, {"D20", "o"}}, {{"NUM", "2"}, {"L8", "z"}}, {{"NUM", "3"}}});
+  addRows(c,
+          {{{"NUM", "1"}, {"L8", "x"}, {"D20", "o"}}, {{"NUM", "2"}, {"L8", "z"}}, {{"NUM", "3"}}});
   ASSERT_TRUE(c.setIndex("L8"));
   EXPECT_EQ(column(c, "NUM"), (std::vector<std::string>{"2", "1", "3"}));
   c.first();

@@ -39,7 +39,9 @@ Answer answerWith(QtScreen& screen, QMessageBox::StandardButton press, SeenBox& 
 TEST(QtScreen, ShowsMessageBoxesAndReturnsTheButtonPressed) {
   QtScreen screen;
   SeenBox seen;
-  EXPECT_EQ(answerWith(screen, QMessageBox::No, seen, "\xBF" "Guardar el a\xF1o?",
+  EXPECT_EQ(answerWith(screen, QMessageBox::No, seen,
+                       "\xBF"
+                       "Guardar el a\xF1o?",
                        Buttons::YesNo, Icon::Question),
             Answer::No);
   EXPECT_EQ(seen.text, QString::fromUtf8("¿Guardar el año?"));
@@ -65,9 +67,9 @@ TEST(QtScreen, ClosingAQuestionAnswersItsSafeChoice) {
   SeenBox seen;
   EXPECT_EQ(answerWith(screen, QMessageBox::NoButton, seen, "x", Buttons::YesNo, Icon::Question),
             Answer::No);
-  EXPECT_EQ(answerWith(screen, QMessageBox::NoButton, seen, "x", Buttons::YesNoCancel,
-                       Icon::Question),
-            Answer::Cancel);
+  EXPECT_EQ(
+      answerWith(screen, QMessageBox::NoButton, seen, "x", Buttons::YesNoCancel, Icon::Question),
+      Answer::Cancel);
 }
 
 TEST(QtScreen, WritesStatusPanelsAndTheProgressMeter) {
@@ -81,9 +83,12 @@ TEST(QtScreen, WritesStatusPanelsAndTheProgressMeter) {
   EXPECT_EQ(screen.statusLabel(1), nullptr);
 
   screen.setStatusText(0, " - Trabajando . . .: /datos/a\xF1o.dat");
-  screen.setStatusText(2, "Lengua 1\xBA" "A");
+  screen.setStatusText(2,
+                       "Lengua 1\xBA"
+                       "A");
   screen.setStatusText(1, "ignored");
-  EXPECT_EQ(screen.statusLabel(0)->text(), QString::fromUtf8(" - Trabajando . . .: /datos/año.dat"));
+  EXPECT_EQ(screen.statusLabel(0)->text(),
+            QString::fromUtf8(" - Trabajando . . .: /datos/año.dat"));
   EXPECT_EQ(screen.statusLabel(2)->text(), QString::fromUtf8("Lengua 1ºA"));
 
   for (auto [given, shown] : {std::pair{0, 0}, {55, 55}, {100, 100}, {130, 100}, {-4, 0}}) {
