@@ -44,7 +44,11 @@ void Compacta(const std::string& nueva) {
 
 }  // namespace
 
-void FijarMenusHistoria(ReconstruirMenusHistoria reconstruir) { menusHistoria = reconstruir; }
+ReconstruirMenusHistoria FijarMenusHistoria(ReconstruirMenusHistoria reconstruir) {
+  const ReconstruirMenusHistoria anterior = menusHistoria;
+  menusHistoria = reconstruir;
+  return anterior;
+}
 
 void ActualizarHistoria() {
   const std::string extension = std::filesystem::path(ArchivoDatos).extension().string();

@@ -16,7 +16,9 @@ void ActualizarHistoria();
 // Tidies the list just read from the global settings file.
 void NormalizarHistoriaLeida();
 
+// The shell's rebuild of its history menus, installed as every seam is
+// (model/Seams.h); the stand-in, nullptr, has no menus to rebuild.
 using ReconstruirMenusHistoria = void (*)();
-void FijarMenusHistoria(ReconstruirMenusHistoria reconstruir);
+ReconstruirMenusHistoria FijarMenusHistoria(ReconstruirMenusHistoria reconstruir);
 
 }  // namespace zel
