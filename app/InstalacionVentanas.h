@@ -1,7 +1,8 @@
 #pragma once
 // Every real implementation of the core's seams (model/Seams.h), installed
 // for the lifetime of the main window and put back when it goes: the Qt
-// screen over the main window's status bar and, once the data module exists,
+// screen over the main window's status bar, the file dialogs and, once the
+// data module exists,
 // the table-backed errors list, validators' view, incidents and backup copy.
 // The windows that come with the shell (the shell's own services, the data
 // view, the solution views, the generation dialog) join this object as they
@@ -14,7 +15,9 @@
 #include <memory>
 
 #include "model/Seams.h"
+#include "platform/core/FileChooser.h"
 #include "platform/core/Screen.h"
+#include "platform/widgets/QtFileChooser.h"
 #include "platform/widgets/QtScreen.h"
 
 namespace zel {
@@ -36,6 +39,8 @@ class InstalacionVentanas {
  private:
   QtScreen pantalla_;
   Instalacion<Screen, setScreen> pantallaInstalada_;
+  QtFileChooser elector_;
+  Instalacion<FileChooser, setFileChooser> electorInstalado_{&elector_};
   std::unique_ptr<ServiciosAlmacen> almacen_;
 };
 

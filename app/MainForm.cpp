@@ -1,5 +1,6 @@
 #include "app/MainForm.h"
 
+#include "app/MenuArchivo.h"
 #include "model/Modelo.h"
 #include "model/Traduccion.h"
 #include "storage/Configuracion.h"
@@ -21,6 +22,7 @@ TMainForm::TMainForm(zel::TDataMod* datos, QWidget* parent)
   preparada_ = true;
   zel::LeerConfiguracion(zel::ConfGlobal);
   zel::CrearTablas();
+  new MenuArchivo(this);
 }
 
 TMainForm::~TMainForm() {

@@ -29,8 +29,9 @@
 //   implementation dies. `Instalacion` below does both for one seam; the
 //   program installs its windows through app/InstalacionVentanas.h, tests
 //   through tests/support/JuegoGuionizado.h (every seam at once).
-// - The screen (platform/core/Screen.h) follows the same form under the
-//   platform layer's English name, setScreen.
+// - The screen (platform/core/Screen.h) and the file dialogs
+//   (platform/core/FileChooser.h) follow the same form under the platform
+//   layer's English names, setScreen and setFileChooser.
 // - A new seam follows the same form and is added to both sets above.
 
 #include <string>

@@ -15,6 +15,7 @@ namespace {
 // installing the stand-in and putting back what was there).
 struct EnVigor {
   Screen* pantalla;
+  FileChooser* elector;
   ServiciosShell* shell;
   ServiciosDatos* datos;
   ServiciosSoluc* soluc;
@@ -32,6 +33,7 @@ struct EnVigor {
   static EnVigor Lee() {
     EnVigor e{};
     e.pantalla = &screen();
+    e.elector = &fileChooser();
     e.shell = &serviciosShell();
     e.datos = &serviciosDatos();
     e.soluc = &serviciosSoluc();
@@ -69,6 +71,7 @@ TEST(Instalacion, AScriptedSetOfEverySeamIsInstalledAndRestored) {
     JuegoGuionizado juego;
     const EnVigor durante = EnVigor::Lee();
     EXPECT_EQ(durante.pantalla, &juego.pantalla);
+    EXPECT_EQ(durante.elector, &juego.elector);
     EXPECT_EQ(durante.shell, &juego.shell);
     EXPECT_EQ(durante.datos, &juego.datos);
     EXPECT_EQ(durante.soluc, &juego.soluc);
@@ -94,6 +97,7 @@ TEST(Instalacion, AScriptedSetOfEverySeamIsInstalledAndRestored) {
   }
   const EnVigor despues = EnVigor::Lee();
   EXPECT_EQ(despues.pantalla, antes.pantalla);
+  EXPECT_EQ(despues.elector, antes.elector);
   EXPECT_EQ(despues.shell, antes.shell);
   EXPECT_EQ(despues.datos, antes.datos);
   EXPECT_EQ(despues.soluc, antes.soluc);

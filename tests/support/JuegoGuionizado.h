@@ -9,8 +9,9 @@
 //   EXPECT_EQ(juego.shell.guardados, 0);
 //
 // Each member records what the core asked of it; the windows' answers are
-// plain fields a test sets. Message boxes go to a ScriptedScreen, so every
-// question must be scripted.
+// plain fields a test sets. Message boxes go to a ScriptedScreen and file
+// dialogs to a ScriptedFileChooser, so every question and every file dialog
+// must be scripted.
 
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "storage/Documento.h"
 #include "storage/Historia.h"
 #include "storage/VistaDatosEventos.h"
+#include "tests/support/ScriptedFileChooser.h"
 #include "tests/support/ScriptedScreen.h"
 
 namespace zel {
@@ -107,6 +109,7 @@ class JuegoGuionizado {
   static JuegoGuionizado* activo();
 
   ScriptedScreen pantalla;
+  ScriptedFileChooser elector;
   ShellGuionizado shell;
   DatosSinVentana datos;
   SolucGuionizado soluc;
