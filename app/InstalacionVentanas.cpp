@@ -2,6 +2,7 @@
 
 #include <QStatusBar>
 
+#include "generation/forms/InstalacionGenerar.h"
 #include "storage/ModuloDatos.h"
 #include "storage/ServiciosAlmacen.h"
 
@@ -19,10 +20,16 @@ QtScreen& Preparada(QtScreen& pantalla, QMainWindow& ventana) {
 InstalacionVentanas::InstalacionVentanas(QMainWindow& ventana, TDataMod* datos)
     : pantallaInstalada_(&Preparada(pantalla_, ventana)),
       elector_(&ventana),
-      almacen_(datos != nullptr ? std::make_unique<ServiciosAlmacen>(*datos) : nullptr) {}
+      almacen_(datos != nullptr ? std::make_unique<ServiciosAlmacen>(*datos) : nullptr),
+      generar_(datos != nullptr ? std::make_unique<InstalacionGenerar>(*datos, &ventana)
+                                : nullptr) {}
 
-// The storage services go first, then the screen: the reverse of their
-// installation, so each setter gets back exactly what it replaced.
-InstalacionVentanas::~InstalacionVentanas() { almacen_.reset(); }
+// The generation window and the storage services go first, then the screen:
+// the reverse of their installation, so each setter gets back exactly what it
+// replaced.
+InstalacionVentanas::~InstalacionVentanas() {
+  generar_.reset();
+  almacen_.reset();
+}
 
 }  // namespace zel

@@ -22,6 +22,7 @@
 
 namespace zel {
 
+class InstalacionGenerar;
 class ServiciosAlmacen;
 class TDataMod;
 
@@ -42,6 +43,7 @@ class InstalacionVentanas {
   QtFileChooser elector_;
   Instalacion<FileChooser, setFileChooser> electorInstalado_{&elector_};
   std::unique_ptr<ServiciosAlmacen> almacen_;
+  std::unique_ptr<InstalacionGenerar> generar_;
 };
 
 }  // namespace zel

@@ -1,6 +1,7 @@
 #include "app/MainForm.h"
 
 #include "app/MenuArchivo.h"
+#include "app/MenuGenerar.h"
 #include "model/Modelo.h"
 #include "model/Traduccion.h"
 #include "storage/Configuracion.h"
@@ -23,6 +24,7 @@ TMainForm::TMainForm(zel::TDataMod* datos, QWidget* parent)
   zel::LeerConfiguracion(zel::ConfGlobal);
   zel::CrearTablas();
   new MenuArchivo(this);
+  AnadirMenuGenerar(this);
 }
 
 TMainForm::~TMainForm() {

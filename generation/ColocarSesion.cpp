@@ -236,7 +236,10 @@ int ColocarSesionMarcha(int r, int c) {
 int ColocarSesion(int r, int celdaAnterior) {
   ventanaGenerar().iniciarRelojSesion();
   LeerParametrosGenerar();
+  const bool enCurso = BusquedaAnilloEnCurso;
+  BusquedaAnilloEnCurso = true;
   const int resultado = ColocarSesionMarcha(r, celdaAnterior);
+  BusquedaAnilloEnCurso = enCurso;
   ventanaGenerar().pararRelojSesion();
   return resultado;
 }

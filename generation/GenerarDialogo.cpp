@@ -9,6 +9,7 @@ namespace zel {
 
 bool DialogoGenerarAbierto = false;
 bool GeneracionTerminada = false;
+bool BusquedaAnilloEnCurso = false;
 
 namespace {
 
@@ -101,9 +102,9 @@ void BSalirClick() {
   CerrarDialogoDesdeMotor();
 }
 
-void Timer1Timer() {
+bool Timer1Timer() {
   const double pausa = (Colocando == 0 ? 1.0 : static_cast<double>(TiempoParada)) / SEGUNDOS_DIA;
-  if (TiempoMaxSesion > 0 &&
+  if (BusquedaAnilloEnCurso && EstadoGenerar == GENERAR_EN_MARCHA && TiempoMaxSesion > 0 &&
       ventanaGenerar().tiempoSesion() * SEGUNDOS_DIA > TiempoMaxSesion * 60.0) {
     BSigSesClick();
   }
@@ -111,8 +112,19 @@ void Timer1Timer() {
       ventanaGenerar().tiempoTotal() - InicioPausa > pausa) {
     InicioPausa = 0.0;
     EstadoGenerar = GENERAR_PARADO;
-    BGenerarClick();
+    return true;
   }
+  return false;
+}
+
+void ReanudarTrasPausa() {
+  // Parar sets ParadaUsuario; Generar pressed by hand, a finish or a closed
+  // dialog leave EstadoGenerar other than stopped or the dialog shut.
+  if (!DialogoGenerarAbierto || GeneracionTerminada || ParadaUsuario != 0 ||
+      EstadoGenerar != GENERAR_PARADO || BusquedaAnilloEnCurso) {
+    return;
+  }
+  BGenerarClick();
 }
 
 void EjecutarSinPantalla() {

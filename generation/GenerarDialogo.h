@@ -87,6 +87,11 @@ class VentanaGenerar {
   // The controls' values; false when there are none (the engine globals then
   // stand as they are).
   virtual bool leerControles(ParametrosGenerar& parametros) = 0;
+  // After the engine took the controls (LeerParametrosGenerar): the dialog
+  // shows the values as the engine holds them (time limits clamped, the
+  // advanced switch on while the proposals are shown, no half-hour sessions
+  // without half hours).
+  virtual void parametrosLeidos() {}
   // Shows the dialog modally and returns when it is closed.
   virtual void mostrarModal() = 0;
   // Ends the modal showing (the engine has already done its part of closing).
@@ -161,12 +166,27 @@ void CerrarDialogoGenerar();
 // then the dialog's own.
 void CerrarDialogoDesdeMotor();
 
+// Whether a ring's search is running (ColocarSesion is under way).
+extern bool BusquedaAnilloEnCurso;
+
 // Buttons and timer of the dialog.
 void BGenerarClick();  // start a fresh run (EstadoGenerar 0) or resume
 void BPararClick();    // stop: no automatic resume
 void BSigSesClick();   // skip the current ring
 void BSalirClick();    // forget the single-ring targets and close
-void Timer1Timer();    // every second: time limit per ring, resume after a pause
+
+// Every second. While a ring's search runs and has gone past TiempoMaxSesion
+// minutes (0 = no limit), the ring is skipped as by Saltar Sesión; when idle,
+// stopped or finished the limit does nothing. When an automatic pause is over
+// (TiempoParada seconds after a failure in a placing mode, 1 second in a
+// moving mode, and the planner did not press Parar), returns true: the caller
+// then runs ReanudarTrasPausa once its own handler has returned (a queued
+// call), never inside it, so that the timer keeps ticking during the resumed
+// walk and its time limit keeps acting.
+[[nodiscard]] bool Timer1Timer();
+// The resume that Timer1Timer asked for: presses Generar unless the planner
+// stopped, left or resumed by hand in the meantime.
+void ReanudarTrasPausa();
 
 // Runs the modal part without a window: presses Generar and resumes after
 // every failure pause at once, until the run finishes, is stopped by the

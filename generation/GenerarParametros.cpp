@@ -69,12 +69,14 @@ void AplicarParametrosGenerar(const ParametrosGenerar& p) {
 
 void LeerParametrosGenerar() {
   ParametrosGenerar p;
-  if (ventanaGenerar().leerControles(p)) AplicarParametrosGenerar(p);
+  const bool controles = ventanaGenerar().leerControles(p);
+  if (controles) AplicarParametrosGenerar(p);
   if (PasadaRepaso != 0) Potencia = 1;
   if (PasadaRepaso == 2) {
     Contiguidad = 2;
     ContiguidadMin = 1;
   }
+  if (controles) ventanaGenerar().parametrosLeidos();
 }
 
 ParametrosGenerar ParametrosActuales() {

@@ -55,6 +55,14 @@ class Instalacion {
   T* anterior_;
 };
 
+// The level chosen in the generation wizard (its options RBPrueba, RBMedia1,
+// RBMedia2 and RBAlta) and its box CBMostrarCambios.
+enum class NivelAsistente { Ninguno, Prueba, Media1, Media2, Alta };
+struct EleccionAsistente {
+  NivelAsistente nivel = NivelAsistente::Ninguno;
+  bool mostrarCambios = false;
+};
+
 // The main window.
 class ServiciosShell {
  public:
@@ -82,6 +90,10 @@ class ServiciosShell {
   virtual void HabilitarFiltro(bool /*habilitado*/) {}
   // Whether the generation wizard is being shown.
   virtual bool AsistenteActivo() const { return false; }
+  // The level chosen in the generation wizard (Ninguno without a wizard), and
+  // hiding the wizard once the generation dialog has taken it.
+  virtual EleccionAsistente NivelAsistenteGenerar() const { return {}; }
+  virtual void OcultarAsistente() {}
   // The main window's save command: saves the document, asking for a name
   // when it is still anonymous (the generation calls it when the planner
   // asks to save the modified solution first).

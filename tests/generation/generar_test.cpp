@@ -107,20 +107,32 @@ TEST_F(GenerarTest, TheTimerResumesAfterThePauseAndSkipsARingOverItsTimeLimit) {
   EXPECT_TRUE(dialogo.botones[BotonGenerar::Generar]);
 
   dialogo.tiempo = 1.0 + 5 * SEGUNDO;
-  Timer1Timer();
-  EXPECT_FALSE(GeneracionTerminada) << "the pause (10 s) is not over";
+  EXPECT_FALSE(Timer1Timer()) << "the pause (10 s) is not over";
+  EXPECT_FALSE(GeneracionTerminada);
   dialogo.tiempo = 1.0 + 11 * SEGUNDO;
-  Timer1Timer();
-  EXPECT_TRUE(GeneracionTerminada) << "the timer pressed Generar and the walk went on to the end";
+  ASSERT_TRUE(Timer1Timer()) << "the pause is over: the timer asks for the resume";
+  EXPECT_FALSE(GeneracionTerminada) << "the timer never runs the walk itself";
   EXPECT_EQ(0.0, InicioPausa);
+  ReanudarTrasPausa();
+  EXPECT_TRUE(GeneracionTerminada) << "the queued resume pressed Generar and the walk ended";
   const InformeHorario informe = VerificarHorario();
   EXPECT_TRUE(informe.violaciones.empty()) << Hallazgos(informe);
   EXPECT_EQ(1, informe.noColocadas);
 
-  EstadoGenerar = GENERAR_EN_MARCHA;
+  // After the finish the time limit changes nothing: no ring is searched.
   TiempoMaxSesion = 1;
   dialogo.sesion = 61 * SEGUNDO;
-  Timer1Timer();
+  dialogo.botones.clear();
+  const int estado = EstadoGenerar;
+  EXPECT_FALSE(Timer1Timer());
+  EXPECT_EQ(estado, EstadoGenerar);
+  EXPECT_TRUE(dialogo.botones.empty()) << "Generar and Salir are not shown again after the finish";
+
+  // While a ring's search runs, the limit skips it.
+  BusquedaAnilloEnCurso = true;
+  EstadoGenerar = GENERAR_EN_MARCHA;
+  EXPECT_FALSE(Timer1Timer());
+  BusquedaAnilloEnCurso = false;
   EXPECT_EQ(GENERAR_SALTAR, EstadoGenerar) << "a ring over its time limit is skipped";
   CerrarDialogoGenerar();
 }
@@ -135,7 +147,7 @@ TEST_F(GenerarTest, PararDuringAPauseStopsTheAutomaticResume) {
   InicioPausa = 1.0;
   BPararClick();
   dialogo.tiempo = 2.0;
-  Timer1Timer();
+  EXPECT_FALSE(Timer1Timer());
   EXPECT_EQ(GENERAR_PARADO, EstadoGenerar);
   EXPECT_EQ(1, ParadaUsuario);
   EXPECT_EQ(0.0, InicioPausa);

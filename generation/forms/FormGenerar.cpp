@@ -1,0 +1,324 @@
+#include "generation/forms/FormGenerar.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "generation/Cuadritos.h"
+#include "generation/GenerarParametros.h"
+#include "generation/forms/RejillaCuadritos.h"
+#include "model/Modelo.h"
+#include "model/Seams.h"
+#include "platform/core/Cp1252.h"
+#include "platform/widgets/DataSource.h"
+#include "platform/widgets/DbEdit.h"
+#include "platform/widgets/Navigator.h"
+#include "storage/ModuloDatos.h"
+
+namespace zel {
+
+namespace {
+
+constexpr const char* kNombresEtiquetas[] = {
+    "labPot",     "labPond",   "labAlter",  "labContig",    "labPrefer",          "labProhib",
+    "labMemDisp", "labTotSes", "labActSes", "labSinColSes", "labCombEncontradas", "labTextoGen"};
+
+struct DefBoton {
+  const char* nombre;
+  const char* texto;  // Windows-1252
+};
+// In the order of BotonGenerar: Generar, Salir, Parar, SigSes.
+constexpr DefBoton kBotones[] = {{"BGenerar", "&Generar"},
+                                 {"BSalir", "&Salir"},
+                                 {"BParar", "&Parar"},
+                                 {"BSigSes", "S&altar Sesi\xF3n"}};
+
+QLabel* Etiqueta(const char* texto, QWidget* padre) {
+  return new QLabel(cp1252::toUnicode(texto), padre);
+}
+
+}  // namespace
+
+TFormGenerar::TFormGenerar(TDataMod& datos, FuenteTiempo tiempo, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+      datos_(datos),
+      tablaConfGen_(datos.TablaConfGen),
+      relojTotal_(tiempo),
+      relojSesion_(tiempo) {
+  setObjectName("FormGenerar");
+  setWindowTitle(QStringLiteral("Generar"));
+  setModal(true);
+  crearControles();
+  FormCreate();
+}
+
+TFormGenerar::~TFormGenerar() { FormClose(); }
+
+void TFormGenerar::crearControles() {
+  auto* marco = new QHBoxLayout(this);
+  auto* borde = new QFrame(this);
+  borde->setFrameShape(QFrame::Box);
+  marco->setContentsMargins(0, 0, 0, 0);
+  marco->addWidget(borde);
+  auto* principal = new QHBoxLayout(borde);
+  principal->addWidget(crearPanelCondiciones());
+  principal->addWidget(crearPanelProgreso());
+
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName("Timer1");
+  Timer1->setInterval(1000);
+  connect(Timer1, &QTimer::timeout, this, &TFormGenerar::Timer1Timer);
+}
+
+QWidget* TFormGenerar::crearPanelCondiciones() {
+  auto* panel = new QWidget(this);
+  auto* columna = new QVBoxLayout(panel);
+  columna->setContentsMargins(0, 0, 0, 0);
+
+  TreeCondiciones = new QTreeWidget(panel);
+  TreeCondiciones->setObjectName("TreeCondiciones");
+  TreeCondiciones->setHeaderHidden(true);
+  TreeCondiciones->setFixedWidth(260);
+  connect(TreeCondiciones, &QTreeWidget::itemChanged, this,
+          [this](QTreeWidgetItem* item, int) { TreeCondicionesToggleCheckbox(item); });
+  columna->addWidget(TreeCondiciones);
+
+  CBGenAvanzada = new QCheckBox(cp1252::toUnicode("Generaci\xF3n avanzada"), panel);
+  CBGenAvanzada->setObjectName("CBGenAvanzada");
+  connect(CBGenAvanzada, &QCheckBox::toggled, this, &TFormGenerar::CBGenAvanzadaClick);
+  columna->addWidget(CBGenAvanzada);
+
+  fuenteConfGen_ = std::make_unique<DataSource>(tablaConfGen_);
+  wwDBEditConfGen = new DbEdit(*fuenteConfGen_, "DESCRIP", panel);
+  wwDBEditConfGen->setObjectName("wwDBEditConfGen");
+  wwDBEditConfGen->setReadOnly(true);
+  columna->addWidget(wwDBEditConfGen);
+  auto* filaPerfil = new QHBoxLayout;
+  wwDBNavigatorConfGen = new Navigator(*fuenteConfGen_, panel);
+  wwDBNavigatorConfGen->setObjectName("wwDBNavigatorConfGen");
+  for (const Navigator::Boton boton :
+       {Navigator::Boton::PriorPage, Navigator::Boton::NextPage, Navigator::Boton::Insert,
+        Navigator::Boton::Delete, Navigator::Boton::SetBookmark, Navigator::Boton::GotoBookmark,
+        Navigator::Boton::Search}) {
+    wwDBNavigatorConfGen->SetVisible(boton, false);
+  }
+  filaPerfil->addWidget(wwDBNavigatorConfGen);
+  BConfGenAv = new QPushButton(cp1252::toUnicode("Modificar &configuraciones"), panel);
+  BConfGenAv->setObjectName("BConfGenAv");
+  connect(BConfGenAv, &QPushButton::clicked, this, &TFormGenerar::BConfGenAvClick);
+  filaPerfil->addWidget(BConfGenAv);
+  columna->addLayout(filaPerfil);
+  labSinPerfil = new QLabel(panel);
+  labSinPerfil->setObjectName("labSinPerfil");
+  labSinPerfil->setWordWrap(true);
+  labSinPerfil->setMaximumWidth(260);
+  columna->addWidget(labSinPerfil);
+
+  auto* potencia = new QGroupBox(QStringLiteral("Potencia"), panel);
+  auto* capas = new QVBoxLayout(potencia);
+  TrackBarPotencia = new QSlider(Qt::Horizontal, potencia);
+  TrackBarPotencia->setObjectName("TrackBarPotencia");
+  TrackBarPotencia->setRange(1, 6);
+  TrackBarPotencia->setSingleStep(1);
+  TrackBarPotencia->setPageStep(1);
+  TrackBarPotencia->setTickPosition(QSlider::TicksBelow);
+  TrackBarPotencia->setTickInterval(1);
+  capas->addWidget(TrackBarPotencia);
+  auto* escala =
+      new QLabel(QStringLiteral("  1        2        3       4        5        6 "), potencia);
+  escala->setObjectName("labEscalaPotencia");
+  capas->addWidget(escala);
+  columna->addWidget(potencia);
+
+  auto* tiempos = new QGridLayout;
+  EdTiempoMaxSesion = new QSpinBox(panel);
+  EdTiempoMaxSesion->setObjectName("EdTiempoMaxSesion");
+  EdTiempoParada = new QSpinBox(panel);
+  EdTiempoParada->setObjectName("EdTiempoParada");
+  for (QSpinBox* spin : {EdTiempoMaxSesion, EdTiempoParada}) spin->setRange(-99, 99);
+  tiempos->addWidget(Etiqueta("Tiempo m\xE1ximo por sesi\xF3n (en minutos):", panel), 0, 0);
+  tiempos->addWidget(EdTiempoMaxSesion, 0, 1);
+  tiempos->addWidget(Etiqueta("( 0 - Sin l\xEDmite de tiempo)", panel), 1, 0);
+  tiempos->addWidget(Etiqueta("Tiempo de parada (en segundos):", panel), 2, 0);
+  tiempos->addWidget(EdTiempoParada, 2, 1);
+  columna->addLayout(tiempos);
+  columna->addStretch();
+  return panel;
+}
+
+QWidget* TFormGenerar::crearPanelProgreso() {
+  auto* panel = new QWidget(this);
+  auto* columna = new QVBoxLayout(panel);
+  columna->setContentsMargins(0, 0, 0, 0);
+  for (std::size_t i = 0; i < etiquetas_.size(); ++i) {
+    etiquetas_[i] = new QLabel(panel);
+    etiquetas_[i]->setObjectName(kNombresEtiquetas[i]);
+  }
+  const auto lab = [this](EtiquetaGenerar e) { return etiquetas_[static_cast<std::size_t>(e)]; };
+
+  auto* escalera = new QGridLayout;
+  const char* titulos[] = {"Potencia:",       "Ponderaci\xF3n:", "Alternancia:",
+                           "Contig\xFCidad:", "Preferencias:",   "Prohibiciones:"};
+  for (int i = 0; i < 6; ++i) {
+    escalera->addWidget(Etiqueta(titulos[i], panel), i / 2, (i % 2) * 2);
+    escalera->addWidget(etiquetas_[static_cast<std::size_t>(i)], i / 2, (i % 2) * 2 + 1);
+  }
+  columna->addLayout(escalera);
+
+  auto* cuentas = new QGridLayout;
+  cuentas->addWidget(Etiqueta("Memoria ocupada:", panel), 0, 0);
+  cuentas->addWidget(lab(EtiquetaGenerar::MemDisp), 0, 1);
+  cuentas->addWidget(Etiqueta("SESIONES:", panel), 1, 0);
+  cuentas->addWidget(Etiqueta("Total:", panel), 2, 0);
+  cuentas->addWidget(lab(EtiquetaGenerar::TotSes), 2, 1);
+  cuentas->addWidget(Etiqueta("Actual:", panel), 3, 0);
+  cuentas->addWidget(lab(EtiquetaGenerar::ActSes), 3, 1);
+  cuentas->addWidget(Etiqueta("Sin colocar:", panel), 4, 0);
+  cuentas->addWidget(lab(EtiquetaGenerar::SinColSes), 4, 1);
+  labTituloComb = Etiqueta("Combinaciones encontradas:", panel);
+  cuentas->addWidget(labTituloComb, 5, 0);
+  cuentas->addWidget(lab(EtiquetaGenerar::CombEncontradas), 5, 1);
+  columna->addLayout(cuentas);
+
+  QLabel* banner = lab(EtiquetaGenerar::TextoGen);
+  banner->setAlignment(Qt::AlignCenter);
+  banner->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  banner->setMinimumHeight(64);
+  banner->setFixedWidth(ANCHO_CUADRITOS + 60);
+  banner->setWordWrap(true);
+  columna->addWidget(banner);
+
+  DGCuadritos = new RejillaCuadritos(panel);
+  columna->addWidget(DGCuadritos, 0, Qt::AlignHCenter);
+
+  auto* relojes = new QHBoxLayout;
+  OvcClockTotal = new RelojGenerar(QStringLiteral("Tiempo total"), panel);
+  OvcClockTotal->setObjectName("OvcClockTotal");
+  OvcClockSesion = new RelojGenerar(cp1252::toUnicode("Tiempo sesi\xF3n actual"), panel);
+  OvcClockSesion->setObjectName("OvcClockSesion");
+  relojes->addWidget(OvcClockTotal);
+  relojes->addWidget(OvcClockSesion);
+  columna->addLayout(relojes);
+
+  auto* filaBotones = new QHBoxLayout;
+  for (std::size_t i = 0; i < botones_.size(); ++i) {
+    botones_[i] = new QPushButton(cp1252::toUnicode(kBotones[i].texto), panel);
+    botones_[i]->setObjectName(kBotones[i].nombre);
+    botones_[i]->setAutoDefault(false);
+    filaBotones->addWidget(botones_[i]);
+  }
+  connect(botones_[0], &QPushButton::clicked, this, [] { BGenerarClick(); });
+  connect(botones_[1], &QPushButton::clicked, this, [] { BSalirClick(); });
+  connect(botones_[2], &QPushButton::clicked, this, [] { BPararClick(); });
+  connect(botones_[3], &QPushButton::clicked, this, [] { BSigSesClick(); });
+  columna->addLayout(filaBotones);
+  columna->addStretch();
+  return panel;
+}
+
+void TFormGenerar::FormCreate() {
+  for (QLabel* etiqueta : etiquetas_) etiqueta->clear();
+  CargarDesdeGlobales();
+  mostrarBoton(BotonGenerar::Parar, false);
+  mostrarBoton(BotonGenerar::SigSes, false);
+  Timer1->start();
+  relojTotal_.iniciar();
+  relojSesion_.iniciar();
+  OvcClockTotal->mostrar(relojTotal_);
+  OvcClockSesion->mostrar(relojSesion_);
+  if (!tablaConfGen_.isOpen()) (void)tablaConfGen_.Abrir();
+  cargarGruposCuadritos();
+  const MedidasCuadritos m = MedirCuadritos();
+  DGCuadritos->setToolTip(QStringLiteral("%1 x %2").arg(m.filas).arg(m.columnas));
+  MostrarParametros();
+}
+
+void TFormGenerar::cargarGruposCuadritos() {
+  std::vector<int> ids;
+  TablaDatos& grupos = datos_.TablaGrup;
+  const bool abierta = grupos.isOpen();
+  if (abierta || grupos.Abrir().ok) {
+    // The data view may show this table: its row and its grid stay as they were.
+    grupos.disableControls();
+    const dbf::Bookmark marca = grupos.bookmark();
+    for (bool hay = grupos.first(); hay && !grupos.eof(); hay = grupos.next())
+      ids.push_back(static_cast<int>(grupos.fieldAsInt("ID")));
+    if (abierta) grupos.gotoBookmark(marca);
+    grupos.enableControls();
+    if (!abierta) grupos.Cerrar();
+  }
+  // Without a groups table (no data view has filled it), the model's groups
+  // in their order stand for its rows.
+  if (ids.empty()) {
+    for (int g = 0; Grupos != nullptr && g < NumGrupos && g < CapGrupos; ++g)
+      if (Grupos[g].ID == g) ids.push_back(g);
+  }
+  CargarGruposCuadritos(ids);
+  DGCuadritos->update();
+}
+
+void TFormGenerar::FormClose() {
+  if (cerrado_) return;
+  cerrado_ = true;
+  CerrarDialogoGenerar();
+  Timer1->stop();
+  relojTotal_.parar();
+  relojSesion_.parar();
+  tablaConfGen_.Cerrar();
+  serviciosSoluc().ActualizarEstadoHorario();
+}
+
+void TFormGenerar::done(int resultado) {
+  FormClose();
+  QDialog::done(resultado);
+}
+
+void TFormGenerar::reject() {
+  if (!botones_[static_cast<std::size_t>(BotonGenerar::Salir)]->isHidden()) BSalirClick();
+}
+
+void TFormGenerar::closeEvent(QCloseEvent* evento) {
+  evento->ignore();
+  reject();
+}
+
+void TFormGenerar::ponerEtiqueta(EtiquetaGenerar etiqueta, const std::string& texto) {
+  QLabel* label = etiquetas_[static_cast<std::size_t>(etiqueta)];
+  label->setText(cp1252::toUnicode(texto));
+  label->repaint();
+}
+
+QString TFormGenerar::etiqueta(EtiquetaGenerar etiqueta) const {
+  return etiquetas_[static_cast<std::size_t>(etiqueta)]->text();
+}
+
+void TFormGenerar::mostrarBoton(BotonGenerar boton, bool visible) {
+  botones_[static_cast<std::size_t>(boton)]->setVisible(visible);
+}
+
+void TFormGenerar::refrescarCuadritos() {
+  if (DGCuadritos->isVisible()) DGCuadritos->update();
+}
+
+void TFormGenerar::Timer1Timer() {
+  OvcClockTotal->mostrar(relojTotal_);
+  OvcClockSesion->mostrar(relojSesion_);
+  // The walk never runs inside this slot: a timer does not fire again while
+  // its own slot runs, so a walk resumed here would have no time limit.
+  if (zel::Timer1Timer())
+    QMetaObject::invokeMethod(this, &TFormGenerar::reanudar, Qt::QueuedConnection);
+}
+
+void TFormGenerar::reanudar() { ReanudarTrasPausa(); }
+
+}  // namespace zel

@@ -1,0 +1,94 @@
+#include "generation/forms/FormIncidencias.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "generation/forms/ModeloIncidencias.h"
+#include "platform/core/Cp1252.h"
+#include "platform/dbf/Database.h"
+#include "platform/report/Preview.h"
+#include "platform/report/Report.h"
+#include "platform/report/TextMetrics.h"
+
+namespace zel {
+
+TFormIncidencias::TFormIncidencias(dbf::Cursor& tabla, QWidget* parent)
+    : QDialog(parent), tabla_(tabla), modelo_(new ModeloIncidencias(this)), wwDBGrid1(nullptr) {
+  setObjectName("FormIncidencias");
+  setWindowTitle(cp1252::toUnicode("Incidencias en la generaci\xF3n"));
+  auto* columna = new QVBoxLayout(this);
+  auto* cabecera = new QLabel(
+      cp1252::toUnicode("Durante la generaci\xF3n se han producido algunas incidencias"), this);
+  cabecera->setObjectName("labCabecera");
+  columna->addWidget(cabecera);
+
+  modelo_->Cargar(tabla_);
+  wwDBGrid1 = new QTableView(this);
+  wwDBGrid1->setObjectName("wwDBGrid1");
+  wwDBGrid1->setModel(modelo_);
+  wwDBGrid1->setWordWrap(true);
+  wwDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  wwDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+  wwDBGrid1->horizontalHeader()->setStretchLastSection(true);
+  wwDBGrid1->resizeRowsToContents();
+  columna->addWidget(wwDBGrid1);
+
+  auto* fila = new QHBoxLayout;
+  fila->addStretch();
+  auto* imprimir = new QPushButton(QStringLiteral("&Imprimir"), this);
+  imprimir->setObjectName("BImprimir");
+  connect(imprimir, &QPushButton::clicked, this, &TFormIncidencias::BImprimirClick);
+  auto* cerrar = new QPushButton(QStringLiteral("&Cerrar"), this);
+  cerrar->setObjectName("BCerrar");
+  connect(cerrar, &QPushButton::clicked, this, &QDialog::accept);
+  fila->addWidget(imprimir);
+  fila->addWidget(cerrar);
+  columna->addLayout(fila);
+
+  resize(640, 420);
+  if (const QScreen* pantalla = QGuiApplication::primaryScreen())
+    move(pantalla->availableGeometry().center() - rect().center());
+}
+
+void TFormIncidencias::BImprimirClick() {
+  // Until the main window's print command takes the incidents list over, the
+  // rows are printed through a report of their own.
+  report::Report informe;
+  informe.title = "Incidencias en la generaci\xF3n";
+  informe.page.paperWidth = 210;
+  informe.page.paperLength = 297;
+  informe.page.marginLeft = informe.page.marginRight = 15;
+  informe.page.marginTop = informe.page.marginBottom = 15;
+  informe.font = QFont(QStringLiteral("Arial"), 9);
+  const double alto = report::textHeight(informe.font);
+  const double ancho = 680;
+  informe.pageHeader.height = 2 * alto + 8;
+  informe.pageHeader.addLabel("Advertencias", 0, alto, ancho, alto);
+  informe.detail.height = 2 * alto + 4;
+  informe.detail.addField("TEXTO", 0, 2, ancho, 2 * alto).wordWrap = true;
+  informe.cursor = &tabla_;
+  informe.columnTitles = {"Advertencias"};
+  report::showPreview(informe, this);
+}
+
+bool MostrarIncidenciasGeneracion(const std::string& carpeta, QWidget* parent) {
+  dbf::Cursor tabla;
+  if (!tabla.open(dbf::Database(carpeta), "inciden.dbf").ok) return false;
+  (void)tabla.setIndex("NASIG");
+  bool mostrada = false;
+  if (!tabla.isEmpty()) {
+    TFormIncidencias dialogo(tabla, parent);
+    dialogo.exec();
+    mostrada = true;
+  }
+  tabla.close();
+  return mostrada;
+}
+
+}  // namespace zel
