@@ -1,0 +1,248 @@
+// The generation dialog on screen (offscreen): a run through its buttons,
+// the timer ticked by the test on a clock it drives, and its controls read
+// into the engine.
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "bench/checker/Verificador.h"
+#include "generation/Cuadritos.h"
+#include "generation/EstadoGenerar.h"
+#include "generation/Generar.h"
+#include "generation/GenerarParametros.h"
+#include "model/Modelo.h"
+#include "tests/generation/EscuelaGenerar.h"
+#include "tests/generation/forms/GenerarFormPrueba.h"
+
+namespace zel {
+namespace {
+
+using prueba::EscuelaGenerar;
+
+std::string Hallazgos(const InformeHorario& informe) {
+  std::string texto;
+  for (const Violacion& v : informe.violaciones)
+    texto += std::string(NombreClase(v.clase)) + ": " + v.detalle + "\n";
+  return texto;
+}
+
+class FormGenerarTest : public prueba::GenerarFormPrueba {
+ protected:
+  // Runs `modo` through EjecutarGenerar; `guion` acts on the shown form once
+  // the modal loop runs, and must leave it (Salir).
+  void Ejecutar(const char* modo, std::function<void(TFormGenerar&)> guion) {
+    bool actuado = false;
+    dialogo->AlMostrar([&](TFormGenerar& form) {
+      QTimer::singleShot(0, &form, [&] {
+        guion(form);
+        actuado = true;
+        if (form.isVisible()) form.done(QDialog::Rejected);
+      });
+    });
+    EjecutarGenerar(modo);
+    dialogo->AlMostrar(nullptr);
+    EXPECT_TRUE(actuado);
+  }
+
+  // The full generation asks whether to run the pre-generation checks.
+  void SinComprobaciones() { juego->pantalla.expectMessage("COMPROBACIONES", Answer::No); }
+
+  static QString Etiqueta(TFormGenerar& form, const char* nombre) {
+    return form.findChild<QLabel*>(nombre)->text();
+  }
+
+  static QTreeWidgetItem* Nodo(TFormGenerar& form, const QString& datos) {
+    auto* arbol = form.findChild<QTreeWidget*>("TreeCondiciones");
+    for (int i = 0; i < arbol->topLevelItemCount(); ++i)
+      if (arbol->topLevelItem(i)->data(0, Qt::UserRole).toString() == datos)
+        return arbol->topLevelItem(i);
+    return nullptr;
+  }
+
+  static int Marcada(TFormGenerar& form, const QString& datos) {
+    QTreeWidgetItem* nodo = Nodo(form, datos);
+    if (nodo == nullptr) return -2;
+    for (int i = 0; i < nodo->childCount(); ++i)
+      if (nodo->child(i)->checkState(0) == Qt::Checked) return i;
+    return -1;
+  }
+
+  static void Marcar(TFormGenerar& form, const QString& datos, int opcion) {
+    Nodo(form, datos)->child(opcion)->setCheckState(0, Qt::Checked);
+  }
+};
+
+TEST_F(FormGenerarTest, GenerarRunsTheSchoolToItsFinishAndOnlySalirIsLeft) {
+  ConstructorEscuela e;
+  EscuelaGenerar escuela(e);
+  SinComprobaciones();
+  Ejecutar("PonerTodas", [&](TFormGenerar& form) {
+    EXPECT_TRUE(Visible(form, "BGenerar"));
+    EXPECT_FALSE(Visible(form, "BParar")) << "the states set before the form existed apply";
+    Pulsar(form, "BGenerar");
+    EXPECT_TRUE(GeneracionTerminada);
+    EXPECT_TRUE(Etiqueta(form, "labTextoGen").contains(QStringLiteral("F I N")));
+    EXPECT_EQ(QStringLiteral("0"), Etiqueta(form, "labSinColSes"));
+    EXPECT_TRUE(Visible(form, "BSalir"));
+    for (const char* oculto : {"BGenerar", "BParar", "BSigSes"})
+      EXPECT_FALSE(Visible(form, oculto)) << oculto;
+    EXPECT_GT(NumGruposCuadritos, 0) << "the mini grid has the groups' rows";
+    Pulsar(form, "BSalir");
+  });
+  EXPECT_FALSE(DialogoGenerarAbierto);
+  EXPECT_EQ(1, ClavesPendientes);
+  EXPECT_GE(juego->soluc.estados, 1) << "closing refreshes the timetable status";
+  const InformeHorario informe = VerificarHorario();
+  EXPECT_TRUE(informe.violaciones.empty()) << Hallazgos(informe);
+  EXPECT_EQ(0, informe.noColocadas);
+}
+
+TEST_F(FormGenerarTest, PararDuringTheRunLeavesAConsistentTimetableThatGenerarResumes) {
+  ConstructorEscuela e;
+  EscuelaGenerar escuela(e);
+  SinComprobaciones();
+  Ejecutar("PonerTodas", [&](TFormGenerar& form) {
+    bool parado = false;
+    juego->pantalla.onProcessEvents([&] {
+      if (parado || CursorGenerar > UltimaSesion - 5) return;
+      parado = true;
+      Pulsar(form, "BParar");
+    });
+    Pulsar(form, "BGenerar");
+    juego->pantalla.onProcessEvents(nullptr);
+    ASSERT_TRUE(parado);
+    EXPECT_FALSE(GeneracionTerminada);
+    EXPECT_EQ(GENERAR_PARADO, EstadoGenerar);
+    EXPECT_EQ(1, ParadaUsuario);
+    EXPECT_TRUE(Visible(form, "BGenerar"));
+    EXPECT_TRUE(Visible(form, "BSalir"));
+    const InformeHorario parcial = VerificarHorario();
+    EXPECT_TRUE(parcial.violaciones.empty()) << Hallazgos(parcial);
+    EXPECT_GT(parcial.noColocadas, 0);
+
+    // Ticks long after: no automatic resume.
+    ahoraMs += 60000;
+    form.Timer1Timer();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(GeneracionTerminada);
+
+    Pulsar(form, "BGenerar");
+    EXPECT_TRUE(GeneracionTerminada);
+    Pulsar(form, "BSalir");
+  });
+  const InformeHorario informe = VerificarHorario();
+  EXPECT_TRUE(informe.violaciones.empty()) << Hallazgos(informe);
+  EXPECT_LE(informe.noColocadas, 1) << "only the ring that was being tried may stay out";
+}
+
+TEST_F(FormGenerarTest, TheTimerResumesAfterThePauseThroughAQueuedCall) {
+  ConstructorEscuela e;
+  e.asignatura("REL");
+  e.grupo("2B", "2", "ESO", "B");
+  const int noe = e.profesor("NOE");
+  ConstructorEscuela::llena(e.p(noe).Cuadricula, 'z');
+  e.linea("REL", "2B", "NOE", "", "1", "1");  // cannot be placed anywhere
+  SinComprobaciones();
+  Ejecutar("PonerTodas", [&](TFormGenerar& form) {
+    form.findChild<QSpinBox*>("EdTiempoParada")->setValue(2);
+    ahoraMs += 500;
+    Pulsar(form, "BGenerar");
+    ASSERT_EQ(GENERAR_PARADO, EstadoGenerar) << "paused at the ring that cannot be placed";
+    ASSERT_NE(0.0, InicioPausa);
+    ASSERT_EQ(2, TiempoParada);
+
+    ahoraMs += 1500;
+    form.Timer1Timer();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(GeneracionTerminada) << "1.5 s of a 2 s pause";
+
+    ahoraMs += 1000;
+    form.Timer1Timer();
+    EXPECT_FALSE(GeneracionTerminada) << "the tick itself runs no walk";
+    EXPECT_EQ(0.0, InicioPausa);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(GeneracionTerminada) << "the queued resume ran the walk to its finish";
+    EXPECT_EQ(QStringLiteral("1"), Etiqueta(form, "labSinColSes"));
+
+    // After the finish a session clock past the limit changes nothing.
+    TiempoMaxSesion = 1;
+    ahoraMs += 120000;
+    const int estado = EstadoGenerar;
+    form.Timer1Timer();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(estado, EstadoGenerar);
+    EXPECT_FALSE(Visible(form, "BGenerar"));
+    EXPECT_TRUE(Visible(form, "BSalir"));
+    Pulsar(form, "BSalir");
+  });
+}
+
+TEST_F(FormGenerarTest, ControlsAreClampedAndTheTreeRulesApplyAtTheNextReading) {
+  ConstructorEscuela e;
+  EscuelaGenerar escuela(e);
+  MediasHoras = 0;
+  GenAvanzada = 1;
+  MostrarCambiosGen = 1;
+  Ejecutar("PonerTodas", [&](TFormGenerar& form) {
+    auto* avanzada = form.findChild<QCheckBox*>("CBGenAvanzada");
+    ASSERT_TRUE(avanzada->isChecked());
+    EXPECT_EQ(1, Marcada(form, "Mostrar Cambios"));
+
+    // Advanced off: "Mostrar Cambios" goes to No.
+    avanzada->setChecked(false);
+    EXPECT_EQ(0, Marcada(form, "Mostrar Cambios"));
+    EXPECT_FALSE(form.findChild<QWidget*>("wwDBEditConfGen")->isVisibleTo(&form));
+
+    // "Mostrar Cambios" Si turns the advanced mode on at the next reading.
+    Marcar(form, "Mostrar Cambios", 1);
+    EXPECT_EQ(1, Marcada(form, "Mostrar Cambios")) << "the options exclude one another";
+    Marcar(form, "Sesiones en mitad de una hora", 1);
+    auto* maximo = form.findChild<QSpinBox*>("EdTiempoMaxSesion");
+    auto* parada = form.findChild<QSpinBox*>("EdTiempoParada");
+    maximo->setValue(75);
+    parada->setValue(-3);
+    form.findChild<QSlider*>("TrackBarPotencia")->setValue(5);
+    LeerParametrosGenerar();
+    EXPECT_TRUE(avanzada->isChecked());
+    EXPECT_EQ(1, GenAvanzada);
+    EXPECT_EQ(59, TiempoMaxSesion);
+    EXPECT_EQ(0, TiempoParada);
+    EXPECT_EQ(59, maximo->value()) << "shown clamped";
+    EXPECT_EQ(0, parada->value());
+    EXPECT_EQ(0, SesionesEnMitadHora) << "no half hours";
+    EXPECT_EQ(0, Marcada(form, QString::fromLatin1("Sesiones en mitad de una hora")));
+    EXPECT_EQ(5, Potencia);
+
+    PasadaRepaso = 1;
+    LeerParametrosGenerar();
+    EXPECT_EQ(1, Potencia) << "review pass 1 ignores the slider";
+    PasadaRepaso = 0;
+    Pulsar(form, "BSalir");
+  });
+}
+
+TEST_F(FormGenerarTest, ATreeFileWithoutANodeLeavesItsGlobals) {
+  ConstructorEscuela e;
+  EscuelaGenerar escuela(e);
+  prueba::EscribirBytes(programa->Ruta("Nodos1.TVW"),
+                        std::string(CABECERA_ARBOL) + "\nPreferencias\n\tNo\t0\n\tSi\t1\n");
+  Alternancia = 2;
+  AlternanciaMin = 2;
+  Preferencias = 0;
+  Ejecutar("PonerTodas", [&](TFormGenerar& form) {
+    EXPECT_EQ(-2, Marcada(form, "Alternancia")) << "the file has no such node";
+    Marcar(form, "Preferencias", 1);
+    LeerParametrosGenerar();
+    EXPECT_EQ(2, Alternancia);
+    EXPECT_EQ(2, AlternanciaMin);
+    EXPECT_EQ(1, Preferencias);
+    Pulsar(form, "BSalir");
+  });
+}
+
+}  // namespace
+}  // namespace zel
