@@ -9,6 +9,7 @@
 #include "generation/ArbolCondiciones.h"
 #include "generation/GenerarParametros.h"
 #include "generation/NivelesAsistente.h"
+#include "platform/dbf/Dbf.h"
 #include "storage/Reinicio.h"
 #include "tests/storage/ProgramaPrueba.h"
 
@@ -143,6 +144,29 @@ TEST(ArbolCondicionesTest, EachWizardLevelSetsItsRow) {
   const ParametrosGenerar antes = p;
   EXPECT_FALSE(AplicarNivelAParametros(p, {}));
   EXPECT_EQ(antes.potencia, p.potencia);
+}
+
+TEST(ArbolCondicionesTest, TheLevelsProfilesAreTheRowsThatComeWithTheProgram) {
+  dbf::Cursor tabla;
+  ASSERT_TRUE(tabla.open(dbf::Database(ZEL_PROGRAM_DIR), "confgen.DBF").ok);
+  for (const NivelAsistente nivel : {NivelAsistente::Prueba, NivelAsistente::Media1,
+                                     NivelAsistente::Media2, NivelAsistente::Alta}) {
+    const DatosNivelAsistente* datos = DatosDeNivel(nivel);
+    bool hallado = false;
+    for (bool hay = tabla.first(); hay && !tabla.eof() && !hallado; hay = tabla.next()) {
+      const PesosPerfil pesos{static_cast<int>(tabla.fieldAsInt("HUECOS")),
+                              static_cast<int>(tabla.fieldAsInt("PROHIB")),
+                              static_cast<int>(tabla.fieldAsInt("PREFER")),
+                              static_cast<int>(tabla.fieldAsInt("PONDER")),
+                              static_cast<int>(tabla.fieldAsInt("ALTER"))};
+      if (!(pesos == datos->pesos)) continue;
+      hallado = true;
+      std::string descripcion = tabla.fieldAsString("DESCRIP");
+      descripcion.erase(descripcion.find_last_not_of(' ') + 1);
+      EXPECT_EQ(datos->descripcion, descripcion);
+    }
+    EXPECT_TRUE(hallado) << datos->descripcion;
+  }
 }
 
 }  // namespace
