@@ -154,7 +154,7 @@ void RegistrarDepartamentosProfes() {
     HorarioEntidad& profe = Profes[i];
     if (profe.ID == SIN_VALOR) continue;
     const std::string departamento = RegistrarDepartamento(TextoDe(profe.DEPART));
-    cp1252::copyToField(profe.DEPART, sizeof profe.DEPART, departamento);
+    if (departamento == "-") cp1252::copyToField(profe.DEPART, sizeof profe.DEPART, departamento);
   }
   if (tabla.isEmpty()) RegistrarDepartamento("-");
   tabla.Cerrar();

@@ -113,7 +113,8 @@ std::string FiltroAulaUnica(const std::string& abrev) {
     filtro += "(";
     for (int j = 0; j < 5; ++j) {
       if (j > 0) filtro += " AND ";
-      filtro += "(AULA" + std::to_string(j) + "=" + (j == k ? dbf::quoteLiteral(abrev) : "''") + ")";
+      filtro +=
+          "(AULA" + std::to_string(j) + "=" + (j == k ? dbf::quoteLiteral(abrev) : "''") + ")";
     }
     filtro += ")";
   }

@@ -129,19 +129,14 @@ TEST_F(PuenteAsigTest, RowParserTeacherAndNumberRules) {
   struct Caso {
     const char* campo;
     const char* valor;
-    int esperado;  // the model's value
+    int esperado;      // the model's value
     const char* fila;  // the row's text after the write-back
   } casos[] = {
-      {"PROF", "*", INDETERMINADO, "*"},
-      {"PROF", "*X", INDETERMINADO, "*X"},
-      {"PROF", "A*", SIN_VALOR, "A*"},
-      {"PROF", "P2", 1, "P2"},
-      {"NCON", "5", 5, "005"},
-      {"NCON", "0", SIN_VALOR, "0"},
-      {"NCON", "-5", SIN_VALOR, "-5"},
-      {"NCONFLEX", "12", 12, "012"},
-      {"NIVELCON", "20", 20, "20"},
-      {"NIVELCON", "21", SIN_VALOR, "21"},
+      {"PROF", "*", INDETERMINADO, "*"}, {"PROF", "*X", INDETERMINADO, "*X"},
+      {"PROF", "A*", SIN_VALOR, "A*"},   {"PROF", "P2", 1, "P2"},
+      {"NCON", "5", 5, "005"},           {"NCON", "0", SIN_VALOR, "0"},
+      {"NCON", "-5", SIN_VALOR, "-5"},   {"NCONFLEX", "12", 12, "012"},
+      {"NIVELCON", "20", 20, "20"},      {"NIVELCON", "21", SIN_VALOR, "21"},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(std::string(caso.campo) + "=" + caso.valor);
