@@ -90,8 +90,9 @@ void MostrarProgreso(int s) {
   anfitrion.ponerEtiqueta(EtiquetaGenerar::TotSes, std::to_string(UltimaSesion));
   anfitrion.ponerEtiqueta(EtiquetaGenerar::ActSes, std::to_string(s + 1));
   anfitrion.ponerEtiqueta(EtiquetaGenerar::CombEncontradas, "0");
-  const int sinColocar =
-      ModoGenerar == "PonerTodas" ? s + SinColocarEntre(s + 1, UltimaSesion) : SinColocar();
+  const int sinColocar = ModoGenerar == ModoGeneracion::PonerTodas
+                             ? s + SinColocarEntre(s + 1, UltimaSesion)
+                             : SinColocar();
   const std::string cuenta = std::to_string(sinColocar);
   anfitrion.ponerEtiqueta(EtiquetaGenerar::SinColSes, cuenta);
   char descripcion[TAM_DESCRIPCION];
@@ -110,10 +111,10 @@ void Repasar() {
   PasadaRepaso = 0;
 
   Botones(true, false, false, false);
-  const std::string modo = ModoGenerar;
+  const ModoGeneracion modo = ModoGenerar;
   CursorGenerar = UltimaSesion;
   PasadaRepaso = 2;
-  ModoGenerar = "MoverNoCondic";
+  ModoGenerar = ModoGeneracion::MoverNoCondic;
   MoverNoCondicionadas();
   PasadaRepaso = 0;
   ModoGenerar = modo;

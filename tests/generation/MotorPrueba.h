@@ -44,11 +44,9 @@ class MotorPrueba : public ::testing::Test {
   // have been added.
   void ReservaTrabajo() {
     LiberaArraysEntidad();
-    EstadoAulas = new EstadoAula[NumAulas + EXTRA_REGISTROS]();
-    AlumnosProfAnillo = new int32_t[NumProfes + EXTRA_REGISTROS]();
-    HorasClaseProfesor = new int32_t[NumProfes + EXTRA_REGISTROS]();
-    LimitePonderacion = new uint8_t[NumGrupos + EXTRA_REGISTROS];
-    std::fill(LimitePonderacion, LimitePonderacion + NumGrupos + EXTRA_REGISTROS, uint8_t{2});
+    HorasClaseProfesor = new int32_t[TamTrabajoProfes()]();
+    LimitePonderacion = new uint8_t[TamTrabajoGrupos()];
+    std::fill(LimitePonderacion, LimitePonderacion + TamTrabajoGrupos(), uint8_t{2});
   }
 
   // Marks a teacher's cells as held by session `por` (a stand-in occupant).

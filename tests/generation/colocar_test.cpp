@@ -198,7 +198,7 @@ class CadenaTest : public MotorPrueba {
       SesionesHorario[s].IndiceAsigProf = 0;
     }
     Colocando = 1;
-    ModoGenerar = "PonerTodas";
+    ModoGenerar = ModoGeneracion::PonerTodas;
   }
   int p1 = 0;
 };

@@ -7,11 +7,11 @@ namespace {
 
 TEST(EstadoGenerar, TheGlobalNamesAreTheFieldsOfTheOneRecordAndResetToTheirStartValues) {
   Potencia = 5;
-  EXPECT_EQ(Motor.Potencia, 5);
+  EXPECT_EQ(Parametros.Potencia, 5);
   Motor.EstadoGenerar = GENERAR_SALTAR;
   EXPECT_EQ(EstadoGenerar, GENERAR_SALTAR);
   AsigPonderacionAlta = 'A';
-  ModoGenerar = "PonerTodas";
+  ModoGenerar = ModoGeneracion::PonerTodas;
   TextoFallo[0] = 'x';
   ReiniciarEstadoGenerar();
   EXPECT_EQ(Potencia, 2);
@@ -22,7 +22,7 @@ TEST(EstadoGenerar, TheGlobalNamesAreTheFieldsOfTheOneRecordAndResetToTheirStart
   EXPECT_EQ(TiempoParada, 10);
   EXPECT_EQ(PesoHuecos, 50);
   EXPECT_EQ(PesoAlter, 50);
-  EXPECT_TRUE(ModoGenerar.empty());
+  EXPECT_EQ(ModoGenerar, ModoGeneracion::Ninguno);
   EXPECT_EQ(TextoFallo[0], 0);
 }
 

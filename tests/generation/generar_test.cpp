@@ -48,7 +48,7 @@ class GenerarTest : public ::testing::Test {
 
   // A full generation of the school; the checker must find nothing.
   InformeHorario GeneraTodo(uint32_t semilla) {
-    EXPECT_EQ(1, GenerarSinPantalla("PonerTodas", semilla, parametros));
+    EXPECT_TRUE(GenerarSinPantalla(ModoGeneracion::PonerTodas, semilla, parametros).terminada);
     InformeHorario informe = VerificarHorario();
     EXPECT_TRUE(informe.violaciones.empty()) << Hallazgos(informe);
     return informe;
@@ -105,7 +105,7 @@ TEST_F(GenerarTest, TheTimerResumesAfterThePauseAndSkipsARingOverItsTimeLimit) {
   DialogoReloj dialogo;
   FijarDialogo(&dialogo);
   PreguntarComprobaciones = 0;
-  ModoGenerar = "PonerTodas";
+  ModoGenerar = ModoGeneracion::PonerTodas;
   AbrirDialogoGenerar();
   anfitrion.tiempo = 1.0;
   BGenerarClick();
