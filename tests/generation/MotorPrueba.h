@@ -2,7 +2,8 @@
 // Fixture of the engine tests: a fresh small school (EscuelaPrueba), the
 // engine state at its start values, a fixed random seed, the silent host and
 // an in-memory incidents sink, and the numbering's work arrays allocated as
-// the numbering would (zeroed, weighting limit 2 = no limit).
+// the numbering would (zeroed, weighting limit 2 = no limit). When a test
+// ends, the independent checker looks at its timetable (PruebaVerificada).
 
 #include <gtest/gtest.h>
 
@@ -14,11 +15,12 @@
 #include "generation/Incidencias.h"
 #include "model/Anillos.h"
 #include "model/Numerar.h"
+#include "tests/generation/PruebaVerificada.h"
 #include "tests/support/EscuelaPrueba.h"
 
 namespace zel::prueba {
 
-class MotorPrueba : public ::testing::Test {
+class MotorPrueba : public PruebaVerificada {
  protected:
   void SetUp() override { Escuela(5, 6, 0); }
 
@@ -34,6 +36,7 @@ class MotorPrueba : public ::testing::Test {
   }
 
   void TearDown() override {
+    PruebaVerificada::TearDown();
     LiberaTrabajoNumerar();
     FijarAnfitrion(nullptr);
     FijarDestinoIncidencias(nullptr);
@@ -49,8 +52,10 @@ class MotorPrueba : public ::testing::Test {
     std::fill(LimitePonderacion, LimitePonderacion + TamTrabajoGrupos(), uint8_t{2});
   }
 
-  // Marks a teacher's cells as held by session `por` (a stand-in occupant).
-  static void OcupaProfesor(int profesor, int desde, int cuantas, int por) {
+  // Marks a teacher's cells as held by session `por` (a stand-in occupant,
+  // which the checker would rightly reject at the end).
+  void OcupaProfesor(int profesor, int desde, int cuantas, int por) {
+    SinVerificarAlFinal();
     for (int c = desde; c < desde + cuantas; ++c) Profes[profesor].Ocupacion[c] = por;
   }
 

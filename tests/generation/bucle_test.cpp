@@ -128,7 +128,7 @@ class AnfitrionQueCuenta : public AnfitrionSilencioso {
   int actual = -1, comparadas = 0, diferentes = 0;
 };
 
-class BucleTest : public ::testing::Test {
+class BucleTest : public PruebaVerificada {
  protected:
   void SetUp() override {
     LiberaTrabajoNumerar();
@@ -139,6 +139,7 @@ class BucleTest : public ::testing::Test {
     VaciarDesplazadas();
   }
   void TearDown() override {
+    PruebaVerificada::TearDown();
     LiberaTrabajoNumerar();
     FijarAnfitrion(nullptr);
     FijarDestinoIncidencias(nullptr);
@@ -159,7 +160,6 @@ TEST_F(BucleTest, ProgressCountsFollowEveryPlacementAndMove) {
   ASSERT_TRUE(GenerarSinPantalla(ModoGeneracion::PonerTodas, 5, parametros).terminada);
   EXPECT_GT(anfitrion.comparadas, 50);
   EXPECT_EQ(0, anfitrion.diferentes);
-  SinViolaciones();
 }
 
 TEST_F(BucleTest, TheBackupCopyIsAPlainFileInTheWorkingFolderAndLeavesTheFlags) {
@@ -220,7 +220,6 @@ TEST_F(BucleTest, PonerDesplazadasPlacesTheListedRingsAndFinishesWhenThereAreNon
   EXPECT_NE(-1, SesionesHorario[arriba].Celda);
   EXPECT_NE(-1, SesionesHorario[otra].Celda);
   EXPECT_EQ(0, SinColocarContadas());
-  SinViolaciones();
 }
 
 TEST_F(BucleTest, AFailedKeyBuildStopsTheRunWithAMessage) {
@@ -288,7 +287,6 @@ TEST_F(BucleTest, EveryOtherModeRunsOnTheGeneratedSchool) {
   SesionCelda = s;
   EXPECT_TRUE(GenerarSinPantalla(ModoGeneracion::PonerEditada, 21, parametros).terminada);
   EXPECT_NE(-1, SesionesHorario[s].Celda);
-  SinViolaciones();
   EXPECT_EQ(0, MemoriaNodos);
 }
 

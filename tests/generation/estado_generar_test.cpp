@@ -1,5 +1,7 @@
 #include "generation/AnfitrionGenerar.h"
 #include "generation/EstadoGenerar.h"
+#include "generation/GenerarParametros.h"
+#include "generation/ModosGenerar.h"
 #include "tests/generation/MotorPrueba.h"
 
 namespace zel::prueba {
@@ -24,6 +26,34 @@ TEST(EstadoGenerar, TheGlobalNamesAreTheFieldsOfTheOneRecordAndResetToTheirStart
   EXPECT_EQ(PesoAlter, 50);
   EXPECT_EQ(ModoGenerar, ModoGeneracion::Ninguno);
   EXPECT_EQ(TextoFallo[0], 0);
+}
+
+TEST(ModosGenerar, EveryModeIsReadByItsExactNameOnly) {
+  for (ModoGeneracion modo :
+       {ModoGeneracion::PonerTodas, ModoGeneracion::PonerNoColocadas, ModoGeneracion::PonerEditada,
+        ModoGeneracion::PonerDesplazadas, ModoGeneracion::MoverNoCondic,
+        ModoGeneracion::MoverMarcadas, ModoGeneracion::MoverEditada}) {
+    EXPECT_EQ(modo, ModoDeNombre(NombreModo(modo))) << NombreModo(modo);
+    EXPECT_EQ(std::string(NombreModo(modo)).rfind("Mover", 0) == 0, ModoMueve(modo));
+  }
+  for (const char* otro : {"", "ponertodas", "PonerTodas ", "Mover"})
+    EXPECT_EQ(ModoGeneracion::Ninguno, ModoDeNombre(otro)) << otro;
+}
+
+TEST(ParametrosMotor, TheDialogRecordStartsFromTheEngineStartValues) {
+  ReiniciarEstadoGenerar();
+  const ParametrosGenerar inicial;
+  const ParametrosGenerar actuales = ParametrosActuales();
+  EXPECT_EQ(inicial.potencia, actuales.potencia);
+  EXPECT_EQ(inicial.ponderacion, actuales.ponderacion);
+  EXPECT_EQ(inicial.alternancia, actuales.alternancia);
+  EXPECT_EQ(inicial.contiguidad, actuales.contiguidad);
+  EXPECT_EQ(inicial.preferencias, actuales.preferencias);
+  EXPECT_EQ(inicial.prohibiciones, actuales.prohibiciones);
+  EXPECT_EQ(inicial.asigPonderacionAlta, actuales.asigPonderacionAlta);
+  EXPECT_EQ(inicial.tiempoParada, actuales.tiempoParada);
+  EXPECT_EQ(inicial.pesoHuecos, actuales.pesoHuecos);
+  EXPECT_EQ(inicial.pesoAlter, actuales.pesoAlter);
 }
 
 class AnfitrionMotor : public MotorPrueba {};

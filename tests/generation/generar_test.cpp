@@ -17,6 +17,7 @@
 #include "model/Modelo.h"
 #include "model/Numerar.h"
 #include "tests/generation/EscuelaGenerar.h"
+#include "tests/generation/PruebaVerificada.h"
 #include "tests/support/ScriptedScreen.h"
 
 namespace zel {
@@ -24,14 +25,9 @@ namespace {
 
 using prueba::EscuelaGenerar;
 
-std::string Hallazgos(const InformeHorario& informe) {
-  std::string texto;
-  for (const Violacion& v : informe.violaciones)
-    texto += std::string(NombreClase(v.clase)) + ": " + v.detalle + "\n";
-  return texto;
-}
+using prueba::Hallazgos;
 
-class GenerarTest : public ::testing::Test {
+class GenerarTest : public prueba::PruebaVerificada {
  protected:
   void SetUp() override {
     LiberaTrabajoNumerar();
@@ -41,6 +37,7 @@ class GenerarTest : public ::testing::Test {
     parametros.avisosPrevios = false;
   }
   void TearDown() override {
+    PruebaVerificada::TearDown();
     LiberaTrabajoNumerar();
     FijarAnfitrion(nullptr);
     FijarDestinoIncidencias(nullptr);
