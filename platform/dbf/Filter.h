@@ -6,8 +6,9 @@
 // Grammar (keywords in any case):
 //   expr    := term { OR term }
 //   term    := factor { AND factor }
-//   factor  := NOT factor | '(' expr ')' | FIELD op value
-//   op      := = | <> | != | < | > | <= | >=
+//   factor  := NOT factor | '(' expr ')' | field op value
+//   field   := FIELD | UPPER '(' FIELD ')'
+//   op      := = | <> | != | < | > | <= | >= | STARTS | CONTAINS
 //   value   := 'text' | "text" | number | TRUE | FALSE
 // Inside a quoted text the quote is written twice ('O''Neill'). Build texts
 // from outside values with quoteLiteral, never by pasting them in: the parser
@@ -18,6 +19,10 @@
 // quoted number); a blank numeric field satisfies no comparison. Logical
 // fields compare with TRUE/FALSE or 'T'/'F' by = and <>. Any other
 // combination, an unknown field or a malformed text is refused.
+// STARTS and CONTAINS take a character field and a quoted text: the field's
+// text begins with, or holds, the text. UPPER(FIELD) compares a character
+// field without regard to case (Windows-1252 casing): the field's text and
+// the quoted text are both upper-cased, as in UPPER(NOMBRE) CONTAINS 'ana'.
 
 #include <memory>
 #include <string>
@@ -43,7 +48,7 @@ class Filter {
 
  private:
   enum class Kind { Or, And, Not, Compare };
-  enum class Op { Eq, Ne, Lt, Gt, Le, Ge };
+  enum class Op { Eq, Ne, Lt, Gt, Le, Ge, Starts, Contains };
   struct Node {
     Kind kind = Kind::Compare;
     int left = -1;
@@ -51,6 +56,7 @@ class Filter {
     int field = -1;
     Op op = Op::Eq;
     bool numeric = false;
+    bool upper = false;  // UPPER(FIELD): compared upper-cased
     double number = 0;
     std::string text;
   };
