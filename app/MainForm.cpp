@@ -2,6 +2,7 @@
 
 #include <QStatusBar>
 
+#include "app/MenuArchivo.h"
 #include "model/Modelo.h"
 #include "storage/Configuracion.h"
 #include "storage/TablasTrabajo.h"
@@ -19,6 +20,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   zel::ReservaMemoria();
   zel::LeerConfiguracion(zel::ConfGlobal);
   zel::CrearTablas();
+  new MenuArchivo(this);
 }
 
 TMainForm::~TMainForm() {

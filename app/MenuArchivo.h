@@ -1,0 +1,33 @@
+#pragma once
+// The document commands in a plain "Archivo" menu of the main window, with
+// the five recent documents, the file dialogs they use and the backup clock
+// checked once a second. It stands until the shell's own menus take these
+// commands over.
+
+#include <QObject>
+#include <QTimer>
+#include <array>
+
+#include "platform/widgets/QtFileChooser.h"
+#include "storage/RelojRespaldo.h"
+
+class QAction;
+class QMainWindow;
+
+class MenuArchivo : public QObject {
+  Q_OBJECT
+ public:
+  // Adds the menu to `ventana` and installs the file chooser and the history hook.
+  explicit MenuArchivo(QMainWindow* ventana);
+  ~MenuArchivo() override;
+
+  // MHist1..MHist5 from the recent list, newest first; each item carries its path.
+  void ReconstruirHistoria();
+
+ private:
+  QMainWindow* ventana_;
+  zel::QtFileChooser elector_;
+  zel::RelojRespaldo reloj_;
+  QTimer temporizador_;
+  std::array<QAction*, 5> historia_{};
+};
