@@ -7,6 +7,7 @@
 // zel::screen() (platform/core/Screen.h), not through these.
 
 #include <string>
+#include <vector>
 
 namespace zel {
 
@@ -78,6 +79,27 @@ class ServiciosDatos {
   virtual void PonerEtiquetaFlexible(const std::string& /*texto*/) {}
 };
 
+// The room-choice dialog of a hand placement (texts Windows-1252). With no
+// room in `aulas` the dialog offers only "Cancelar".
+struct PeticionAula {
+  std::string aulaActual;          // labAulaActual
+  std::string aulasDisponibles;    // labAulasDisp
+  std::vector<std::string> aulas;  // CBAula, the first one selected
+  bool cualquiera = true;          // CBCualquiera ticked on opening
+};
+struct EleccionAula {
+  int resultado = 2;  // 1 OK, 2 Cancelar (or closed)
+  std::string aula;   // the combo's text on OK
+  bool cualquiera = false;
+};
+
+// The timetable the active solution view shows: 'P' teacher, 'G' group, 'A'
+// room, 0 none.
+struct EntidadVista {
+  char clase = 0;
+  int indice = -1;
+};
+
 // The solution views and the session panel.
 class ServiciosSoluc {
  public:
@@ -89,6 +111,10 @@ class ServiciosSoluc {
   virtual bool HayVistaSolucion() const { return false; }
   // The session panel's two-line description (LSesEditada), when it exists.
   virtual void PonerTextoPanelSesion(const std::string& /*texto*/) {}
+  // Shows the room-choice dialog modally; the stand-in cancels.
+  virtual EleccionAula SeleccionarAula(const PeticionAula& /*peticion*/) { return {}; }
+  // The entity of the active solution view; the stand-in shows none.
+  virtual EntidadVista EntidadVistaActiva() const { return {}; }
 };
 
 // The implementations in force (the stand-ins until others are installed).
