@@ -2,6 +2,7 @@
 
 #include "generation/AnfitrionGenerar.h"
 #include "generation/Incidencias.h"
+#include "model/Seams.h"
 
 namespace zel {
 
@@ -12,19 +13,16 @@ ResultadoBancoGeneracion GenerarHorario(uint32_t semilla, ModoGeneracion modo) {
   parametros.tiempoParada = 0;       // no pause after a failure
 
   // Labels, sounds and incidents stay in memory: nothing is shown or written.
-  AnfitrionSilencioso anfitrion;
+  VentanaGenerarSinPantalla ventana;
   IncidenciasEnMemoria incidencias;
-  FijarAnfitrion(&anfitrion);
-  FijarDestinoIncidencias(&incidencias);
+  Instalacion<VentanaGenerar, FijarVentanaGenerar> ventanaInstalada(&ventana);
+  Instalacion<DestinoIncidencias, FijarDestinoIncidencias> incidenciasInstaladas(&incidencias);
 
   ResultadoBancoGeneracion resultado;
   resultado.motor = GenerarSinPantalla(modo, semilla, parametros);
   if (!resultado.motor.terminada)
     resultado.mensaje =
         std::string("the generation in mode ") + NombreModo(modo) + " did not reach its finish";
-
-  FijarAnfitrion(nullptr);
-  FijarDestinoIncidencias(nullptr);
   return resultado;
 }
 

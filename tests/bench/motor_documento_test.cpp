@@ -19,6 +19,7 @@
 #include "model/Modelo.h"
 #include "model/Numerar.h"
 #include "storage/Documento.h"
+#include "storage/Reinicio.h"
 #include "tests/support/ConstructorEscuela.h"
 #include "tools/escuela-ejemplo/DescripcionEscuela.h"
 
@@ -41,15 +42,11 @@ class MotorDocumentoTest : public ::testing::Test {
                 std::to_string(getpid()));
     std::filesystem::remove_all(carpeta_);
     std::filesystem::create_directories(carpeta_);
+    ASSERT_EQ(1, ReiniciarPrograma());
     FijarDirPrograma(carpeta_.string());
-    ASSERT_EQ(1, ReiniciarModelo());
-    ReiniciaEstadoClaves();
-    LiberaTrabajoNumerar();
-    ReiniciarEstadoGenerar();
   }
   void TearDown() override {
-    LiberaTrabajoNumerar();
-    ArchivoDatos.clear();
+    ReiniciarPrograma();
     std::filesystem::remove_all(carpeta_);
   }
 
@@ -98,10 +95,8 @@ TEST_F(MotorDocumentoTest, PlacingTheUnplacedOfABiggerSchoolChoosesRoomsWhatever
   const std::string ejemplo = EscuelaEjemplo();
   for (const bool numeradaAntes : {true, false}) {
     SCOPED_TRACE(numeradaAntes ? "after a run on a school with one room" : "never numbered");
-    ASSERT_EQ(1, ReiniciarModelo());
-    ReiniciaEstadoClaves();
-    LiberaTrabajoNumerar();
-    ReiniciarEstadoGenerar();
+    ASSERT_EQ(1, ReiniciarPrograma());
+    FijarDirPrograma(carpeta_.string());
     if (numeradaAntes) {
       ConstructorEscuela e;
       e.asignatura("MAT");

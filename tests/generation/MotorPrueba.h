@@ -1,22 +1,23 @@
 #pragma once
-// Fixture of the engine tests: a fresh small school (EscuelaPrueba), the
-// engine state at its start values, a fixed random seed, the silent host and
-// an in-memory incidents sink, and the numbering's work arrays allocated as
-// the numbering would (zeroed, weighting limit 2 = no limit). When a test
-// ends, the independent checker looks at its timetable (PruebaVerificada).
+// Fixture of the engine tests: every global at its start value and a fresh
+// small school (EscuelaPrueba), a fixed random seed, a scripted set of every
+// seam (the generation window and the incidents sink record, the screen
+// answers from a script), and the numbering's work arrays allocated as the
+// numbering would (zeroed, weighting limit 2 = no limit). When a test ends,
+// the independent checker looks at its timetable (PruebaVerificada).
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "generation/AnfitrionGenerar.h"
 #include "generation/Azar.h"
 #include "generation/EstadoGenerar.h"
-#include "generation/Incidencias.h"
 #include "model/Anillos.h"
 #include "model/Numerar.h"
+#include "storage/Reinicio.h"
 #include "tests/generation/PruebaVerificada.h"
 #include "tests/support/EscuelaPrueba.h"
+#include "tests/support/JuegoGuionizado.h"
 
 namespace zel::prueba {
 
@@ -25,22 +26,14 @@ class MotorPrueba : public PruebaVerificada {
   void SetUp() override { Escuela(5, 6, 0); }
 
   void Escuela(int dias, int horas, int mediasHoras) {
-    LiberaTrabajoNumerar();
     EscuelaVacia(dias, horas, mediasHoras);
-    ReiniciarEstadoGenerar();
-    IniciarCachesProfesores();
     FijarSemillaAzar(12345);
-    FijarAnfitrion(&anfitrion);
-    FijarDestinoIncidencias(&incidencias);
-    VaciarIncidencias();
   }
 
+  // Nothing of the test (a fixed seed, work arrays) outlives it.
   void TearDown() override {
     PruebaVerificada::TearDown();
-    LiberaTrabajoNumerar();
-    FijarAnfitrion(nullptr);
-    FijarDestinoIncidencias(nullptr);
-    QuitarSemillaAzar();
+    ReiniciarPrograma();
   }
 
   // The work arrays of the fit check and the criteria, after the entities
@@ -59,8 +52,9 @@ class MotorPrueba : public PruebaVerificada {
     for (int c = desde; c < desde + cuantas; ++c) Profes[profesor].Ocupacion[c] = por;
   }
 
-  AnfitrionSilencioso anfitrion;
-  IncidenciasEnMemoria incidencias;
+  JuegoGuionizado juego;
+  VentanaGenerarSinPantalla& ventana = juego.ventanaGenerar;
+  IncidenciasEnMemoria& incidencias = juego.incidencias;
 };
 
 }  // namespace zel::prueba

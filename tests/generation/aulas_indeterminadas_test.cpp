@@ -8,7 +8,6 @@
 #include <cstring>
 
 #include "bench/checker/Verificador.h"
-#include "generation/AnfitrionGenerar.h"
 #include "generation/EstadoGenerar.h"
 #include "generation/Generar.h"
 #include "generation/Incidencias.h"
@@ -16,10 +15,11 @@
 #include "model/Modelo.h"
 #include "model/Numerar.h"
 #include "model/TextosLibres.h"
+#include "storage/Reinicio.h"
 #include "tests/generation/EscuelaGenerar.h"
 #include "tests/generation/PruebaVerificada.h"
 #include "tests/support/ConstructorEscuela.h"
-#include "tests/support/ScriptedScreen.h"
+#include "tests/support/JuegoGuionizado.h"
 
 namespace zel::prueba {
 namespace {
@@ -27,17 +27,12 @@ namespace {
 class AulasIndeterminadas : public PruebaVerificada {
  protected:
   void SetUp() override {
-    LiberaTrabajoNumerar();
-    ReiniciarEstadoGenerar();
-    FijarAnfitrion(&anfitrion);
-    FijarDestinoIncidencias(&incidencias);
+    ReiniciarPrograma();
     parametros.avisosPrevios = false;
   }
   void TearDown() override {
     PruebaVerificada::TearDown();
-    LiberaTrabajoNumerar();
-    FijarAnfitrion(nullptr);
-    FijarDestinoIncidencias(nullptr);
+    ReiniciarPrograma();
   }
 
   // Every real session of line l is placed, in one of `aulas`, chosen.
@@ -54,8 +49,7 @@ class AulasIndeterminadas : public PruebaVerificada {
     EXPECT_GT(sesiones, 0);
   }
 
-  AnfitrionSilencioso anfitrion;
-  IncidenciasEnMemoria incidencias;
+  JuegoGuionizado juego;
   ParametrosGenerar parametros;
 };
 
@@ -127,10 +121,9 @@ TEST_F(AulasIndeterminadas, FreeTextsEmptiedBeforeAGenerationNameNoEntity) {
   // A record with a cell but no text is free: it alone asks nothing.
   TextosLibres[t + 1].Celda = 5;
 
-  ScriptedScreen pantalla;
-  pantalla.expectMessage("textos libres", Answer::No);
+  juego.pantalla.expectMessage("textos libres", Answer::No);
   ASSERT_TRUE(GenerarSinPantalla(ModoGeneracion::PonerNoColocadas, 5, parametros).terminada);
-  EXPECT_EQ(0u, pantalla.pendingExpectations());
+  EXPECT_EQ(0u, juego.pantalla.pendingExpectations());
   for (int i = 0; i < CapTextosLibres; ++i) {
     const TextoLibre& texto = TextosLibres[i];
     ASSERT_FALSE(TextoLibreEnUso(texto)) << i;
@@ -142,9 +135,9 @@ TEST_F(AulasIndeterminadas, FreeTextsEmptiedBeforeAGenerationNameNoEntity) {
 
   // With only the empty record left, nothing is asked.
   TextosLibres[0].Celda = 5;
-  ScriptedScreen callada;
+  const std::size_t mostrados = juego.pantalla.messages().size();
   ASSERT_TRUE(GenerarSinPantalla(ModoGeneracion::PonerNoColocadas, 5, parametros).terminada);
-  EXPECT_EQ(0u, callada.messages().size());
+  EXPECT_EQ(mostrados, juego.pantalla.messages().size());
 }
 
 }  // namespace
