@@ -17,8 +17,8 @@ namespace zel {
 
 namespace {
 
-constexpr int kMargen = 8;   // free space around the panel, room for its handles
-constexpr int kManija = 6;   // side of a handle square
+constexpr int kMargen = 8;  // free space around the panel, room for its handles
+constexpr int kManija = 6;  // side of a handle square
 const char* const kTamanos[] = {"8",  "9",  "10", "12", "14", "16", "18", "20",
                                 "22", "24", "26", "28", "36", "48", "72"};
 
@@ -281,7 +281,8 @@ void DisenadorEtiquetas::AjustarTamano() {
 int DisenadorEtiquetas::ManijaEn(const QPoint& p) const {
   if (!objetivo_) return -1;
   for (int k = 0; k < 8; ++k)
-    if (manijas_->Visible(k) && CuadroManija(manijas_->Rect(), k).adjusted(-1, -1, 1, 1).contains(p))
+    if (manijas_->Visible(k) &&
+        CuadroManija(manijas_->Rect(), k).adjusted(-1, -1, 1, 1).contains(p))
       return k;
   return -1;
 }
@@ -330,8 +331,10 @@ void DisenadorEtiquetas::Arrastrar(const QPoint& p) {
     int izq = r.left(), arriba = r.top(), der = r.x() + r.width(), abajo = r.y() + r.height();
     if (k == 0 || k == 6 || k == 7) izq = std::min(Ajusta(izq + d.x()), der - minimo.width());
     if (k == 2 || k == 3 || k == 4) der = std::max(Ajusta(der + d.x()), izq + minimo.width());
-    if (k == 0 || k == 1 || k == 2) arriba = std::min(Ajusta(arriba + d.y()), abajo - minimo.height());
-    if (k == 4 || k == 5 || k == 6) abajo = std::max(Ajusta(abajo + d.y()), arriba + minimo.height());
+    if (k == 0 || k == 1 || k == 2)
+      arriba = std::min(Ajusta(arriba + d.y()), abajo - minimo.height());
+    if (k == 4 || k == 5 || k == 6)
+      abajo = std::max(Ajusta(abajo + d.y()), arriba + minimo.height());
     r = QRect(izq, arriba, der - izq, abajo - arriba);
   }
   objetivo_->setGeometry(r);

@@ -34,8 +34,8 @@ RanuraDiseno Ranura(int tipo, const int32_t (&r)[4], const Fuente& fuente) {
   return ranura;
 }
 
-void Guardar(const RanuraDiseno& ranura, const char* codigo, char (&destino)[5],
-             int32_t (&rect)[4], Fuente& fuente, const Fuente& otrosTextos) {
+void Guardar(const RanuraDiseno& ranura, const char* codigo, char (&destino)[5], int32_t (&rect)[4],
+             Fuente& fuente, const Fuente& otrosTextos) {
   if (ranura.Visible && std::strcmp(codigo, ".") != 0) {
     PonCodigo(destino, codigo);
     PonRect(rect, ranura.Izq, ranura.Arriba, ranura.Izq + ranura.Ancho,
@@ -78,9 +78,9 @@ ValoresCelda ValoresDeCelda(const ConfCelda& c) {
   v.AnchoPanel = c.AnchoCelda < 10 ? 150 : c.AnchoCelda;
   v.Desde = c.HoraDesde;
   v.Hasta = c.HoraHasta;
-  const uint8_t opciones[9] = {c.DibujarLineas,  c.Borrador,           c.EnColor,
-                               c.AnadirComentarios, c.AnadirLista,     c.UnoPorHoja,
-                               c.AcumularGrupos, c.RepetirEnCadaCelda, c.OcultarColumnaHoras};
+  const uint8_t opciones[9] = {c.DibujarLineas,     c.Borrador,           c.EnColor,
+                               c.AnadirComentarios, c.AnadirLista,        c.UnoPorHoja,
+                               c.AcumularGrupos,    c.RepetirEnCadaCelda, c.OcultarColumnaHoras};
   std::memcpy(v.Opciones, opciones, sizeof opciones);
   v.FuenteTextos = c.Fuentes[FuenteOtrosTextos];
   return v;
@@ -88,8 +88,7 @@ ValoresCelda ValoresDeCelda(const ConfCelda& c) {
 
 std::optional<std::string> ComprobarValoresCelda(const ValoresCelda& v) {
   if (v.Desde > v.Hasta)
-    return Traducir("SHorasInvertidas",
-                    "La primera hora mostrada es posterior a la \xFAltima:") +
+    return Traducir("SHorasInvertidas", "La primera hora mostrada es posterior a la \xFAltima:") +
            " \"" + Traducir("SMostrarDesdeHora", "Mostrar desde hora") + "\"";
   return std::nullopt;
 }
@@ -100,9 +99,10 @@ void GuardarValoresCelda(const ValoresCelda& v, ConfCelda& c) {
   c.AnchoCelda = v.AnchoPanel;
   c.HoraDesde = v.Desde;
   c.HoraHasta = v.Hasta;
-  uint8_t* const opciones[9] = {&c.DibujarLineas,  &c.Borrador,           &c.EnColor,
-                                &c.AnadirComentarios, &c.AnadirLista,     &c.UnoPorHoja,
-                                &c.AcumularGrupos, &c.RepetirEnCadaCelda, &c.OcultarColumnaHoras};
+  uint8_t* const opciones[9] = {
+      &c.DibujarLineas,     &c.Borrador,           &c.EnColor,
+      &c.AnadirComentarios, &c.AnadirLista,        &c.UnoPorHoja,
+      &c.AcumularGrupos,    &c.RepetirEnCadaCelda, &c.OcultarColumnaHoras};
   for (int k = 0; k < 9; ++k) *opciones[k] = v.Opciones[k] ? 1 : 0;
   c.Fuentes[FuenteOtrosTextos] = v.FuenteTextos;
 }

@@ -135,15 +135,12 @@ std::string TextoElementoPagina(int tipo, int vista) {
     case 6:
       return individual ? Traducir("SAbrev", "Abrev") : "";
     case 7:
-      return vista == 1 || vista == 3
-                 ? Traducir("SNombre", "Nombre") + " " + TerminoEntidad(vista)
-                 : "";
+      return vista == 1 || vista == 3 ? Traducir("SNombre", "Nombre") + " " + TerminoEntidad(vista)
+                                      : "";
     case 8:
       return vista == 2 ? "Tur/Niv/Cur/Gru" : "";
     case 9:
-      return vista == 1
-                 ? TraducirEnSeccion("SelecImprimir", "BDepartamento", "Departamento:")
-                 : "";
+      return vista == 1 ? TraducirEnSeccion("SelecImprimir", "BDepartamento", "Departamento:") : "";
     case 10:
       return vista == 2 ? Traducir("STutor", "Tutor:") : "";
     default:

@@ -36,8 +36,12 @@ const Casilla kCasillas[9] = {
     {"CBLineas", "Dibujar l\xEDneas"},
     {"CBBorrador", "Borrador"},
     {"CBColor", "Ver en color"},
-    {"CBComentarios", "A\xF1" "adir comentarios"},
-    {"CBListaProf", "A\xF1" "adir lista de profesores"},
+    {"CBComentarios",
+     "A\xF1"
+     "adir comentarios"},
+    {"CBListaProf",
+     "A\xF1"
+     "adir lista de profesores"},
     {"CBUnoSolo", "Un solo horario en cada hoja"},
     {"CBAcumularGrupos", "Acumular grupos en una sola l\xEDnea"},
     {"CBRepEnCadaCelda", "Escribir en todas las celdas (en sesiones m\xFAltiples)"},
@@ -92,11 +96,11 @@ void TFormConfCelda::CrearControles() {
   disenador_->CajaFuente()->show();
   disenador_->CajaTamano()->show();
 
-  auto* explicacion = new QLabel(
-      TextoQt("Pulse el bot\xF3n de un elemento y despu\xE9s el punto de la celda donde "
-              "colocarlo. Pulse un elemento para moverlo o cambiar su tama\xF1o; pulse "
-              "la celda para cambiar el suyo."),
-      this);
+  auto* explicacion =
+      new QLabel(TextoQt("Pulse el bot\xF3n de un elemento y despu\xE9s el punto de la celda donde "
+                         "colocarlo. Pulse un elemento para moverlo o cambiar su tama\xF1o; pulse "
+                         "la celda para cambiar el suyo."),
+                 this);
   explicacion->setObjectName("LExplicacion");
   explicacion->setWordWrap(true);
 

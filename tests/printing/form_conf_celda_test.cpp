@@ -24,8 +24,7 @@ namespace {
 using Rect = std::array<int32_t, 4>;
 
 Rect RectDe(const ConfCelda& c, int i) {
-  return {c.RectElemento[i][0], c.RectElemento[i][1], c.RectElemento[i][2],
-          c.RectElemento[i][3]};
+  return {c.RectElemento[i][0], c.RectElemento[i][1], c.RectElemento[i][2], c.RectElemento[i][3]};
 }
 
 std::string CodigoDe(const ConfCelda& c, int i) { return c.CodigosElemento[i]; }
@@ -127,7 +126,8 @@ TEST_F(FormConfCeldaTest, TenItemsAtMostAndAReservedLabelNotPlacedIsStoredEmpty)
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
   // Slots 0 and 1 hold items; fill the other eight.
   for (int k = 0; k < 8; ++k) Colocar(form, "BHora", QPoint(4 + k, 4));
-  for (int i = 0; i < ETIQUETAS_DISENO; ++i) EXPECT_FALSE(form.Disenador()->Etiqueta(i)->isHidden());
+  for (int i = 0; i < ETIQUETAS_DISENO; ++i)
+    EXPECT_FALSE(form.Disenador()->Etiqueta(i)->isHidden());
   std::array<RanuraDiseno, ETIQUETAS_DISENO> antes;
   for (int i = 0; i < ETIQUETAS_DISENO; ++i) antes[i] = form.Disenador()->Ranura(i);
   Pulsar(form, "BDescripGrup");
@@ -266,8 +266,8 @@ TEST_F(FormConfCeldaTest, AddingTheRoomToATeacherCellShowsTheRoomInTheGrid) {
   vista.FilaEntidad = escuela.ana;
   std::vector<int> dia(2 * NumHoras, -1);
   dia[0] = 0;
-  const LineaCelda linea = ComponerTextoCelda(vista, QRect(0, 0, conf.AnchoCelda + 20, 24), 0, 0,
-                                              0, 0, 0, dia, QColor(Qt::white));
+  const LineaCelda linea = ComponerTextoCelda(vista, QRect(0, 0, conf.AnchoCelda + 20, 24), 0, 0, 0,
+                                              0, 0, dia, QColor(Qt::white));
   ASSERT_EQ(linea.Resultado, LINEA_ESCRITA);
   bool aula = false;
   for (const TextoPlan& t : linea.Renglon.Elementos) aula = aula || t.Texto == "A1";

@@ -10,14 +10,14 @@ TEST(TamanosPapel, EntriesGiveTheirSizeTurnedToTheOrientation) {
     int indice, orienta;
     float ancho, alto;
   } casos[] = {
-      {35, ORIENTA_VERTICAL, 28, 40},     // C10
-      {7, ORIENTA_VERTICAL, 210, 297},    // A4
-      {7, ORIENTA_HORIZONTAL, 297, 210},  //
-      {40, ORIENTA_VERTICAL, 216, 279},   // Letter: short side as width in portrait
-      {40, ORIENTA_HORIZONTAL, 279, 216}, //
-      {41, ORIENTA_VERTICAL, 216, 356},   // Legal
-      {42, ORIENTA_VERTICAL, 279, 432},   // Tabloid
-      {0, ORIENTA_HORIZONTAL, 210, 210},  // user-defined
+      {35, ORIENTA_VERTICAL, 28, 40},      // C10
+      {7, ORIENTA_VERTICAL, 210, 297},     // A4
+      {7, ORIENTA_HORIZONTAL, 297, 210},   //
+      {40, ORIENTA_VERTICAL, 216, 279},    // Letter: short side as width in portrait
+      {40, ORIENTA_HORIZONTAL, 279, 216},  //
+      {41, ORIENTA_VERTICAL, 216, 356},    // Legal
+      {42, ORIENTA_VERTICAL, 279, 432},    // Tabloid
+      {0, ORIENTA_HORIZONTAL, 210, 210},   // user-defined
   };
   for (const auto& c : casos) {
     MedidasPapel m;
