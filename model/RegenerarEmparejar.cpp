@@ -79,16 +79,32 @@ int Empareja(const Sesion* guardada, int n, const std::vector<int>& miembros, in
 template <class Compara>
 int EmparejaIguales(const Sesion* guardada, int* emparejadas, int* posGuardadas, int n, int tipo,
                     Compara compara) {
-  for (int i = 0; i <= UltimaSesion; ++i) {
-    if (!Pasa(compara(SesionesHorario[i], guardada[0]), tipo)) continue;
+  int resultado = 0;
+  Candidatas(guardada, [&](int i) {
+    if (!Pasa(compara(SesionesHorario[i], guardada[0]), tipo)) return false;
     const std::vector<int> miembros = MiembrosReconstruidos(i);
-    if (static_cast<int>(miembros.size()) != n) continue;
+    if (static_cast<int>(miembros.size()) != n) return false;
     Reinicia(emparejadas, posGuardadas);
-    const int mascara = Empareja(guardada, n, miembros, emparejadas, tipo, compara);
-    if (mascara != 0) return mascara;
-  }
-  Reinicia(emparejadas, posGuardadas);
-  return 0;
+    resultado = Empareja(guardada, n, miembros, emparejadas, tipo, compara);
+    return resultado != 0;
+  });
+  if (resultado == 0) Reinicia(emparejadas, posGuardadas);
+  return resultado;
+}
+
+// The rebuilt sessions in the order they are tried as candidates: the index
+// the saved ring itself had first (when the data did not change, the same
+// session sits there, and sessions keep their indices, which the views and
+// the generation hold on to), then every index from 0 up.
+template <class Visita>
+void Candidatas(const Sesion* guardada, Visita visita) {
+  int propia = -1;
+  if (SesionesGuardadas != nullptr && guardada >= SesionesGuardadas &&
+      guardada <= SesionesGuardadas + UltimaGuardada)
+    propia = static_cast<int>(guardada - SesionesGuardadas);
+  if (propia >= 0 && propia <= UltimaSesion && visita(propia)) return;
+  for (int i = 0; i <= UltimaSesion; ++i)
+    if (i != propia && visita(i)) return;
 }
 
 bool AlgunoColocado(const std::vector<int>& miembros) {
@@ -142,8 +158,10 @@ int EmparejaSesionesDisgregadas(const Sesion* guardada, int* emparejadas, int* p
   const int n = tamano;
   Reinicia(emparejadas, posGuardadas);
   if (guardada == nullptr || n < 1 || n > TAM_EMPAREJAMIENTO) return 0;
-  for (int i = 0; i + n - 1 <= UltimaSesion; ++i) {
-    if (!Pasa(ComparaSesionesDisgregadas(SesionesHorario[i], guardada[0]), tipo)) continue;
+  int resultado = 0;
+  Candidatas(guardada, [&](int i) {
+    if (i + n - 1 > UltimaSesion) return false;
+    if (!Pasa(ComparaSesionesDisgregadas(SesionesHorario[i], guardada[0]), tipo)) return false;
     Reinicia(emparejadas, posGuardadas);
     int ultima = 0;
     bool todos = true;
@@ -159,10 +177,11 @@ int EmparejaSesionesDisgregadas(const Sesion* guardada, int* emparejadas, int* p
         break;
       }
     }
-    if (todos) return ultima;
-  }
-  Reinicia(emparejadas, posGuardadas);
-  return 0;
+    resultado = todos ? ultima : 0;
+    return todos;
+  });
+  if (resultado == 0) Reinicia(emparejadas, posGuardadas);
+  return resultado;
 }
 
 int EmparejaSesionesAntiguas(const Sesion* guardada, int* emparejadas, int* posGuardadas,
