@@ -12,6 +12,7 @@
 #include "model/Cuadricula.h"
 #include "model/Numerar.h"
 #include "model/ReconstruirOcupacion.h"
+#include "model/RecuentoUsosProf.h"
 #include "model/RegenerarInterno.h"
 #include "model/Seams.h"
 #include "model/Traduccion.h"
@@ -69,14 +70,13 @@ class Copia {
   // The old stack back, with its occupancy, after a failed rebuild.
   void Restaura() {
     LimpiaOcupacion();
-    for (int r = 0; AsigProfs != nullptr && r < CapAsigProf; ++r)
-      std::memset(AsigProfs[r].UsosProf, 0, sizeof AsigProfs[r].UsosProf);
     UltimaSesion = UltimaGuardada;
     if (UltimaGuardada >= 0)
       std::memcpy(SesionesHorario, datos_.get(),
                   sizeof(Sesion) * static_cast<size_t>(UltimaGuardada + 1));
     ReconstruirOcupacionAnillos();
     for (int s = 0; s <= UltimaSesion; ++s) AsignaProfEnlace(s);
+    RecuentaUsosProf();
   }
 
  private:
@@ -300,9 +300,9 @@ int Regenerar() {
 
   for (int s = 0; s <= UltimaSesion; ++s)
     if (SesionesHorario[s].Celda < 0) SesionesHorario[s].Celda = -1;
-  for (int r = 0; AsigProfs != nullptr && r < CapAsigProf; ++r)
-    std::memset(AsigProfs[r].UsosProf, 0, sizeof AsigProfs[r].UsosProf);
+  // The candidate-teacher uses are counted again from the new stack.
   for (int s = 0; s <= UltimaSesion; ++s) AsignaProfEnlace(s);
+  RecuentaUsosProf();
 
   const int antes = SinColocar(SesionesGuardadas, UltimaGuardada);
   const int despues = SinColocar(SesionesHorario, UltimaSesion);

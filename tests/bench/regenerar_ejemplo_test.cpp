@@ -31,7 +31,7 @@ TEST(RegenerarEjemploTest, OneChangedTeacherKeepsTheRestOfTheGeneratedTimetable)
   ScriptedScreen pantalla;
   ParametrosGenerar parametros;
   parametros.avisosPrevios = false;
-  GenerarSinPantalla("PonerTodas", 7, parametros);
+  GenerarSinPantalla(ModoGeneracion::PonerTodas, 7, parametros);
   const InformeHorario antes = VerificarHorario();
   ASSERT_TRUE(antes.violaciones.empty());
   ASSERT_GT(antes.colocadas, 500);
