@@ -9,6 +9,8 @@ packages=(
   libgtest-dev libgmock-dev
   shapelib                # dbfdump: an independent dBase reader used by the tests
   clang-format            # the test command checks the tree's formatting
+  fonts-liberation2       # report fonts metric-compatible with Arial, the settings' default
+  poppler-utils           # pdftotext, pdfinfo and pdftoppm read the reports' PDF in the tests
 )
 
 missing=()

@@ -1,7 +1,11 @@
 // Times the table layer on the assignment-lines layout (27 fields, 19 tags):
 // filling 10,000 rows through a cursor on an index, as the data view fills
 // the table from the model, then walking them in several index orders, key
-// searches, and a filtered walk. Usage: bench_dbf [rows] [folder]
+// searches, and a filtered walk. Then what a grid costs: a screenful of 40
+// rows near the end of a 20,000-row table in a tag order with a filter, read
+// by position (no cursor moves, no events) against the walk there with
+// moveBy, and the whole table read a screenful at a time.
+// Usage: bench_dbf [rows] [folder]
 #include <QTemporaryDir>
 #include <chrono>
 #include <cstdio>
@@ -73,6 +77,80 @@ int walk(Cursor& c, const std::string& index) {
   return rows;
 }
 
+// A screenful of rows read by position, as the grid's model reads them.
+int readScreen(Cursor& view, int top, int height) {
+  int read = 0;
+  for (int r = top; r < top + height && r < view.rowCountInOrder(); ++r) {
+    const Bookmark b = view.bookmarkAt(r);
+    read += view.fieldAsStringOf(b, "ASIG").empty() ? 0 : 1;
+    view.fieldAsStringOf(b, "PROF");
+    view.fieldAsStringOf(b, "N");
+  }
+  return read;
+}
+
+int benchScreenful(Database& db, Stopwatch& clock) {
+  const int rows = 20000;
+  const int height = 40;
+  if (Status s = db.createTable("pantalla", asigFields(), asigTags()); !s) return fail(s.message);
+  Cursor data;
+  if (Status s = data.open(db, "pantalla"); !s) return fail(s.message);
+  for (int i = 0; i < rows; ++i) {
+    data.append();
+    data.setFieldInt("N", i + 1);
+    data.setFieldString("ASIG", label("AS", (i * 7919) % 997));
+    data.setFieldString("GRUP", label("G", i % 120));
+    data.setFieldString("PROF", label("P", (i * 31) % 300));
+    if (!data.post()) return fail(data.lastError());
+  }
+  std::printf("fill %6d rows for the grid:  %8.1f ms\n", rows, clock.lap());
+  long long events = 0;
+  data.onDataChange = [&](Cursor&, const std::string&) { ++events; };
+  data.afterScroll = [&](Cursor&) { ++events; };
+  auto order = [&](Cursor& c) {
+    c.setIndex("PROF");
+    c.setFilter("GRUP <> 'G7'");
+    c.setFiltered(true);
+  };
+  order(data);
+  events = 0;
+  clock.lap();
+
+  // The view: a second cursor mirroring order and filter; the data cursor stays put.
+  Cursor view;
+  if (Status s = view.open(db, "pantalla"); !s) return fail(s.message);
+  order(view);
+  const Bookmark before = data.bookmark();
+  const int top = view.rowCountInOrder() - height - 5;
+  const int shown = readScreen(view, top, height);
+  const double screen = clock.lap();
+  std::printf(
+      "screenful of %d rows at row %d by position: %6.2f ms, %lld events, "
+      "data cursor %s\n",
+      shown, top, screen, events, data.bookmark() == before ? "unmoved" : "MOVED");
+  for (int r = top; r < top + height; ++r) view.fieldAsStringOf(view.bookmarkAt(r), "ASIG");
+  std::printf("same screenful again:         %8.3f ms\n", clock.lap());
+
+  data.first();
+  events = 0;
+  clock.lap();
+  const int moved = data.moveBy(top);
+  std::printf("walk there with moveBy(%d):   %8.1f ms, %lld events\n", moved, clock.lap(), events);
+
+  for (int n : {5000, 10000, 20000}) {
+    Cursor part;
+    if (Status s = part.open(db, "pantalla"); !s) return fail(s.message);
+    part.setIndex("PROF");
+    if (!part.setFilter("GRUP <> 'G7' AND N <= " + std::to_string(n))) return fail("filter");
+    part.setFiltered(true);
+    clock.lap();
+    int total = 0;
+    for (int t = 0; t < part.rowCountInOrder(); t += height) total += readScreen(part, t, height);
+    std::printf("scroll %6d rows a screen at a time: %8.1f ms\n", total, clock.lap());
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -125,5 +203,6 @@ int main(int argc, char** argv) {
   other.setFiltered(true);
   std::printf("filtered walk (%6d rows):    %8.1f ms\n", walk(other, "N"), clock.lap());
   std::printf("fill + walk in index order:   %8.1f ms\n", fill + walks);
-  return 0;
+  clock.lap();
+  return benchScreenful(db, clock);
 }

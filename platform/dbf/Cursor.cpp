@@ -6,7 +6,10 @@
 
 namespace zel::dbf {
 
-Cursor::~Cursor() { close(); }
+Cursor::~Cursor() {
+  close();
+  notify(Notice::Destroyed);
+}
 
 Status Cursor::open(const Database& db, const std::string& tableName) {
   return openFile(db.tablePath(tableName), tableName);
@@ -26,22 +29,32 @@ Status Cursor::openFile(const std::string& path, const std::string& tableName) {
   tag_ = -1;
   indexName_.clear();
   ranged_ = false;
+  rangeLowValues_.clear();
+  rangeHighValues_.clear();
   filter_ = Filter();
   filterText_.clear();
   filtered_ = false;
   error_.clear();
+  ++orderStamp_;
+  tableListener_ = table_->addWriteListener([this] { notify(Notice::TableWritten); });
+  notify(Notice::Opened);
   first();
   return Status::success();
 }
 
 void Cursor::close() {
+  const bool wasOpen = table_ != nullptr;
+  if (wasOpen && tableListener_) table_->removeWriteListener(tableListener_);
+  tableListener_ = 0;
   table_.reset();
+  ++orderStamp_;
   state_ = CursorState::Inactive;
   buffer_.clear();
   memos_.clear();
   modified_ = false;
   cur_ = -1;
   bof_ = eof_ = true;
+  if (wasOpen) notify(Notice::Closed);
 }
 
 bool Cursor::fail(const std::string& what) {
@@ -76,6 +89,7 @@ std::vector<TagDef> Cursor::tagDefs() const {
 
 Status Cursor::defineTag(const TagDef& tag) {
   if (!table_) return Status::failure("Table '" + name_ + "': not open");
+  ++orderStamp_;
   return table_->defineTag(tag);
 }
 
@@ -128,6 +142,9 @@ Status Cursor::setIndex(const std::string& tagName) {
   tag_ = tag;
   indexName_ = tag < 0 ? std::string() : table_->tagDefs()[static_cast<std::size_t>(tag)].name;
   ranged_ = false;
+  rangeLowValues_.clear();
+  rangeHighValues_.clear();
+  orderChanged();
   if (!validCurrent()) first();
   return Status::success();
 }
@@ -149,6 +166,9 @@ Status Cursor::setRange(const std::vector<std::string>& low, const std::vector<s
   rangeLow_ = lowKey;
   rangeHigh_ = highKey;
   ranged_ = true;
+  rangeLowValues_ = low;
+  rangeHighValues_ = high;
+  orderChanged();
   first();
   return Status::success();
 }
@@ -156,6 +176,9 @@ Status Cursor::setRange(const std::vector<std::string>& low, const std::vector<s
 void Cursor::cancelRange() {
   if (!table_ || !ranged_) return;
   ranged_ = false;
+  rangeLowValues_.clear();
+  rangeHighValues_.clear();
+  orderChanged();
   if (!validCurrent() || !visible(static_cast<std::uint32_t>(cur_))) first();
 }
 
@@ -169,12 +192,14 @@ Status Cursor::setFilter(const std::string& text) {
   }
   filter_ = std::move(compiled);
   filterText_ = text;
+  orderChanged();
   if (filtered_) first();
   return Status::success();
 }
 
 void Cursor::setFiltered(bool on) {
   filtered_ = on;
+  orderChanged();
   if (table_) first();
 }
 
@@ -209,6 +234,7 @@ void Cursor::scrolled() {
 
 void Cursor::dataChanged(const std::string& field) {
   if (onDataChange) onDataChange(*this, field);
+  notify(field.empty() ? Notice::RowChanged : Notice::FieldChanged, field);
 }
 
 bool Cursor::first() {
@@ -399,6 +425,7 @@ bool Cursor::post() {
   if (!table_) return fail("not open");
   if (state_ != CursorState::Edit && state_ != CursorState::Insert) return true;
   aborted_ = false;
+  notify(Notice::BeforePost);
   if (beforePost) beforePost(*this);
   if (aborted_) {
     aborted_ = false;

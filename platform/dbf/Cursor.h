@@ -110,6 +110,55 @@ class Cursor {
   bool setFieldBool(const std::string& field, bool value);
   bool clearField(const std::string& field);
 
+  // ---- reading without moving (for views) ----
+  // The file behind the cursor ("" when closed) and its write version, which
+  // changes on every write through any cursor on the file.
+  const std::string& filePath() const;
+  std::uint64_t tableVersion() const;
+  // The range in force, as given to setRange (false and empty when none).
+  bool hasRange() const { return ranged_; }
+  const std::vector<std::string>& rangeLow() const { return rangeLowValues_; }
+  const std::vector<std::string>& rangeHigh() const { return rangeHighValues_; }
+  // The rows visible through range and filter, by their position in the
+  // cursor's order (0 = first), found without moving this cursor and without
+  // any event. The positions are computed once and kept until the table is
+  // written or the order, range or filter changes, so reading a screenful
+  // anywhere in the table costs a few lookups.
+  int rowCountInOrder();
+  Bookmark bookmarkAt(int position);  // kNoBookmark outside 0 .. rowCountInOrder() - 1
+  int positionOfRow(Bookmark row);    // -1 when the row is not visible
+  // A field of a stored row as fieldAsString gives it (the row as the file
+  // holds it, never a pending edit); "" when there is no such row.
+  std::string fieldAsStringOf(Bookmark row, const std::string& field);
+
+  // ---- notices for views ----
+  // Any number of listeners, called after the event members below (which
+  // they do not replace): Opened and Closed; OrderChanged (index, range or
+  // filter); RowChanged and FieldChanged (with the field's name) at the
+  // moments onDataChange is called; BeforePost before beforePost runs;
+  // TableWritten after any cursor on the same file wrote it; ControlsEnabled
+  // by the last enableControls; Destroyed from the destructor.
+  enum class Notice {
+    Opened,
+    Closed,
+    OrderChanged,
+    RowChanged,
+    FieldChanged,
+    BeforePost,
+    TableWritten,
+    ControlsEnabled,
+    Destroyed
+  };
+  using Listener = std::function<void(Cursor&, Notice, const std::string& field)>;
+  int subscribe(Listener listener);  // the id to unsubscribe with
+  void unsubscribe(int id);
+  // Views bound to the cursor stay still while its controls are disabled
+  // (walks and bulk writes). The calls nest; the last enableControls sends
+  // ControlsEnabled so that the views refresh once.
+  void disableControls() { ++controlsDisabled_; }
+  void enableControls();
+  bool controlsDisabled() const { return controlsDisabled_ > 0; }
+
   // ---- events ----
   std::function<void(Cursor&)> onNewRecord;  // after append/insert, before the caller fills the row
   std::function<void(Cursor&)> beforePost;   // abort(): the row stays in edit
@@ -147,6 +196,12 @@ class Cursor {
   // logical one, formatted to the field in a numeric one.
   bool setFieldNumber(const std::string& field, double value, const std::string& text);
   bool formatInto(int field, double value, std::string& bytes);
+  // The text of field `i` of `record`; `pending` reads memo texts set in the
+  // edit buffer.
+  std::string fieldText(int i, const char* record, bool pending);
+  void notify(Notice notice, const std::string& field = std::string());
+  void orderChanged();
+  void buildRowCache();
 
   std::shared_ptr<Table> table_;
   std::string name_;
@@ -167,6 +222,18 @@ class Cursor {
   bool modified_ = false;
   long long savedCur_ = -1;
   bool aborted_ = false;
+  std::vector<std::string> rangeLowValues_, rangeHighValues_;
+  std::vector<std::pair<int, Listener>> listeners_;
+  int nextListener_ = 0;
+  int tableListener_ = 0;
+  int controlsDisabled_ = 0;
+  // Visible rows in order and the row of each record (-1 hidden), valid for
+  // the order stamp and table version they were built for.
+  std::vector<std::uint32_t> rows_;
+  std::vector<int> rowOfRecord_;
+  std::uint64_t orderStamp_ = 0;
+  std::uint64_t rowsStamp_ = ~std::uint64_t(0);
+  std::uint64_t rowsVersion_ = 0;
 };
 
 }  // namespace zel::dbf

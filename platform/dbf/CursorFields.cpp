@@ -74,6 +74,16 @@ std::string Cursor::fieldAsString(const std::string& field) {
   const int i = needField(field);
   const char* rec = currentRecord();
   if (i < 0 || !rec) return {};
+  return fieldText(i, rec, true);
+}
+
+std::string Cursor::fieldAsStringOf(Bookmark row, const std::string& field) {
+  const int i = needField(field);
+  if (i < 0 || row < 0 || row >= table_->physicalCount()) return {};
+  return fieldText(i, table_->record(static_cast<std::uint32_t>(row)), false);
+}
+
+std::string Cursor::fieldText(int i, const char* rec, bool pending) {
   const FieldDef& f = table_->fields()[static_cast<std::size_t>(i)];
   const char* bytes = rec + table_->fieldOffset(i);
   switch (f.type) {
@@ -85,7 +95,7 @@ std::string Cursor::fieldAsString(const std::string& field) {
       return v == 1 ? "T" : v == 0 ? "F" : "";
     }
     case 'M': {
-      if (auto it = memos_.find(i); it != memos_.end() && state_ != CursorState::Browse)
+      if (auto it = memos_.find(i); pending && it != memos_.end() && state_ != CursorState::Browse)
         return it->second;
       std::string text;
       Status status = table_->readMemo(i, rec, text);

@@ -190,12 +190,26 @@ class FilterParser {
     if (name.kind != Tok::Name || isKeyword(name.text))
       return error("field name expected at '" + name.text + "'");
     Node n;
-    n.field = table_.fieldIndex(name.text);
-    if (n.field < 0) return error("no field '" + name.text + "'");
+    Token field = name;
+    if (cp1252::equalNoCase(name.text, "UPPER") && tokens_[pos_ + 1].kind == Tok::LParen) {
+      pos_ += 2;
+      field = peek();
+      if (field.kind != Tok::Name || isKeyword(field.text))
+        return error("field name expected at '" + field.text + "'");
+      if (tokens_[pos_ + 1].kind != Tok::RParen) return error("')' expected");
+      ++pos_;
+      n.upper = true;
+    }
+    n.field = table_.fieldIndex(field.text);
+    if (n.field < 0) return error("no field '" + field.text + "'");
     ++pos_;
     const Token op = peek();
-    if (op.kind != Tok::Op) return error("comparison expected after '" + name.text + "'");
-    n.op = op.text == "="                         ? Op::Eq
+    const bool wordOp = op.kind == Tok::Name && (cp1252::equalNoCase(op.text, "STARTS") ||
+                                                 cp1252::equalNoCase(op.text, "CONTAINS"));
+    if (op.kind != Tok::Op && !wordOp)
+      return error("comparison expected after '" + field.text + "'");
+    n.op = wordOp           ? (cp1252::equalNoCase(op.text, "STARTS") ? Op::Starts : Op::Contains)
+           : op.text == "=" ? Op::Eq
            : (op.text == "<>" || op.text == "!=") ? Op::Ne
            : op.text == "<"                       ? Op::Lt
            : op.text == ">"                       ? Op::Gt
@@ -214,6 +228,9 @@ class FilterParser {
 
   Status bindValue(const FieldDef& field, const Token& value, Node& n) {
     const std::string where = "field '" + field.name + "': ";
+    const bool textOnly = n.upper || n.op == Op::Starts || n.op == Op::Contains;
+    if (textOnly && field.type != 'C')
+      return error(where + "UPPER, STARTS and CONTAINS need a character field");
     if (field.isNumeric()) {
       if (value.kind != Tok::Number && value.kind != Tok::Text)
         return error(where + "number expected");
@@ -234,7 +251,7 @@ class FilterParser {
     }
     if (field.type == 'M') return error(where + "memo fields cannot be filtered");
     if (value.kind != Tok::Text) return error(where + "quoted text expected");
-    n.text = value.text;
+    n.text = n.upper ? cp1252::upper(value.text) : value.text;
     while (!n.text.empty() && n.text.back() == ' ') n.text.pop_back();
     return Status::success();
   }
@@ -297,6 +314,14 @@ bool Filter::compareField(const Table& table, const char* record, const Node& n)
   } else {
     std::size_t len = static_cast<std::size_t>(f.width);
     while (len > 0 && (bytes[len - 1] == ' ' || bytes[len - 1] == '\0')) --len;
+    std::string upperText;
+    if (n.upper) {
+      upperText = cp1252::upper(std::string_view(bytes, len));
+      bytes = upperText.data();
+    }
+    const std::string_view text(bytes, len);
+    if (n.op == Op::Starts) return text.substr(0, n.text.size()) == n.text;
+    if (n.op == Op::Contains) return text.find(n.text) != std::string_view::npos;
     const std::size_t common = std::min(len, n.text.size());
     c = std::memcmp(bytes, n.text.data(), common);
     if (c == 0) c = len < n.text.size() ? -1 : (len > n.text.size() ? 1 : 0);
@@ -314,6 +339,9 @@ bool Filter::compareField(const Table& table, const char* record, const Node& n)
       return c <= 0;
     case Op::Ge:
       return c >= 0;
+    case Op::Starts:
+    case Op::Contains:
+      break;  // settled above for character fields
   }
   return false;
 }

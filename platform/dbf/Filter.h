@@ -6,8 +6,9 @@
 // Grammar (keywords in any case):
 //   expr    := term { OR term }
 //   term    := factor { AND factor }
-//   factor  := NOT factor | '(' expr ')' | FIELD op value
-//   op      := = | <> | != | < | > | <= | >=
+//   factor  := NOT factor | '(' expr ')' | field op value
+//   field   := FIELD | UPPER '(' FIELD ')'
+//   op      := = | <> | != | < | > | <= | >= | STARTS | CONTAINS
 //   value   := 'text' | "text" | number | TRUE | FALSE
 // Inside a quoted text the quote is written twice ('O''Neill'). Build texts
 // from outside values with quoteLiteral, never by pasting them in: the parser
@@ -23,6 +24,11 @@
 // is held as one node with its terms side by side and evaluated in a loop, so
 // its length never deepens the call stack. Only brackets and NOT nest, and
 // they are refused past 200 levels.
+//
+// STARTS and CONTAINS take a character field and a quoted text: the field's
+// text begins with, or holds, the text. UPPER(FIELD) compares a character
+// field without regard to case (Windows-1252 casing): the field's text and
+// the quoted text are both upper-cased, as in UPPER(NOMBRE) CONTAINS 'ana'.
 
 #include <memory>
 #include <string>
@@ -48,7 +54,7 @@ class Filter {
 
  private:
   enum class Kind { Or, And, Not, Compare };
-  enum class Op { Eq, Ne, Lt, Gt, Le, Ge };
+  enum class Op { Eq, Ne, Lt, Gt, Le, Ge, Starts, Contains };
   struct Node {
     Kind kind = Kind::Compare;
     // The terms of an AND or OR chain in text order, or the one operand of NOT.
@@ -56,6 +62,7 @@ class Filter {
     int field = -1;
     Op op = Op::Eq;
     bool numeric = false;
+    bool upper = false;  // UPPER(FIELD): compared upper-cased
     double number = 0;
     std::string text;
   };

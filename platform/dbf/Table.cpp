@@ -226,7 +226,7 @@ Status Table::update(std::uint32_t recno, std::string bytes,
   linkIntoTags(recno);
   if (wasDeleted && !isDeleted(recno)) --deleted_;
   if (!wasDeleted && isDeleted(recno)) ++deleted_;
-  ++version_;
+  written();
   return Status::success();
 }
 
@@ -248,7 +248,7 @@ Status Table::append(std::string bytes, const std::map<int, std::string>& memos,
   status = writeHeaderCount();
   if (!status) return status;
   linkIntoTags(recno);
-  ++version_;
+  written();
   return Status::success();
 }
 
@@ -287,8 +287,34 @@ Status Table::empty() {
     tag.order.clear();
     tag.built = true;
   }
-  ++version_;
+  written();
   return Status::success();
+}
+
+// ---- write listeners --------------------------------------------------------
+
+int Table::addWriteListener(std::function<void()> listener) {
+  writeListeners_.emplace_back(++nextListener_, std::move(listener));
+  return nextListener_;
+}
+
+void Table::removeWriteListener(int id) {
+  std::erase_if(writeListeners_, [id](const auto& entry) { return entry.first == id; });
+}
+
+void Table::written() {
+  ++version_;
+  // By id over a copy: a listener may add or remove listeners while it
+  // runs, and one removed meanwhile is not called any more.
+  std::vector<int> ids;
+  for (const auto& entry : writeListeners_) ids.push_back(entry.first);
+  for (int id : ids) {
+    auto it = std::find_if(writeListeners_.begin(), writeListeners_.end(),
+                           [id](const auto& entry) { return entry.first == id; });
+    if (it == writeListeners_.end() || !it->second) continue;
+    const std::function<void()> listener = it->second;
+    listener();
+  }
 }
 
 // ---- tags ------------------------------------------------------------------

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -58,6 +59,10 @@ class Table {
   bool isDeleted(std::uint32_t recno) const { return record(recno)[0] == '*'; }
   // Changes on every write; cursors use it to know their cached positions are stale.
   std::uint64_t version() const { return version_; }
+  // Listeners called after every write (update, append, delete, empty),
+  // whichever cursor made it. The id removes the listener again.
+  int addWriteListener(std::function<void()> listener);
+  void removeWriteListener(int id);
 
   std::string blankRecord() const { return std::string(layout_.recordLength, ' '); }
   Status readMemo(int field, const char* record, std::string& text) const;
@@ -105,6 +110,7 @@ class Table {
   Status clearIndexFlag();
   Status storeMemos(std::string& bytes, const std::map<int, std::string>& memos);
   Status failure(const std::string& what) const;
+  void written();
 
   std::string name_;
   std::string path_;
@@ -123,6 +129,8 @@ class Table {
   std::FILE* memoFile_ = nullptr;
   std::string memo_;
   int memoBlockSize_ = format::kMemoBlockSize;
+  std::vector<std::pair<int, std::function<void()>>> writeListeners_;
+  int nextListener_ = 0;
 };
 
 }  // namespace zel::dbf

@@ -1,0 +1,62 @@
+#pragma once
+// The laid-out report: pages of drawing operations in report pixels, from
+// the top-left corner of the paper, plus the texts of the detail rows for
+// the CSV and HTML exports. Tests inspect it; the painters draw it.
+
+#include <QColor>
+#include <QFont>
+#include <QRectF>
+#include <QString>
+#include <string>
+#include <vector>
+
+#include "platform/report/Item.h"
+#include "platform/report/PageSetup.h"
+
+namespace zel::report {
+
+struct DrawOp {
+  // A Box is a rectangle (a shape, or the background and frame of a text
+  // item); a Text is the text of an item, drawn inside its rectangle.
+  enum class Kind { Box, Text };
+  Kind kind = Kind::Text;
+  std::string item;  // the name of the item it comes from
+  QRectF rect;
+
+  // Text
+  QString text;
+  QFont font;
+  QColor color;
+  HAlign alignment = HAlign::Left;
+  bool wordWrap = false;
+
+  // Box: the pen draws the sides named in `sides`.
+  PenStyle pen = PenStyle::Clear;
+  QColor penColor;
+  Frame sides;
+  FillStyle fill = FillStyle::Clear;
+  QColor fillColor;
+};
+
+struct Page {
+  int number = 0;
+  std::vector<DrawOp> ops;  // from the back to the front
+
+  std::vector<const DrawOp*> texts() const;
+  // The first text operation whose text equals `text`; null when none.
+  const DrawOp* findText(const QString& text) const;
+  // Every text operation of an item, in drawing order.
+  std::vector<const DrawOp*> opsOf(const std::string& item) const;
+};
+
+struct Document {
+  std::string title;
+  PageSetup page;
+  std::vector<Page> pages;
+  std::vector<std::string> columnTitles;
+  // One row per printed detail or sub-detail band: the texts of its
+  // switched-on text items from left to right (Windows-1252 bytes).
+  std::vector<std::vector<std::string>> rows;
+};
+
+}  // namespace zel::report

@@ -1,0 +1,67 @@
+#pragma once
+// Small reports and helpers shared by the report-layer tests.
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <string>
+
+#include "platform/report/Layout.h"
+#include "platform/report/Report.h"
+#include "platform/report/Units.h"
+
+namespace zel::report::testing {
+
+// A5 portrait (148 x 210 mm), 10 mm margins, a 75-pixel page header holding
+// "P.: n", and `rows` detail bands of 20 pixels from a need-data callback,
+// each holding a label named "row" whose text is the row number.
+struct A5Listing {
+  Report report;
+  int rows = 0;
+  int supplied = 0;
+  int asked = 0;
+
+  explicit A5Listing(int rowCount) : rows(rowCount) {
+    report.title = "Prueba";
+    report.page.paperWidth = 148;
+    report.page.paperLength = 210;
+    report.font = QFont(QStringLiteral("Arial"), 8);
+    report.pageHeader.height = 75;
+    report.pageHeader.addSystemData(SystemDataKind::PageNumber, "P.: ", 0, 0, 100, 16).name =
+        "page";
+    report.detail.height = 20;
+    Item& label = report.detail.addLabel("", 5, 2, 200, 16);
+    label.name = "row";
+    report.beforePrint = [this](RunControl&) { supplied = asked = 0; };
+    report.needData = [this](RunControl&) {
+      ++asked;
+      if (supplied >= rows) return false;
+      ++supplied;
+      return true;
+    };
+    report.detail.beforePrint = [this](Band& band, RunControl&) {
+      band.find("row")->text = std::to_string(supplied);
+      return true;
+    };
+  }
+
+  // Rows that fit below the page header, as the page measures them.
+  double rowsPerPage() const {
+    const PageSetup& p = report.page;
+    return static_cast<int>((p.bodyBottom() - p.bodyTop() - 75) / 20);
+  }
+};
+
+inline int countOps(const Page& page, const std::string& item) {
+  return static_cast<int>(page.opsOf(item).size());
+}
+
+// Runs a tool with an argument list and returns what it printed.
+inline QString runTool(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  if (!process.waitForFinished(30000)) return {};
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+}  // namespace zel::report::testing

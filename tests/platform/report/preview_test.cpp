@@ -1,0 +1,92 @@
+#include "platform/report/Preview.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include "tests/platform/report/ReportTestSupport.h"
+#include "tests/support/ScriptedScreen.h"
+
+using namespace zel::report;
+using zel::report::testing::A5Listing;
+
+namespace {
+
+Document threePages() {
+  A5Listing listing(70);
+  return *layoutReport(listing.report);
+}
+
+QToolButton* button(PreviewDialog& dialog, const char* name) {
+  auto* b = dialog.findChild<QToolButton*>(QLatin1String(name));
+  EXPECT_NE(b, nullptr) << name;
+  return b;
+}
+
+QImage shown(PreviewDialog& dialog) {
+  return dialog.findChild<QLabel*>(QStringLiteral("PageView"))->pixmap().toImage();
+}
+
+}  // namespace
+
+TEST(ReportPreview, NextAndPriorChangeThePageShown) {
+  PreviewDialog dialog(threePages());
+  dialog.show();
+  auto* label = dialog.findChild<QLabel*>(QStringLiteral("PageLabel"));
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text(), QStringLiteral("Página 1 de 3"));
+  const QImage first = shown(dialog);
+  EXPECT_FALSE(button(dialog, "PriorPage")->isEnabled());
+
+  QTest::mouseClick(button(dialog, "NextPage"), Qt::LeftButton);
+  EXPECT_EQ(dialog.currentPage(), 1);
+  EXPECT_EQ(label->text(), QStringLiteral("Página 2 de 3"));
+  EXPECT_NE(shown(dialog), first);
+
+  QTest::mouseClick(button(dialog, "PriorPage"), Qt::LeftButton);
+  EXPECT_EQ(dialog.currentPage(), 0);
+  EXPECT_EQ(shown(dialog), first);
+
+  QTest::mouseClick(button(dialog, "LastPage"), Qt::LeftButton);
+  EXPECT_EQ(dialog.currentPage(), 2);
+  EXPECT_FALSE(button(dialog, "NextPage")->isEnabled());
+  QTest::mouseClick(button(dialog, "FirstPage"), Qt::LeftButton);
+  EXPECT_EQ(dialog.currentPage(), 0);
+}
+
+TEST(ReportPreview, ZoomScalesThePage) {
+  PreviewDialog dialog(threePages());
+  const int width = shown(dialog).width();
+  QTest::mouseClick(button(dialog, "ZoomIn"), Qt::LeftButton);
+  EXPECT_DOUBLE_EQ(dialog.zoom(), 1.25);
+  EXPECT_NEAR(shown(dialog).width(), width * 1.25, 1);
+  QTest::mouseClick(button(dialog, "Zoom100"), Qt::LeftButton);
+  EXPECT_EQ(shown(dialog).width(), width);
+  for (const char* name : {"ZoomOut", "ZoomWidth", "Print", "Save", "Close"}) button(dialog, name);
+}
+
+TEST(ReportPreview, SaveActionsWriteTheChosenFormat) {
+  QTemporaryDir dir;
+  PreviewDialog dialog(threePages());
+  std::vector<SaveFormat> asked;
+  dialog.chooseFile = [&](SaveFormat format) {
+    asked.push_back(format);
+    return format == SaveFormat::Csv ? QString() : dir.filePath(QStringLiteral("vista"));
+  };
+  zel::ScriptedScreen screen;
+  for (const char* name : {"SavePdf", "SavePng", "SaveJpeg", "SaveBmp", "SaveCsv", "SaveHtml"}) {
+    auto* action = dialog.findChild<QAction*>(QLatin1String(name));
+    ASSERT_NE(action, nullptr) << name;
+    action->trigger();
+  }
+  EXPECT_EQ(asked.size(), 6u);
+  for (const char* file :
+       {"vista.pdf", "vista.png", "vista_3.png", "vista.jpg", "vista.bmp", "vista.html"})
+    EXPECT_TRUE(QFile::exists(dir.filePath(QLatin1String(file)))) << file;
+  EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("vista.csv"))));  // cancelled
+  EXPECT_TRUE(screen.messages().empty());
+}
