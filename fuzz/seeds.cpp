@@ -134,6 +134,7 @@ void filterSeeds(const fs::path& corpus) {
       "(ASIG <> '') AND (N != 0) OR MARCA = 'F'",
       "NOT NOT (N <= 9)",
       "N>0 AND N>0 AND N>0 AND N<9",
+      "ASIG STARTS 'MA' OR UPPER(ASIG) CONTAINS '\xF1u'",
   };
   int n = 0;
   for (const char* text : filters) writeSeed(corpus / "filter", "f" + std::to_string(n++), text);
