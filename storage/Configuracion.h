@@ -142,6 +142,8 @@ class VentanaConfiguracion {
   virtual int AnchoVentana() const = 0;
   virtual int AltoVentana() const = 0;
   virtual int AltoPantalla() const = 0;
+  // Height of the toolbar panel PanelSBAbrir (a new document sizes PanelSol by it).
+  virtual int AltoBarraAbrir() const { return 0; }
   // Sizes PanelInfo and PanelSol (and remembers the solution-panel height).
   virtual void AplicarPaneles(int anchoInfo, int altoSol) = 0;
   virtual bool Sincro() const = 0;  // CBSincro

@@ -2,12 +2,11 @@
 
 #include <cstring>
 #include <filesystem>
-#include <string>
-#include <vector>
 
 #include "model/Carpetas.h"
 #include "platform/core/Cp1252.h"
 #include "storage/Documento.h"
+#include "storage/RutasDocumento.h"
 
 namespace zel {
 
@@ -15,43 +14,60 @@ char Historia[ENTRADAS_HISTORIA][TAM_ENTRADA_HISTORIA];
 
 namespace {
 
-ReconstruirMenusHistoria menusHistoria = nullptr;
+void SinMenusHistoria() {}
+
+ReconstruirMenusHistoria menusHistoria = SinMenusHistoria;
 constexpr int ULTIMA = ENTRADAS_HISTORIA - 2;  // slot of the newest document
 
-// Keeps the distinct entries of slots 0 to 4 (the later of two equal ones),
-// plus `nueva` when given, and packs them towards slot 4 in their order.
+// Keeps the distinct entries of slots 0 to 4 (the later of two that differ
+// only in case), plus `nueva` when given, and packs the last five towards
+// slot 4 in their order.
 void Compacta(const std::string& nueva) {
   std::vector<std::string> lista;
   for (int i = 0; i <= ULTIMA; ++i) {
-    Historia[i][TAM_ENTRADA_HISTORIA - 1] = '\0';
-    if (Historia[i][0] != '\0') lista.emplace_back(Historia[i]);
+    const std::string entrada = cp1252::fieldText(Historia[i], TAM_ENTRADA_HISTORIA);
+    if (!entrada.empty()) lista.push_back(entrada);
   }
   if (!nueva.empty()) lista.push_back(nueva);
   std::vector<std::string> distintas;
   for (size_t i = 0; i < lista.size(); ++i) {
     bool repetida = false;
     for (size_t j = i + 1; j < lista.size(); ++j)
-      if (cp1252::equalNoCase(lista[i], lista[j])) repetida = true;
+      if (MismoDocumento(lista[i], lista[j])) repetida = true;
     if (!repetida) distintas.push_back(lista[i]);
   }
   std::memset(Historia, 0, sizeof Historia);
   const size_t cuantas = distintas.size() < ULTIMA + 1 ? distintas.size() : ULTIMA + 1;
   for (size_t k = 0; k < cuantas; ++k) {
     const std::string& texto = distintas[distintas.size() - cuantas + k];
-    std::strncpy(Historia[ULTIMA + 1 - cuantas + k], texto.c_str(), TAM_ENTRADA_HISTORIA - 1);
+    cp1252::copyToField(Historia[ULTIMA + 1 - cuantas + k], TAM_ENTRADA_HISTORIA, texto);
   }
 }
 
 }  // namespace
 
-void FijarMenusHistoria(ReconstruirMenusHistoria reconstruir) { menusHistoria = reconstruir; }
+ReconstruirMenusHistoria FijarMenusHistoria(ReconstruirMenusHistoria reconstruir) {
+  ReconstruirMenusHistoria anterior = menusHistoria == SinMenusHistoria ? nullptr : menusHistoria;
+  menusHistoria = reconstruir ? reconstruir : SinMenusHistoria;
+  return anterior;
+}
+
+std::vector<std::string> EntradasHistoria() {
+  std::vector<std::string> entradas;
+  for (int i = ULTIMA; i >= 0; --i) {
+    const std::string entrada = cp1252::fieldText(Historia[i], TAM_ENTRADA_HISTORIA);
+    if (!entrada.empty()) entradas.push_back(entrada);
+  }
+  return entradas;
+}
 
 void ActualizarHistoria() {
-  const std::string extension = std::filesystem::path(ArchivoDatos).extension().string();
-  if (!ArchivoDatos.empty() && cp1252::equalNoCase(extension, ".DAT") &&
-      !cp1252::equalNoCase(ArchivoDatos, Historia[ULTIMA]))
-    Compacta(cp1252::lower(ArchivoDatos));
-  if (menusHistoria != nullptr) menusHistoria();
+  const std::string ultima = cp1252::fieldText(Historia[ULTIMA], TAM_ENTRADA_HISTORIA);
+  // A path too long for a slot would come back cut: it is not listed.
+  if (!ArchivoDatos.empty() && ArchivoDatos.size() < TAM_ENTRADA_HISTORIA &&
+      EsExtensionDat(ArchivoDatos) && !MismoDocumento(ArchivoDatos, ultima))
+    Compacta(ArchivoDatos);
+  menusHistoria();
   if (!ArchivoDatos.empty()) DirDatos = std::filesystem::path(ArchivoDatos).parent_path().string();
 }
 

@@ -1,0 +1,40 @@
+#pragma once
+// The seam through which the headless core asks the planner for a file: the
+// program's open and save dialogs. The shell installs one that shows the
+// system's file dialogs; tests install a scripted one. Without either, the
+// stand-in chooses nothing, as if the planner had cancelled.
+//
+// Paths cross the seam in the file system's encoding (UTF-8); the filter's
+// descriptions are Windows-1252 bytes, converted by the implementation that
+// shows them.
+
+#include <optional>
+#include <string>
+
+namespace zel {
+
+struct FileRequest {
+  std::string folder;  // the folder the dialog opens in
+  // Pairs of description and pattern separated by '|':
+  // "Archivos de datos|*.dat" or "Datos|*.dat|Todos|*.*".
+  std::string filter;
+  std::string proposedName;      // a file name or a full path; may be empty
+  std::string defaultExtension;  // without the dot: added when the planner types none
+};
+
+class FileChooser {
+ public:
+  virtual ~FileChooser() = default;
+  // An existing file to read; nothing when the planner cancels.
+  virtual std::optional<std::string> chooseToOpen(const FileRequest& request) = 0;
+  // A path to write; nothing when the planner cancels. When the chosen file
+  // exists, the chooser has already asked whether to replace it.
+  virtual std::optional<std::string> chooseToSave(const FileRequest& request) = 0;
+};
+
+// The chooser in force.
+FileChooser& fileChooser();
+// Installs a chooser (nullptr restores the stand-in) and returns the previous.
+FileChooser* setFileChooser(FileChooser* chooser);
+
+}  // namespace zel
