@@ -5,6 +5,7 @@
 #include "model/Anillos.h"
 #include "model/Cuadricula.h"
 #include "model/Modelo.h"
+#include "model/RecuentoUsosProf.h"
 #include "platform/core/Screen.h"
 
 namespace zel {
@@ -79,6 +80,10 @@ int ReconstruirOcupacion() {
     }
   }
   for (int s = 0; s <= UltimaSesion; ++s) AsignaProfEnlace(s);
+  // The uses read from the file (and those AsignaProfEnlace has just added)
+  // are replaced by one count from the sessions, so a save and a load never
+  // change them.
+  RecuentaUsosProf();
   return sinColocar;
 }
 
