@@ -74,10 +74,8 @@ void MoverEditadaGen(int s);
 void MoverAnillo(int s);
 
 // The regeneration of the model after data changes, which the preparation
-// of the modes other than "PonerTodas" runs. Until one is installed, a plain
-// stand-in is used: it keeps a built session stack and its placement as they
-// are, and builds the stack (keys, numbering, stack) when there is none.
-// Returns 1 regenerated, 0 failed. Installed as every seam is
+// of the modes other than "PonerTodas" runs: Regenerar (model/Regenerar.h)
+// unless a test installs another. Returns 1 regenerated, 0 failed. Installed as every seam is
 // (model/Seams.h): nullptr stands for the stand-in.
 using FuncionRegenerar = int (*)();
 FuncionRegenerar FijarRegenerar(FuncionRegenerar regenerar);
