@@ -1,30 +1,32 @@
 #include "app/MainForm.h"
 
-#include <QStatusBar>
-
 #include "app/MenuArchivo.h"
 #include "model/Modelo.h"
+#include "model/Traduccion.h"
 #include "storage/Configuracion.h"
 #include "storage/TablasTrabajo.h"
 
-TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
+TMainForm::TMainForm(zel::TDataMod* datos, QWidget* parent)
+    : QMainWindow(parent), instalacion_(*this, datos) {
   setObjectName("MainForm");
   // Two blanks: the document path follows them once a document is open.
   setWindowTitle("Zelterra  ");
   resize(1024, 700);
 
-  screen_.setDialogParent(this);
-  screen_.setStatusBar(statusBar());
-  zel::setScreen(&screen_);
-
-  zel::ReservaMemoria();
+  // Without the model's arrays nothing of the program can run: the planner
+  // is told, and the program ends without showing the window (main).
+  if (zel::ReservaMemoria() == 0) {
+    zel::MensajeMemoriaInsuficiente("EN RESERVAMEMORIA");
+    return;
+  }
+  preparada_ = true;
   zel::LeerConfiguracion(zel::ConfGlobal);
   zel::CrearTablas();
   new MenuArchivo(this);
 }
 
 TMainForm::~TMainForm() {
-  zel::SalvarConfiguracion(zel::ConfGlobal);
+  // A window that never held the model writes no settings over the file.
+  if (preparada_) zel::SalvarConfiguracion(zel::ConfGlobal);
   zel::LiberaMemoria();
-  zel::setScreen(nullptr);
 }

@@ -30,10 +30,8 @@ QAction* Elemento(QMenu* menu, const char* nombre, const char* texto, Comando co
 
 }  // namespace
 
-MenuArchivo::MenuArchivo(QMainWindow* ventana)
-    : QObject(ventana), ventana_(ventana), elector_(ventana) {
+MenuArchivo::MenuArchivo(QMainWindow* ventana) : QObject(ventana), ventana_(ventana) {
   setObjectName("MenuArchivo");
-  zel::setFileChooser(&elector_);
   QMenu* menu = ventana->menuBar()->addMenu("Archivo");
   menu->setObjectName("MArchivo");
   Elemento(menu, "MNuevosDatos", "&Nuevos datos", [] { zel::FileNew(); });
@@ -60,7 +58,7 @@ MenuArchivo::MenuArchivo(QMainWindow* ventana)
            [this] { MCopiaSeguridadClick(ventana_); });
 
   instalado = this;
-  zel::FijarMenusHistoria(ReconstruirMenusHistoria);
+  menusAnteriores_ = zel::FijarMenusHistoria(ReconstruirMenusHistoria);
   zel::ActualizarHistoria();
 
   temporizador_.setInterval(1000);
@@ -69,9 +67,8 @@ MenuArchivo::MenuArchivo(QMainWindow* ventana)
 }
 
 MenuArchivo::~MenuArchivo() {
-  zel::FijarMenusHistoria(nullptr);
+  zel::FijarMenusHistoria(menusAnteriores_);
   instalado = nullptr;
-  zel::setFileChooser(nullptr);
 }
 
 void MenuArchivo::ReconstruirHistoria() {

@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <array>
 
-#include "platform/widgets/QtFileChooser.h"
+#include "storage/Historia.h"
 #include "storage/RelojRespaldo.h"
 
 class QAction;
@@ -17,7 +17,9 @@ class QMainWindow;
 class MenuArchivo : public QObject {
   Q_OBJECT
  public:
-  // Adds the menu to `ventana` and installs the file chooser and the history hook.
+  // Adds the menu to `ventana` and installs the history hook (the menus
+  // rebuilt from the recent list) until it goes; the file dialogs are the
+  // ones the main window's installation (InstalacionVentanas) put in force.
   explicit MenuArchivo(QMainWindow* ventana);
   ~MenuArchivo() override;
 
@@ -26,7 +28,7 @@ class MenuArchivo : public QObject {
 
  private:
   QMainWindow* ventana_;
-  zel::QtFileChooser elector_;
+  zel::ReconstruirMenusHistoria menusAnteriores_ = nullptr;
   zel::RelojRespaldo reloj_;
   QTimer temporizador_;
   std::array<QAction*, 5> historia_{};

@@ -1,10 +1,10 @@
 #include <QApplication>
 #include <QDir>
+#include <cstdlib>
 
 #include "app/MainForm.h"
 #include "model/Carpetas.h"
 #include "storage/ModuloDatos.h"
-#include "storage/ServiciosAlmacen.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -14,13 +14,8 @@ int main(int argc, char** argv) {
   zel::FijarDirPrograma(QDir::currentPath().toStdString());
 
   zel::TDataMod dataMod;
-  zel::InstalarServiciosAlmacen(dataMod);
-  int result = 0;
-  {
-    TMainForm mainForm;
-    mainForm.show();
-    result = app.exec();
-  }
-  zel::RetirarServiciosAlmacen();
-  return result;
+  TMainForm mainForm(&dataMod);
+  if (!mainForm.preparada()) return EXIT_FAILURE;
+  mainForm.show();
+  return app.exec();
 }

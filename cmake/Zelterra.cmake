@@ -24,13 +24,21 @@ function(zel_add_library target)
   endif()
 endfunction()
 
-# zel_add_tests(<name> [GUI] [LINKS <libs>...])
+# zel_add_tests(<name> [GUI] [TIMEOUT <seconds>] [LINKS <libs>...])
 # Builds test_<name> from the *_test.cpp files of the current folder plus any
 # helper .cpp files beside them. GUI suites get a main that creates a
 # QApplication; every suite runs with the offscreen platform. ZEL_SOURCE_DIR
 # and ZEL_PROGRAM_DIR are compiled in as text.
+#
+# Every test has a time limit (ZEL_TEST_TIMEOUT seconds unless the suite
+# gives its own): a test that waits for a window nobody will close, or a
+# search that never ends, fails instead of hanging the test command.
+set(ZEL_TEST_TIMEOUT 120 CACHE STRING "Seconds a single test may run before CTest stops it")
 function(zel_add_tests name)
-  cmake_parse_arguments(ARG "GUI" "" "LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI" "TIMEOUT" "LINKS" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT ${ZEL_TEST_TIMEOUT})
+  endif()
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
@@ -48,6 +56,7 @@ function(zel_add_tests name)
     ZEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}" ZEL_PROGRAM_DIR="${ZEL_PROGRAM_DIR}")
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+    PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT ${ARG_TIMEOUT})
 endfunction()

@@ -1,43 +1,21 @@
 #include "generation/AnfitrionGenerar.h"
 
 #include <chrono>
+#include <string>
 
 #include "generation/EstadoGenerar.h"
+#include "platform/core/Screen.h"
 
 namespace zel {
 
-void AnfitrionSilencioso::ponerEtiqueta(EtiquetaGenerar etiqueta, const std::string& texto) {
-  etiquetas[etiqueta] = texto;
-}
-
-void AnfitrionSilencioso::mostrarBoton(BotonGenerar boton, bool visible) {
-  botones[boton] = visible;
-}
-
-void AnfitrionSilencioso::procesarEventos() {
-  ++eventosProcesados;
-  if (alProcesar) alProcesar();
-}
-
 namespace {
 
-AnfitrionGenerar* instalado = nullptr;
 std::chrono::steady_clock::time_point ultimoProceso{};
 bool procesado = false;
 
-AnfitrionSilencioso& silencioso() {
-  static AnfitrionSilencioso anfitrion;
-  return anfitrion;
-}
-
 }  // namespace
 
-AnfitrionGenerar& Anfitrion() { return instalado ? *instalado : silencioso(); }
-
-void FijarAnfitrion(AnfitrionGenerar* anfitrion) {
-  instalado = anfitrion;
-  procesado = false;
-}
+void OlvidarEventosProcesados() { procesado = false; }
 
 void ProcesarEventosPendientes(bool forzar) {
   const auto ahora = std::chrono::steady_clock::now();
@@ -47,11 +25,11 @@ void ProcesarEventosPendientes(bool forzar) {
   }
   procesado = true;
   ultimoProceso = ahora;
-  Anfitrion().procesarEventos();
+  screen().processEvents();
 }
 
 void MostrarMemoria() {
-  Anfitrion().ponerEtiqueta(EtiquetaGenerar::MemDisp, std::to_string(MemoriaNodos * 100));
+  ventanaGenerar().ponerEtiqueta(EtiquetaGenerar::MemDisp, std::to_string(MemoriaNodos * 100));
   ProcesarEventosPendientes();
 }
 

@@ -31,17 +31,17 @@ bool EnConexionFlexible(int r) {
 bool ModoEditada() { return ModoGenerar == "PonerEditada" || ModoGenerar == "MoverEditada"; }
 
 void BotonesEnMarcha(bool enMarcha) {
-  AnfitrionGenerar& anfitrion = Anfitrion();
-  anfitrion.mostrarBoton(BotonGenerar::Parar, enMarcha);
-  anfitrion.mostrarBoton(BotonGenerar::SigSes, enMarcha);
-  anfitrion.mostrarBoton(BotonGenerar::Generar, !enMarcha);
-  anfitrion.mostrarBoton(BotonGenerar::Salir, !enMarcha);
+  VentanaGenerar& dialogo = ventanaGenerar();
+  dialogo.mostrarBoton(BotonGenerar::Parar, enMarcha);
+  dialogo.mostrarBoton(BotonGenerar::SigSes, enMarcha);
+  dialogo.mostrarBoton(BotonGenerar::Generar, !enMarcha);
+  dialogo.mostrarBoton(BotonGenerar::Salir, !enMarcha);
 }
 
 // The planner's choice among the sorted proposals. 1 when one was applied and
 // the run goes on.
 int EligeCombinacion() {
-  const int eleccion = Dialogo().mostrarCambios();
+  const int eleccion = ventanaGenerar().mostrarCambios();
   if (eleccion == 3) {
     BPararClick();
     return 0;
@@ -77,7 +77,8 @@ void GuardarCombinacion(const NodoBusqueda* nodos) {
   destino.NumMovimientos = nueva.NumMovimientos;
   PuntuarEn(destino);
   ++NumCombinaciones;
-  Anfitrion().ponerEtiqueta(EtiquetaGenerar::CombEncontradas, std::to_string(NumCombinaciones));
+  ventanaGenerar().ponerEtiqueta(EtiquetaGenerar::CombEncontradas,
+                                 std::to_string(NumCombinaciones));
 }
 
 int ColocaAvanzada(int r, int celdaAnterior) {
@@ -86,13 +87,13 @@ int ColocaAvanzada(int r, int celdaAnterior) {
   ArbolBusqueda = nullptr;
   Alternancia = AlternanciaMin = 0;
   MinSesionesActual = 0;
-  AnfitrionGenerar& anfitrion = Anfitrion();
+  VentanaGenerar& dialogo = ventanaGenerar();
   for (EtiquetaGenerar e : {EtiquetaGenerar::Pond, EtiquetaGenerar::Alter, EtiquetaGenerar::Contig,
                             EtiquetaGenerar::Prefer, EtiquetaGenerar::Prohib}) {
-    anfitrion.ponerEtiqueta(e, "");
+    dialogo.ponerEtiqueta(e, "");
   }
   for (int d = 0; d < Potencia; ++d) {
-    anfitrion.ponerEtiqueta(EtiquetaGenerar::Pot, std::to_string(d + 1));
+    dialogo.ponerEtiqueta(EtiquetaGenerar::Pot, std::to_string(d + 1));
     if (IntentoColocacion(r, celdaAnterior, d, 0, 0, 0, 0) < 0) return 0;
   }
   if (NumCombinaciones == 0) {

@@ -51,8 +51,9 @@ class CopiaRespaldo {
   // document's modified flags are left as they are. 1 written, 0 not.
   virtual int escribir(const std::string& ruta) = 0;
 };
-// Installs the writer (not owned); null: no copy.
-void FijarCopiaRespaldo(CopiaRespaldo* copia);
+// Installs the writer (not owned) and returns the previous one, as every
+// seam (model/Seams.h); the stand-in, nullptr, writes no copy.
+CopiaRespaldo* FijarCopiaRespaldo(CopiaRespaldo* copia);
 
 // The name used for the copy: `nombre` when it is a plain file name (not
 // empty, no folder separator or drive colon, not "." or ".."), else

@@ -14,6 +14,7 @@
 #include "model/Carpetas.h"
 #include "model/Textos.h"
 #include "model/Traduccion.h"
+#include "platform/core/Screen.h"
 
 namespace zel {
 
@@ -22,11 +23,11 @@ namespace {
 CopiaRespaldo* copiaRespaldo = nullptr;
 
 void Botones(bool parar, bool sigSes, bool generar, bool salir) {
-  AnfitrionGenerar& anfitrion = Anfitrion();
-  anfitrion.mostrarBoton(BotonGenerar::Parar, parar);
-  anfitrion.mostrarBoton(BotonGenerar::SigSes, sigSes);
-  anfitrion.mostrarBoton(BotonGenerar::Generar, generar);
-  anfitrion.mostrarBoton(BotonGenerar::Salir, salir);
+  VentanaGenerar& dialogo = ventanaGenerar();
+  dialogo.mostrarBoton(BotonGenerar::Parar, parar);
+  dialogo.mostrarBoton(BotonGenerar::SigSes, sigSes);
+  dialogo.mostrarBoton(BotonGenerar::Generar, generar);
+  dialogo.mostrarBoton(BotonGenerar::Salir, salir);
 }
 
 std::string Banner() {
@@ -76,7 +77,11 @@ void EscribeCopiaRespaldo() {
 
 }  // namespace
 
-void FijarCopiaRespaldo(CopiaRespaldo* copia) { copiaRespaldo = copia; }
+CopiaRespaldo* FijarCopiaRespaldo(CopiaRespaldo* copia) {
+  CopiaRespaldo* anterior = copiaRespaldo;
+  copiaRespaldo = copia;
+  return anterior;
+}
 
 std::string NombreCopiaRespaldo(const std::string& nombre) {
   const bool valido = !nombre.empty() && nombre != "." && nombre != ".." &&
@@ -86,17 +91,17 @@ std::string NombreCopiaRespaldo(const std::string& nombre) {
 }
 
 void MostrarProgreso(int s) {
-  AnfitrionGenerar& anfitrion = Anfitrion();
-  anfitrion.ponerEtiqueta(EtiquetaGenerar::TotSes, std::to_string(UltimaSesion));
-  anfitrion.ponerEtiqueta(EtiquetaGenerar::ActSes, std::to_string(s + 1));
-  anfitrion.ponerEtiqueta(EtiquetaGenerar::CombEncontradas, "0");
+  VentanaGenerar& dialogo = ventanaGenerar();
+  dialogo.ponerEtiqueta(EtiquetaGenerar::TotSes, std::to_string(UltimaSesion));
+  dialogo.ponerEtiqueta(EtiquetaGenerar::ActSes, std::to_string(s + 1));
+  dialogo.ponerEtiqueta(EtiquetaGenerar::CombEncontradas, "0");
   const int sinColocar =
       ModoGenerar == "PonerTodas" ? s + SinColocarEntre(s + 1, UltimaSesion) : SinColocar();
   const std::string cuenta = std::to_string(sinColocar);
-  anfitrion.ponerEtiqueta(EtiquetaGenerar::SinColSes, cuenta);
+  dialogo.ponerEtiqueta(EtiquetaGenerar::SinColSes, cuenta);
   char descripcion[TAM_DESCRIPCION];
   DescribirSesion(s, descripcion);
-  anfitrion.ponerEtiqueta(EtiquetaGenerar::TextoGen, Banner() + "* " + descripcion + "  *\n*");
+  dialogo.ponerEtiqueta(EtiquetaGenerar::TextoGen, Banner() + "* " + descripcion + "  *\n*");
   CopiaTexto(TextoFallo, sizeof TextoFallo, cuenta);
 }
 
@@ -121,14 +126,14 @@ void Repasar() {
 }
 
 void FinGenerar() {
-  AnfitrionGenerar& anfitrion = Anfitrion();
-  anfitrion.reproducirSonido(".\\eureka.wav");
-  anfitrion.reproducirSonido(".\\eureka.wav");
-  anfitrion.ponerEtiqueta(EtiquetaGenerar::ActSes, "0");
-  anfitrion.ponerEtiqueta(EtiquetaGenerar::MemDisp, std::to_string(1048576));
+  VentanaGenerar& dialogo = ventanaGenerar();
+  screen().playSound(".\\eureka.wav");
+  screen().playSound(".\\eureka.wav");
+  dialogo.ponerEtiqueta(EtiquetaGenerar::ActSes, "0");
+  dialogo.ponerEtiqueta(EtiquetaGenerar::MemDisp, std::to_string(1048576));
   const std::string cuenta = std::to_string(OlvidaEleccionesSinColocar());
-  anfitrion.ponerEtiqueta(EtiquetaGenerar::SinColSes, cuenta);
-  anfitrion.ponerEtiqueta(EtiquetaGenerar::TextoGen, " \n* * *   F I N   * * * ");
+  dialogo.ponerEtiqueta(EtiquetaGenerar::SinColSes, cuenta);
+  dialogo.ponerEtiqueta(EtiquetaGenerar::TextoGen, " \n* * *   F I N   * * * ");
   CopiaTexto(TextoFallo, sizeof TextoFallo, cuenta);
   InicioPausa = 0.0;
   HaySolucion = 1;

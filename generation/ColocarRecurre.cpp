@@ -44,12 +44,12 @@ bool AlgunaEnArbol(const int* desplazadas) {
 // and their chosen rooms and teachers.
 void LevantaDesplazadas(NodoBusqueda* hijos, const int* desplazadas) {
   for (int i = 0; i < NODOS_POR_ARRAY; ++i) hijos[i].Sesion = desplazadas[i];
-  AnfitrionGenerar& anfitrion = Anfitrion();
+  VentanaGenerar& dialogo = ventanaGenerar();
   for (int i = 0; i < NODOS_POR_ARRAY; ++i) {
     NodoBusqueda& h = hijos[i];
     if (h.Sesion < 0) continue;
     h.CeldaAnterior = InicioAnillo(h.Sesion, QuitaAnilloMotor(h.Sesion));
-    anfitrion.refrescarCuadritos();
+    dialogo.refrescarCuadritos();
     RecorreAnillo(h.Sesion, [](int k) {
       Sesion& m = SesionesHorario[k];
       if (EsMiembroReal(m)) {
@@ -66,7 +66,7 @@ void DeshazNodo(NodoBusqueda& nodo) {
   if (nodo.CeldaNueva >= 0) {
     QuitaAnilloMotor(nodo.Sesion);
     DesmarcarAnilloBusqueda(nodo.Sesion);
-    Anfitrion().refrescarCuadritos();
+    ventanaGenerar().refrescarCuadritos();
   }
   DeshacerArbol(nodo.Hijos);
   LiberarArbol(nodo.Hijos);
@@ -95,7 +95,7 @@ bool ColocaDirecta(NodoBusqueda* nodos, NodoBusqueda& nodo, int x, int profundid
     nodo.CeldaNueva = -1;
     return false;
   }
-  Anfitrion().refrescarCuadritos();
+  ventanaGenerar().refrescarCuadritos();
   MarcarAnilloBusqueda(nodo.Sesion);
   return true;
 }
@@ -117,7 +117,7 @@ bool ColocaDesplazando(NodoBusqueda* nodos, NodoBusqueda& nodo, int x, int profu
     DeshazNodo(nodo);
     return false;
   }
-  Anfitrion().refrescarCuadritos();
+  ventanaGenerar().refrescarCuadritos();
   MarcarAnilloBusqueda(nodo.Sesion);
   nodo.CeldaNueva = x;
   int r2 = Recurre(hijos, profundidad - 1, n.w, n.a, n.k, n.p);

@@ -27,12 +27,12 @@ bool SesionEnPila(int s) {
 }
 
 void EtiquetaSN(EtiquetaGenerar etiqueta, int nivel) {
-  Anfitrion().ponerEtiqueta(etiqueta, nivel != 0 ? "S" : "N");
+  ventanaGenerar().ponerEtiqueta(etiqueta, nivel != 0 ? "S" : "N");
 }
 
 void MuestraEscalon(int d, int w, int a, int k, int p) {
-  AnfitrionGenerar& anfitrion = Anfitrion();
-  anfitrion.ponerEtiqueta(EtiquetaGenerar::Pot, std::to_string(d + 1));
+  VentanaGenerar& dialogo = ventanaGenerar();
+  dialogo.ponerEtiqueta(EtiquetaGenerar::Pot, std::to_string(d + 1));
   EtiquetaSN(EtiquetaGenerar::Pond, w);
   EtiquetaSN(EtiquetaGenerar::Alter, a);
   EtiquetaSN(EtiquetaGenerar::Contig, k);
@@ -178,7 +178,7 @@ Fin ColocaConCandidatos(int r, int c, int& resultado) {
     }
     DevolverUsosAnillo(r);
     lista.deshacer();
-    Anfitrion().refrescarCuadritos();
+    ventanaGenerar().refrescarCuadritos();
     r = inicio;
     ++intento;
   }
@@ -211,11 +211,11 @@ int ColocarSesionMarcha(int r, int c) {
   for (int& e : EstadoRotacion) e = 0;
   int resultado = 0;
   for (int reinicio = 0; reinicio < MAX_REINICIOS; ++reinicio) {
-    AnfitrionGenerar& anfitrion = Anfitrion();
-    anfitrion.mostrarBoton(BotonGenerar::Parar, true);
-    anfitrion.mostrarBoton(BotonGenerar::SigSes, true);
-    anfitrion.mostrarBoton(BotonGenerar::Generar, false);
-    anfitrion.mostrarBoton(BotonGenerar::Salir, false);
+    VentanaGenerar& dialogo = ventanaGenerar();
+    dialogo.mostrarBoton(BotonGenerar::Parar, true);
+    dialogo.mostrarBoton(BotonGenerar::SigSes, true);
+    dialogo.mostrarBoton(BotonGenerar::Generar, false);
+    dialogo.mostrarBoton(BotonGenerar::Salir, false);
     Fin fin;
     if (!NecesitaProfesores(r)) {
       fin = ColocaSimple(r, c, resultado);
@@ -234,10 +234,10 @@ int ColocarSesionMarcha(int r, int c) {
 }  // namespace
 
 int ColocarSesion(int r, int celdaAnterior) {
-  Anfitrion().iniciarRelojSesion();
+  ventanaGenerar().iniciarRelojSesion();
   LeerParametrosGenerar();
   const int resultado = ColocarSesionMarcha(r, celdaAnterior);
-  Anfitrion().pararRelojSesion();
+  ventanaGenerar().pararRelojSesion();
   return resultado;
 }
 

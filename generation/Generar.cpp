@@ -41,6 +41,39 @@ void VaciaTextosLibres() {
   }
 }
 
+// The window of a headless run: the controls hold the given parameters and
+// the modal showing runs the generation to its end, while labels, buttons,
+// clocks and the incidents list go on to the window that was in force (a
+// test's recorder, or the stand-in).
+class VentanaSinPantalla final : public VentanaGenerar {
+ public:
+  VentanaSinPantalla(VentanaGenerar& fondo, const ParametrosGenerar& p)
+      : parametros(p), fondo_(fondo) {}
+  void ponerEtiqueta(EtiquetaGenerar e, const std::string& t) override {
+    fondo_.ponerEtiqueta(e, t);
+  }
+  void mostrarBoton(BotonGenerar b, bool visible) override { fondo_.mostrarBoton(b, visible); }
+  void refrescarCuadritos() override { fondo_.refrescarCuadritos(); }
+  void iniciarRelojSesion() override { fondo_.iniciarRelojSesion(); }
+  void pararRelojSesion() override { fondo_.pararRelojSesion(); }
+  double tiempoSesion() override { return fondo_.tiempoSesion(); }
+  double tiempoTotal() override { return fondo_.tiempoTotal(); }
+  bool leerControles(ParametrosGenerar& p) override {
+    p = parametros;
+    return true;
+  }
+  void mostrarModal() override { EjecutarSinPantalla(); }
+  void cerrar() override {}
+  int mostrarCambios() override { return 0; }
+  void aplicarNivelAsistente() override {}
+  void mostrarIncidencias() override { fondo_.mostrarIncidencias(); }
+
+  ParametrosGenerar parametros;
+
+ private:
+  VentanaGenerar& fondo_;
+};
+
 }  // namespace
 
 void EjecutarGenerar(const std::string& modo) {
@@ -52,47 +85,44 @@ void EjecutarGenerar(const std::string& modo) {
   ModoGenerar = modo;
   UltimaIntentada = -1;
   ParametrosGenerar controles;
-  const bool avisos = !Dialogo().leerControles(controles) || controles.avisosPrevios;
+  const bool avisos = !ventanaGenerar().leerControles(controles) || controles.avisosPrevios;
   PreguntarComprobaciones = (modo == "PonerTodas" && avisos) ? 1 : 0;
   AbrirDialogoGenerar();
-  if (serviciosShell().AsistenteActivo()) Dialogo().aplicarNivelAsistente();
+  if (serviciosShell().AsistenteActivo()) ventanaGenerar().aplicarNivelAsistente();
   VaciarIncidencias();
-  Dialogo().mostrarModal();
+  ventanaGenerar().mostrarModal();
   CerrarDialogoGenerar();
   if (HayErrores == 0 && !serviciosSoluc().HayVistaSolucion()) serviciosShell().MostrarMarcoSoluc();
-  Dialogo().mostrarIncidencias();
+  ventanaGenerar().mostrarIncidencias();
 }
 
 int GenerarSinPantalla(const std::string& modo, uint32_t semilla,
                        const ParametrosGenerar& parametros) {
-  DialogoSinPantalla dialogo;
-  dialogo.conControles = true;
-  dialogo.parametros = parametros;
-  dialogo.parametros.tiempoMaxSesion = 0;
-  dialogo.parametros.tiempoParada = 0;
-  DialogoGenerar* previo = FijarDialogo(&dialogo);
+  VentanaSinPantalla ventana(ventanaGenerar(), parametros);
+  ventana.parametros.tiempoMaxSesion = 0;
+  ventana.parametros.tiempoParada = 0;
+  Instalacion<VentanaGenerar, FijarVentanaGenerar> instalada(&ventana);
   FijarSemillaAzar(semilla);
   EjecutarGenerar(modo);
   QuitarSemillaAzar();
-  FijarDialogo(previo);
   return GeneracionTerminada ? 1 : 0;
 }
 
 void BGenerarClick() {
   InicioPausa = 0.0;
   ParadaUsuario = 0;
-  AnfitrionGenerar& anfitrion = Anfitrion();
-  anfitrion.mostrarBoton(BotonGenerar::Parar, true);
-  anfitrion.mostrarBoton(BotonGenerar::SigSes, true);
-  anfitrion.mostrarBoton(BotonGenerar::Generar, false);
-  anfitrion.mostrarBoton(BotonGenerar::Salir, false);
+  VentanaGenerar& dialogo = ventanaGenerar();
+  dialogo.mostrarBoton(BotonGenerar::Parar, true);
+  dialogo.mostrarBoton(BotonGenerar::SigSes, true);
+  dialogo.mostrarBoton(BotonGenerar::Generar, false);
+  dialogo.mostrarBoton(BotonGenerar::Salir, false);
   CursorGenerar = SesionEnCurso;
-  anfitrion.refrescarCuadritos();
+  dialogo.refrescarCuadritos();
   const bool nueva = EstadoGenerar == GENERAR_EN_MARCHA;
   if (nueva) CursorGenerar = UltimaSesion;
   if (ModoGenerar == "PonerTodas") {
     if (nueva) {
-      anfitrion.refrescarCuadritos();
+      dialogo.refrescarCuadritos();
       GenerarTodas();
     } else {
       BucleColocarTodas();
@@ -131,7 +161,7 @@ void GenerarTodas() {
       BotonesParado();
       return;
     }
-    if (respuesta == Answer::Yes) Dialogo().salvarDocumento();
+    if (respuesta == Answer::Yes) serviciosShell().MSalvarDatosClick();
   }
   Regenerando = 0;
   PasadaRepaso = 0;

@@ -62,9 +62,10 @@ void MoverAnillo(int s);
 // of the modes other than "PonerTodas" runs. Until one is installed, a plain
 // stand-in is used: it keeps a built session stack and its placement as they
 // are, and builds the stack (keys, numbering, stack) when there is none.
-// Returns 1 regenerated, 0 failed.
+// Returns 1 regenerated, 0 failed. Installed as every seam is
+// (model/Seams.h): nullptr stands for the stand-in.
 using FuncionRegenerar = int (*)();
-void FijarRegenerar(FuncionRegenerar regenerar);
+FuncionRegenerar FijarRegenerar(FuncionRegenerar regenerar);
 int RegenerarModelo();
 
 }  // namespace zel

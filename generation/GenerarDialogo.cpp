@@ -12,47 +12,50 @@ bool GeneracionTerminada = false;
 
 namespace {
 
-DialogoGenerar* instalado = nullptr;
-
-DialogoSinPantalla& silencioso() {
-  static DialogoSinPantalla dialogo;
-  return dialogo;
-}
+VentanaGenerar* instalada = nullptr;
 
 constexpr double SEGUNDOS_DIA = 86400.0;
 
 }  // namespace
 
-void BotonesParado() {
-  AnfitrionGenerar& anfitrion = Anfitrion();
-  anfitrion.mostrarBoton(BotonGenerar::Parar, false);
-  anfitrion.mostrarBoton(BotonGenerar::SigSes, false);
-  anfitrion.mostrarBoton(BotonGenerar::Generar, true);
-  anfitrion.mostrarBoton(BotonGenerar::Salir, true);
+VentanaGenerarSinPantalla& ventanaGenerarSinPantalla() {
+  static VentanaGenerarSinPantalla ventana;
+  return ventana;
 }
 
-bool DialogoSinPantalla::leerControles(ParametrosGenerar& p) {
+VentanaGenerar& ventanaGenerar() {
+  return instalada != nullptr ? *instalada : ventanaGenerarSinPantalla();
+}
+
+VentanaGenerar* FijarVentanaGenerar(VentanaGenerar* ventana) {
+  VentanaGenerar* anterior = instalada;
+  instalada = ventana;
+  OlvidarEventosProcesados();
+  return anterior;
+}
+
+void BotonesParado() {
+  VentanaGenerar& dialogo = ventanaGenerar();
+  dialogo.mostrarBoton(BotonGenerar::Parar, false);
+  dialogo.mostrarBoton(BotonGenerar::SigSes, false);
+  dialogo.mostrarBoton(BotonGenerar::Generar, true);
+  dialogo.mostrarBoton(BotonGenerar::Salir, true);
+}
+
+bool VentanaGenerarSinPantalla::leerControles(ParametrosGenerar& p) {
   if (!conControles) return false;
   p = parametros;
   return true;
 }
 
-void DialogoSinPantalla::mostrarModal() { EjecutarSinPantalla(); }
-
-DialogoGenerar& Dialogo() { return instalado ? *instalado : silencioso(); }
-
-DialogoGenerar* FijarDialogo(DialogoGenerar* dialogo) {
-  DialogoGenerar* previo = instalado;
-  instalado = dialogo;
-  return previo;
-}
+void VentanaGenerarSinPantalla::mostrarModal() { EjecutarSinPantalla(); }
 
 void AbrirDialogoGenerar() {
-  AnfitrionGenerar& anfitrion = Anfitrion();
-  anfitrion.mostrarBoton(BotonGenerar::Parar, false);
-  anfitrion.mostrarBoton(BotonGenerar::SigSes, false);
-  anfitrion.mostrarBoton(BotonGenerar::Generar, true);
-  anfitrion.mostrarBoton(BotonGenerar::Salir, true);
+  VentanaGenerar& dialogo = ventanaGenerar();
+  dialogo.mostrarBoton(BotonGenerar::Parar, false);
+  dialogo.mostrarBoton(BotonGenerar::SigSes, false);
+  dialogo.mostrarBoton(BotonGenerar::Generar, true);
+  dialogo.mostrarBoton(BotonGenerar::Salir, true);
   EstadoGenerar = GENERAR_EN_MARCHA;
   MemoriaNodos = 0;
   PasadaRepaso = 0;
@@ -62,21 +65,21 @@ void AbrirDialogoGenerar() {
   DialogoGenerarAbierto = true;
   GeneracionTerminada = false;
   MostrarMemoria();
-  anfitrion.iniciarRelojSesion();
+  dialogo.iniciarRelojSesion();
 }
 
 void CerrarDialogoGenerar() {
   if (!DialogoGenerarAbierto) return;
   DialogoGenerarAbierto = false;
   LeerParametrosGenerar();
-  Anfitrion().pararRelojSesion();
+  ventanaGenerar().pararRelojSesion();
   ClavesPendientes = 1;
 }
 
 void CerrarDialogoDesdeMotor() {
   const bool abierto = DialogoGenerarAbierto;
   CerrarDialogoGenerar();
-  if (abierto) Dialogo().cerrar();
+  if (abierto) ventanaGenerar().cerrar();
 }
 
 void BPararClick() {
@@ -84,7 +87,7 @@ void BPararClick() {
   ParadaUsuario = 1;
   BotonesParado();
   EstadoGenerar = GENERAR_PARADO;
-  Anfitrion().pararRelojSesion();
+  ventanaGenerar().pararRelojSesion();
 }
 
 void BSigSesClick() {
@@ -100,10 +103,12 @@ void BSalirClick() {
 
 void Timer1Timer() {
   const double pausa = (Colocando == 0 ? 1.0 : static_cast<double>(TiempoParada)) / SEGUNDOS_DIA;
-  if (TiempoMaxSesion > 0 && Dialogo().tiempoSesion() * SEGUNDOS_DIA > TiempoMaxSesion * 60.0) {
+  if (TiempoMaxSesion > 0 &&
+      ventanaGenerar().tiempoSesion() * SEGUNDOS_DIA > TiempoMaxSesion * 60.0) {
     BSigSesClick();
   }
-  if (ParadaUsuario == 0 && InicioPausa != 0.0 && Anfitrion().tiempoTotal() - InicioPausa > pausa) {
+  if (ParadaUsuario == 0 && InicioPausa != 0.0 &&
+      ventanaGenerar().tiempoTotal() - InicioPausa > pausa) {
     InicioPausa = 0.0;
     EstadoGenerar = GENERAR_PARADO;
     BGenerarClick();

@@ -1,21 +1,26 @@
 #pragma once
-// What a generation needs of its dialog beyond the labels, buttons, clocks
-// and event processing of the engine host (AnfitrionGenerar.h): the values
-// of its controls, its modal showing and closing, the session clock, the
-// proposals dialog of the advanced mode, the wizard level, the incidents list
-// and the main window's save command.
+// The generation dialog as the engine sees it: one interface for the one
+// window. The engine writes its labels and buttons, reads its clocks and its
+// controls, shows it modally and closes it, asks it for the proposals dialog
+// of the advanced mode, the wizard level and the incidents list. Sounds and
+// the processing of pending events go through the screen
+// (platform/core/Screen.h); the save command is the main window's
+// (ServiciosShell::MSalvarDatosClick, model/Seams.h).
 //
-// The windowed dialog implements DialogoGenerar and installs itself. Without
-// one, DialogoSinPantalla is used: it holds the parameters in a plain record
-// and "shows" itself by running the generation to its end, resuming after
-// every failure at once (no pauses, no time limit). Tests and the headless
-// entry point use it.
+// The windowed dialog implements VentanaGenerar and is installed as every
+// seam is (model/Seams.h). Without one, VentanaGenerarSinPantalla is used: it
+// records what the engine showed, holds the parameters in a plain record and
+// "shows" itself by running the generation to its end, resuming after every
+// failure at once (no pauses, no time limit). Tests and the headless entry
+// point use it.
 //
 // The dialog's buttons and timer act through the engine functions declared
 // at the end (BGenerarClick, BPararClick, ...): they only change the run
 // state, which the search reads at its next test.
 
 #include <cstdint>
+#include <map>
+#include <string>
 
 namespace zel {
 
@@ -43,14 +48,45 @@ struct ParametrosGenerar {
   bool avisosPrevios = true;
 };
 
-class DialogoGenerar {
+// Labels of the generation dialog the engine writes.
+enum class EtiquetaGenerar {
+  Pot,
+  Pond,
+  Alter,
+  Contig,
+  Prefer,
+  Prohib,  // ladder state
+  MemDisp,
+  TotSes,
+  ActSes,
+  SinColSes,
+  CombEncontradas,
+  TextoGen  // the banner
+};
+
+enum class BotonGenerar { Generar, Salir, Parar, SigSes };
+
+class VentanaGenerar {
  public:
-  virtual ~DialogoGenerar() = default;
+  virtual ~VentanaGenerar() = default;
+
+  // ------------------------------------------------ what the search shows
+  // Sets and repaints a label (texts are Windows-1252 bytes).
+  virtual void ponerEtiqueta(EtiquetaGenerar etiqueta, const std::string& texto) = 0;
+  virtual void mostrarBoton(BotonGenerar boton, bool visible) = 0;
+  // Repaints the dialog's mini grid when it is visible.
+  virtual void refrescarCuadritos() = 0;
+  // The session clock (time spent on the current ring) and the total clock;
+  // elapsed times in days.
+  virtual void iniciarRelojSesion() = 0;
+  virtual void pararRelojSesion() = 0;
+  virtual double tiempoSesion() = 0;
+  virtual double tiempoTotal() = 0;
+
+  // ------------------------------------------------------- the dialog itself
   // The controls' values; false when there are none (the engine globals then
   // stand as they are).
   virtual bool leerControles(ParametrosGenerar& parametros) = 0;
-  // Elapsed time of the session clock, in days.
-  virtual double tiempoSesion() = 0;
   // Shows the dialog modally and returns when it is closed.
   virtual void mostrarModal() = 0;
   // Ends the modal showing (the engine has already done its part of closing).
@@ -63,35 +99,49 @@ class DialogoGenerar {
   // After every run: lists the incidents of the run when the incidents table
   // holds at least one row.
   virtual void mostrarIncidencias() = 0;
-  // The main window's save command.
-  virtual void salvarDocumento() = 0;
 };
 
-// No window: the parameters are a record, the modal showing runs the whole
-// generation (EjecutarSinPantalla), the proposals dialog picks the best.
-class DialogoSinPantalla : public DialogoGenerar {
+// No window: records everything the engine showed (tests read it), the
+// parameters are a record, the modal showing runs the whole generation
+// (EjecutarSinPantalla), the proposals dialog picks the best.
+class VentanaGenerarSinPantalla : public VentanaGenerar {
  public:
+  void ponerEtiqueta(EtiquetaGenerar etiqueta, const std::string& texto) override {
+    etiquetas[etiqueta] = texto;
+  }
+  void mostrarBoton(BotonGenerar boton, bool visible) override { botones[boton] = visible; }
+  void refrescarCuadritos() override { ++refrescos; }
+  void iniciarRelojSesion() override { ++relojesIniciados; }
+  void pararRelojSesion() override { ++relojesParados; }
+  double tiempoSesion() override { return sesion; }
+  double tiempoTotal() override { return tiempo; }
+
   bool leerControles(ParametrosGenerar& p) override;
-  double tiempoSesion() override { return 0.0; }
   void mostrarModal() override;
   void cerrar() override { ++cierres; }
   int mostrarCambios() override { return 0; }
   void aplicarNivelAsistente() override {}
   void mostrarIncidencias() override { ++listasIncidencias; }
-  void salvarDocumento() override { ++guardados; }
 
+  std::map<EtiquetaGenerar, std::string> etiquetas;
+  std::map<BotonGenerar, bool> botones;
+  int refrescos = 0;
+  int relojesIniciados = 0;
+  int relojesParados = 0;
+  double sesion = 0.0;  // what the clocks answer (a test may move them)
+  double tiempo = 0.0;
   ParametrosGenerar parametros;
   bool conControles = false;  // false: leerControles leaves the globals alone
   int cierres = 0;
   int listasIncidencias = 0;
-  int guardados = 0;
 };
 
-// The dialog in use: the installed one, else a process-wide silent one.
-DialogoGenerar& Dialogo();
-// Installs a dialog (not owned); null goes back to the silent one. Returns
-// the dialog installed before (null for the silent one).
-DialogoGenerar* FijarDialogo(DialogoGenerar* dialogo);
+// The window in force: the installed one, else a process-wide
+// VentanaGenerarSinPantalla. Installed as every seam is (model/Seams.h).
+VentanaGenerar& ventanaGenerar();
+VentanaGenerar* FijarVentanaGenerar(VentanaGenerar* ventana);
+// The stand-in (what the engine showed while no window was installed).
+VentanaGenerarSinPantalla& ventanaGenerarSinPantalla();
 
 // ------------------------------------------------ the engine side of the dialog
 // Whether the dialog of the current run is open, and whether its run has

@@ -59,7 +59,11 @@ int RegenerarProvisional() {
 
 }  // namespace
 
-void FijarRegenerar(FuncionRegenerar regenerar) { regenerarInstalado = regenerar; }
+FuncionRegenerar FijarRegenerar(FuncionRegenerar regenerar) {
+  const FuncionRegenerar anterior = regenerarInstalado;
+  regenerarInstalado = regenerar;
+  return anterior;
+}
 
 int RegenerarModelo() { return regenerarInstalado ? regenerarInstalado() : RegenerarProvisional(); }
 
@@ -74,7 +78,7 @@ void MoverAnillo(int s) {
     return true;
   });
   QuitaAnilloMotor(s);
-  Anfitrion().refrescarCuadritos();
+  ventanaGenerar().refrescarCuadritos();
   ColocarSesion(s, origen);
   if (SesionesHorario[s].Celda != -1) return;
   RecorreAnillo(s, [](int i) {
@@ -84,7 +88,7 @@ void MoverAnillo(int s) {
     return true;
   });
   PonAnilloMotor(s, origen);
-  Anfitrion().refrescarCuadritos();
+  ventanaGenerar().refrescarCuadritos();
 }
 
 void ColocarEditada(int s) {

@@ -69,7 +69,7 @@ void AplicarParametrosGenerar(const ParametrosGenerar& p) {
 
 void LeerParametrosGenerar() {
   ParametrosGenerar p;
-  if (Dialogo().leerControles(p)) AplicarParametrosGenerar(p);
+  if (ventanaGenerar().leerControles(p)) AplicarParametrosGenerar(p);
   if (PasadaRepaso != 0) Potencia = 1;
   if (PasadaRepaso == 2) {
     Contiguidad = 2;

@@ -13,12 +13,12 @@ namespace {
 DestinoIncidencias* instalado = nullptr;
 std::set<int> lineasAnotadas;  // lines that already have a row in this run
 
-IncidenciasEnMemoria& enMemoria() {
+}  // namespace
+
+IncidenciasEnMemoria& incidenciasEnMemoria() {
   static IncidenciasEnMemoria destino;
   return destino;
 }
-
-}  // namespace
 
 bool IncidenciasEnMemoria::contiene(int linea) {
   for (const Incidencia& fila : filas) {
@@ -27,10 +27,17 @@ bool IncidenciasEnMemoria::contiene(int linea) {
   return false;
 }
 
-DestinoIncidencias& Incidencias() { return instalado ? *instalado : enMemoria(); }
+DestinoIncidencias& Incidencias() { return instalado ? *instalado : incidenciasEnMemoria(); }
 
-void FijarDestinoIncidencias(DestinoIncidencias* destino) {
+DestinoIncidencias* FijarDestinoIncidencias(DestinoIncidencias* destino) {
+  DestinoIncidencias* anterior = instalado;
   instalado = destino;
+  lineasAnotadas.clear();
+  return anterior;
+}
+
+void ReiniciarIncidencias() {
+  incidenciasEnMemoria().vaciar();
   lineasAnotadas.clear();
 }
 

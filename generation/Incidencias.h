@@ -41,12 +41,18 @@ class IncidenciasEnMemoria : public DestinoIncidencias {
 
 // The sink in use: the installed one, else a process-wide in-memory one.
 DestinoIncidencias& Incidencias();
-// Installs a sink (not owned); null goes back to the in-memory one. Forgets
-// the lines remembered for the previous sink.
-void FijarDestinoIncidencias(DestinoIncidencias* destino);
+// Installs a sink (not owned) and returns the previous one, as every seam
+// (model/Seams.h); null goes back to the in-memory one. Forgets the lines
+// remembered for the previous sink.
+DestinoIncidencias* FijarDestinoIncidencias(DestinoIncidencias* destino);
+// The in-memory sink (the stand-in).
+IncidenciasEnMemoria& incidenciasEnMemoria();
 
 // Empties the table and the memory of recorded lines.
 void VaciarIncidencias();
+// Empties the in-memory sink and forgets the recorded lines, leaving an
+// installed sink alone (the program's reset).
+void ReiniciarIncidencias();
 
 // Records the incident of '*' line `linea` whose member session `s` found no
 // teacher, once per line: "Compruebe si el profesor de la asignatura " +

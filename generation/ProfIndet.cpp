@@ -9,6 +9,7 @@
 #include "model/AnillosRecorrido.h"
 #include "model/Textos.h"
 #include "model/Traduccion.h"
+#include "platform/core/Screen.h"
 
 namespace zel {
 
@@ -90,10 +91,10 @@ bool AnillosIguales(int a, int b) {
 
 void AvisoNoPuedo(int a) {
   if (a < 0) return;
-  AnfitrionGenerar& anfitrion = Anfitrion();
-  anfitrion.reproducirSonido(".\\nopuedo.wav");
+  VentanaGenerar& dialogo = ventanaGenerar();
+  screen().playSound(".\\nopuedo.wav");
   if (PasadaRepaso != 0) return;
-  InicioPausa = anfitrion.tiempoTotal();
+  InicioPausa = dialogo.tiempoTotal();
   if (Colocando == 0) {
     Traducir("SNoPuedoMover", "*\\n* NO PUEDO MOVER *\\n* ", TextoMensaje);
   } else {
@@ -106,12 +107,12 @@ void AvisoNoPuedo(int a) {
   texto += descripcion;
   texto += " *\n*";
   CopiaTexto(TextoMensaje, texto);
-  anfitrion.ponerEtiqueta(EtiquetaGenerar::TextoGen, TextoMensaje);
+  dialogo.ponerEtiqueta(EtiquetaGenerar::TextoGen, TextoMensaje);
   CopiaTexto(TextoFallo, sizeof TextoFallo, TextoMensaje);
-  anfitrion.mostrarBoton(BotonGenerar::Parar, false);
-  anfitrion.mostrarBoton(BotonGenerar::SigSes, false);
-  anfitrion.mostrarBoton(BotonGenerar::Generar, true);
-  anfitrion.mostrarBoton(BotonGenerar::Salir, true);
+  dialogo.mostrarBoton(BotonGenerar::Parar, false);
+  dialogo.mostrarBoton(BotonGenerar::SigSes, false);
+  dialogo.mostrarBoton(BotonGenerar::Generar, true);
+  dialogo.mostrarBoton(BotonGenerar::Salir, true);
 }
 
 }  // namespace zel

@@ -57,6 +57,34 @@ char VersionDatos = 0;
 
 int SesionCelda = -1, TextoLibreCelda = -1, SesionPanel = -1, TextoLibrePanel = -1;
 
+int SesionActual = -1;
+TextoLibre TextoLibreActual = {-1, SIN_VALOR, SIN_VALOR, SIN_VALOR, {}};
+int CeldaSesionActual = -1;
+char TextoAsigActual[TAM_TEXTO_EDICION] = {};
+char TextoGrupActual[TAM_TEXTO_EDICION] = {};
+char TextoProfActual[TAM_TEXTO_EDICION] = {};
+char TextoAulaActual[TAM_TEXTO_EDICION] = {};
+char TextoHorasActual[TAM_TEXTO_EDICION] = {};
+char TextoTipoActual[TAM_TEXTO_EDICION] = {};
+char TextoDiaHoraActual[TAM_TEXTO_DIA_HORA] = {};
+char MarcaProfIndetActual[TAM_TEXTO_EDICION] = {};
+char PatronAulaActual[TAM_TEXTO_EDICION] = {};
+int CualquierAula = -1;
+
+void ReiniciarEstadoEdicion() {
+  SesionActual = -1;
+  std::memset(&TextoLibreActual, 0, sizeof TextoLibreActual);
+  TextoLibreActual.Prof = TextoLibreActual.Grupo = TextoLibreActual.Aula = SIN_VALOR;
+  TextoLibreActual.Celda = -1;
+  CeldaSesionActual = -1;
+  for (char* t : {TextoAsigActual, TextoGrupActual, TextoProfActual, TextoAulaActual,
+                  TextoHorasActual, TextoTipoActual, MarcaProfIndetActual, PatronAulaActual}) {
+    std::memset(t, 0, TAM_TEXTO_EDICION);
+  }
+  std::memset(TextoDiaHoraActual, 0, sizeof TextoDiaHoraActual);
+  CualquierAula = -1;
+}
+
 namespace {
 
 constexpr int32_t kPaleta[NUM_COLORES_PALETA] = {
@@ -255,6 +283,7 @@ int ReiniciarModelo() {
   LiberaMemoria();
   ValoresIniciales();
   ReiniciarEstadoVistas();
+  ReiniciarEstadoEdicion();
   ReiniciarValidacion();
   TraducirNombresDias();
   return ReservaMemoria();

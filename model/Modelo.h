@@ -321,6 +321,32 @@ extern int TextoLibreCelda;
 extern int SesionPanel;
 extern int TextoLibrePanel;
 
+// ------------------------------------------------------------- edit state
+// The session or free text the planner is working with in the solution views
+// (copied, cut, searched or being edited) and its description. SesionActual
+// -1 none; TextoLibreActual is a copy, present while its Celda is 0 or more.
+// The edit texts hold what the session editor typed or what the description
+// of the current session wrote (Windows-1252, zero-terminated).
+constexpr int TAM_TEXTO_EDICION = 11;
+constexpr int TAM_TEXTO_DIA_HORA = 40;
+extern int SesionActual;
+extern TextoLibre TextoLibreActual;
+extern int CeldaSesionActual;  // cell of the current session or free text, -1 none
+extern char TextoAsigActual[TAM_TEXTO_EDICION];
+extern char TextoGrupActual[TAM_TEXTO_EDICION];
+extern char TextoProfActual[TAM_TEXTO_EDICION];
+extern char TextoAulaActual[TAM_TEXTO_EDICION];
+extern char TextoHorasActual[TAM_TEXTO_EDICION];
+extern char TextoTipoActual[TAM_TEXTO_EDICION];
+extern char TextoDiaHoraActual[TAM_TEXTO_DIA_HORA];
+extern char MarcaProfIndetActual[TAM_TEXTO_EDICION];
+extern char PatronAulaActual[TAM_TEXTO_EDICION];
+// The room-choice answer of one placement: -1 not asked yet, 0 ask for each
+// room, 1 take the first free candidate without asking.
+extern int CualquierAula;
+// Puts the edit state above back to its start values (ReiniciarModelo does).
+void ReiniciarEstadoEdicion();
+
 // ---------------------------------------------------------------- lifecycle
 // Allocates every array at full capacity, sets the week's start shape and
 // empties the model. Returns 1, or 0 (with nothing allocated) on failure.

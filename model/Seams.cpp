@@ -20,7 +20,7 @@ ServiciosSoluc* solucActual = &standInSoluc;
 
 template <typename T>
 T* Instala(T*& actual, T* nuevo, T& standIn) {
-  T* anterior = actual;
+  T* anterior = actual == &standIn ? nullptr : actual;
   actual = nuevo != nullptr ? nuevo : &standIn;
   return anterior;
 }
@@ -35,15 +35,15 @@ void ServiciosShell::ReiniciarErrores() {
 }
 
 ServiciosShell& serviciosShell() { return *shellActual; }
-ServiciosShell* setServiciosShell(ServiciosShell* s) {
+ServiciosShell* FijarServiciosShell(ServiciosShell* s) {
   return Instala(shellActual, s, standInShell);
 }
 ServiciosDatos& serviciosDatos() { return *datosActual; }
-ServiciosDatos* setServiciosDatos(ServiciosDatos* s) {
+ServiciosDatos* FijarServiciosDatos(ServiciosDatos* s) {
   return Instala(datosActual, s, standInDatos);
 }
 ServiciosSoluc& serviciosSoluc() { return *solucActual; }
-ServiciosSoluc* setServiciosSoluc(ServiciosSoluc* s) {
+ServiciosSoluc* FijarServiciosSoluc(ServiciosSoluc* s) {
   return Instala(solucActual, s, standInSoluc);
 }
 

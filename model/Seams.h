@@ -3,12 +3,57 @@
 // data view and the solution views. Each is a small interface whose base class
 // is a plain stand-in that does nothing (or only the model-side part); the
 // application installs its real implementations, tests their own. Message
-// boxes, status texts, the progress meter and the cursor go through
-// zel::screen() (platform/core/Screen.h), not through these.
+// boxes, status texts, the progress meter, the cursor, sounds and the
+// processing of pending events go through zel::screen()
+// (platform/core/Screen.h), not through these.
+//
+// How every seam of the headless core is installed
+// ------------------------------------------------
+// A seam is an interface (or, for a single routine, a function pointer) the
+// core calls through an accessor, and that a window or a test replaces. Every
+// seam follows one convention, so that one object can install a whole set
+// and put it back:
+//
+//   T&  accessor();        // the implementation in force, never null
+//   T*  FijarX(T* nuevo);  // installs `nuevo` (not owned) and returns the
+//                          // implementation installed before it; nullptr
+//                          // in, or out, stands for the plain stand-in
+//
+// - Until something is installed, and whenever nullptr is installed, a plain
+//   stand-in answers: it does nothing, or only the headless part of the job,
+//   and never asks the planner anything. A stand-in lives as long as the
+//   program, so a call through the accessor is always safe.
+// - The setter returns nullptr when the stand-in was in force, so installing
+//   what it returned always puts back exactly what was there.
+// - Whoever installs an implementation restores the previous one before the
+//   implementation dies. `Instalacion` below does both for one seam; the
+//   program installs its windows through app/InstalacionVentanas.h, tests
+//   through tests/support/JuegoGuionizado.h (every seam at once).
+// - The screen (platform/core/Screen.h) and the file dialogs
+//   (platform/core/FileChooser.h) follow the same form under the platform
+//   layer's English names, setScreen and setFileChooser.
+// - A new seam follows the same form and is added to both sets above.
 
 #include <string>
+#include <vector>
 
 namespace zel {
+
+// Installs an implementation of one seam for the lifetime of the object and
+// puts back what was installed before it. `Fijar` is the seam's setter:
+//
+//   Instalacion<ServiciosShell, FijarServiciosShell> shell(&miShell);
+template <typename T, T* (*Fijar)(T*)>
+class Instalacion {
+ public:
+  explicit Instalacion(T* nuevo) : anterior_(Fijar(nuevo)) {}
+  ~Instalacion() { Fijar(anterior_); }
+  Instalacion(const Instalacion&) = delete;
+  Instalacion& operator=(const Instalacion&) = delete;
+
+ private:
+  T* anterior_;
+};
 
 // The main window.
 class ServiciosShell {
@@ -37,12 +82,19 @@ class ServiciosShell {
   virtual void HabilitarFiltro(bool /*habilitado*/) {}
   // Whether the generation wizard is being shown.
   virtual bool AsistenteActivo() const { return false; }
+  // The main window's save command: saves the document, asking for a name
+  // when it is still anonymous (the generation calls it when the planner
+  // asks to save the modified solution first).
+  virtual void MSalvarDatosClick() {}
 };
 
 // Filter boxes of the assignment page (abbreviation or connection number, or blank).
 struct FiltrosAsig {
   std::string asignatura, profesor, grupo, aula, conexion;
 };
+
+// The data view's pages that the sub-grid's new-record event tells apart.
+enum class PaginaDatos { Ninguna, NomAsg, Asig, Profes, Grupos, Aulas, Conex, AsigProf, Otra };
 
 // The data view.
 class ServiciosDatos {
@@ -74,8 +126,34 @@ class ServiciosDatos {
   // Page control: the subject-names page active; the teacher-subject page shown.
   virtual void ActivarPaginaNomAsig() {}
   virtual void MostrarPaginaAsigProf() {}
-  // The "Flexible" label of the connections page.
+  // The "Flexible" label of the connections page: set, and read (the
+  // translation of "Flexible" while the current connection is flexible,
+  // empty otherwise).
   virtual void PonerEtiquetaFlexible(const std::string& /*texto*/) {}
+  virtual std::string EtiquetaFlexible() const { return {}; }
+  // The page shown (no page while there is no data view).
+  virtual PaginaDatos PaginaActiva() const { return PaginaDatos::Ninguna; }
+};
+
+// The room-choice dialog of a hand placement (texts Windows-1252). With no
+// room in `aulas` the dialog offers only "Cancelar".
+struct PeticionAula {
+  std::string aulaActual;          // labAulaActual
+  std::string aulasDisponibles;    // labAulasDisp
+  std::vector<std::string> aulas;  // CBAula, the first one selected
+  bool cualquiera = true;          // CBCualquiera ticked on opening
+};
+struct EleccionAula {
+  int resultado = 2;  // 1 OK, 2 Cancelar (or closed)
+  std::string aula;   // the combo's text on OK
+  bool cualquiera = false;
+};
+
+// The timetable the active solution view shows: 'P' teacher, 'G' group, 'A'
+// room, 0 none.
+struct EntidadVista {
+  char clase = 0;
+  int indice = -1;
 };
 
 // The solution views and the session panel.
@@ -89,16 +167,20 @@ class ServiciosSoluc {
   virtual bool HayVistaSolucion() const { return false; }
   // The session panel's two-line description (LSesEditada), when it exists.
   virtual void PonerTextoPanelSesion(const std::string& /*texto*/) {}
+  // Shows the room-choice dialog modally; the stand-in cancels.
+  virtual EleccionAula SeleccionarAula(const PeticionAula& /*peticion*/) { return {}; }
+  // The entity of the active solution view; the stand-in shows none.
+  virtual EntidadVista EntidadVistaActiva() const { return {}; }
 };
 
-// The implementations in force (the stand-ins until others are installed).
-// The setters take nullptr to restore the stand-in and return the previous one.
+// The implementations in force (the stand-ins until others are installed),
+// installed as described at the top.
 ServiciosShell& serviciosShell();
-ServiciosShell* setServiciosShell(ServiciosShell* servicios);
+ServiciosShell* FijarServiciosShell(ServiciosShell* servicios);
 ServiciosDatos& serviciosDatos();
-ServiciosDatos* setServiciosDatos(ServiciosDatos* servicios);
+ServiciosDatos* FijarServiciosDatos(ServiciosDatos* servicios);
 ServiciosSoluc& serviciosSoluc();
-ServiciosSoluc* setServiciosSoluc(ServiciosSoluc* servicios);
+ServiciosSoluc* FijarServiciosSoluc(ServiciosSoluc* servicios);
 
 // State of the data view that the model reads and writes.
 extern int DatosModificados;       // data edits since the last commit

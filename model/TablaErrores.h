@@ -82,7 +82,7 @@ inline TablaErrores& tablaErrores() {
 
 // Installs a table (nullptr restores the in-memory one) and returns the
 // previous installed one (nullptr when it was the in-memory one).
-inline TablaErrores* fijarTablaErrores(TablaErrores* tabla) {
+inline TablaErrores* FijarTablaErrores(TablaErrores* tabla) {
   TablaErrores* anterior = detalle_errores::instalada();
   detalle_errores::instalada() = tabla;
   return anterior;

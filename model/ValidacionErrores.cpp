@@ -44,7 +44,7 @@ VistaValidacion& vistaValidacion() {
   return vista != nullptr ? *vista : vistaAusente();
 }
 
-VistaValidacion* fijarVistaValidacion(VistaValidacion* vista) {
+VistaValidacion* FijarVistaValidacion(VistaValidacion* vista) {
   VistaValidacion* anterior = vistaInstalada();
   vistaInstalada() = vista;
   return anterior;

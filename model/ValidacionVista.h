@@ -49,7 +49,7 @@ class VistaValidacionAusente : public VistaValidacion {
 VistaValidacion& vistaValidacion();
 // Installs a view (nullptr restores the stand-in) and returns the previous
 // installed one.
-VistaValidacion* fijarVistaValidacion(VistaValidacion* vista);
+VistaValidacion* FijarVistaValidacion(VistaValidacion* vista);
 
 // Sets SinRefresco for the lifetime of a validation pass and restores the
 // value it had on every way out, so nested walks do not clear it early.

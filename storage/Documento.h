@@ -57,9 +57,10 @@ std::string ImagenDocumento();
 // and sets ArchivoDatos before calling it; it returns 1 or 0 as Leer does.
 // When it fails, Leer empties the model again, clears DocumentoCargado and
 // HaySolucion and names the document "anonimo.dat" in DirDatos, so that the
-// half-read model is never saved over a file. Without a reader installed,
-// those versions are refused as incompatible with the model untouched.
+// half-read model is never saved over a file. Without a reader installed
+// (the stand-in, nullptr), those versions are refused as incompatible with
+// the model untouched. Installed as every seam is (model/Seams.h).
 using LectorVersionAntigua = int (*)(const std::string& ruta);
-void FijarLectorVersionAntigua(LectorVersionAntigua lector);
+LectorVersionAntigua FijarLectorVersionAntigua(LectorVersionAntigua lector);
 
 }  // namespace zel

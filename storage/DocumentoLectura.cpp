@@ -278,7 +278,11 @@ void AvisarSinColocar(int sinColocar) {
 
 }  // namespace
 
-void FijarLectorVersionAntigua(LectorVersionAntigua lector) { lectorAntiguo = lector; }
+LectorVersionAntigua FijarLectorVersionAntigua(LectorVersionAntigua lector) {
+  const LectorVersionAntigua anterior = lectorAntiguo;
+  lectorAntiguo = lector;
+  return anterior;
+}
 
 namespace {
 

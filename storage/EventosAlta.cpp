@@ -161,7 +161,7 @@ void TDataMod::TablaAsigEstructNewRecord(dbf::Cursor& tabla) {
   if (CargandoDatos) return;
   const int slot = PrimerLibreLinea();
   if (slot < 0) return AbandonarAlta(tabla, "EN NUEVA LINEA");
-  const EstadoVistaDatos& vista = estadoVistaDatos();
+  const ServiciosDatos& vista = serviciosDatos();
   {
     BanderaTemporal alta(AltaEnCurso, slot);
     tabla.setFieldInt("N", NumeroNuevo);

@@ -1,19 +1,52 @@
 #pragma once
 // Joins the headless model and engine to the dBase work tables and the
 // document writer: the errors table, the validators' view of the page tables,
-// the incidents table and the backup copy at the end of a generation. The
-// program installs them once the data module exists; tests that run without
+// the incidents table and the backup copy at the end of a generation. An
+// object of this class holds those implementations and keeps them installed
+// (model/Seams.h) for its lifetime; the program's installation of its windows
+// (app/) creates one once the data module exists. Tests that run without
 // tables keep the in-memory stand-ins.
+
+#include <string>
+
+#include "generation/BucleGenerar.h"
+#include "model/Seams.h"
+#include "storage/IncidenciasDbf.h"
+#include "storage/ModuloDatos.h"
+#include "storage/TablaErroresDbf.h"
+#include "storage/VistaValidacionTablas.h"
 
 namespace zel {
 
-class TDataMod;
+// The copy a generation leaves behind: the planner's backup name and the
+// document writer, which leaves the modified flags of a copy alone.
+class CopiaRespaldoDocumento final : public CopiaRespaldo {
+ public:
+  std::string nombre() override;
+  int escribir(const std::string& ruta) override;
+};
 
-// Installs the table-backed services over `datos` (which must outlive them
-// until RetirarServiciosAlmacen).
-void InstalarServiciosAlmacen(TDataMod& datos);
+class ServiciosAlmacen {
+ public:
+  // Installs the table-backed services over `datos`, which must outlive
+  // this object; the destructor puts back what was installed before.
+  explicit ServiciosAlmacen(TDataMod& datos);
+  ServiciosAlmacen(const ServiciosAlmacen&) = delete;
+  ServiciosAlmacen& operator=(const ServiciosAlmacen&) = delete;
 
-// Puts the in-memory stand-ins back.
-void RetirarServiciosAlmacen();
+ private:
+  TablaErroresDbf errores_;
+  VistaValidacionTablas vista_;
+  // The incidents table has a table object of its own, as in the generation
+  // entry point; it is opened on the first incident.
+  dbf::Cursor tablaIncidencias_;
+  IncidenciasDbf incidencias_;
+  CopiaRespaldoDocumento respaldo_;
+
+  Instalacion<TablaErrores, FijarTablaErrores> erroresInstalados_{&errores_};
+  Instalacion<VistaValidacion, FijarVistaValidacion> vistaInstalada_{&vista_};
+  Instalacion<DestinoIncidencias, FijarDestinoIncidencias> incidenciasInstaladas_{&incidencias_};
+  Instalacion<CopiaRespaldo, FijarCopiaRespaldo> respaldoInstalado_{&respaldo_};
+};
 
 }  // namespace zel

@@ -11,9 +11,6 @@
 namespace zel {
 namespace {
 
-EstadoVistaDatos estadoSustituto;
-EstadoVistaDatos* estadoInstalado = &estadoSustituto;
-
 template <std::size_t N>
 void CopiarCampo(char (&destino)[N], dbf::Cursor& tabla, const char* campo) {
   cp1252::copyToField(destino, N, tabla.fieldAsString(campo));
@@ -147,14 +144,6 @@ void DatosSinVentana::CargarTablaAsigProf() {
     tabla.post();
   }
   tabla.first();
-}
-
-EstadoVistaDatos& estadoVistaDatos() { return *estadoInstalado; }
-
-EstadoVistaDatos* fijarEstadoVistaDatos(EstadoVistaDatos* estado) {
-  EstadoVistaDatos* anterior = estadoInstalado;
-  estadoInstalado = estado != nullptr ? estado : &estadoSustituto;
-  return anterior;
 }
 
 }  // namespace zel

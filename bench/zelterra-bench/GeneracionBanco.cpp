@@ -5,6 +5,7 @@
 #include "generation/Generar.h"
 #include "generation/Incidencias.h"
 #include "model/Combinacion.h"
+#include "model/Seams.h"
 
 namespace zel {
 
@@ -15,10 +16,10 @@ ResultadoGeneracion GenerarHorario(uint32_t semilla, const std::string& modo) {
   parametros.tiempoParada = 0;       // no pause after a failure
 
   // Labels, sounds and incidents stay in memory: nothing is shown or written.
-  AnfitrionSilencioso anfitrion;
+  VentanaGenerarSinPantalla ventana;
   IncidenciasEnMemoria incidencias;
-  FijarAnfitrion(&anfitrion);
-  FijarDestinoIncidencias(&incidencias);
+  Instalacion<VentanaGenerar, FijarVentanaGenerar> ventanaInstalada(&ventana);
+  Instalacion<DestinoIncidencias, FijarDestinoIncidencias> incidenciasInstaladas(&incidencias);
 
   ResultadoGeneracion resultado;
   resultado.disponible = true;
@@ -27,9 +28,6 @@ ResultadoGeneracion GenerarHorario(uint32_t semilla, const std::string& modo) {
     resultado.mensaje = "the generation in mode " + modo + " did not reach its finish";
   PuntuarSolucion();
   resultado.puntuacion = TablaCombinaciones[COMBINACION_ACTUAL].Total;
-
-  FijarAnfitrion(nullptr);
-  FijarDestinoIncidencias(nullptr);
   return resultado;
 }
 

@@ -10,7 +10,8 @@ Answer PantallaBanco::message(const std::string& text, const std::string& captio
   const std::string titulo = cp1252::toUnicode(caption).simplified().toStdString();
   mostrados_.push_back(texto);
   mensajes_ << "zelterra-bench: " << (titulo.empty() ? "" : titulo + ": ") << texto << '\n';
-  return buttons == Buttons::Ok ? Answer::Ok : Answer::No;
+  if (buttons == Buttons::Ok) return Answer::Ok;
+  return buttons == Buttons::OkCancel ? Answer::Cancel : Answer::No;
 }
 
 }  // namespace zel

@@ -6,7 +6,7 @@ namespace {
 class SilentScreen final : public Screen {
  public:
   Answer message(const std::string&, const std::string&, Buttons buttons, Icon) override {
-    return buttons == Buttons::Ok ? Answer::Ok : Answer::Yes;
+    return buttons == Buttons::Ok || buttons == Buttons::OkCancel ? Answer::Ok : Answer::Yes;
   }
   void setStatusText(int, const std::string&) override {}
   void setProgress(int) override {}

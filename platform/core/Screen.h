@@ -8,7 +8,9 @@
 
 namespace zel {
 
-enum class Buttons { Ok, YesNo, YesNoCancel };
+// The button sets of a message box: a notice (Ok), a question answered Yes
+// or No (Cancel too), and a confirmation answered Ok or Cancel.
+enum class Buttons { Ok, YesNo, YesNoCancel, OkCancel };
 enum class Icon { None, Information, Warning, Error, Question };
 enum class Answer { Ok, Yes, No, Cancel };
 
@@ -33,9 +35,11 @@ class Screen {
 };
 
 // The screen in force. Until a shell or a test installs one, a silent screen
-// answers every question with its first button's "yes" (Ok or Yes).
+// answers every question with its first button (Ok or Yes).
 Screen& screen();
-// Installs a screen (nullptr restores the silent one) and returns the previous.
+// Installs a screen (nullptr restores the silent one) and returns the one
+// installed before it (nullptr for the silent one), as every seam of the
+// core is installed (model/Seams.h).
 Screen* setScreen(Screen* screen);
 
 }  // namespace zel

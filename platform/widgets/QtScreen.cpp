@@ -98,6 +98,11 @@ Answer QtScreen::message(const std::string& text, const std::string& caption, Bu
       box.setDefaultButton(QMessageBox::Yes);
       box.setEscapeButton(QMessageBox::Cancel);
       break;
+    case Buttons::OkCancel:
+      box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+      box.setDefaultButton(QMessageBox::Ok);
+      box.setEscapeButton(QMessageBox::Cancel);
+      break;
   }
   const bool wasBusy = busy_;
   if (wasBusy) QApplication::setOverrideCursor(Qt::ArrowCursor);
@@ -122,6 +127,7 @@ Answer QtScreen::message(const std::string& text, const std::string& caption, Bu
     case Buttons::YesNo:
       return Answer::No;
     case Buttons::YesNoCancel:
+    case Buttons::OkCancel:
       return Answer::Cancel;
   }
   return Answer::Cancel;

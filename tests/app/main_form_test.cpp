@@ -8,7 +8,12 @@
 #include "app/MainForm.h"
 #include "model/Carpetas.h"
 #include "model/Modelo.h"
+#include "model/TablaErrores.h"
 #include "platform/core/FileLookup.h"
+#include "platform/core/Screen.h"
+#include "platform/widgets/QtScreen.h"
+#include "storage/ModuloDatos.h"
+#include "storage/TablasTrabajo.h"
 
 // Opening the main window allocates the model and re-creates the work tables
 // in the program folder; closing it writes the global settings file there.
@@ -27,4 +32,24 @@ TEST(MainForm, OpensOnTheProgramFolderAndLeavesItsSettingsBehind) {
   }
   EXPECT_EQ(zel::Lineas, nullptr);
   EXPECT_FALSE(zel::findFileNoCase(carpeta, "ZELTERRA.CFG").empty());
+}
+
+// The main window installs the program's real implementations for its
+// lifetime and puts the stand-ins back when it goes.
+TEST(MainForm, InstallsTheRealSeamsForItsLifetime) {
+  QTemporaryDir programa;
+  ASSERT_TRUE(programa.isValid());
+  zel::FijarDirPrograma(programa.path().toStdString());
+  ASSERT_EQ(zel::CrearTablas(), 1);
+  zel::TDataMod datos;
+  {
+    TMainForm form(&datos);
+    EXPECT_TRUE(form.preparada());
+    EXPECT_NE(dynamic_cast<zel::QtScreen*>(&zel::screen()), nullptr);
+    EXPECT_NE(&zel::tablaErrores(), static_cast<zel::TablaErrores*>(&zel::tablaErroresEnMemoria()))
+        << "the errors go to the work table";
+  }
+  EXPECT_EQ(dynamic_cast<zel::QtScreen*>(&zel::screen()), nullptr);
+  EXPECT_EQ(zel::setScreen(nullptr), nullptr) << "the silent screen is back";
+  EXPECT_EQ(&zel::tablaErrores(), static_cast<zel::TablaErrores*>(&zel::tablaErroresEnMemoria()));
 }

@@ -14,6 +14,7 @@
 #include "model/Claves.h"
 #include "model/Modelo.h"
 #include "storage/Documento.h"
+#include "storage/Reinicio.h"
 #include "tests/support/EscuelaPrueba.h"
 #include "tools/escuela-ejemplo/DescripcionEscuela.h"
 
@@ -88,7 +89,7 @@ class BancoTest : public ::testing::Test {
                 std::to_string(getpid()));
     std::filesystem::remove_all(carpeta_);
     std::filesystem::create_directories(carpeta_);
-    ASSERT_EQ(1, ReiniciarModelo());
+    ASSERT_EQ(1, ReiniciarPrograma());
   }
   void TearDown() override {
     ArchivoDatos.clear();
@@ -182,7 +183,7 @@ TEST_F(BancoTest, TheSampleSchoolIsGeneratedWithoutViolationsAndTheSameSeedGives
     o.salida = resultado;
     salida_.str("");
     errores_.str("");
-    ASSERT_EQ(1, ReiniciarModelo());
+    ASSERT_EQ(1, ReiniciarPrograma());
     EXPECT_EQ(BANCO_BIEN, EjecutarBanco(o, salida_, errores_)) << errores_.str();
     lineas[i] = SinTiempo(salida_.str());
   }
@@ -197,7 +198,7 @@ TEST_F(BancoTest, TheSampleSchoolIsGeneratedWithoutViolationsAndTheSameSeedGives
   EXPECT_NE(lineas[0], lineas[2]);
 
   // The result document holds the checked timetable.
-  ASSERT_EQ(1, ReiniciarModelo());
+  ASSERT_EQ(1, ReiniciarPrograma());
   ASSERT_EQ(1, Leer(resultado));
   const InformeHorario informe = VerificarHorario();
   EXPECT_EQ(colocadas, informe.colocadas);

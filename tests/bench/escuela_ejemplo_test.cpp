@@ -19,6 +19,7 @@
 #include "model/Preferencias.h"
 #include "model/TablaErrores.h"
 #include "storage/Documento.h"
+#include "storage/Reinicio.h"
 #include "tools/escuela-ejemplo/DescripcionEscuela.h"
 
 namespace zel {
@@ -35,8 +36,7 @@ std::string Descripcion() {
 class EscuelaEjemploTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(1, ReiniciarModelo());
-    ReiniciaEstadoClaves();
+    ASSERT_EQ(1, ReiniciarPrograma());
     descripcion_ = Descripcion();
     ASSERT_FALSE(descripcion_.empty());
   }
@@ -205,8 +205,7 @@ TEST_F(EscuelaEjemploTest, TheSameDescriptionGivesTheSameDocument) {
   Carga();
   ASSERT_TRUE(PrepararEscuela(error)) << error;
   const std::string primera = ImagenDocumento();
-  ASSERT_EQ(1, ReiniciarModelo());
-  ReiniciaEstadoClaves();
+  ASSERT_EQ(1, ReiniciarPrograma());
   Carga();
   ASSERT_TRUE(PrepararEscuela(error)) << error;
   EXPECT_EQ(primera, ImagenDocumento());
@@ -225,7 +224,7 @@ TEST_F(EscuelaEjemploTest, TheDocumentReadsBackWithItsSessionsUnplaced) {
   const int grupos = NumGrupos, profes = NumProfes, aulas = NumAulas, lineas = NumLineas;
   ArchivoDatos = ruta;
   ASSERT_EQ(1, SalvarDatos(ruta));
-  ASSERT_EQ(1, ReiniciarModelo());
+  ASSERT_EQ(1, ReiniciarPrograma());
   ASSERT_EQ(1, Leer(ruta));
   EXPECT_EQ(grupos, NumGrupos);
   EXPECT_EQ(profes, NumProfes);
@@ -245,7 +244,7 @@ TEST_F(EscuelaEjemploTest, TheDocumentReadsBackWithItsSessionsUnplaced) {
 }
 
 TEST(DescripcionEscuelaTest, FaultsNameTheirLine) {
-  ASSERT_EQ(1, ReiniciarModelo());
+  ASSERT_EQ(1, ReiniciarPrograma());
   const std::string base =
       "[semana]\ndias = 5\nhoras = 6\n"
       "[asignaturas]\nMAT | Matematicas | 3\n"
@@ -281,7 +280,7 @@ TEST(DescripcionEscuelaTest, FaultsNameTheirLine) {
 }
 
 TEST(DescripcionEscuelaTest, TheModelsChecksRefuseWhatTheyWouldRefuseInTheProgram) {
-  ASSERT_EQ(1, ReiniciarModelo());
+  ASSERT_EQ(1, ReiniciarPrograma());
   const std::string texto =
       "[semana]\ndias = 5\nhoras = 6\n"
       "[asignaturas]\nMAT | Matematicas | 3\n"

@@ -1,20 +1,21 @@
 #pragma once
-// Fixture of the engine tests: a fresh small school (EscuelaPrueba), the
-// engine state at its start values, a fixed random seed, the silent host and
-// an in-memory incidents sink, and the numbering's work arrays allocated as
-// the numbering would (zeroed, weighting limit 2 = no limit).
+// Fixture of the engine tests: every global at its start value and a fresh
+// small school (EscuelaPrueba), a fixed random seed, a scripted set of every
+// seam (the generation window and the incidents sink record, the screen
+// answers from a script), and the numbering's work arrays allocated as the
+// numbering would (zeroed, weighting limit 2 = no limit).
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "generation/AnfitrionGenerar.h"
 #include "generation/Azar.h"
 #include "generation/EstadoGenerar.h"
-#include "generation/Incidencias.h"
 #include "model/Anillos.h"
 #include "model/Numerar.h"
+#include "storage/Reinicio.h"
 #include "tests/support/EscuelaPrueba.h"
+#include "tests/support/JuegoGuionizado.h"
 
 namespace zel::prueba {
 
@@ -23,22 +24,12 @@ class MotorPrueba : public ::testing::Test {
   void SetUp() override { Escuela(5, 6, 0); }
 
   void Escuela(int dias, int horas, int mediasHoras) {
-    LiberaTrabajoNumerar();
     EscuelaVacia(dias, horas, mediasHoras);
-    ReiniciarEstadoGenerar();
-    IniciarCachesProfesores();
     FijarSemillaAzar(12345);
-    FijarAnfitrion(&anfitrion);
-    FijarDestinoIncidencias(&incidencias);
-    VaciarIncidencias();
   }
 
-  void TearDown() override {
-    LiberaTrabajoNumerar();
-    FijarAnfitrion(nullptr);
-    FijarDestinoIncidencias(nullptr);
-    QuitarSemillaAzar();
-  }
+  // Nothing of the test (a fixed seed, work arrays) outlives it.
+  void TearDown() override { ReiniciarPrograma(); }
 
   // The work arrays of the fit check and the criteria, after the entities
   // have been added.
@@ -56,8 +47,9 @@ class MotorPrueba : public ::testing::Test {
     for (int c = desde; c < desde + cuantas; ++c) Profes[profesor].Ocupacion[c] = por;
   }
 
-  AnfitrionSilencioso anfitrion;
-  IncidenciasEnMemoria incidencias;
+  JuegoGuionizado juego;
+  VentanaGenerarSinPantalla& ventana = juego.ventanaGenerar;
+  IncidenciasEnMemoria& incidencias = juego.incidencias;
 };
 
 }  // namespace zel::prueba

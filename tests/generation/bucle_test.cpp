@@ -12,6 +12,7 @@
 #include "generation/Generar.h"
 #include "model/AnillosRecorrido.h"
 #include "model/Combinacion.h"
+#include "storage/Reinicio.h"
 #include "tests/generation/EscuelaGenerar.h"
 #include "tests/generation/MotorPrueba.h"
 #include "tests/generation/RespaldoPrueba.h"
@@ -102,20 +103,20 @@ TEST_F(RepasoTest, TheFinishForgetsChoicesOfUnplacedSessionsAndOffersOnlySalir) 
   FinGenerar();
   EXPECT_EQ(SIN_VALOR, SesionesHorario[0].ProfElegido);
   EXPECT_EQ(SIN_VALOR, SesionesHorario[1].AulaElegida);
-  EXPECT_EQ("3", anfitrion.etiquetas[EtiquetaGenerar::SinColSes]);
+  EXPECT_EQ("3", ventana.etiquetas[EtiquetaGenerar::SinColSes]);
   EXPECT_EQ(std::string("3"), TextoFallo);
-  EXPECT_TRUE(anfitrion.botones[BotonGenerar::Salir]);
-  EXPECT_FALSE(anfitrion.botones[BotonGenerar::Generar]);
-  EXPECT_FALSE(anfitrion.botones[BotonGenerar::Parar]);
-  EXPECT_EQ(2u, anfitrion.sonidos.size());
+  EXPECT_TRUE(ventana.botones[BotonGenerar::Salir]);
+  EXPECT_FALSE(ventana.botones[BotonGenerar::Generar]);
+  EXPECT_FALSE(ventana.botones[BotonGenerar::Parar]);
+  EXPECT_EQ(2u, juego.pantalla.sounds().size());
   EXPECT_EQ(1, HaySolucion);
 }
 
 // Progress labels against a full recount, at every ring of a full run.
-class AnfitrionQueCuenta : public AnfitrionSilencioso {
+class AnfitrionQueCuenta : public VentanaGenerarSinPantalla {
  public:
   void ponerEtiqueta(EtiquetaGenerar e, const std::string& texto) override {
-    AnfitrionSilencioso::ponerEtiqueta(e, texto);
+    VentanaGenerarSinPantalla::ponerEtiqueta(e, texto);
     if (e == EtiquetaGenerar::ActSes) actual = std::stoi(texto) - 1;
     if (e != EtiquetaGenerar::SinColSes || actual < 0) return;
     int esperadas = ModoGenerar == "PonerTodas" ? actual : 0;
@@ -131,24 +132,16 @@ class AnfitrionQueCuenta : public AnfitrionSilencioso {
 class BucleTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    LiberaTrabajoNumerar();
-    ReiniciarEstadoGenerar();
-    FijarAnfitrion(&anfitrion);
-    FijarDestinoIncidencias(&incidencias);
+    ReiniciarPrograma();
     parametros.avisosPrevios = false;
-    VaciarDesplazadas();
   }
-  void TearDown() override {
-    LiberaTrabajoNumerar();
-    FijarAnfitrion(nullptr);
-    FijarDestinoIncidencias(nullptr);
-    FijarCopiaRespaldo(nullptr);
-    VaciarDesplazadas();
-  }
+  void TearDown() override { ReiniciarPrograma(); }
+
+  JuegoGuionizado juego;
+  ScriptedScreen& pantalla = juego.pantalla;
   AnfitrionQueCuenta anfitrion;
-  IncidenciasEnMemoria incidencias;
+  Instalacion<VentanaGenerar, FijarVentanaGenerar> anfitrionInstalado{&anfitrion};
   ParametrosGenerar parametros;
-  ScriptedScreen pantalla;
 };
 
 TEST_F(BucleTest, ProgressCountsFollowEveryPlacementAndMove) {
@@ -171,7 +164,7 @@ TEST_F(BucleTest, TheBackupCopyIsAPlainFileInTheWorkingFolderAndLeavesTheFlags) 
   ConstructorEscuela e;
   EscuelaGenerar escuela(e);
   CopiaDocumento copia;
-  FijarCopiaRespaldo(&copia);
+  Instalacion<CopiaRespaldo, FijarCopiaRespaldo> copiaInstalada(&copia);
   for (const char* nombre : {"COPIA", "../fuera", ""}) {
     NombreRespaldoConfigurado(nombre);
     ArchivoModificado = 1;
@@ -253,7 +246,7 @@ TEST_F(BucleTest, AResumedRunPassesTheFailedRingAndItsEqualsAndFinishes) {
   EXPECT_TRUE(informe.violaciones.empty());
   EXPECT_EQ(2, informe.noColocadas) << "one REL hour placed, the two others cannot be";
   int avisos = 0;
-  for (const std::string& s : anfitrion.sonidos) avisos += s.find("nopuedo") != std::string::npos;
+  for (const std::string& s : pantalla.sounds()) avisos += s.find("nopuedo") != std::string::npos;
   EXPECT_EQ(1, avisos) << "the equal rings are not tried again after the resume";
 }
 

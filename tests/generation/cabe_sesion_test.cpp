@@ -163,7 +163,7 @@ TEST_F(CabeSesionPrueba, CabeSesionCountsDisplacedRingsAndResetsRoomsOnRefusal) 
   EXPECT_EQ(CabeSesion(s2, 0, 0, 0, 0, 0, lista), CABE_IMPOSIBLE);
   EXPECT_EQ(SesionesHorario[s2].AulaElegida, SIN_VALOR) << "reset by the refusal";
   EXPECT_EQ(CabeSesion(s2, 2, 0, 0, 0, 0, lista), 0);
-  EXPECT_GT(anfitrion.eventosProcesados, 0) << "the fit check lets events run";
+  EXPECT_GT(juego.pantalla.processEventsCount(), 0) << "the fit check lets events run";
 }
 
 TEST_F(CabeSesionPrueba, AnUndeterminedRoomTakesTheTightestLeastUsedRoom) {
@@ -280,7 +280,7 @@ class TablaContada : public IncidenciasEnMemoria {
 TEST_F(CabeSesionPrueba, RefusedCandidatesDoNotSearchTheIncidentsTableAgain) {
   TablaContada tabla;
   tabla.filas.push_back({7, "an earlier row"});
-  FijarDestinoIncidencias(&tabla);
+  Instalacion<DestinoIncidencias, FijarDestinoIncidencias> instalada(&tabla);
   AnadeAsignatura("MAT");
   AnadeGrupo("1A");
   const int l = Linea("MAT", "1A", "*", "");
@@ -297,7 +297,6 @@ TEST_F(CabeSesionPrueba, RefusedCandidatesDoNotSearchTheIncidentsTableAgain) {
   EXPECT_TRUE(tabla.filas.empty());
   Conflictos(s, 0);
   EXPECT_EQ(tabla.filas.size(), 1u) << "a new run records the line again";
-  FijarDestinoIncidencias(&incidencias);
 }
 
 TEST_F(CabeSesionPrueba, AddingDisplacedRingsListsEachRingOnce) {

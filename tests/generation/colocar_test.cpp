@@ -109,7 +109,7 @@ TEST_F(ColocarTest, StopDuringTheSearchLeavesTheOccupancyAndReportsNothingPlaced
   Potencia = 3;
   // Stop is pressed at the first processing of events, in the first fit
   // check of the search.
-  anfitrion.alProcesar = [] { BPararClick(); };
+  juego.pantalla.onProcessEvents([] { BPararClick(); });
 
   EXPECT_EQ(0, ColocarSesion(b, -1)) << "an abandoned search is not a placed ring";
   EXPECT_EQ(GENERAR_PARADO, EstadoGenerar);
@@ -218,7 +218,7 @@ TEST_F(CadenaTest, CandidateTeachersPlaceTheChainDownToIndexOne) {
 TEST_F(CadenaTest, AStoppedChainEndsAtTheAbandonedSearchAndIsNotReportedAsPlaced) {
   // Stop is pressed during the first fit check, which finds a direct fit:
   // ring 2 is placed, the search for ring 1 starts stopped and is abandoned.
-  anfitrion.alProcesar = [] { BPararClick(); };
+  juego.pantalla.onProcessEvents([] { BPararClick(); });
   EXPECT_EQ(0, ColocarSesion(2, -1));
   EXPECT_EQ(GENERAR_PARADO, EstadoGenerar);
   EXPECT_EQ(CURSOR_ABANDONADO, CursorGenerar);

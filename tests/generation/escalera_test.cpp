@@ -15,10 +15,10 @@ namespace zel::prueba {
 namespace {
 
 // Records, for every try, the depth and the four criterion switches shown.
-class AnfitrionEscalera : public AnfitrionSilencioso {
+class AnfitrionEscalera : public VentanaGenerarSinPantalla {
  public:
   void ponerEtiqueta(EtiquetaGenerar etiqueta, const std::string& texto) override {
-    AnfitrionSilencioso::ponerEtiqueta(etiqueta, texto);
+    VentanaGenerarSinPantalla::ponerEtiqueta(etiqueta, texto);
     if (etiqueta == EtiquetaGenerar::Pot) tries.push_back(texto);
     if (!tries.empty() &&
         (etiqueta == EtiquetaGenerar::Pond || etiqueta == EtiquetaGenerar::Alter ||
@@ -34,7 +34,6 @@ class EscaleraTest : public MotorPrueba {
  protected:
   void SetUp() override {
     MotorPrueba::SetUp();
-    FijarAnfitrion(&registro);
     AnadeGrupo("1A");
     ana = AnadeProfe("ANA");
     AnadeAsignatura("MAT");
@@ -63,6 +62,7 @@ class EscaleraTest : public MotorPrueba {
   }
 
   AnfitrionEscalera registro;
+  Instalacion<VentanaGenerar, FijarVentanaGenerar> registroInstalado{&registro};
   int ana = 0, linea = 0, s = 0;
 };
 

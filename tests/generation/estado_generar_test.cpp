@@ -30,29 +30,32 @@ class AnfitrionMotor : public MotorPrueba {};
 
 TEST_F(AnfitrionMotor, PendingEventsRunAtMostEveryFewMilliseconds) {
   ProcesarEventosPendientes(true);
-  const int antes = anfitrion.eventosProcesados;
+  const int antes = juego.pantalla.processEventsCount();
   for (int k = 0; k < 10000; ++k) ProcesarEventosPendientes();
-  EXPECT_LE(anfitrion.eventosProcesados - antes, 10) << "throttled";
-  const int despues = anfitrion.eventosProcesados;
+  EXPECT_LE(juego.pantalla.processEventsCount() - antes, 10) << "throttled";
+  const int despues = juego.pantalla.processEventsCount();
   ProcesarEventosPendientes(true);
-  EXPECT_EQ(anfitrion.eventosProcesados, despues + 1) << "forced";
+  EXPECT_EQ(juego.pantalla.processEventsCount(), despues + 1) << "forced";
 }
 
 TEST_F(AnfitrionMotor, MemoryCounterIsShownAndAStopPressedDuringEventsIsSeen) {
   MemoriaNodos = 3;
-  anfitrion.alProcesar = [] { EstadoGenerar = GENERAR_PARADO; };
+  juego.pantalla.onProcessEvents([] { EstadoGenerar = GENERAR_PARADO; });
   ProcesarEventosPendientes(true);
   MostrarMemoria();
-  EXPECT_EQ(anfitrion.etiquetas[EtiquetaGenerar::MemDisp], "300");
+  EXPECT_EQ(ventana.etiquetas[EtiquetaGenerar::MemDisp], "300");
   EXPECT_EQ(EstadoGenerar, GENERAR_PARADO);
 }
 
-TEST_F(AnfitrionMotor, WithoutAHostTheSilentOneAnswers) {
-  FijarAnfitrion(nullptr);
-  zel::Anfitrion().ponerEtiqueta(EtiquetaGenerar::TextoGen, "x");
-  zel::Anfitrion().reproducirSonido("eureka.wav");
-  EXPECT_EQ(zel::Anfitrion().tiempoTotal(), 0.0);
-  EXPECT_TRUE(anfitrion.sonidos.empty()) << "the test's host was not used";
+TEST_F(AnfitrionMotor, WithoutAWindowTheStandInRecords) {
+  VentanaGenerar* instalada = FijarVentanaGenerar(nullptr);
+  EXPECT_EQ(instalada, &ventana);
+  EXPECT_EQ(&ventanaGenerar(), &ventanaGenerarSinPantalla());
+  ventanaGenerar().ponerEtiqueta(EtiquetaGenerar::TextoGen, "x");
+  EXPECT_EQ(ventanaGenerar().tiempoTotal(), 0.0);
+  EXPECT_EQ(ventanaGenerarSinPantalla().etiquetas[EtiquetaGenerar::TextoGen], "x");
+  EXPECT_TRUE(ventana.etiquetas.empty()) << "the test's window was not used";
+  EXPECT_EQ(FijarVentanaGenerar(instalada), nullptr) << "null stands for the stand-in";
 }
 
 }  // namespace

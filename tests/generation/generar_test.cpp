@@ -16,8 +16,9 @@
 #include "model/Combinacion.h"
 #include "model/Modelo.h"
 #include "model/Numerar.h"
+#include "storage/Reinicio.h"
 #include "tests/generation/EscuelaGenerar.h"
-#include "tests/support/ScriptedScreen.h"
+#include "tests/support/JuegoGuionizado.h"
 
 namespace zel {
 namespace {
@@ -34,17 +35,10 @@ std::string Hallazgos(const InformeHorario& informe) {
 class GenerarTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    LiberaTrabajoNumerar();
-    ReiniciarEstadoGenerar();
-    FijarAnfitrion(&anfitrion);
-    FijarDestinoIncidencias(&incidencias);
+    ReiniciarPrograma();
     parametros.avisosPrevios = false;
   }
-  void TearDown() override {
-    LiberaTrabajoNumerar();
-    FijarAnfitrion(nullptr);
-    FijarDestinoIncidencias(nullptr);
-  }
+  void TearDown() override { ReiniciarPrograma(); }
 
   // A full generation of the school; the checker must find nothing.
   InformeHorario GeneraTodo(uint32_t semilla) {
@@ -54,8 +48,8 @@ class GenerarTest : public ::testing::Test {
     return informe;
   }
 
-  AnfitrionSilencioso anfitrion;
-  IncidenciasEnMemoria incidencias;
+  JuegoGuionizado juego;
+  VentanaGenerarSinPantalla& anfitrion = juego.ventanaGenerar;
   ParametrosGenerar parametros;
 };
 
@@ -86,11 +80,9 @@ TEST_F(GenerarTest, SameSeedGivesTheSameTimetable) {
 
 // A dialog whose session clock the test sets; its modal showing does
 // nothing, so that the test presses the buttons and ticks the timer itself.
-class DialogoReloj : public DialogoSinPantalla {
+class DialogoReloj : public VentanaGenerarSinPantalla {
  public:
-  double tiempoSesion() override { return sesion; }
   void mostrarModal() override {}
-  double sesion = 0.0;
 };
 
 constexpr double SEGUNDO = 1.0 / 86400.0;
@@ -103,21 +95,21 @@ TEST_F(GenerarTest, TheTimerResumesAfterThePauseAndSkipsARingOverItsTimeLimit) {
   ConstructorEscuela::llena(e.p(noe).Cuadricula, 'z');
   e.linea("REL", "2B", "NOE", "A4", "1", "1");  // cannot be placed anywhere
   DialogoReloj dialogo;
-  FijarDialogo(&dialogo);
+  Instalacion<VentanaGenerar, FijarVentanaGenerar> instalado(&dialogo);
   PreguntarComprobaciones = 0;
   ModoGenerar = "PonerTodas";
   AbrirDialogoGenerar();
-  anfitrion.tiempo = 1.0;
+  dialogo.tiempo = 1.0;
   BGenerarClick();
   ASSERT_EQ(GENERAR_PARADO, EstadoGenerar) << "the walk pauses at the ring that cannot be placed";
   ASSERT_FALSE(GeneracionTerminada);
   EXPECT_EQ(1.0, InicioPausa);
-  EXPECT_TRUE(anfitrion.botones[BotonGenerar::Generar]);
+  EXPECT_TRUE(dialogo.botones[BotonGenerar::Generar]);
 
-  anfitrion.tiempo = 1.0 + 5 * SEGUNDO;
+  dialogo.tiempo = 1.0 + 5 * SEGUNDO;
   Timer1Timer();
   EXPECT_FALSE(GeneracionTerminada) << "the pause (10 s) is not over";
-  anfitrion.tiempo = 1.0 + 11 * SEGUNDO;
+  dialogo.tiempo = 1.0 + 11 * SEGUNDO;
   Timer1Timer();
   EXPECT_TRUE(GeneracionTerminada) << "the timer pressed Generar and the walk went on to the end";
   EXPECT_EQ(0.0, InicioPausa);
@@ -131,19 +123,18 @@ TEST_F(GenerarTest, TheTimerResumesAfterThePauseAndSkipsARingOverItsTimeLimit) {
   Timer1Timer();
   EXPECT_EQ(GENERAR_SALTAR, EstadoGenerar) << "a ring over its time limit is skipped";
   CerrarDialogoGenerar();
-  FijarDialogo(nullptr);
 }
 
 TEST_F(GenerarTest, PararDuringAPauseStopsTheAutomaticResume) {
   DialogoReloj dialogo;
-  FijarDialogo(&dialogo);
+  Instalacion<VentanaGenerar, FijarVentanaGenerar> instalado(&dialogo);
   ConstructorEscuela e;
   EscuelaGenerar escuela(e);
   AbrirDialogoGenerar();
   EstadoGenerar = GENERAR_PARADO;
   InicioPausa = 1.0;
   BPararClick();
-  anfitrion.tiempo = 2.0;
+  dialogo.tiempo = 2.0;
   Timer1Timer();
   EXPECT_EQ(GENERAR_PARADO, EstadoGenerar);
   EXPECT_EQ(1, ParadaUsuario);
@@ -153,7 +144,6 @@ TEST_F(GenerarTest, PararDuringAPauseStopsTheAutomaticResume) {
   EXPECT_EQ(-1, SesionPonerEditada);
   EXPECT_EQ(-1, SesionMoverEditada);
   EXPECT_EQ(1, dialogo.cierres);
-  FijarDialogo(nullptr);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "model/Textos.h"
 #include "model/Validacion.h"
 #include "model/ValidacionVista.h"
+#include "storage/Reinicio.h"
 #include "tests/support/EscuelaPrueba.h"
 
 namespace zel {
@@ -28,25 +29,10 @@ namespace zel::prueba {
 
 class EscuelaValidacion : public ::testing::Test {
  protected:
-  void SetUp() override {
-    EscuelaVacia();
-    ReiniciarValidacion();
-    fijarTablaErrores(nullptr);
-    fijarVistaValidacion(nullptr);
-    setServiciosDatos(nullptr);
-    setServiciosShell(nullptr);
-    tablaErroresEnMemoria().vaciar();
-    HayErrores = 0;
-    ValidacionActiva = 1;
-    UsarProfIndet = 0;
-  }
-  void TearDown() override {
-    fijarVistaValidacion(nullptr);
-    setServiciosDatos(nullptr);
-    setServiciosShell(nullptr);
-    fijarTablaErrores(nullptr);
-    tablaErroresEnMemoria().vaciar();
-  }
+  // Every global at its start value; the seams are the stand-ins (a test
+  // installs its own for its lifetime).
+  void SetUp() override { EscuelaVacia(); }
+  void TearDown() override { ReiniciarPrograma(); }
 
  public:
   static int NuevaAsig(const char* abrev, int activ = 0, int pond = 3) {

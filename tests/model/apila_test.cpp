@@ -7,6 +7,7 @@
 
 #include "model/Claves.h"
 #include "model/Numerar.h"
+#include "storage/Reinicio.h"
 #include "tests/support/ConstructorEscuela.h"
 #include "tests/support/ScriptedScreen.h"
 
@@ -16,10 +17,7 @@ namespace {
 
 class ApilaTest : public ::testing::Test {
  protected:
-  void TearDown() override {
-    LiberaTrabajoNumerar();
-    CapSesiones = CAP_SESIONES;
-  }
+  void TearDown() override { ReiniciarPrograma(); }
 
   // The lines in index order, as the numbering would leave them when all
   // scored alike; the keys must have been built.

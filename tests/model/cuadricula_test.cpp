@@ -8,13 +8,14 @@
 #include "model/Preferencias.h"
 #include "model/Textos.h"
 #include "model/TextosLibres.h"
+#include "storage/Reinicio.h"
 
 namespace zel {
 namespace {
 
 class CuadriculaTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_EQ(ReiniciarModelo(), 1); }
+  void SetUp() override { ASSERT_EQ(ReiniciarPrograma(), 1); }
   void TearDown() override { LiberaMemoria(); }
 
   static std::string Rejilla(const std::string& inicio) {

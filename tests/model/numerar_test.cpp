@@ -9,6 +9,7 @@
 #include "model/Apila.h"
 #include "model/Claves.h"
 #include "model/TablaErrores.h"
+#include "storage/Reinicio.h"
 #include "tests/support/ConstructorEscuela.h"
 #include "tests/support/ScriptedScreen.h"
 
@@ -19,7 +20,7 @@ namespace {
 class NumerarTest : public ::testing::Test {
  protected:
   void SetUp() override { tablaErroresEnMemoria().vaciar(); }
-  void TearDown() override { LiberaTrabajoNumerar(); }
+  void TearDown() override { ReiniciarPrograma(); }
 
   ScriptedScreen pantalla;
 };

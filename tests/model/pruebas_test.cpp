@@ -12,6 +12,7 @@
 #include "model/TablaErrores.h"
 #include "model/Traduccion.h"
 #include "model/ValidacionVista.h"
+#include "storage/Reinicio.h"
 #include "tests/support/ConstructorEscuela.h"
 #include "tests/support/ScriptedScreen.h"
 
@@ -23,8 +24,8 @@ const char* const kPregunta = "HACER COMPROBACIONES";
 
 class PruebasTest : public ::testing::Test {
  protected:
-  void SetUp() override { tablaErroresEnMemoria().vaciar(); }
-  void TearDown() override { LiberaTrabajoNumerar(); }
+  void SetUp() override { ReiniciarPrograma(); }
+  void TearDown() override { ReiniciarPrograma(); }
 
   // The arrays the numbering gives the checks.
   static void ReservaComoNumerar() {
@@ -391,10 +392,10 @@ TEST_F(PruebasTest, StandardRenumberingFollowsTheAssignmentPage) {
   ConstructorEscuela::llena(e.l(l).Cuadricula, 'x');
   ReservaComoNumerar();
   VistaAlReves vista;
-  VistaValidacion* anterior = fijarVistaValidacion(&vista);
+  VistaValidacion* anterior = FijarVistaValidacion(&vista);
   pantalla.expectMessage(kPregunta, Answer::Yes);
   EXPECT_EQ(Pruebas(), 0);
-  fijarVistaValidacion(anterior);
+  FijarVistaValidacion(anterior);
   const FilaError* fila = Busca("N\xBA de huecos insuficiente");
   ASSERT_NE(fila, nullptr) << Listado();
   EXPECT_EQ(fila->TEXTO, "N\xBA de huecos insuficiente para asig. n\xBA  1");

@@ -20,12 +20,12 @@ TEST(SeamsTest, StandInsAnswerQuietlyUntilReplaced) {
   serviciosShell().MostrarMarcoDatos(0);
 
   ShellDePrueba prueba;
-  ServiciosShell* anterior = setServiciosShell(&prueba);
+  ServiciosShell* anterior = FijarServiciosShell(&prueba);
   serviciosShell().MostrarMarcoDatos(1);
   EXPECT_EQ(prueba.modos, std::vector<int>{1});
-  EXPECT_EQ(setServiciosShell(anterior), &prueba);
+  EXPECT_EQ(FijarServiciosShell(anterior), &prueba);
   EXPECT_NE(&serviciosShell(), &prueba);
-  setServiciosShell(nullptr);
+  FijarServiciosShell(nullptr);
   serviciosShell().MostrarMarcoDatos(2);
   EXPECT_EQ(prueba.modos.size(), 1u) << "nullptr restores the stand-in";
 }

@@ -2,6 +2,7 @@
 
 #include "model/Textos.h"
 #include "model/TextosLibres.h"
+#include "storage/Reinicio.h"
 
 namespace zel {
 namespace {
@@ -9,7 +10,7 @@ namespace {
 class TextosLibresTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(ReiniciarModelo(), 1);
+    ASSERT_EQ(ReiniciarPrograma(), 1);
     NumHoras = 6;
     NumDias = 5;
     for (HorarioEntidad* e : {Profes, Grupos, Aulas}) e[2].ID = 2;

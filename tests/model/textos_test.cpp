@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "storage/Reinicio.h"
+
 namespace zel {
 namespace {
 
@@ -145,7 +147,7 @@ TEST(TextosTest, WalksEveryCombinationOnce) {
 class BusquedaTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(ReiniciarModelo(), 1);
+    ASSERT_EQ(ReiniciarPrograma(), 1);
     const char* abrevs[] = {"MAT", "LEN", "MAT", "LAB1"};
     for (int i = 0; i < 4; ++i) {
       Aulas[i].ID = i;

@@ -560,9 +560,9 @@ class VistaDePrueba : public VistaValidacionAusente, public ServiciosDatos, publ
 
 TEST_F(ValidacionAsig, ConVistaLasFilasSiguenSuOrdenYSeQuitaElFiltro) {
   VistaDePrueba vista;
-  fijarVistaValidacion(&vista);
-  setServiciosDatos(&vista);
-  setServiciosShell(&vista);
+  FijarVistaValidacion(&vista);
+  FijarServiciosDatos(&vista);
+  FijarServiciosShell(&vista);
   vista.orden = {1, 0};
   CopiaTexto(Lineas[0].ASIG, "XX");
   ComprobarAsig();

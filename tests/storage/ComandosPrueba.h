@@ -42,11 +42,11 @@ class ComandosPrueba : public ::testing::Test {
   void SetUp() override {
     CrearEscuela();
     datos_ = CarpetaTemporalPrueba(::testing::UnitTest::GetInstance()->current_test_info()->name());
-    anteriorShell_ = setServiciosShell(&shell_);
+    anteriorShell_ = FijarServiciosShell(&shell_);
     std::memset(Historia, 0, sizeof Historia);
   }
   void TearDown() override {
-    setServiciosShell(anteriorShell_);
+    FijarServiciosShell(anteriorShell_);
     ArchivoDatos.clear();
     std::memset(Historia, 0, sizeof Historia);
     std::error_code error;

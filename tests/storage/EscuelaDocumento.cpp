@@ -10,6 +10,7 @@
 #include "model/Cuadricula.h"
 #include "model/Modelo.h"
 #include "model/Textos.h"
+#include "storage/Reinicio.h"
 
 namespace zel::prueba {
 
@@ -180,7 +181,7 @@ void CrearTextosYNotas() {
 }  // namespace
 
 void CrearEscuela() {
-  ReiniciarModelo();
+  ReiniciarPrograma();
   InicializaDatos();
   BorraSesiones(1);
   NumDias = 5;

@@ -13,6 +13,7 @@
 #include "model/Modelo.h"
 #include "storage/Documento.h"
 #include "storage/Historia.h"
+#include "storage/Reinicio.h"
 
 namespace zel {
 namespace {
@@ -37,7 +38,7 @@ std::string Texto(const std::string& b, size_t pos) { return std::string(b.c_str
 class Configuracion : public ::testing::Test {
  protected:
   void SetUp() override {
-    ReiniciarModelo();
+    ReiniciarPrograma();
     carpeta_ =
         CarpetaTemporalPrueba(::testing::UnitTest::GetInstance()->current_test_info()->name());
     FijarDirPrograma(carpeta_.string());

@@ -11,6 +11,7 @@
 #include "model/Modelo.h"
 #include "storage/Documento.h"
 #include "storage/ModuloDatos.h"
+#include "storage/Reinicio.h"
 #include "storage/TablasTrabajo.h"
 #include "tests/support/ScriptedScreen.h"
 
@@ -39,7 +40,7 @@ TEST(DocumentoTablas, ReadingFillsDepartmentsAndFreeTextWords) {
   const std::string ruta = (carpeta / "escuela.DAT").string();
   ASSERT_EQ(SalvarDatos(ruta), 1);
   ASSERT_EQ(SalvarDatos(ruta), 1);
-  ReiniciarModelo();
+  ReiniciarPrograma();
   ASSERT_EQ(Leer(ruta), 1);
 
   EXPECT_STREQ(Profes[2].DEPART, "-");

@@ -12,6 +12,7 @@
 #include "model/Modelo.h"
 #include "storage/Configuracion.h"
 #include "storage/FormatoDocumento.h"
+#include "storage/Reinicio.h"
 #include "tests/support/ScriptedScreen.h"
 
 namespace zel {
@@ -204,7 +205,7 @@ TEST_F(Documento, RoundTripGivesTheSameBytesAndTheSameModel) {
   const std::string escrito = LeerBytes(ruta_);
   ASSERT_EQ(escrito, ImagenDocumento());
 
-  ReiniciarModelo();
+  ReiniciarPrograma();
   ArchivoDatos.clear();
   ASSERT_EQ(Leer(ruta_), 1);
   EXPECT_EQ(ArchivoDatos, ruta_);

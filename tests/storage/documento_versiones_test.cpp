@@ -10,6 +10,7 @@
 #include "EscuelaDocumento.h"
 #include "model/Modelo.h"
 #include "storage/Documento.h"
+#include "storage/Reinicio.h"
 #include "tests/support/ScriptedScreen.h"
 
 namespace zel {
@@ -182,7 +183,7 @@ std::string DocumentoAntiguo(char version) {
 class VersionesAntiguas : public ::testing::Test {
  protected:
   void SetUp() override {
-    ReiniciarModelo();
+    ReiniciarPrograma();
     carpeta_ = prueba::CarpetaTemporalPrueba(
         ::testing::UnitTest::GetInstance()->current_test_info()->name());
   }
@@ -299,7 +300,7 @@ TEST_F(VersionesAntiguas, AnOlderDocumentSavesAsVersionO) {
   const std::string ruta = (carpeta_ / "nuevo.DAT").string();
   ASSERT_EQ(SalvarDatos(ruta), 1);
   EXPECT_EQ(prueba::LeerBytes(ruta).substr(0, 14), "TALUMA-VO.00E ");
-  ReiniciarModelo();
+  ReiniciarPrograma();
   ASSERT_EQ(zel::Leer(ruta), 1);
   EXPECT_STREQ(Lineas[0].AULA1, "A2");
   EXPECT_EQ(SesionesHorario[0].Celda, 14);

@@ -90,7 +90,10 @@ TEST_F(EstadosGuardados, ARecoveredStateBecomesTheCurrentDocument) {
   DocumentoActual("a.DAT");
   const std::string modelo = DescribirModelo();
   ASSERT_EQ(MSalvarestadoactualClick(), 1);
+  // The model emptied (every global reset) while "a" stays the current document.
+  const std::string documento = ArchivoDatos;
   EscuelaVacia();
+  ArchivoDatos = documento;
   SolucionModificada = 1;
   {
     ScriptedScreen pantalla;

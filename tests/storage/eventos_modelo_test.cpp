@@ -4,6 +4,7 @@
 
 #include "model/Modelo.h"
 #include "storage/EventosModelo.h"
+#include "storage/Reinicio.h"
 
 namespace zel {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 // A new row's number is ten past the largest in use, and a document holding
 // a number near the limit never makes it overflow.
 TEST(EventosModelo, TheNextNumberStaysWithinTheField) {
-  ASSERT_EQ(ReiniciarModelo(), 1);
+  ASSERT_EQ(ReiniciarPrograma(), 1);
   EXPECT_EQ(SiguienteNumeroEntidad(ClaseEntidad::Profesor), 10);
 
   struct Caso {

@@ -9,6 +9,7 @@
 #include "model/Modelo.h"
 #include "model/Seams.h"
 #include "storage/ModuloDatos.h"
+#include "storage/Reinicio.h"
 #include "storage/TablaErroresDbf.h"
 #include "storage/TablasTrabajo.h"
 #include "storage/VistaDatosEventos.h"
@@ -18,32 +19,22 @@
 namespace zel {
 namespace {
 
-class EstadoFijo : public EstadoVistaDatos {
- public:
-  PaginaDatos PaginaActiva() const override { return pagina; }
-  std::string EtiquetaFlexible() const override { return etiqueta; }
-  PaginaDatos pagina = PaginaDatos::Ninguna;
-  std::string etiqueta;
-};
-
 const char kPreguntaEnUso[] = "Hay asignaturas que usan este nombre";
 
 class ModuloDatosTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(ReiniciarModelo(), 1);
+    ASSERT_EQ(ReiniciarPrograma(), 1);
     BorraSesiones(1);
     ASSERT_EQ(CrearTablas(), 1);
     ASSERT_EQ(CrearTablasPlantilla(UnirRuta(UnirRuta(DirPrograma, "plantillas"), "general")), "");
-    datosAnteriores_ = setServiciosDatos(&datos);
-    estadoAnterior_ = fijarEstadoVistaDatos(&estado);
+    datosAnteriores_ = FijarServiciosDatos(&datos);
     modulo = std::make_unique<TDataMod>();
   }
   void TearDown() override {
     modulo.reset();
-    setServiciosDatos(datosAnteriores_);
-    fijarEstadoVistaDatos(estadoAnterior_);
-    ReiniciarModelo();
+    FijarServiciosDatos(datosAnteriores_);
+    ReiniciarPrograma();
   }
 
   // A row written as the program fills a table: the new-record events stay out.
@@ -91,12 +82,10 @@ class ModuloDatosTest : public ::testing::Test {
   prueba::ProgramaPrueba programa;
   ScriptedScreen pantalla;
   DatosSinVentana datos;
-  EstadoFijo estado;
   std::unique_ptr<TDataMod> modulo;
 
  private:
   ServiciosDatos* datosAnteriores_ = nullptr;
-  EstadoVistaDatos* estadoAnterior_ = nullptr;
 };
 
 TEST_F(ModuloDatosTest, StartsWithItsDatabasesPointedAndEveryTableClosed) {
@@ -291,7 +280,7 @@ TEST_F(ModuloDatosTest, AConnectionFilterFillsTheFlexibleOrTheNormalConnection) 
 
 TEST_F(ModuloDatosTest, ASubGridLineOnTheRoomsPageTakesTheCurrentRoom) {
   FilaCargada(modulo->TablaAula, {{"N", "10"}, {"ID", "0"}, {"ABREV", "*"}});
-  estado.pagina = PaginaDatos::Aulas;
+  datos.pagina = PaginaDatos::Aulas;
   modulo->NumeroNuevo = 7;
   TablaDatos& estruct = modulo->TablaAsigEstruct;
   ASSERT_TRUE(estruct.Abrir().ok);
@@ -306,14 +295,14 @@ TEST_F(ModuloDatosTest, ASubGridLineOnTheRoomsPageTakesTheCurrentRoom) {
 
 TEST_F(ModuloDatosTest, ASubGridLineOnTheConnectionsPageFollowsTheFlexibleLabel) {
   FilaCargada(modulo->TablaConex, {{"ABREV", "005"}});
-  estado.pagina = PaginaDatos::Conex;
+  datos.pagina = PaginaDatos::Conex;
   TablaDatos& estruct = modulo->TablaAsigEstruct;
   ASSERT_TRUE(estruct.Abrir().ok);
-  estado.etiqueta = "FLEXIBLE";
+  datos.etiquetaFlexible = "FLEXIBLE";
   ASSERT_TRUE(estruct.append());
   EXPECT_EQ(estruct.fieldAsString("NCONFLEX"), "005");
   EXPECT_EQ(estruct.fieldAsString("NCON"), "");
-  estado.etiqueta = "";
+  datos.etiquetaFlexible = "";
   ASSERT_TRUE(estruct.append());
   EXPECT_EQ(estruct.fieldAsString("NCON"), "005");
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "generation/Incidencias.h"
 #include "model/TablaErrores.h"
 #include "storage/ModuloDatos.h"
@@ -11,12 +13,12 @@ namespace zel {
 namespace {
 
 // Once installed, what the model and the engine write lands in the work
-// tables; once withdrawn, the in-memory stand-ins are back.
+// tables; once the services go, the in-memory stand-ins are back.
 TEST(ServiciosAlmacen, ErrorsAndIncidentsReachTheWorkTables) {
   prueba::ProgramaPrueba programa;
   ASSERT_EQ(CrearTablas(), 1);
   TDataMod datos;
-  InstalarServiciosAlmacen(datos);
+  auto servicios = std::make_unique<ServiciosAlmacen>(datos);
 
   tablaErrores().anadir("Sin profesor", "ASIG", 3, 2);
   Incidencias().anadir({7, "Profesor sin horas"});
@@ -35,8 +37,10 @@ TEST(ServiciosAlmacen, ErrorsAndIncidentsReachTheWorkTables) {
   incidencias.first();
   EXPECT_EQ(incidencias.fieldAsInt("NASIG"), 7);
 
-  RetirarServiciosAlmacen();
+  servicios.reset();
   EXPECT_EQ(&tablaErrores(), static_cast<TablaErrores*>(&tablaErroresEnMemoria()));
+  EXPECT_EQ(&Incidencias(), static_cast<DestinoIncidencias*>(&incidenciasEnMemoria()));
+  EXPECT_EQ(FijarCopiaRespaldo(nullptr), nullptr);
 }
 
 }  // namespace

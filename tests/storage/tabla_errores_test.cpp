@@ -23,7 +23,7 @@ class TablaErroresEnDisco : public EscuelaValidacion {
   void SetUp() override {
     EscuelaValidacion::SetUp();
     ASSERT_EQ(CrearTablas(), 1);
-    fijarTablaErrores(&tabla_);
+    FijarTablaErrores(&tabla_);
   }
   void TearDown() override {
     EscuelaValidacion::TearDown();
@@ -127,7 +127,7 @@ TEST_F(TablaErroresEnDisco, ConLasTablasDeLaVistaLasFilasSiguenSuOrden) {
   ASSERT_TRUE(grupos.setIndex("N").ok);
   ASSERT_TRUE(grupos.findKey("30"));
   VistaValidacionTablas vista(modulo_);
-  fijarVistaValidacion(&vista);
+  FijarVistaValidacion(&vista);
   EXPECT_EQ(ComprobarGrupProfAula("Grup"), 1);
   EXPECT_EQ(FilaGrup[2], 1);
   EXPECT_EQ(FilaGrup[1], 2);
@@ -167,7 +167,7 @@ TEST_F(TablaErroresEnDisco, UnaFilaPendienteDeLaPaginaDeAsignaturasSeGrabaYSeNum
   asig.setFieldInt("N", 2);
   asig.setFieldInt("ID", 0);
   VistaValidacionTablas vista(modulo_);
-  fijarVistaValidacion(&vista);
+  FijarVistaValidacion(&vista);
   ComprobarAsig();
   EXPECT_EQ(asig.state(), dbf::CursorState::Browse);
   EXPECT_EQ(asig.recordCount(), 2);

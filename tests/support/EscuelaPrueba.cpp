@@ -8,6 +8,7 @@
 #include "model/Cuadricula.h"
 #include "model/Matrices.h"
 #include "model/Textos.h"
+#include "storage/Reinicio.h"
 
 namespace zel::prueba {
 namespace {
@@ -59,12 +60,7 @@ void Enlaza(int primera, int n) {
 }  // namespace
 
 void EscuelaVacia(int dias, int horas, int mediasHoras) {
-  ReiniciarModelo();
-  BorraSesiones(1);
-  ReiniciaEstadoClaves();
-  std::fill(std::begin(EstadoRotacion), std::end(EstadoRotacion), 0);
-  std::memset(TablaCombinaciones, 0, sizeof TablaCombinaciones);
-  NumCombinaciones = 0;
+  ReiniciarPrograma();
   NumDias = dias;
   NumHoras = horas;
   MediasHoras = mediasHoras;

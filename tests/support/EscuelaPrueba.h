@@ -24,9 +24,9 @@
 
 namespace zel::prueba {
 
-// Puts the whole model back to its start values (ReiniciarModelo), empties
-// the sessions and the module state of keys, matrices and combinations, sets
-// the week's shape, and sets ClavesPendientes so that AsignaClav builds.
+// Puts every global of the program back to its start value
+// (ReiniciarPrograma), sets the week's shape, and sets ClavesPendientes so
+// that AsignaClav builds.
 void EscuelaVacia(int dias = 5, int horas = 6, int mediasHoras = 0);
 
 int AnadeAsignatura(const char* abrev);

@@ -27,6 +27,8 @@ bool offers(Buttons buttons, Answer answer) {
       return answer == Answer::Yes || answer == Answer::No;
     case Buttons::YesNoCancel:
       return answer != Answer::Ok;
+    case Buttons::OkCancel:
+      return answer == Answer::Ok || answer == Answer::Cancel;
   }
   return false;
 }
@@ -39,6 +41,7 @@ Answer refusal(Buttons buttons) {
     case Buttons::YesNo:
       return Answer::No;
     case Buttons::YesNoCancel:
+    case Buttons::OkCancel:
       return Answer::Cancel;
   }
   return Answer::Cancel;

@@ -8,7 +8,7 @@
 //   runTheCommand();
 //   EXPECT_EQ(screen.messages().size(), 1u);
 //
-// Questions (Yes/No, Yes/No/Cancel) must be scripted: each one takes the
+// Questions (Yes/No, Yes/No/Cancel, Ok/Cancel) must be scripted: each one takes the
 // next expectation, whose text must be part of the question's text. A
 // question nobody scripted, or a text that does not match, fails the
 // current test and is answered Cancel (or No when there is no Cancel).

@@ -60,6 +60,12 @@ TEST(QtScreen, ShowsMessageBoxesAndReturnsTheButtonPressed) {
             Answer::Ok);
   EXPECT_EQ(seen.icon, QMessageBox::Critical);
   EXPECT_EQ(seen.text, QString::fromUtf8("3½ h"));
+
+  EXPECT_EQ(answerWith(screen, QMessageBox::Ok, seen, "x", Buttons::OkCancel, Icon::Question),
+            Answer::Ok);
+  EXPECT_EQ(seen.buttons, QMessageBox::Ok | QMessageBox::Cancel);
+  EXPECT_EQ(answerWith(screen, QMessageBox::Cancel, seen, "x", Buttons::OkCancel, Icon::Question),
+            Answer::Cancel);
 }
 
 TEST(QtScreen, ClosingAQuestionAnswersItsSafeChoice) {
@@ -70,6 +76,8 @@ TEST(QtScreen, ClosingAQuestionAnswersItsSafeChoice) {
   EXPECT_EQ(
       answerWith(screen, QMessageBox::NoButton, seen, "x", Buttons::YesNoCancel, Icon::Question),
       Answer::Cancel);
+  EXPECT_EQ(answerWith(screen, QMessageBox::NoButton, seen, "x", Buttons::OkCancel, Icon::Question),
+            Answer::Cancel);
 }
 
 TEST(QtScreen, WritesStatusPanelsAndTheProgressMeter) {

@@ -1,0 +1,146 @@
+#pragma once
+// A scripted implementation of every seam of the core (model/Seams.h),
+// installed together for the lifetime of the object and restored when it
+// goes, the way the program installs its windows:
+//
+//   zel::JuegoGuionizado juego;             // every seam scripted
+//   juego.pantalla.expectMessage("¿Salvar", zel::Answer::No);
+//   EjecutarGenerar("PonerTodas");
+//   EXPECT_EQ(juego.shell.guardados, 0);
+//
+// Each member records what the core asked of it; the windows' answers are
+// plain fields a test sets. Message boxes go to a ScriptedScreen and file
+// dialogs to a ScriptedFileChooser, so every question and every file dialog
+// must be scripted.
+
+#include <string>
+#include <vector>
+
+#include "generation/BucleGenerar.h"
+#include "generation/GenerarDialogo.h"
+#include "generation/Incidencias.h"
+#include "model/Pruebas.h"
+#include "model/Seams.h"
+#include "model/TablaErrores.h"
+#include "model/ValidacionVista.h"
+#include "storage/Configuracion.h"
+#include "storage/Documento.h"
+#include "storage/Historia.h"
+#include "storage/VistaDatosEventos.h"
+#include "tests/support/ScriptedFileChooser.h"
+#include "tests/support/ScriptedScreen.h"
+
+namespace zel {
+
+// The main window: records the commands it was asked to run.
+class ShellGuionizado : public ServiciosShell {
+ public:
+  void MostrarMarcoDatos(int modo) override { modosMarcoDatos.push_back(modo); }
+  void MostrarMarcoSoluc() override { ++vistasSolucion; }
+  void CerrarVentanas() override { ++cierres; }
+  void ActualizarTitulo() override { ++titulos; }
+  void HabilitarFiltro(bool habilitado) override { filtro = habilitado; }
+  bool AsistenteActivo() const override { return asistente; }
+  void MSalvarDatosClick() override { ++guardados; }
+
+  std::vector<int> modosMarcoDatos;
+  int vistasSolucion = 0;
+  int cierres = 0;
+  int titulos = 0;
+  int guardados = 0;
+  bool filtro = false;
+  bool asistente = false;
+};
+
+// The solution views: whether one is open, and the session panel's text.
+class SolucGuionizado : public ServiciosSoluc {
+ public:
+  void ActualizarEstadoHorario() override { ++estados; }
+  bool HayVistaSolucion() const override { return hayVista; }
+  void PonerTextoPanelSesion(const std::string& texto) override { textoPanel = texto; }
+
+  int estados = 0;
+  bool hayVista = false;
+  std::string textoPanel;
+};
+
+// The main window as the settings see it: a 1024 x 768 window on a
+// 768-pixel screen unless a test says otherwise.
+class VentanaConfiguracionGuionizada : public VentanaConfiguracion {
+ public:
+  int AnchoVentana() const override { return ancho; }
+  int AltoVentana() const override { return alto; }
+  int AltoPantalla() const override { return altoPantalla; }
+  void AplicarPaneles(int anchoInfo, int altoSol) override {
+    panelInfo = anchoInfo;
+    panelSol = altoSol;
+  }
+  bool Sincro() const override { return sincro; }
+  void FijarSincro(bool marcado) override { sincro = marcado; }
+
+  int ancho = 1024, alto = 768, altoPantalla = 768;
+  int panelInfo = 0, panelSol = 0;
+  bool sincro = true;
+};
+
+// The backup copy: records the paths it was asked to write, writes nothing.
+class CopiaRespaldoGuionizada : public CopiaRespaldo {
+ public:
+  std::string nombre() override { return nombreCopia; }
+  int escribir(const std::string& ruta) override {
+    rutas.push_back(ruta);
+    return resultado;
+  }
+
+  std::string nombreCopia = "RESPALDO";
+  std::vector<std::string> rutas;
+  int resultado = 1;
+};
+
+class JuegoGuionizado {
+ public:
+  JuegoGuionizado();
+  ~JuegoGuionizado();
+  JuegoGuionizado(const JuegoGuionizado&) = delete;
+  JuegoGuionizado& operator=(const JuegoGuionizado&) = delete;
+
+  // The set in force (null while none is installed); the function hooks
+  // below count their calls in it.
+  static JuegoGuionizado* activo();
+
+  ScriptedScreen pantalla;
+  ScriptedFileChooser elector;
+  ShellGuionizado shell;
+  DatosSinVentana datos;
+  SolucGuionizado soluc;
+  TablaErroresEnMemoria errores;
+  VistaValidacionAusente vistaValidacion;
+  VentanaConfiguracionGuionizada ventanaConfiguracion;
+  VentanaGenerarSinPantalla ventanaGenerar;
+  IncidenciasEnMemoria incidencias;
+  CopiaRespaldoGuionizada respaldo;
+
+  // Function hooks: the renumbering runs the standard one, the old-version
+  // reader refuses (0) and records the path, the history menus count.
+  int renumeraciones = 0;
+  std::vector<std::string> lecturasAntiguas;
+  int menusHistoria = 0;
+
+ private:
+  Instalacion<ServiciosShell, FijarServiciosShell> shell_{&shell};
+  Instalacion<ServiciosDatos, FijarServiciosDatos> datos_{&datos};
+  Instalacion<ServiciosSoluc, FijarServiciosSoluc> soluc_{&soluc};
+  Instalacion<TablaErrores, FijarTablaErrores> errores_{&errores};
+  Instalacion<VistaValidacion, FijarVistaValidacion> vistaValidacion_{&vistaValidacion};
+  Instalacion<VentanaConfiguracion, FijarVentanaConfiguracion> ventanaConfiguracion_{
+      &ventanaConfiguracion};
+  Instalacion<VentanaGenerar, FijarVentanaGenerar> ventanaGenerar_{&ventanaGenerar};
+  Instalacion<DestinoIncidencias, FijarDestinoIncidencias> incidencias_{&incidencias};
+  Instalacion<CopiaRespaldo, FijarCopiaRespaldo> respaldo_{&respaldo};
+  JuegoGuionizado* anterior_;
+  FuncionRenumerarAsig renumerarAnterior_;
+  LectorVersionAntigua lectorAnterior_;
+  ReconstruirMenusHistoria menusAnteriores_;
+};
+
+}  // namespace zel
