@@ -57,11 +57,11 @@ class EdicionPrueba : public MotorPrueba {
   void SetUp() override {
     MotorPrueba::SetUp();
     anteriorVentana = setVentanaCambios(&ventana);
-    anteriorSoluc = setServiciosSoluc(&soluc);
+    anteriorSoluc = FijarServiciosSoluc(&soluc);
   }
   void TearDown() override {
     setVentanaCambios(anteriorVentana);
-    setServiciosSoluc(anteriorSoluc);
+    FijarServiciosSoluc(anteriorSoluc);
     MotorPrueba::TearDown();
   }
 

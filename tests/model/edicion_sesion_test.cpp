@@ -23,9 +23,9 @@ class EdicionSesionTest : public ::testing::Test {
  protected:
   void SetUp() override {
     EscuelaVacia();
-    anterior = setServiciosSoluc(&soluc);
+    anterior = FijarServiciosSoluc(&soluc);
   }
-  void TearDown() override { setServiciosSoluc(anterior); }
+  void TearDown() override { FijarServiciosSoluc(anterior); }
 
   void Escuela(int mediasHoras) {
     EscuelaVacia(5, 6, mediasHoras);

@@ -1,0 +1,48 @@
+#include "platform/widgets/DbEdit.h"
+
+#include "platform/core/Cp1252.h"
+#include "platform/widgets/MaskValidator.h"
+
+namespace zel {
+
+DbEdit::DbEdit(DataSource& source, std::string field, QWidget* parent)
+    : QLineEdit(parent), source_(source), field_(std::move(field)) {
+  SetMask(std::string());
+  connect(&source, &DataSource::rowChanged, this, &DbEdit::Reload);
+  connect(&source, &DataSource::refreshNeeded, this, &DbEdit::Reload);
+  connect(&source, &DataSource::fieldChanged, this, [this](const QString& f) {
+    if (cp1252::equalNoCase(cp1252::fromUnicode(f), field_) && !hasFocus()) Reload();
+  });
+  connect(this, &QLineEdit::editingFinished, this, &DbEdit::Store);
+  Reload();
+}
+
+int DbEdit::fieldWidth() const {
+  dbf::Cursor* c = source_.cursor();
+  const int i = c ? c->fieldIndex(field_) : -1;
+  if (i < 0) return 0;
+  const dbf::FieldDef& f = c->fieldDefs()[static_cast<std::size_t>(i)];
+  return f.type == 'M' ? 0 : f.width;
+}
+
+void DbEdit::SetMask(const std::string& mask) {
+  setValidator(new MaskValidator(mask, fieldWidth(), this));
+}
+
+void DbEdit::Reload() {
+  dbf::Cursor* c = source_.cursor();
+  setText(c && c->isOpen() ? cp1252::toUnicode(c->fieldAsString(field_)) : QString());
+  setModified(false);
+}
+
+bool DbEdit::Store() {
+  dbf::Cursor* c = source_.cursor();
+  if (!c || !c->isOpen() || !isModified()) return false;
+  const auto* v = qobject_cast<const MaskValidator*>(validator());
+  if (v && !v->storable(text())) return false;
+  if (c->state() == dbf::CursorState::Browse && !c->edit()) return false;
+  setModified(false);
+  return c->setFieldString(field_, cp1252::fromUnicode(text()));
+}
+
+}  // namespace zel

@@ -1,0 +1,121 @@
+#pragma once
+// A data grid over a data source: the kit's TwwDBGrid. It shows the columns
+// it is given (titles with "~" line breaks, widths in characters, read-only,
+// hidden and fixed leading columns), an indicator column, alternating row
+// colours and title buttons; its editor is always shown; Enter moves to the
+// next cell and Tab between cells; Insert adds a row and Ctrl+Del deletes
+// the current one after the question "¿Borrar registro actual?" (both can
+// be switched off). A new row left untouched is discarded when the planner
+// leaves it; a refused post keeps the row in edit with what was typed.
+//
+//   zel::DataSource fuente(DataMod->TablaAsig);
+//   zel::Grid rejilla(fuente);
+//   rejilla.setObjectName("DBGridAsig");
+//   rejilla.SetColumns({{"N", "N", 4, true}, {"NHORAS", "N\xBA~Hor", 3}});
+//   rejilla.SetColumnDelegate("NHORAS", new zel::MaskedTextDelegate("*3[#,\xBD]", 3));
+//   rejilla.onKeyPress = [](const std::string& campo, char& c) {
+//     if (campo == "NHORAS" && c == '"') c = '\xBD';
+//     return true;                                // false drops the key
+//   };
+//   rejilla.onTitleButtonClick = [](const std::string& campo) { ordenar(campo); };
+//
+// The selection is the page's list of bookmarks (SelectedList), not Qt's
+// selection: the page fills it from onMouseDown and the grid paints those
+// rows blue with white text (the focused cell keeps its colours) unless
+// onCalcCellColors says otherwise. Painting and scrolling never move the
+// data cursor; choosing a row does.
+
+#include <QColor>
+#include <QPointer>
+#include <QTableView>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/dbf/Cursor.h"
+#include "platform/widgets/DataSource.h"
+#include "platform/widgets/DataTableModel.h"
+#include "platform/widgets/GridColumn.h"
+
+namespace zel {
+
+class Grid : public QTableView {
+  Q_OBJECT
+ public:
+  explicit Grid(DataSource& source, QWidget* parent = nullptr);
+
+  DataTableModel& dataModel() const { return *model_; }
+  DataSource& source() const { return source_; }
+
+  // ---- columns ----
+  void SetColumns(std::vector<GridColumn> columns);
+  const std::vector<GridColumn>& Columns() const { return model_->columns(); }
+  void SetColumnTitle(const std::string& field, const std::string& title);
+  void SetColumnVisible(const std::string& field, bool visible);
+  void SetColumnDelegate(const std::string& field, QAbstractItemDelegate* delegate);
+  // The first `count` columns stay read-only, in the title colour.
+  void SetFixedCols(int count);
+  int FixedCols() const { return fixedCols_; }
+  std::string CurrentField() const;
+  void SetCurrentField(const std::string& field);
+
+  // ---- options ----
+  void SetAlternateColor(const QColor& color);  // invalid: no alternation
+  void SetAllowInsert(bool on) { allowInsert_ = on; }
+  void SetAllowDelete(bool on) { allowDelete_ = on; }
+  bool AllowInsert() const { return allowInsert_; }
+  bool AllowDelete() const { return allowDelete_; }
+
+  // ---- rows ----
+  bool InsertRow();  // what Insert does
+  bool DeleteRow();  // what Ctrl+Del does: asks, then deletes
+  std::vector<dbf::Bookmark>& SelectedList() { return selected_; }
+  bool IsSelected(dbf::Bookmark row) const;
+  void RefreshRows();  // repaint after the page changed the selection
+
+  // ---- callbacks ----
+  std::function<void(const std::string& field)> onTitleButtonClick;
+  std::function<QColor(const std::string& field)> onCalcTitleColor;
+  // Gets the grid's colours (background and text; invalid = the view's own)
+  // and may change them.
+  std::function<void(const std::string& field, dbf::Bookmark row, bool selected, bool focused,
+                     QColor& background, QColor& text)>
+      onCalcCellColors;
+  // A character typed into the grid or its editor (Windows-1252 byte):
+  // false drops it, a changed byte replaces it. Backspace always passes.
+  std::function<bool(const std::string& field, char& key)> onKeyPress;
+  std::function<void(int key, Qt::KeyboardModifiers modifiers)> onKeyUp;
+  // After a click has moved the current cell; kNoBookmark off the rows.
+  std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, dbf::Bookmark row)>
+      onMouseDown;
+
+  // Called by CellDelegate for each editor it creates.
+  void adoptEditor(QWidget* editor);
+
+ protected:
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void syncCurrent();
+  void openEditor();
+  void applyWidths();
+  bool handleGridKey(QKeyEvent* event);
+  bool filterTypedKey(QObject* target, QKeyEvent* event);
+  void commitEditor();
+
+  DataSource& source_;
+  DataTableModel* model_;
+  QPointer<QWidget> editor_;
+  std::vector<dbf::Bookmark> selected_;
+  int fixedCols_ = 0;
+  bool allowInsert_ = true;
+  bool allowDelete_ = true;
+  bool syncing_ = false;
+};
+
+}  // namespace zel

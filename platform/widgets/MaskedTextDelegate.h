@@ -1,0 +1,31 @@
+#pragma once
+// Cell editor: a line edit with a picture mask and the field's width.
+// Nothing the mask refuses is stored, and never more than `width` bytes.
+//
+//   grid.SetColumnDelegate("NHORAS", new zel::MaskedTextDelegate("*3[#,\xBD]", 3, &grid));
+
+#include <string>
+
+#include "platform/widgets/CellDelegate.h"
+
+namespace zel {
+
+class MaskedTextDelegate : public CellDelegate {
+  Q_OBJECT
+ public:
+  MaskedTextDelegate(std::string mask, int width, QObject* parent = nullptr);
+
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+  void setModelData(QWidget* editor, QAbstractItemModel* model,
+                    const QModelIndex& index) const override;
+
+ protected:
+  QWidget* makeEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                      const QModelIndex& index) const override;
+
+ private:
+  std::string mask_;
+  int width_;
+};
+
+}  // namespace zel

@@ -1,0 +1,81 @@
+#include "platform/widgets/SearchDialog.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "platform/core/Cp1252.h"
+#include "platform/widgets/TextosRejilla.h"
+
+namespace zel {
+
+SearchDialog::SearchDialog(DataSource& source, std::vector<GridColumn> columns, QWidget* parent)
+    : QDialog(parent), source_(source), columns_(std::move(columns)) {
+  auto* layout = new QVBoxLayout(this);
+  auto* form = new QFormLayout();
+  by_ = new QComboBox(this);
+  by_->setObjectName("BuscarPor");
+  for (const GridColumn& c : columns_) {
+    QString title = cp1252::toUnicode(c.title.empty() ? c.field : c.title);
+    by_->addItem(title.replace(QLatin1Char('~'), QLatin1Char(' ')));
+  }
+  text_ = new QLineEdit(this);
+  text_->setObjectName("BuscarCar");
+  byLabel_ = new QLabel(this);
+  textLabel_ = new QLabel(this);
+  byLabel_->setBuddy(by_);
+  textLabel_->setBuddy(text_);
+  form->addRow(byLabel_, by_);
+  form->addRow(textLabel_, text_);
+  layout->addLayout(form);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  layout->addWidget(buttons);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(text_, &QLineEdit::textEdited, this, &SearchDialog::searchTyped);
+}
+
+void SearchDialog::showEvent(QShowEvent* event) {
+  byLabel_->setText(cp1252::toUnicode(textosRejilla().BuscarPor));
+  textLabel_->setText(cp1252::toUnicode(textosRejilla().BuscarCar));
+  QDialog::showEvent(event);
+}
+
+std::string SearchDialog::ChosenField() const {
+  const int at = by_->currentIndex();
+  if (at < 0 || at >= static_cast<int>(columns_.size())) return {};
+  return columns_[static_cast<std::size_t>(at)].field;
+}
+
+void SearchDialog::searchTyped() {
+  const QString typed = text_->text();
+  const std::string bytes = cp1252::fromUnicode(typed);
+  if (!typed.isEmpty()) Buscar(ChosenField(), bytes);
+}
+
+bool SearchDialog::Buscar(const std::string& fieldName, const std::string& text) {
+  dbf::Cursor* data = source_.cursor();
+  const std::string field = fieldName.empty() ? ChosenField() : fieldName;
+  if (!data || !data->isOpen() || field.empty()) return false;
+  for (int i = 0; i < static_cast<int>(columns_.size()); ++i)
+    if (cp1252::equalNoCase(columns_[static_cast<std::size_t>(i)].field, field))
+      by_->setCurrentIndex(i);
+  dbf::Cursor keys;
+  if (!keys.openFile(data->filePath(), data->tableName())) return false;
+  if (!keys.setIndex(field)) return false;  // a field with no tag gets one
+  if (keys.setFilter(data->filterText())) keys.setFiltered(data->filtered());
+  if (!keys.findNearest(text)) return false;
+  // The nearest key at or after the text; it must start with it, and the
+  // data cursor must show that row.
+  for (; !keys.eof(); keys.next()) {
+    const std::string value = keys.fieldAsString(field);
+    if (value.compare(0, text.size(), text) != 0) return false;
+    if (data->positionOfRow(keys.bookmark()) >= 0) return data->gotoBookmark(keys.bookmark());
+  }
+  return false;
+}
+
+}  // namespace zel

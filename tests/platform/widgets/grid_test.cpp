@@ -1,0 +1,228 @@
+// The data grid offscreen: what painting and scrolling leave alone, the
+// masked editors and the key callback, rows added, refused and deleted.
+#include "platform/widgets/Grid.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
+
+#include "TablaProfPrueba.h"
+#include "platform/widgets/MaskedTextDelegate.h"
+#include "tests/support/ScriptedScreen.h"
+
+using namespace zel;
+using prueba::TablaProfPrueba;
+
+namespace {
+
+// Runs the queued refreshes and editor openings.
+void Settle() {
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+class GridProfTest : public TablaProfPrueba {
+ protected:
+  int filas() const override { return 60; }
+  std::vector<GridColumn> Columnas() const {
+    return {{"N", "N\xBA", 4, true}, {"ABREV", "Abrev", 10}, {"NOMBRE", "Nombre", 20}};
+  }
+};
+
+}  // namespace
+
+TEST_F(GridProfTest, ScrollingAndPaintingFireNoEventsAndPostsElsewhereShow) {
+  DataSource fuente(TablaProf);
+  Grid rejilla(fuente);
+  rejilla.SetColumns(Columnas());
+  rejilla.resize(400, 200);
+  rejilla.show();
+  Settle();
+  int scrolls = 0, cambios = 0;
+  TablaProf.afterScroll = [&](dbf::Cursor&) { ++scrolls; };
+  TablaProf.onDataChange = [&](dbf::Cursor&, const std::string&) { ++cambios; };
+  QScrollBar* barra = rejilla.verticalScrollBar();
+  for (int v = barra->minimum(); v <= barra->maximum(); ++v) {
+    barra->setValue(v);
+    rejilla.viewport()->repaint();
+  }
+  rejilla.grab();
+  EXPECT_EQ(scrolls, 0);
+  EXPECT_EQ(cambios, 0);
+  EXPECT_EQ(TablaProf.fieldAsString("ABREV"), "T1");
+
+  ASSERT_TRUE(TablaProfList.findKey("T7"));
+  ASSERT_TRUE(TablaProfList.edit());
+  TablaProfList.setFieldString("NOMBRE", "Cambiado");
+  ASSERT_TRUE(TablaProfList.post());
+  Settle();
+  EXPECT_EQ(rejilla.dataModel().data(rejilla.dataModel().index(6, 2)).toString(), "Cambiado");
+  EXPECT_EQ(scrolls, 0);
+  EXPECT_EQ(cambios, 0);
+}
+
+TEST_F(GridProfTest, DisabledControlsQuietAWalkAndRefreshOnce) {
+  DataSource fuente(TablaProf);
+  Grid rejilla(fuente);
+  rejilla.SetColumns(Columnas());
+  rejilla.show();
+  Settle();
+  int cambios = 0;
+  fuente.onDataChange = [&](const std::string&) { ++cambios; };
+  const int antes = rejilla.dataModel().refreshCount();
+  fuente.DisableControls();
+  TablaProf.first();
+  for (int i = 0; i < 50; ++i) ASSERT_TRUE(TablaProf.next());
+  Settle();
+  EXPECT_EQ(cambios, 0);
+  EXPECT_EQ(rejilla.dataModel().refreshCount(), antes);
+  fuente.EnableControls();
+  Settle();
+  EXPECT_EQ(rejilla.dataModel().refreshCount(), antes + 1);
+  EXPECT_EQ(rejilla.currentIndex().row(), 50);  // the grid followed the cursor
+}
+
+TEST_F(GridProfTest, RowsAddedRefusedAndDeleted) {
+  DataSource fuente(TablaProf);
+  Grid rejilla(fuente);
+  rejilla.SetColumns(Columnas());
+  rejilla.show();
+  Settle();
+  const int filas = rejilla.dataModel().rowCount();
+
+  // An untouched new row is discarded on leaving it.
+  QTest::keyClick(&rejilla, Qt::Key_Insert);
+  Settle();
+  EXPECT_EQ(TablaProf.state(), dbf::CursorState::Insert);
+  EXPECT_EQ(rejilla.dataModel().rowCount(), filas + 1);
+  rejilla.setCurrentIndex(rejilla.dataModel().index(3, 1));
+  Settle();
+  EXPECT_EQ(rejilla.dataModel().rowCount(), filas);
+  EXPECT_EQ(TablaProf.recordCount(), filas);
+
+  // A refused post leaves the row in edit with what was typed.
+  TablaProf.beforePost = [](dbf::Cursor& c) { c.abort(); };
+  ASSERT_TRUE(rejilla.dataModel().setData(rejilla.dataModel().index(3, 2), "Nuevo nombre"));
+  rejilla.setCurrentIndex(rejilla.dataModel().index(8, 2));
+  Settle();
+  EXPECT_EQ(TablaProf.state(), dbf::CursorState::Edit);
+  EXPECT_EQ(TablaProf.fieldAsString("NOMBRE"), "Nuevo nombre");
+  EXPECT_EQ(rejilla.currentIndex().row(), 3);
+  TablaProf.beforePost = nullptr;
+  TablaProf.cancel();
+  Settle();
+
+  // Ctrl+Del answered No keeps the row and the selection; Yes deletes it.
+  rejilla.SelectedList() = {TablaProf.bookmark()};
+  {
+    ScriptedScreen pantalla;
+    pantalla.expectMessage(
+        "\xBF"
+        "Borrar registro actual?",
+        Answer::No);
+    QTest::keyClick(&rejilla, Qt::Key_Delete, Qt::ControlModifier);
+    Settle();
+  }
+  EXPECT_EQ(TablaProf.recordCount(), filas);
+  EXPECT_EQ(rejilla.SelectedList().size(), 1u);
+  {
+    ScriptedScreen pantalla;
+    pantalla.expectMessage("Borrar registro", Answer::Yes);
+    EXPECT_TRUE(rejilla.DeleteRow());
+  }
+  Settle();
+  EXPECT_EQ(TablaProf.recordCount(), filas - 1);
+  EXPECT_TRUE(rejilla.SelectedList().empty());
+  rejilla.SetAllowDelete(false);
+  EXPECT_FALSE(rejilla.DeleteRow());  // switched off: not even asked
+}
+
+namespace {
+
+class GridMaskTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    db = dbf::Database(dir_.path().toStdString());
+    using dbf::FieldDef;
+    ASSERT_TRUE(db.createTable("asig",
+                               {FieldDef::S("N"), FieldDef::C("NALUM", 4), FieldDef::C("NHORAS", 3),
+                                FieldDef::C("SESI", 28), FieldDef::C("SESICON", 28)},
+                               {dbf::TagDef::on("N")}));
+    ASSERT_TRUE(tabla.open(db, "asig"));
+    ASSERT_TRUE(tabla.setIndex("N"));
+    ASSERT_TRUE(tabla.append());
+    tabla.setFieldInt("N", 1);
+    ASSERT_TRUE(tabla.post());
+  }
+
+  // Types `keys` into the cell of `field` and presses Enter; the field's
+  // text afterwards.
+  std::string Typed(Grid& rejilla, const std::string& field, const QString& keys) {
+    rejilla.SetCurrentField(field);
+    Settle();
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (!editor) {
+      ADD_FAILURE() << "no editor on " << field;
+      return {};
+    }
+    editor->clear();
+    for (QChar c : keys) {
+      if (c.unicode() < 0x80) {
+        QTest::keyClick(editor, c.toLatin1());
+      } else {  // QTest types ASCII only
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(editor, &press);
+      }
+    }
+    QTest::keyClick(editor, Qt::Key_Return);
+    Settle();
+    return tabla.fieldAsString(field);
+  }
+
+  QTemporaryDir dir_;
+  dbf::Database db;
+  dbf::Cursor tabla;
+};
+
+}  // namespace
+
+TEST_F(GridMaskTest, MaskedEditorsAndTheKeyCallback) {
+  DataSource fuente(tabla);
+  Grid rejilla(fuente);
+  rejilla.SetColumns({{"N", "N", 4, true},
+                      {"NALUM",
+                       "N\xBA~"
+                       "Alum",
+                       4},
+                      {"NHORAS", "N\xBA~Hor", 3},
+                      {"SESI", "Sesiones", 8},
+                      {"SESICON", "Sesiones~Conexi\xF3n", 8}});
+  rejilla.SetColumnDelegate("NALUM", new MaskedTextDelegate("#[#][#]", 4));
+  rejilla.SetColumnDelegate("NHORAS", new MaskedTextDelegate("*3[#,\xBD]", 3));
+  rejilla.SetColumnDelegate("SESI", new MaskedTextDelegate("*14[#,\xBD,.]", 28));
+  rejilla.SetColumnDelegate("SESICON", new MaskedTextDelegate("*14[#,(,),\xBD,.]", 28));
+  rejilla.onKeyPress = [](const std::string&, char& key) {
+    if (key == '"') key = '\xBD';
+    return true;
+  };
+  rejilla.show();
+  rejilla.activateWindow();
+  rejilla.setFocus();
+  Settle();
+
+  struct Caso {
+    const char* field;
+    QString keys;
+    std::string stored;
+  };
+  const Caso casos[] = {
+      {"NHORAS", "2\"", "2\xBD"}, {"NHORAS", "2a", "2"},
+      {"NHORAS", "1234", "123"},  {"SESI", "2 2", "22"},
+      {"SESI", "1(1)", "11"},     {"SESICON", "2(1.1)", "2(1.1)"},
+      {"NALUM", "12345", "123"},  {"NALUM", QString::fromUtf8("9Ω"), "9"},
+  };
+  for (const Caso& k : casos)
+    EXPECT_EQ(Typed(rejilla, k.field, k.keys), k.stored) << k.field << " " << k.keys.toStdString();
+}
