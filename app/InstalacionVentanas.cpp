@@ -3,6 +3,7 @@
 #include <QStatusBar>
 
 #include "generation/forms/InstalacionGenerar.h"
+#include "storage/Idioma.h"
 #include "storage/ModuloDatos.h"
 #include "storage/ServiciosAlmacen.h"
 
@@ -17,19 +18,19 @@ QtScreen& Preparada(QtScreen& pantalla, QMainWindow& ventana) {
 
 }  // namespace
 
-InstalacionVentanas::InstalacionVentanas(QMainWindow& ventana, TDataMod* datos)
+InstalacionVentanas::InstalacionVentanas(QMainWindow& ventana, TDataMod* datos,
+                                         ServiciosShell* shell, VentanaConfiguracion* configuracion)
     : pantallaInstalada_(&Preparada(pantalla_, ventana)),
       elector_(&ventana),
       almacen_(datos != nullptr ? std::make_unique<ServiciosAlmacen>(*datos) : nullptr),
+      shellInstalado_(shell),
+      configuracionInstalada_(configuracion),
+      idiomaInstalado_(RutaIdioma),
       generar_(datos != nullptr ? std::make_unique<InstalacionGenerar>(*datos, &ventana)
                                 : nullptr) {}
 
-// The generation window and the storage services go first, then the screen:
-// the reverse of their installation, so each setter gets back exactly what it
-// replaced.
-InstalacionVentanas::~InstalacionVentanas() {
-  generar_.reset();
-  almacen_.reset();
-}
+// Members go in the reverse order of their installation, so each setter gets
+// back exactly what it replaced.
+InstalacionVentanas::~InstalacionVentanas() = default;
 
 }  // namespace zel
