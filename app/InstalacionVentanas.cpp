@@ -19,6 +19,7 @@ QtScreen& Preparada(QtScreen& pantalla, QMainWindow& ventana) {
 InstalacionVentanas::InstalacionVentanas(QMainWindow& ventana, TDataMod* datos)
     : pantallaInstalada_(&Preparada(pantalla_, ventana)),
       elector_(&ventana),
+      cambios_(&ventana),
       almacen_(datos != nullptr ? std::make_unique<ServiciosAlmacen>(*datos) : nullptr) {}
 
 // The storage services go first, then the screen: the reverse of their

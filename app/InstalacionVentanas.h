@@ -14,6 +14,7 @@
 #include <QMainWindow>
 #include <memory>
 
+#include "generation/forms/FormVerCambios.h"
 #include "model/Seams.h"
 #include "platform/core/FileChooser.h"
 #include "platform/core/Screen.h"
@@ -41,6 +42,8 @@ class InstalacionVentanas {
   Instalacion<Screen, setScreen> pantallaInstalada_;
   QtFileChooser elector_;
   Instalacion<FileChooser, setFileChooser> electorInstalado_{&elector_};
+  VentanaCambiosQt cambios_;
+  Instalacion<VentanaCambios, FijarVentanaCambios> cambiosInstalado_{&cambios_};
   std::unique_ptr<ServiciosAlmacen> almacen_;
 };
 
