@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QTabWidget>
@@ -251,6 +252,8 @@ void TFormVerCambios::Preparar(int modo, const ExplicacionCambios& explicacion) 
 
 int TFormVerCambios::MostrarCambios(int modo, const ExplicacionCambios& explicacion) {
   Preparar(modo, explicacion);
+  // Maximised; where no window manager maximises, the whole free screen.
+  if (QScreen* pantalla = screen()) setGeometry(pantalla->availableGeometry());
   setWindowState(windowState() | Qt::WindowMaximized);
   return exec();
 }

@@ -31,13 +31,14 @@ QRect MiniHorarioQt::rectCelda(int columna, int fila) const {
 void MiniHorarioQt::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setPen(QColor(160, 160, 160));
+  const QRect ultima = rectCelda(columnas_ - 1, filas_ - 1);
   for (int c = 0; c < columnas_; ++c) {
     const QRect r = rectCelda(c, 0);
-    painter.drawLine(r.right() + 1, 0, r.right() + 1, height());
+    painter.drawLine(r.right() + 1, 0, r.right() + 1, ultima.bottom() + 1);
   }
   for (int f = 0; f < filas_; ++f) {
     const QRect r = rectCelda(0, f);
-    painter.drawLine(0, r.bottom() + 1, width(), r.bottom() + 1);
+    painter.drawLine(0, r.bottom() + 1, ultima.right() + 1, r.bottom() + 1);
   }
   for (int f = 0; f < filas_; ++f) {
     for (int c = 0; c < columnas_; ++c) {
