@@ -20,6 +20,7 @@
 #include "generation/forms/MiniHorarioQt.h"
 #include "model/Combinacion.h"
 #include "platform/core/Cp1252.h"
+#include "platform/widgets/TraducirForm.h"
 #include "storage/Configuracion.h"
 #include "storage/EstadosGuardados.h"
 
@@ -203,7 +204,8 @@ QWidget* TFormVerCambios::ConstruirLeyenda() {
   auto* leyenda = new QWidget(this);
   auto* fila = new QHBoxLayout(leyenda);
   fila->setContentsMargins(4, 0, 4, 0);
-  auto muestra = [leyenda, fila](const char* nombre, int32_t color, const QString& texto) {
+  auto muestra = [leyenda, fila](const char* nombre, int32_t color, const QString& texto,
+                                 const char* nombreTexto) {
     auto* f = new QFrame(leyenda);
     f->setObjectName(QString::fromLatin1(nombre));
     f->setFixedSize(24, 14);
@@ -213,12 +215,12 @@ QWidget* TFormVerCambios::ConstruirLeyenda() {
     p.setColor(QPalette::Window, ColorDe(color));
     f->setPalette(p);
     fila->addWidget(f);
-    fila->addWidget(new QLabel(texto, leyenda));
+    fila->addWidget(Etiqueta(texto, nombreTexto, leyenda));
     fila->addSpacing(12);
   };
-  muestra("Shape1", COLOR_DESTINO, QStringLiteral("Destino"));
-  muestra("Shape2", COLOR_ORIGEN, QStringLiteral("Origen"));
-  muestra("Shape3", COLOR_ORIGEN_Y_DESTINO, QStringLiteral("Origen y destino"));
+  muestra("Shape1", COLOR_DESTINO, QStringLiteral("Destino"), "LDestino");
+  muestra("Shape2", COLOR_ORIGEN, QStringLiteral("Origen"), "LOrigen");
+  muestra("Shape3", COLOR_ORIGEN_Y_DESTINO, QStringLiteral("Origen y destino"), "LOrigenDestino");
   fila->addStretch(1);
   return leyenda;
 }
@@ -226,8 +228,8 @@ QWidget* TFormVerCambios::ConstruirLeyenda() {
 void TFormVerCambios::Preparar(int modo, const ExplicacionCambios& explicacion) {
   modo_ = modo;
   colocacionImposible_ = explicacion.ColocacionImposible;
-  // The captions as the planner's language has them: the form's own texts
-  // stand until the shell's form translation is available here.
+  // The counters' captions as the planner's language has them.
+  TraducirForm(this);
   captionCombinaciones_ = LCombinaciones->text();
   captionActual_ = LActual->text();
   if (modo == 2) {
