@@ -28,7 +28,9 @@ bool EnConexionFlexible(int r) {
   return SesionesHorario && r >= 0 && r < CapSesiones && SesionesHorario[r].NCONFLEX != SIN_VALOR;
 }
 
-bool ModoEditada() { return ModoGenerar == "PonerEditada" || ModoGenerar == "MoverEditada"; }
+bool ModoEditada() {
+  return ModoGenerar == ModoGeneracion::PonerEditada || ModoGenerar == ModoGeneracion::MoverEditada;
+}
 
 void BotonesEnMarcha(bool enMarcha) {
   VentanaGenerar& dialogo = ventanaGenerar();

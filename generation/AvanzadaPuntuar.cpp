@@ -42,8 +42,8 @@ void PartesProfesores(float* partes) {
 
 void PartesSesiones(float* partes) {
   int ponderacion = 0, alternancia = 0;
-  const bool conPonderacion = Motor.PesoPonder != 0;
-  const bool conAlternancia = Motor.PesoAlter != 0;
+  const bool conPonderacion = Parametros.PesoPonder != 0;
+  const bool conAlternancia = Parametros.PesoAlter != 0;
   if (SesionesHorario && (conPonderacion || conAlternancia)) {
     for (int i = 0; i <= UltimaSesion && i < CapSesiones; ++i) {
       const Sesion& s = SesionesHorario[i];
@@ -65,12 +65,12 @@ void PuntuarEn(Combinacion& c) {
   PartesProfesores(c.Partes);
   PartesSesiones(c.Partes);
   const float* p = c.Partes;
-  c.Total = static_cast<float>(Motor.PesoHuecos) * p[PARTE_HUECOS] +
+  c.Total = static_cast<float>(Parametros.PesoHuecos) * p[PARTE_HUECOS] +
             100.0f * p[PARTE_PREFERENCIAS] + 1000.0f * p[PARTE_CARGA_DIA] +
-            static_cast<float>(Motor.PesoProhib) * p[PARTE_PROHIBIDAS] +
-            static_cast<float>(Motor.PesoPrefer) * p[PARTE_NO_DESEADAS] +
-            static_cast<float>(Motor.PesoPonder) * p[PARTE_PONDERACION] +
-            static_cast<float>(Motor.PesoAlter) * p[PARTE_ALTERNANCIA];
+            static_cast<float>(Parametros.PesoProhib) * p[PARTE_PROHIBIDAS] +
+            static_cast<float>(Parametros.PesoPrefer) * p[PARTE_NO_DESEADAS] +
+            static_cast<float>(Parametros.PesoPonder) * p[PARTE_PONDERACION] +
+            static_cast<float>(Parametros.PesoAlter) * p[PARTE_ALTERNANCIA];
 }
 
 void PuntuarSolucion() {

@@ -95,8 +95,9 @@ void MostrarProgreso(int s) {
   dialogo.ponerEtiqueta(EtiquetaGenerar::TotSes, std::to_string(UltimaSesion));
   dialogo.ponerEtiqueta(EtiquetaGenerar::ActSes, std::to_string(s + 1));
   dialogo.ponerEtiqueta(EtiquetaGenerar::CombEncontradas, "0");
-  const int sinColocar =
-      ModoGenerar == "PonerTodas" ? s + SinColocarEntre(s + 1, UltimaSesion) : SinColocar();
+  const int sinColocar = ModoGenerar == ModoGeneracion::PonerTodas
+                             ? s + SinColocarEntre(s + 1, UltimaSesion)
+                             : SinColocar();
   const std::string cuenta = std::to_string(sinColocar);
   dialogo.ponerEtiqueta(EtiquetaGenerar::SinColSes, cuenta);
   char descripcion[TAM_DESCRIPCION];
@@ -115,10 +116,10 @@ void Repasar() {
   PasadaRepaso = 0;
 
   Botones(true, false, false, false);
-  const std::string modo = ModoGenerar;
+  const ModoGeneracion modo = ModoGenerar;
   CursorGenerar = UltimaSesion;
   PasadaRepaso = 2;
-  ModoGenerar = "MoverNoCondic";
+  ModoGenerar = ModoGeneracion::MoverNoCondic;
   MoverNoCondicionadas();
   PasadaRepaso = 0;
   ModoGenerar = modo;

@@ -57,10 +57,13 @@ Filas FilasDe(const Sesion& s) {
 }
 
 // Twin test: an equal ring already holds the member's cell with its piece.
+// A member with no own group, teacher or room has nothing to check and fits
+// at once (0) -- unless its room is undetermined: such a member always goes
+// through the whole check, which chooses its room (or refuses the cell).
 int PruebaGemelo(int m, const Filas& f, int x) {
   const Sesion& s = SesionesHorario[m];
   if (s.TIPO == 'G') return -1;
-  if (s.Grupo >= INDETERMINADO && s.Prof >= INDETERMINADO && s.Aula >= INDETERMINADO) return 0;
+  if (s.Grupo >= INDETERMINADO && s.Prof >= INDETERMINADO && s.Aula == SIN_VALOR) return 0;
   const int32_t* filas[3] = {f.grupo, f.profesor,
                              f.aula != SIN_VALOR ? Aulas[f.aula].Ocupacion : nullptr};
   for (const int32_t* fila : filas) {
@@ -194,7 +197,7 @@ bool SesionValidaMotor(int i) {
 }
 
 bool AulaDeTrabajo(int aula) {
-  return EstadoAulas && aula >= 0 && aula < CapAulas && aula < NumAulas + EXTRA_REGISTROS;
+  return aula >= 0 && aula < CapAulas && static_cast<std::size_t>(aula) < EstadoAulas.size();
 }
 
 void CompartirAulaEnAnillo(int m, int prof, int profElegido, int aula) {
@@ -234,6 +237,7 @@ int AnadirDesplazada(int* lista, int s) {
 
 int BuscarConflictos(int m, int x0, int* lista, int8_t preferencias) {
   if (!SesionValidaMotor(m)) return CONFLICTO_DIA;
+  TrabajoFitCheck();
   Sesion& s = SesionesHorario[m];
   const int u = UnidadDuracion();
   const int x = x0 + u * (s.Desplazamiento + s.Pieza);
@@ -296,8 +300,7 @@ void AulasDelAnillo(int a) {
 // once however many pieces the ring holds; the lines of a connection are
 // taught together, so theirs add up.
 void AlumnosDelAnillo(int a) {
-  if (!AlumnosProfAnillo) return;
-  for (int t = 0; t < NumProfes + EXTRA_REGISTROS && t < CapProfes; ++t) AlumnosProfAnillo[t] = 0;
+  std::fill(AlumnosProfAnillo.begin(), AlumnosProfAnillo.end(), 0);
   std::vector<int> lineasContadas;
   RecorreAnillo(a, [&](int i) {
     const Sesion& p = SesionesHorario[i];
@@ -307,7 +310,8 @@ void AlumnosDelAnillo(int a) {
     }
     lineasContadas.push_back(p.Linea);
     const int profesor = p.Prof < INDETERMINADO ? p.Prof : p.ProfElegido;
-    if (profesor < INDETERMINADO && profesor >= 0 && profesor < NumProfes + EXTRA_REGISTROS) {
+    if (profesor >= 0 && profesor < INDETERMINADO &&
+        static_cast<std::size_t>(profesor) < AlumnosProfAnillo.size()) {
       AlumnosProfAnillo[profesor] += p.NALUM;
     }
     return true;
@@ -332,9 +336,8 @@ int CabeSesion(int a, int x0, int8_t w, int8_t alternancia, int8_t contiguidad, 
                int* lista) {
   if (x0 == -1 || x0 < 0 || x0 >= CELDAS_SEMANA || !SesionValidaMotor(a)) return CABE_IMPOSIBLE;
   for (int k = 0; k < TAM_LISTA_DESPLAZADAS; ++k) lista[k] = -1;
-  for (int r = 0; r < NumAulas + EXTRA_REGISTROS && AulaDeTrabajo(r); ++r) {
-    EstadoAulas[r].ProfAnillo = SIN_VALOR;
-  }
+  TrabajoFitCheck();
+  for (EstadoAula& e : EstadoAulas) e.ProfAnillo = SIN_VALOR;
   MostrarMemoria();
   if (Colocando == 1) {
     AulasDelAnillo(a);

@@ -1,6 +1,9 @@
 // Choosing a room for a ring member whose room is undetermined.
 
+#include <algorithm>
+
 #include "generation/CabeSesionInterno.h"
+#include "generation/EstadoGenerar.h"
 #include "model/AulasLibres.h"
 #include "model/Cuadricula.h"
 #include "model/Numerar.h"
@@ -11,6 +14,18 @@ namespace zel {
 namespace {
 
 constexpr int NO_CANDIDATA = 30000;
+
+// Spare places of a room for a member: its MAXALUM less the students its
+// teacher has in the ring, SIN_VALOR (no limit known) when either is unknown.
+// Capped at SIN_VALOR, so a room with a large capacity (MAXALUM 30000 and
+// more) stays a candidate instead of reading as NO_CANDIDATA.
+int HolguraAula(int maximo, const Sesion& s) {
+  if (maximo == 0 || s.Prof >= INDETERMINADO || s.Prof < 0 ||
+      static_cast<std::size_t>(s.Prof) >= AlumnosProfAnillo.size()) {
+    return SIN_VALOR;
+  }
+  return std::min(maximo - AlumnosProfAnillo[static_cast<std::size_t>(s.Prof)], SIN_VALOR);
+}
 
 bool CapasLibres(int aula, int x, int len) {
   const int capas = CapacidadAula(Aulas[aula].Cuadricula, x, len);
@@ -39,7 +54,8 @@ bool RejillaPermite(int aula, int x, int len, int8_t preferencias) {
 int CuentaOcupacionAulas(int m) {
   if (!SesionValidaMotor(m)) return 0;
   const Sesion& s = SesionesHorario[m];
-  if (s.Aula != INDETERMINADO || !EstadoAulas) return 0;
+  if (s.Aula != INDETERMINADO) return 0;
+  TrabajoFitCheck();
   for (int i = 0; i <= UltimaSesion && i < CapSesiones; ++i) {
     const Sesion& otra = SesionesHorario[i];
     if (otra.Linea == s.Linea && otra.Celda != -1 && otra.AulaElegida >= 0 &&
@@ -63,7 +79,7 @@ int CuentaOcupacionAulas(int m) {
 
 int EligeAula(int m, int x, int len, int8_t preferencias) {
   Sesion& s = SesionesHorario[m];
-  if (!EstadoAulas) return SIN_VALOR;
+  TrabajoFitCheck();
   for (int r = 0; r < NumAulas && AulaDeTrabajo(r); ++r) {
     EstadoAulas[r].Holgura = NO_CANDIDATA;
     EstadoAulas[r].OcupadasAula = NO_CANDIDATA;
@@ -75,10 +91,7 @@ int EligeAula(int m, int x, int len, int8_t preferencias) {
     if (r < 0 || !AulaDeTrabajo(r)) continue;
     if (!CapasLibres(r, x, len) || !RejillaPermite(r, x, len, preferencias)) continue;
     if (EstadoAulas[r].ProfAnillo != SIN_VALOR) continue;
-    const int maximo = Aulas[r].MAXALUM;
-    EstadoAulas[r].Holgura = maximo != 0 && s.Prof < INDETERMINADO && AlumnosProfAnillo
-                                 ? maximo - AlumnosProfAnillo[s.Prof]
-                                 : SIN_VALOR;
+    EstadoAulas[r].Holgura = HolguraAula(Aulas[r].MAXALUM, s);
   }
   int elegida = SIN_VALOR;
   int holgura = SIN_VALOR;

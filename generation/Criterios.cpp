@@ -16,7 +16,9 @@ bool LimitePonderacionDisponible() { return LimitePonderacion != nullptr; }
 
 // The weighted-load limit of a group (the work array holds NumGrupos + 5).
 int LimitePonderacionGrupo(int grupo) {
-  return grupo < NumGrupos + EXTRA_REGISTROS ? LimitePonderacion[grupo] : 2;
+  return grupo >= 0 && grupo < NumGrupos + EXTRA_REGISTROS && grupo < TamTrabajoGrupos()
+             ? LimitePonderacion[grupo]
+             : 2;
 }
 
 int PonderacionAsig(int asig) {

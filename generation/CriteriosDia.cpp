@@ -122,6 +122,7 @@ int ComprobarHuecos(const Sesion& s, int inicio, int nivel) {
     if (nivel == CONTIGUIDAD_ESTRICTA && despues > 0) return CRITERIO_RECHAZA;
     const int colocadas = ocupadasSemana + len;
     if (HorasClaseProfesor && profesor < NumProfes + EXTRA_REGISTROS &&
+        profesor < TamTrabajoProfes() &&
         (Contiguidad - nivel) * 4 + despues > HorasClaseProfesor[profesor] - colocadas) {
       resultado = CRITERIO_RECHAZA;
     }

@@ -1,11 +1,14 @@
 #pragma once
-// State and parameters of the generation engine, gathered in one record so
-// that one call puts every value back to its program-start value (tests,
-// benchmarks, a clean restart).
+// The generation engine's own state: the parameters of a run (one record,
+// ParametrosMotor.h, start values written once) and the run state (driver,
+// search, the fit check's work arrays, the per-teacher caches), each gathered
+// in one record so that one call puts every value back to its program-start
+// value (tests, benchmarks, a clean restart).
 //
 // The engine code uses the historical global names (EstadoGenerar, Potencia,
-// ...). Each is a reference bound to a field of the one instance `Motor`, so
-// `Potencia = 3` and `Motor.Potencia = 3` are the same write.
+// ...). Each is a reference bound to a field of the instance `Motor` (run
+// state) or `Parametros` (parameters), so `Potencia = 3` and
+// `Parametros.Potencia = 3` are the same write.
 //
 // Start values are those of the program at start-up; they survive from one
 // generation dialog to the next within a run (only the weights are stored, in
@@ -14,6 +17,9 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "generation/ModosGenerar.h"
+#include "generation/ParametrosMotor.h"
 
 namespace zel {
 
@@ -29,6 +35,13 @@ constexpr int CURSOR_ABANDONADO = -111;
 
 constexpr std::size_t TAM_TEXTO_FALLO = 400;
 
+// Per-room state of the fit check, one per room slot.
+struct EstadoAula {
+  int32_t ProfAnillo;    // teacher holding the room in the ring under test
+  int32_t Holgura;       // spare places for the member being given a room
+  int32_t OcupadasAula;  // occupied cells of the room's first layer
+};
+
 struct EstadoMotor {
   // ------------------------------------------------ driver and search state
   int EstadoGenerar = GENERAR_EN_MARCHA;  // 0 run, 1 stop, 2 skip ring, 3 abort
@@ -37,33 +50,26 @@ struct EstadoMotor {
   int UltimaIntentada = -1;               // last ring handed to the placement
   int SesionPonerEditada = -1;
   int SesionMoverEditada = -1;
-  int Colocando = 1;                      // 1 placing modes, 0 moving modes
-  int Regenerando = 0;                    // chooses the progress banner
-  int PasadaRepaso = 0;                   // review pass 0, 1 or 2
-  std::string ModoGenerar;                // mode name of the last run ("PonerTodas", ...)
-  int8_t MinSesionesActual = 0;           // current rung of the day-load criterion
-  int8_t ProfundidadIntento = 0;          // depth of the current try
-  NodoBusqueda* ArbolBusqueda = nullptr;  // root node array of the current try
-  int MemoriaNodos = 0;                   // memory counter shown by the dialog
+  int Colocando = 1;                                     // 1 placing modes, 0 moving modes
+  int Regenerando = 0;                                   // chooses the progress banner
+  int PasadaRepaso = 0;                                  // review pass 0, 1 or 2
+  ModoGeneracion ModoGenerar = ModoGeneracion::Ninguno;  // mode of the last run
+  int8_t MinSesionesActual = 0;                          // current rung of the day-load criterion
+  int8_t ProfundidadIntento = 0;                         // depth of the current try
+  NodoBusqueda* ArbolBusqueda = nullptr;                 // root node array of the current try
+  int MemoriaNodos = 0;                                  // memory counter shown by the dialog
   char TextoFallo[TAM_TEXTO_FALLO] = {};
+  double InicioPausa = 0.0;       // total-clock time (days) when the pause began; 0 none
+  int ParadaUsuario = 0;          // 1 = no automatic resume
+  int IncidenciasGeneracion = 0;  // incident rows written by the current run
 
-  // ------------------------------------------------------------ parameters
-  int8_t Potencia = 2;                           // depths tried, 1..6
-  int8_t Ponderacion = 0, PonderacionMin = 0;    // weighting 0..1
-  int8_t Alternancia = 0, AlternanciaMin = 0;    // alternate days 0, 2, 3
-  int8_t Contiguidad = 0, ContiguidadMin = 0;    // gaps 0..2
-  int8_t Preferencias = 0, PreferenciasMin = 0;  // preferences 0..1
-  uint8_t Prohibiciones = 1;                     // prohibitions enforced
-  char AsigPonderacionAlta = '?';  // heavy subjects: '?', 'P' start, 'F' end, 'A' alternate
-  uint8_t MostrarCambiosGen = 0;
-  uint8_t CambioEdificioCortes = 1;  // a teacher changes building only at cuts
-  uint8_t MinSesionesProf = 0;       // teacher day-load criterion start level
-  int TiempoMaxSesion = 0;           // minutes per ring, 0 = no limit
-  int TiempoParada = 10;             // seconds of pause after a failure
-  int GenAvanzada = 0;               // advanced (scoring) mode
-  int PesoHuecos = 50, PesoProhib = 20, PesoPrefer = 10, PesoPonder = 5, PesoAlter = 50;
-  double InicioPausa = 0.0;  // total-clock time (days) when the pause began; 0 none
-  int ParadaUsuario = 0;     // 1 = no automatic resume
+  // ------------------------------------------ work arrays of the fit check
+  // Sized by the capacities (CapAulas rooms, CapProfes teachers) whatever the
+  // counts of the school in memory, so a document read after a run can never
+  // index past them: TrabajoFitCheck sizes them before every use, and their
+  // bounds are their own sizes. Scratch state of the current fit check only.
+  std::vector<EstadoAula> EstadoAulas;
+  std::vector<int32_t> AlumnosProfAnillo;  // students per teacher in the ring
 
   // -------------------------------------------------- per-teacher caches
   // Filled on first use within one generation; -1 = not computed yet.
@@ -73,12 +79,17 @@ struct EstadoMotor {
 };
 
 extern EstadoMotor Motor;
+extern ParametrosMotor Parametros;
 
-// Everything back to the start values (the caches emptied).
+// The engine's one reset: the run state and the parameters back to their
+// start values (the work arrays and caches emptied).
 void ReiniciarEstadoGenerar();
 // Every per-teacher cache entry (CapProfes of them) set to -1: done at the
 // start of every generation, so a run sees one consistent set of figures.
 void IniciarCachesProfesores();
+// Sizes the fit check's work arrays to the capacities (kept as they are when
+// they already have that size).
+void TrabajoFitCheck();
 
 // The historical names, bound to the fields above.
 inline int& EstadoGenerar = Motor.EstadoGenerar;
@@ -90,37 +101,39 @@ inline int& SesionMoverEditada = Motor.SesionMoverEditada;
 inline int& Colocando = Motor.Colocando;
 inline int& Regenerando = Motor.Regenerando;
 inline int& PasadaRepaso = Motor.PasadaRepaso;
-inline std::string& ModoGenerar = Motor.ModoGenerar;
+inline ModoGeneracion& ModoGenerar = Motor.ModoGenerar;
 inline int8_t& MinSesionesActual = Motor.MinSesionesActual;
 inline int8_t& ProfundidadIntento = Motor.ProfundidadIntento;
 inline NodoBusqueda*& ArbolBusqueda = Motor.ArbolBusqueda;
 inline int& MemoriaNodos = Motor.MemoriaNodos;
 inline char (&TextoFallo)[TAM_TEXTO_FALLO] = Motor.TextoFallo;
-inline int8_t& Potencia = Motor.Potencia;
-inline int8_t& Ponderacion = Motor.Ponderacion;
-inline int8_t& PonderacionMin = Motor.PonderacionMin;
-inline int8_t& Alternancia = Motor.Alternancia;
-inline int8_t& AlternanciaMin = Motor.AlternanciaMin;
-inline int8_t& Contiguidad = Motor.Contiguidad;
-inline int8_t& ContiguidadMin = Motor.ContiguidadMin;
-inline int8_t& Preferencias = Motor.Preferencias;
-inline int8_t& PreferenciasMin = Motor.PreferenciasMin;
-inline uint8_t& Prohibiciones = Motor.Prohibiciones;
-inline char& AsigPonderacionAlta = Motor.AsigPonderacionAlta;
-inline uint8_t& MostrarCambiosGen = Motor.MostrarCambiosGen;
-inline uint8_t& CambioEdificioCortes = Motor.CambioEdificioCortes;
-inline uint8_t& MinSesionesProf = Motor.MinSesionesProf;
-inline int& TiempoMaxSesion = Motor.TiempoMaxSesion;
-inline int& TiempoParada = Motor.TiempoParada;
-inline int& GenAvanzada = Motor.GenAvanzada;
-inline int& PesoHuecos = Motor.PesoHuecos;
-inline int& PesoProhib = Motor.PesoProhib;
-inline int& PesoPrefer = Motor.PesoPrefer;
-inline int& PesoPonder = Motor.PesoPonder;
-inline int& PesoAlter = Motor.PesoAlter;
 inline double& InicioPausa = Motor.InicioPausa;
 inline int& ParadaUsuario = Motor.ParadaUsuario;
+inline std::vector<EstadoAula>& EstadoAulas = Motor.EstadoAulas;
+inline std::vector<int32_t>& AlumnosProfAnillo = Motor.AlumnosProfAnillo;
 inline std::vector<int32_t>& HorasClaseProfCache = Motor.HorasClaseProfCache;
 inline std::vector<int32_t>& DiasSinMinimoProf = Motor.DiasSinMinimoProf;
+inline int8_t& Potencia = Parametros.Potencia;
+inline int8_t& Ponderacion = Parametros.Ponderacion;
+inline int8_t& PonderacionMin = Parametros.PonderacionMin;
+inline int8_t& Alternancia = Parametros.Alternancia;
+inline int8_t& AlternanciaMin = Parametros.AlternanciaMin;
+inline int8_t& Contiguidad = Parametros.Contiguidad;
+inline int8_t& ContiguidadMin = Parametros.ContiguidadMin;
+inline int8_t& Preferencias = Parametros.Preferencias;
+inline int8_t& PreferenciasMin = Parametros.PreferenciasMin;
+inline uint8_t& Prohibiciones = Parametros.Prohibiciones;
+inline char& AsigPonderacionAlta = Parametros.AsigPonderacionAlta;
+inline uint8_t& MostrarCambiosGen = Parametros.MostrarCambiosGen;
+inline uint8_t& CambioEdificioCortes = Parametros.CambioEdificioCortes;
+inline uint8_t& MinSesionesProf = Parametros.MinSesionesProf;
+inline int& TiempoMaxSesion = Parametros.TiempoMaxSesion;
+inline int& TiempoParada = Parametros.TiempoParada;
+inline int& GenAvanzada = Parametros.GenAvanzada;
+inline int& PesoHuecos = Parametros.PesoHuecos;
+inline int& PesoProhib = Parametros.PesoProhib;
+inline int& PesoPrefer = Parametros.PesoPrefer;
+inline int& PesoPonder = Parametros.PesoPonder;
+inline int& PesoAlter = Parametros.PesoAlter;
 
 }  // namespace zel

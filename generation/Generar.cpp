@@ -1,16 +1,20 @@
 #include "generation/Generar.h"
 
 #include "generation/AnfitrionGenerar.h"
+#include "generation/Avanzada.h"
 #include "generation/Azar.h"
 #include "generation/BucleGenerar.h"
 #include "generation/ColocarCuenta.h"
 #include "generation/EstadoGenerar.h"
 #include "generation/Incidencias.h"
+#include "model/AnillosRecorrido.h"
 #include "model/Apila.h"
 #include "model/Claves.h"
+#include "model/Combinacion.h"
 #include "model/Numerar.h"
 #include "model/Seams.h"
 #include "model/Textos.h"
+#include "model/TextosLibres.h"
 #include "model/Traduccion.h"
 #include "platform/core/Screen.h"
 
@@ -30,14 +34,20 @@ void Aviso(const char* clave, const char* espanol, Icon icono) {
 
 bool HayTextosLibres() {
   for (int i = 0; TextosLibres && i < CapTextosLibres; ++i)
-    if (TextosLibres[i].Celda != -1) return true;
+    if (TextoLibreEnUso(TextosLibres[i])) return true;
   return false;
 }
 
 void VaciaTextosLibres() {
-  for (int i = 0; TextosLibres && i < CapTextosLibres; ++i) {
-    TextosLibres[i] = TextoLibre{};
-    TextosLibres[i].Celda = -1;
+  for (int i = 0; TextosLibres && i < CapTextosLibres; ++i) LimpiaTextoLibre(TextosLibres[i]);
+}
+
+// Real sessions placed and unplaced in the stack.
+void CuentaSesiones(ResultadoGenerar& resultado) {
+  for (int i = 0; SesionesHorario && i <= UltimaSesion && i < CapSesiones; ++i) {
+    const Sesion& s = SesionesHorario[i];
+    if (!EsMiembroReal(s)) continue;
+    ++(s.Celda == -1 ? resultado.noColocadas : resultado.colocadas);
   }
 }
 
@@ -76,7 +86,9 @@ class VentanaSinPantalla final : public VentanaGenerar {
 
 }  // namespace
 
-void EjecutarGenerar(const std::string& modo) {
+void EjecutarGenerar(const std::string& modo) { EjecutarGenerar(ModoDeNombre(modo)); }
+
+void EjecutarGenerar(ModoGeneracion modo) {
   serviciosDatos().GrabarTodo();
   IniciarCachesProfesores();
   serviciosDatos().CargarTablaAsig();
@@ -84,9 +96,10 @@ void EjecutarGenerar(const std::string& modo) {
   IniciarAzar();
   ModoGenerar = modo;
   UltimaIntentada = -1;
+  Motor.IncidenciasGeneracion = 0;
   ParametrosGenerar controles;
   const bool avisos = !ventanaGenerar().leerControles(controles) || controles.avisosPrevios;
-  PreguntarComprobaciones = (modo == "PonerTodas" && avisos) ? 1 : 0;
+  PreguntarComprobaciones = (modo == ModoGeneracion::PonerTodas && avisos) ? 1 : 0;
   AbrirDialogoGenerar();
   if (serviciosShell().AsistenteActivo()) ventanaGenerar().aplicarNivelAsistente();
   VaciarIncidencias();
@@ -96,16 +109,24 @@ void EjecutarGenerar(const std::string& modo) {
   ventanaGenerar().mostrarIncidencias();
 }
 
-int GenerarSinPantalla(const std::string& modo, uint32_t semilla,
-                       const ParametrosGenerar& parametros) {
+ResultadoGenerar GenerarSinPantalla(ModoGeneracion modo, uint32_t semilla,
+                                    const ParametrosGenerar& parametros) {
   VentanaSinPantalla ventana(ventanaGenerar(), parametros);
   ventana.parametros.tiempoMaxSesion = 0;
   ventana.parametros.tiempoParada = 0;
-  Instalacion<VentanaGenerar, FijarVentanaGenerar> instalada(&ventana);
-  FijarSemillaAzar(semilla);
-  EjecutarGenerar(modo);
-  QuitarSemillaAzar();
-  return GeneracionTerminada ? 1 : 0;
+  {
+    Instalacion<VentanaGenerar, FijarVentanaGenerar> instalada(&ventana);
+    FijarSemillaAzar(semilla);
+    EjecutarGenerar(modo);
+    QuitarSemillaAzar();
+  }
+  ResultadoGenerar resultado;
+  resultado.terminada = GeneracionTerminada;
+  CuentaSesiones(resultado);
+  PuntuarSolucion();
+  resultado.puntuacion = TablaCombinaciones[COMBINACION_ACTUAL].Total;
+  resultado.incidencias = Motor.IncidenciasGeneracion;
+  return resultado;
 }
 
 void BGenerarClick() {
@@ -120,7 +141,7 @@ void BGenerarClick() {
   dialogo.refrescarCuadritos();
   const bool nueva = EstadoGenerar == GENERAR_EN_MARCHA;
   if (nueva) CursorGenerar = UltimaSesion;
-  if (ModoGenerar == "PonerTodas") {
+  if (ModoGenerar == ModoGeneracion::PonerTodas) {
     if (nueva) {
       dialogo.refrescarCuadritos();
       GenerarTodas();
@@ -135,17 +156,17 @@ void BGenerarClick() {
     CerrarDialogoDesdeMotor();
     return;
   }
-  if (ModoGenerar == "PonerNoColocadas") {
+  if (ModoGenerar == ModoGeneracion::PonerNoColocadas) {
     ColocarNoColocadas();
-  } else if (ModoGenerar == "PonerEditada") {
+  } else if (ModoGenerar == ModoGeneracion::PonerEditada) {
     ColocarEditada(ponerEditada);
-  } else if (ModoGenerar == "PonerDesplazadas") {
+  } else if (ModoGenerar == ModoGeneracion::PonerDesplazadas) {
     ColocarDesplazadas();
-  } else if (ModoGenerar == "MoverNoCondic") {
+  } else if (ModoGenerar == ModoGeneracion::MoverNoCondic) {
     MoverNoCondicionadas();
-  } else if (ModoGenerar == "MoverMarcadas") {
+  } else if (ModoGenerar == ModoGeneracion::MoverMarcadas) {
     MoverMarcadasGen();
-  } else if (ModoGenerar == "MoverEditada") {
+  } else if (ModoGenerar == ModoGeneracion::MoverEditada) {
     MoverEditadaGen(moverEditada);
   } else {
     BPararClick();  // an unknown mode runs nothing: leave the dialog idle
@@ -204,7 +225,9 @@ int PrepararRegenerar() {
     Aviso("SNoHayAsig", "No hay asignaturas para colocar.", Icon::Error);
     return 0;
   }
-  if ((ModoGenerar == "PonerNoColocadas" || ModoGenerar == "PonerTodas") && HayTextosLibres()) {
+  if ((ModoGenerar == ModoGeneracion::PonerNoColocadas ||
+       ModoGenerar == ModoGeneracion::PonerTodas) &&
+      HayTextosLibres()) {
     const Answer respuesta = Pregunta("SHayTextosLibres",
                                       "Esta soluci\xF3n contiene textos libres. \xBF"
                                       "Conservarlos?",

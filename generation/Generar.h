@@ -9,23 +9,37 @@
 //   "MoverNoCondic"     moves every placed ring that breaks the criteria
 //   "MoverMarcadas"     moves every marked ring
 //   "MoverEditada"      moves the session captured in SesionMoverEditada
-// Mode names are compared exactly. Every mode but "PonerTodas" works on a
-// regenerated model (PrepararRegenerar).
+// Mode names are compared exactly, here at the entry only: inside the engine a
+// mode is a ModoGeneracion (ModosGenerar.h). Every mode but "PonerTodas" works
+// on a regenerated model (PrepararRegenerar).
 //
 // EjecutarGenerar runs a generation with its dialog (GenerarDialogo.h);
-// GenerarSinPantalla runs the same code path without a window.
+// GenerarSinPantalla runs the same code path without a window and returns
+// what came of it.
 
 #include <cstdint>
 #include <string>
 
 #include "generation/GenerarDialogo.h"
+#include "generation/ModosGenerar.h"
 
 namespace zel {
 
 // Commits the data view, opens the generation dialog for `modo` (the planner
 // presses Generar there), and afterwards opens a solution view and lists the
-// incidents. Called only while a document is open.
+// incidents. Called only while a document is open. A name that is no mode
+// leaves the dialog idle when Generar is pressed.
 void EjecutarGenerar(const std::string& modo);
+void EjecutarGenerar(ModoGeneracion modo);
+
+// What a headless run came to.
+struct ResultadoGenerar {
+  bool terminada = false;   // reached its finish; false: did not start, or stopped
+  int colocadas = 0;        // real sessions placed afterwards
+  int noColocadas = 0;      // real sessions left unplaced
+  double puntuacion = 0.0;  // score of the resulting timetable (PuntuarSolucion)
+  int incidencias = 0;      // incident rows the run wrote
+};
 
 // Headless run of `modo` on the model in memory, through EjecutarGenerar
 // with a silent dialog holding `parametros`: the random source seeded with
@@ -35,11 +49,12 @@ void EjecutarGenerar(const std::string& modo);
 // the warnings of the pre-generation checks only when
 // parametros.avisosPrevios is set. The screen (zel::screen()), the engine
 // host, the incidents sink and the backup writer in force are used.
-// Returns 1 when the run reached its finish (FinGenerar), 0 when it did not
-// start or was stopped (no solution, no lines, failed keys or numbering, an
-// edited session that cannot be placed, ...).
-int GenerarSinPantalla(const std::string& modo, uint32_t semilla,
-                       const ParametrosGenerar& parametros);
+// `terminada` tells whether the run reached its finish (FinGenerar); it is
+// false when the run did not start or was stopped (no solution, no lines,
+// failed keys or numbering, an edited session that cannot be placed, ...).
+// The other figures describe the timetable in memory afterwards.
+ResultadoGenerar GenerarSinPantalla(ModoGeneracion modo, uint32_t semilla,
+                                    const ParametrosGenerar& parametros);
 
 // Preparation and start of "PonerTodas".
 void GenerarTodas();
@@ -59,10 +74,8 @@ void MoverEditadaGen(int s);
 void MoverAnillo(int s);
 
 // The regeneration of the model after data changes, which the preparation
-// of the modes other than "PonerTodas" runs. Until one is installed, a plain
-// stand-in is used: it keeps a built session stack and its placement as they
-// are, and builds the stack (keys, numbering, stack) when there is none.
-// Returns 1 regenerated, 0 failed. Installed as every seam is
+// of the modes other than "PonerTodas" runs: Regenerar (model/Regenerar.h)
+// unless a test installs another. Returns 1 regenerated, 0 failed. Installed as every seam is
 // (model/Seams.h): nullptr stands for the stand-in.
 using FuncionRegenerar = int (*)();
 FuncionRegenerar FijarRegenerar(FuncionRegenerar regenerar);

@@ -22,27 +22,34 @@
 #include <map>
 #include <string>
 
+#include "generation/ParametrosMotor.h"
+
 namespace zel {
 
 // The controls of the dialog, as option numbers of the condition tree (the
-// engine turns them into criterion levels, LeerParametrosGenerar).
+// engine turns them into criterion levels, LeerParametrosGenerar). The
+// defaults are the engine's start values (ParametrosMotor.h); the criteria
+// start at option 0 ("No"), the option of level 0.
 struct ParametrosGenerar {
-  int potencia = 2;                // depths tried, 1..6
-  int ponderacion = 0;             // 0 No, 1 Si, 2 Obligatoria
-  int alternancia = 0;             // 0 No, 1 Si, 2 Obligatoria, 3 Absoluta
-  int contiguidad = 0;             // 0 No, 1 Si, 2 Obligatoria
-  int preferencias = 0;            // 0 No, 1 Si, 2 Obligatoria
-  int prohibiciones = 1;           // 0 No, 1 Si
-  int mostrarCambios = 0;          // proposals dialog after an advanced placement
-  char asigPonderacionAlta = '?';  // '?', 'P', 'F', 'A'
+  int potencia = PARAMETROS_INICIALES.Potencia;            // depths tried, 1..6
+  int ponderacion = 0;                                     // 0 No, 1 Si, 2 Obligatoria
+  int alternancia = 0;                                     // 0 No, 1 Si, 2 Obligatoria, 3 Absoluta
+  int contiguidad = 0;                                     // 0 No, 1 Si, 2 Obligatoria
+  int preferencias = 0;                                    // 0 No, 1 Si, 2 Obligatoria
+  int prohibiciones = PARAMETROS_INICIALES.Prohibiciones;  // 0 No, 1 Si
+  // Proposals dialog after an advanced placement.
+  int mostrarCambios = PARAMETROS_INICIALES.MostrarCambiosGen;
+  char asigPonderacionAlta = PARAMETROS_INICIALES.AsigPonderacionAlta;  // '?', 'P', 'F', 'A'
   int sesionesEnMitadHora = 0;
-  int cambioEdificioCortes = 1;
-  int minSesionesProf = 0;
-  int tiempoMaxSesion = 0;  // minutes per ring, 0..59, 0 = no limit
-  int tiempoParada = 10;    // seconds of pause after a failure
-  int genAvanzada = 0;      // advanced (scoring) mode
+  int cambioEdificioCortes = PARAMETROS_INICIALES.CambioEdificioCortes;
+  int minSesionesProf = PARAMETROS_INICIALES.MinSesionesProf;
+  int tiempoMaxSesion = PARAMETROS_INICIALES.TiempoMaxSesion;  // minutes per ring, 0 = no limit
+  int tiempoParada = PARAMETROS_INICIALES.TiempoParada;        // seconds of pause after a failure
+  int genAvanzada = PARAMETROS_INICIALES.GenAvanzada;          // advanced (scoring) mode
   // Weights of the current profile: HUECOS, PROHIB, PREFER, PONDER, ALTER.
-  int pesoHuecos = 50, pesoProhib = 20, pesoPrefer = 10, pesoPonder = 5, pesoAlter = 50;
+  int pesoHuecos = PARAMETROS_INICIALES.PesoHuecos, pesoProhib = PARAMETROS_INICIALES.PesoProhib,
+      pesoPrefer = PARAMETROS_INICIALES.PesoPrefer, pesoPonder = PARAMETROS_INICIALES.PesoPonder,
+      pesoAlter = PARAMETROS_INICIALES.PesoAlter;
   // Whether a full generation asks for the warnings of the pre-generation
   // checks (the windowed program always does; a headless run normally not).
   bool avisosPrevios = true;

@@ -8,10 +8,8 @@
 #include "generation/Generar.h"
 #include "generation/ProfIndet.h"
 #include "model/AnillosRecorrido.h"
-#include "model/Apila.h"
-#include "model/Claves.h"
 #include "model/Cuadricula.h"
-#include "model/Numerar.h"
+#include "model/Regenerar.h"
 #include "model/Traduccion.h"
 #include "platform/core/Screen.h"
 
@@ -40,23 +38,6 @@ void TrasUnAnillo(int s) {
   }
 }
 
-// Builds keys, numbering and stack when the model has no stack yet; keeps a
-// built stack and its placement as they are.
-int RegenerarProvisional() {
-  if (UltimaSesion < 0) {
-    ClavesPendientes = 1;
-    const uint8_t preguntar = PreguntarComprobaciones;
-    PreguntarComprobaciones = 0;
-    BorraSesiones(0);
-    const int resultado = AsignaClav() != 0 && Numerar() != 0 && Apila() != 0;
-    PreguntarComprobaciones = preguntar;
-    ClavesPendientes = 1;
-    if (!resultado) return 0;
-  }
-  ModeloRegenerado = 1;
-  return 1;
-}
-
 }  // namespace
 
 FuncionRegenerar FijarRegenerar(FuncionRegenerar regenerar) {
@@ -65,7 +46,7 @@ FuncionRegenerar FijarRegenerar(FuncionRegenerar regenerar) {
   return anterior;
 }
 
-int RegenerarModelo() { return regenerarInstalado ? regenerarInstalado() : RegenerarProvisional(); }
+int RegenerarModelo() { return regenerarInstalado ? regenerarInstalado() : Regenerar(); }
 
 void MoverAnillo(int s) {
   if (!EnPila(s) || SesionesHorario[s].Celda == -1) return;

@@ -27,7 +27,7 @@ Niveles NivelesAlternancia(int opcion) {
 }
 
 Niveles NivelesContiguidad(int opcion) {
-  const bool moviendo = ModoGenerar.find("Mover") != std::string::npos;
+  const bool moviendo = ModoMueve(ModoGenerar);
   const Niveles tabla[] = {{0, 0}, {2, static_cast<int8_t>(moviendo ? 1 : 0)}, {2, 2}};
   return tabla[Opcion(opcion, 2)];
 }
@@ -60,11 +60,11 @@ void AplicarParametrosGenerar(const ParametrosGenerar& p) {
   TiempoMaxSesion = std::clamp(p.tiempoMaxSesion, 0, 59);
   TiempoParada = std::max(p.tiempoParada, 0);
   GenAvanzada = (p.genAvanzada != 0 || MostrarCambiosGen != 0) ? 1 : 0;
-  Motor.PesoHuecos = p.pesoHuecos;
-  Motor.PesoProhib = p.pesoProhib;
-  Motor.PesoPrefer = p.pesoPrefer;
-  Motor.PesoPonder = p.pesoPonder;
-  Motor.PesoAlter = p.pesoAlter;
+  Parametros.PesoHuecos = p.pesoHuecos;
+  Parametros.PesoProhib = p.pesoProhib;
+  Parametros.PesoPrefer = p.pesoPrefer;
+  Parametros.PesoPonder = p.pesoPonder;
+  Parametros.PesoAlter = p.pesoAlter;
 }
 
 void LeerParametrosGenerar() {
@@ -105,11 +105,11 @@ ParametrosGenerar ParametrosActuales() {
   p.tiempoMaxSesion = TiempoMaxSesion;
   p.tiempoParada = TiempoParada;
   p.genAvanzada = GenAvanzada;
-  p.pesoHuecos = Motor.PesoHuecos;
-  p.pesoProhib = Motor.PesoProhib;
-  p.pesoPrefer = Motor.PesoPrefer;
-  p.pesoPonder = Motor.PesoPonder;
-  p.pesoAlter = Motor.PesoAlter;
+  p.pesoHuecos = Parametros.PesoHuecos;
+  p.pesoProhib = Parametros.PesoProhib;
+  p.pesoPrefer = Parametros.PesoPrefer;
+  p.pesoPonder = Parametros.PesoPonder;
+  p.pesoAlter = Parametros.PesoAlter;
   return p;
 }
 

@@ -12,8 +12,8 @@ namespace zel {
 void LeerParametrosGenerar();
 
 // Option numbers to criterion levels (start and floor), clamped to their
-// ranges; "Si" for contiguity is (2, 1) in a moving mode ("Mover" in the mode
-// name), else (2, 0). Showing the proposals turns the advanced mode on; with
+// ranges; "Si" for contiguity is (2, 1) in a moving mode (ModoMueve), else
+// (2, 0). Showing the proposals turns the advanced mode on; with
 // half hours off, sessions never start on a half hour.
 void AplicarParametrosGenerar(const ParametrosGenerar& p);
 

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "generation/EstadoGenerar.h"
 #include "generation/ProfIndet.h"
 #include "model/Modelo.h"
 #include "model/Traduccion.h"
@@ -67,6 +68,7 @@ int AnadirIncidenciaProfesor(int linea, int s) {
   lineasAnotadas.insert(linea);
   if (destino.contiene(linea)) return 0;
   destino.anadir(Incidencia{linea, TextoIncidenciaProfesor(linea, s)});
+  ++Motor.IncidenciasGeneracion;
   return 1;
 }
 

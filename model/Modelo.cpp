@@ -6,6 +6,7 @@
 
 #include "model/Cuadricula.h"
 #include "model/Seams.h"
+#include "model/TextosLibres.h"
 #include "model/Traduccion.h"
 #include "model/Validacion.h"
 
@@ -344,12 +345,7 @@ void BorraSesiones(int flag) {
     std::memset(AsigProfs[i].UsosProf, 0, sizeof AsigProfs[i].UsosProf);
   }
   if (flag != 0) {
-    for (int i = 0; i < CAP_TEXTOS_LIBRES; ++i) {
-      TextoLibre& t = TextosLibres[i];
-      std::memset(&t, 0, sizeof t);
-      t.Prof = t.Grupo = t.Aula = SIN_VALOR;
-      t.Celda = -1;
-    }
+    for (int i = 0; i < CAP_TEXTOS_LIBRES; ++i) LimpiaTextoLibre(TextosLibres[i]);
   }
   BorraInfoSesAsig();
   SesionCelda = TextoLibreCelda = SesionPanel = TextoLibrePanel = -1;

@@ -31,12 +31,10 @@ bool Reserva(T*& p, int n, const char* etiqueta) {
 
 bool ReservaTrabajo() {
   const int extra = EXTRA_REGISTROS;
-  return Reserva(EstadoAulas, NumAulas + extra, "EN NUMERAR 6") &&
-         Reserva(AlumnosProfAnillo, NumProfes + extra, "EN NUMERAR 7") &&
-         Reserva(HorasClaseProfesor, NumProfes + extra, "EN NUMERAR 8") &&
-         Reserva(HorasClasePorGrupo, NumGrupos + extra, "EN NUMERAR 9") &&
-         Reserva(HorasClasePorAula, NumAulas + extra, "EN NUMERAR 10") &&
-         Reserva(LimitePonderacion, NumGrupos + extra, "EN NUMERAR 11") &&
+  return Reserva(HorasClaseProfesor, TamTrabajoProfes(), "EN NUMERAR 8") &&
+         Reserva(HorasClasePorGrupo, TamTrabajoGrupos(), "EN NUMERAR 9") &&
+         Reserva(HorasClasePorAula, TamTrabajoAulas(), "EN NUMERAR 10") &&
+         Reserva(LimitePonderacion, TamTrabajoGrupos(), "EN NUMERAR 11") &&
          Reserva(CargaGrupo, NumGrupos + extra, "EN NUMERAR 1") &&
          Reserva(CargaProfesor, NumProfes + extra, "EN NUMERAR 2") &&
          Reserva(CargaAula, NumAulas + extra, "EN NUMERAR 3") &&

@@ -19,21 +19,19 @@ namespace zel {
 // where the type is meant.)
 extern struct OrdenAsig* OrdenAsig;
 
-// Per-room state of the fit check of the generation, one per room slot.
-struct EstadoAula {
-  int32_t ProfAnillo;    // teacher holding the room in the ring under test
-  int32_t Holgura;       // spare places for the member being given a room
-  int32_t OcupadasAula;  // occupied cells of the room's first layer
-};
-
-// Work arrays that Numerar (re)allocates with the current counts (+ 5) and
-// zeroes; they stay until the next numbering or LiberaTrabajoNumerar.
-extern EstadoAula* EstadoAulas;      // per room (generation)
-extern int32_t* AlumnosProfAnillo;   // per teacher (generation)
+// Work arrays that Numerar (re)allocates and zeroes; they stay until the next
+// numbering or LiberaTrabajoNumerar. They are sized by the capacities (+ 5),
+// not by the counts of the school numbered, so that an index valid for any
+// school read later stays inside them: their bound is TAM_TRABAJO_* below.
 extern int32_t* HorasClaseProfesor;  // class cells per teacher
 extern int32_t* HorasClasePorGrupo;  // class cells per group
 extern int32_t* HorasClasePorAula;   // class cells per room
 extern uint8_t* LimitePonderacion;   // CargaPonderadaGrupo per group
+
+// Entries of the per-teacher, per-group and per-room work arrays above.
+int TamTrabajoProfes();
+int TamTrabajoGrupos();
+int TamTrabajoAulas();
 
 // Load terms of the score, filled by the checks and released again at the
 // end of Numerar: class hours / free cells per group, teacher and room (only

@@ -5,8 +5,6 @@
 namespace zel {
 
 struct OrdenAsig* OrdenAsig = nullptr;
-EstadoAula* EstadoAulas = nullptr;
-int32_t* AlumnosProfAnillo = nullptr;
 int32_t* HorasClaseProfesor = nullptr;
 int32_t* HorasClasePorGrupo = nullptr;
 int32_t* HorasClasePorAula = nullptr;
@@ -26,6 +24,10 @@ void Libera(T*& p) {
 
 }  // namespace
 
+int TamTrabajoProfes() { return CapProfes + EXTRA_REGISTROS; }
+int TamTrabajoGrupos() { return CapGrupos + EXTRA_REGISTROS; }
+int TamTrabajoAulas() { return CapAulas + EXTRA_REGISTROS; }
+
 void LiberaCargas() {
   Libera(CargaGrupo);
   Libera(CargaProfesor);
@@ -36,8 +38,6 @@ void LiberaCargas() {
 void LiberaOrdenAsig() { Libera(OrdenAsig); }
 
 void LiberaArraysEntidad() {
-  Libera(EstadoAulas);
-  Libera(AlumnosProfAnillo);
   Libera(HorasClaseProfesor);
   Libera(HorasClasePorGrupo);
   Libera(HorasClasePorAula);

@@ -196,7 +196,7 @@ void ConfiguracionPorDefecto() {
   AltoPanelSol = ventanaConfiguracion().AltoPantalla() / 2;
   ReservadoConfiguracion = 0;
   // The engine documents the weights' start values once.
-  const EstadoMotor inicial;
+  const ParametrosMotor& inicial = PARAMETROS_INICIALES;
   PesoHuecos = inicial.PesoHuecos;
   PesoProhib = inicial.PesoProhib;
   PesoPrefer = inicial.PesoPrefer;

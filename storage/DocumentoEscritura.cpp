@@ -6,6 +6,7 @@
 
 #include "model/Claves.h"
 #include "model/Modelo.h"
+#include "model/TextosLibres.h"
 #include "platform/core/BinaryIO.h"
 #include "storage/Configuracion.h"
 #include "storage/Documento.h"
@@ -135,7 +136,7 @@ bool MismoArchivo(const std::string& a, const std::string& b) {
 std::string ImagenDocumento() {
   NumTextosLibres = 0;
   for (int i = 0; i < CapTextosLibres; ++i)
-    if (TextosLibres[i].Celda != -1) ++NumTextosLibres;
+    if (TextoLibreEnUso(TextosLibres[i])) ++NumTextosLibres;
 
   std::string imagen;
   AnadeCabecera(imagen);
@@ -158,7 +159,7 @@ std::string ImagenDocumento() {
   }
   AnadeComentarios(imagen, ComentariosSolucion);
   for (int i = 0; i < CapTextosLibres; ++i)
-    if (TextosLibres[i].Celda != -1)
+    if (TextoLibreEnUso(TextosLibres[i]))
       Anade(imagen, TextosLibres[i], TAM_TEXTO_LIBRE, CodificaTextoLibre);
   const int notas = NumGrupos + NumProfes + NumAulas;
   for (int i = 0; i < notas; ++i) Anade(imagen, NotasEntidad[i], TAM_NOTA_ENTIDAD, CodificaNota);

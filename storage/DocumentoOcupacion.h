@@ -8,7 +8,8 @@ namespace zel {
 // member lies outside the week, when its members disagree on the ring's
 // start, or when it clashes with a ring placed before it. Then records, for
 // the sessions of undetermined-teacher lines, the teacher-subject line their
-// teacher serves. Moves the progress meter. Returns how many stored-placed sessions
+// teacher serves, and counts the candidate-teacher uses again from the
+// sessions (RecuentaUsosProf). Moves the progress meter. Returns how many stored-placed sessions
 // (members of such rings) were left unplaced.
 int ReconstruirOcupacion();
 

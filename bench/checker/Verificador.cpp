@@ -222,9 +222,23 @@ class Verificacion {
     return true;
   }
 
+  // An undetermined teacher or room must have been chosen (or reassigned).
+  void CompruebaAsignada(int s) {
+    const Sesion& x = SesionesHorario[s];
+    if (x.Prof == INDETERMINADO && Efectiva(kProfesor, x) < 0) {
+      Anota(ClaseViolacion::SinAsignar, s, -1, x.Celda,
+            Texto("sesion %d colocada en la celda %d sin profesor elegido", s, x.Celda));
+    }
+    if (x.Aula == INDETERMINADO && Efectiva(kAula, x) < 0) {
+      Anota(ClaseViolacion::SinAsignar, s, -1, x.Celda,
+            Texto("sesion %d colocada en la celda %d sin aula elegida", s, x.Celda));
+    }
+  }
+
   void CompruebaSesion(int s) {
     const Sesion& x = SesionesHorario[s];
     if (!EsReal(x) || x.Celda == -1) return;
+    CompruebaAsignada(s);
     if (!DentroDeSemana(s)) return;
     const LineaAsig& linea = Lineas[x.Linea];
     const auto zLinea = Absolutas(linea.Cuadricula, linea.CodigoPref);
@@ -373,6 +387,8 @@ const char* NombreClase(ClaseViolacion clase) {
       return "anillo-partido";
     case ClaseViolacion::Ocupacion:
       return "ocupacion";
+    case ClaseViolacion::SinAsignar:
+      return "sin-asignar";
   }
   return "?";
 }

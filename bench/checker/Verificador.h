@@ -22,6 +22,9 @@
 //   at its offset from the ring start, or a broken ring link.
 // - Ocupacion: the occupancy grids and the sessions' cells disagree (either
 //   way), or a room's layers are not packed from layer 0.
+// - SinAsignar: a placed session whose line leaves its teacher or its room
+//   undetermined, with no reassigned and no chosen one: it is taught by no
+//   one, or nowhere.
 //
 // Entities are the effective ones: reassigned first, then the line's, then
 // the one chosen at placement for an undetermined teacher or room.
@@ -40,6 +43,7 @@ enum class ClaseViolacion {
   Prohibida,
   AnilloPartido,
   Ocupacion,
+  SinAsignar,
 };
 
 struct Violacion {

@@ -27,8 +27,8 @@ std::string LineaResultado(const ResultadoBanco& r) {
   std::snprintf(linea, sizeof linea,
                 "sessions=%d placed=%d unplaced=%d score=%.6g violations=%zu time_ms=%lld "
                 "checksum=%016" PRIx64,
-                r.informe.sesiones, r.informe.colocadas, r.informe.noColocadas, r.puntuacion,
-                r.informe.violaciones.size(), r.milisegundos, r.huella);
+                r.sesiones, r.colocadas, r.noColocadas, r.puntuacion, r.informe.violaciones.size(),
+                r.milisegundos, r.huella);
   return linea;
 }
 
@@ -100,18 +100,19 @@ void ListaNoColocadas(std::ostream& errores, int limite) {
 
 }  // namespace
 
-bool PrepararDocumento(const std::string& modo, std::string& error) {
+bool PrepararDocumento(ModoGeneracion modo, std::string& error) {
   if (NumLineas < 1) {
     error = "the document has no assignment lines to place";
     return false;
   }
-  if (modo == "PonerTodas") BorraSesiones(1);
+  const bool todas = modo == ModoGeneracion::PonerTodas;
+  if (todas) BorraSesiones(1);
   ClavesPendientes = 1;
   if (AsignaClav() == 0) {
     error = "the keys and connections of the document cannot be built";
     return false;
   }
-  if (modo != "PonerTodas") return true;
+  if (!todas) return true;
   ClavesPendientes = 0;
   PreguntarComprobaciones =
       0;  // the checks' warnings are the planner's business, not the benchmark's
@@ -149,18 +150,22 @@ int EjecutarBanco(const OpcionesBanco& opciones, std::ostream& salida, std::ostr
     return BANCO_ERROR;
   }
   std::string error;
-  if (!PrepararDocumento(opciones.modo, error)) {
+  const ModoGeneracion modo = opciones.modo;
+  if (!PrepararDocumento(modo, error)) {
     errores << "zelterra-bench: cannot prepare " << opciones.documento << ": " << error << '\n';
     return BANCO_ERROR;
   }
 
   const auto inicio = std::chrono::steady_clock::now();
-  const ResultadoGeneracion generacion = GenerarHorario(opciones.semilla, opciones.modo);
+  const ResultadoBancoGeneracion generacion = GenerarHorario(opciones.semilla, modo);
   const auto fin = std::chrono::steady_clock::now();
 
   ResultadoBanco resultado;
+  resultado.sesiones = generacion.motor.colocadas + generacion.motor.noColocadas;
+  resultado.colocadas = generacion.motor.colocadas;
+  resultado.noColocadas = generacion.motor.noColocadas;
+  resultado.puntuacion = generacion.motor.puntuacion;
   resultado.informe = VerificarHorario();
-  resultado.puntuacion = generacion.puntuacion;
   resultado.milisegundos =
       std::chrono::duration_cast<std::chrono::milliseconds>(fin - inicio).count();
   resultado.huella = HuellaHorario();
@@ -178,7 +183,7 @@ int EjecutarBanco(const OpcionesBanco& opciones, std::ostream& salida, std::ostr
       return BANCO_ERROR;
     }
   }
-  if (!generacion.disponible || !generacion.terminada) {
+  if (!generacion.motor.terminada) {
     errores << "zelterra-bench: " << generacion.mensaje << '\n';
     return BANCO_SIN_GENERACION;
   }

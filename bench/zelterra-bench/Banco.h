@@ -12,6 +12,7 @@
 
 #include "bench/checker/Verificador.h"
 #include "bench/zelterra-bench/OpcionesBanco.h"
+#include "generation/ModosGenerar.h"
 
 namespace zel {
 
@@ -22,7 +23,12 @@ constexpr int BANCO_USO = 2;             // bad command line
 constexpr int BANCO_SIN_GENERACION = 3;  // no generation in this build, or it did not finish
 constexpr int BANCO_VIOLACIONES = 4;     // the checker found violations
 
+// The line's figures: sessions, placed, unplaced and score come from the
+// engine's result record, violations from the independent checker.
 struct ResultadoBanco {
+  int sesiones = 0;
+  int colocadas = 0;
+  int noColocadas = 0;
   InformeHorario informe;
   double puntuacion = 0.0;
   long long milisegundos = 0;
@@ -36,7 +42,7 @@ std::string LineaResultado(const ResultadoBanco& resultado);
 // placement is emptied and keys, numbering (with the data checks) and the
 // session stack are built, as a full generation does; the other modes keep
 // the placement and build the keys. Returns false with `error` saying why.
-bool PrepararDocumento(const std::string& modo, std::string& error);
+bool PrepararDocumento(ModoGeneracion modo, std::string& error);
 
 // The whole run with the model allocated; returns an exit code above. The
 // program folder is pointed at a scratch folder for the run.

@@ -1,15 +1,12 @@
 #include "bench/zelterra-bench/GeneracionBanco.h"
 
 #include "generation/AnfitrionGenerar.h"
-#include "generation/Avanzada.h"
-#include "generation/Generar.h"
 #include "generation/Incidencias.h"
-#include "model/Combinacion.h"
 #include "model/Seams.h"
 
 namespace zel {
 
-ResultadoGeneracion GenerarHorario(uint32_t semilla, const std::string& modo) {
+ResultadoBancoGeneracion GenerarHorario(uint32_t semilla, ModoGeneracion modo) {
   ParametrosGenerar parametros;
   parametros.avisosPrevios = false;  // the checks' warnings would ask and may stop the run
   parametros.tiempoMaxSesion = 0;    // no time limit per ring
@@ -21,13 +18,11 @@ ResultadoGeneracion GenerarHorario(uint32_t semilla, const std::string& modo) {
   Instalacion<VentanaGenerar, FijarVentanaGenerar> ventanaInstalada(&ventana);
   Instalacion<DestinoIncidencias, FijarDestinoIncidencias> incidenciasInstaladas(&incidencias);
 
-  ResultadoGeneracion resultado;
-  resultado.disponible = true;
-  resultado.terminada = GenerarSinPantalla(modo, semilla, parametros) == 1;
-  if (!resultado.terminada)
-    resultado.mensaje = "the generation in mode " + modo + " did not reach its finish";
-  PuntuarSolucion();
-  resultado.puntuacion = TablaCombinaciones[COMBINACION_ACTUAL].Total;
+  ResultadoBancoGeneracion resultado;
+  resultado.motor = GenerarSinPantalla(modo, semilla, parametros);
+  if (!resultado.motor.terminada)
+    resultado.mensaje =
+        std::string("the generation in mode ") + NombreModo(modo) + " did not reach its finish";
   return resultado;
 }
 

@@ -7,16 +7,17 @@
 #include <cstdint>
 #include <string>
 
+#include "generation/Generar.h"
+#include "generation/ModosGenerar.h"
+
 namespace zel {
 
-struct ResultadoGeneracion {
-  bool disponible = false;  // the generation ran (false: it is not part of the build)
-  bool terminada = false;   // the run reached its finish
-  double puntuacion = 0.0;  // score of the resulting timetable
-  std::string mensaje;      // why it did not run or finish
+struct ResultadoBancoGeneracion {
+  ResultadoGenerar motor;  // the engine's own account of the run
+  std::string mensaje;     // why it did not finish (empty when it did)
 };
 
 // Runs the generation on the prepared model.
-ResultadoGeneracion GenerarHorario(uint32_t semilla, const std::string& modo);
+ResultadoBancoGeneracion GenerarHorario(uint32_t semilla, ModoGeneracion modo);
 
 }  // namespace zel

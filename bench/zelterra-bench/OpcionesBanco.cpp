@@ -5,14 +5,6 @@
 
 namespace zel {
 
-bool ModoGeneracionConocido(const std::string& modo) {
-  for (const char* m : {"PonerTodas", "PonerNoColocadas", "PonerEditada", "PonerDesplazadas",
-                        "MoverNoCondic", "MoverMarcadas", "MoverEditada"}) {
-    if (modo == m) return true;
-  }
-  return false;
-}
-
 namespace {
 
 bool LeeSemilla(const std::string& texto, uint32_t& semilla) {
@@ -41,11 +33,11 @@ bool LeerOpcionesBanco(int argc, const char* const* argv, OpcionesBanco& opcione
         return false;
       }
       if (arg == "--mode") {
-        if (!ModoGeneracionConocido(valor)) {
+        opciones.modo = ModoDeNombre(valor);
+        if (opciones.modo == ModoGeneracion::Ninguno) {
           error = "unknown mode '" + valor + "'";
           return false;
         }
-        opciones.modo = valor;
       }
       if (arg == "--out") opciones.salida = valor;
     } else if (arg.rfind("--", 0) == 0) {

@@ -5,17 +5,16 @@
 #include <cstdint>
 #include <string>
 
+#include "generation/ModosGenerar.h"
+
 namespace zel {
 
 struct OpcionesBanco {
   std::string documento;
   uint32_t semilla = 1;
-  std::string modo = "PonerTodas";
-  std::string salida;  // empty: the result is not saved
+  ModoGeneracion modo = ModoGeneracion::PonerTodas;  // named on the command line
+  std::string salida;                                // empty: the result is not saved
 };
-
-// The seven generation modes, by their exact (case-sensitive) names.
-bool ModoGeneracionConocido(const std::string& modo);
 
 // Reads the arguments after the program name. Returns false with `error`
 // saying what is wrong (unknown option, missing value, bad number or mode,

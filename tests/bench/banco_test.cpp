@@ -29,13 +29,13 @@ TEST(OpcionesBancoTest, ReadsTheDocumentAndEveryOption) {
   ASSERT_TRUE(LeerOpcionesBanco(8, argv, o, error)) << error;
   EXPECT_EQ("a.dat", o.documento);
   EXPECT_EQ(42u, o.semilla);
-  EXPECT_EQ("MoverMarcadas", o.modo);
+  EXPECT_EQ(ModoGeneracion::MoverMarcadas, o.modo);
   EXPECT_EQ("b.dat", o.salida);
 
   const char* solo[] = {"zelterra-bench", "a.dat"};
   OpcionesBanco porDefecto;
   ASSERT_TRUE(LeerOpcionesBanco(2, solo, porDefecto, error));
-  EXPECT_EQ("PonerTodas", porDefecto.modo);
+  EXPECT_EQ(ModoGeneracion::PonerTodas, porDefecto.modo);
   EXPECT_EQ(1u, porDefecto.semilla);
   EXPECT_TRUE(porDefecto.salida.empty());
 }
@@ -66,9 +66,9 @@ TEST(OpcionesBancoTest, RefusesBadCommandLines) {
 
 TEST(LineaResultadoTest, HasExactlyTheAgreedFields) {
   ResultadoBanco r;
-  r.informe.sesiones = 729;
-  r.informe.colocadas = 700;
-  r.informe.noColocadas = 29;
+  r.sesiones = 729;
+  r.colocadas = 700;
+  r.noColocadas = 29;
   r.informe.violaciones.push_back({ClaseViolacion::ExcesoAula, 3, 1, 2, "x"});
   r.puntuacion = 1234.5;
   r.milisegundos = 987;

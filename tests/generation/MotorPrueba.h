@@ -3,7 +3,8 @@
 // small school (EscuelaPrueba), a fixed random seed, a scripted set of every
 // seam (the generation window and the incidents sink record, the screen
 // answers from a script), and the numbering's work arrays allocated as the
-// numbering would (zeroed, weighting limit 2 = no limit).
+// numbering would (zeroed, weighting limit 2 = no limit). When a test ends,
+// the independent checker looks at its timetable (PruebaVerificada).
 
 #include <gtest/gtest.h>
 
@@ -14,12 +15,13 @@
 #include "model/Anillos.h"
 #include "model/Numerar.h"
 #include "storage/Reinicio.h"
+#include "tests/generation/PruebaVerificada.h"
 #include "tests/support/EscuelaPrueba.h"
 #include "tests/support/JuegoGuionizado.h"
 
 namespace zel::prueba {
 
-class MotorPrueba : public ::testing::Test {
+class MotorPrueba : public PruebaVerificada {
  protected:
   void SetUp() override { Escuela(5, 6, 0); }
 
@@ -29,21 +31,24 @@ class MotorPrueba : public ::testing::Test {
   }
 
   // Nothing of the test (a fixed seed, work arrays) outlives it.
-  void TearDown() override { ReiniciarPrograma(); }
+  void TearDown() override {
+    PruebaVerificada::TearDown();
+    ReiniciarPrograma();
+  }
 
   // The work arrays of the fit check and the criteria, after the entities
   // have been added.
   void ReservaTrabajo() {
     LiberaArraysEntidad();
-    EstadoAulas = new EstadoAula[NumAulas + EXTRA_REGISTROS]();
-    AlumnosProfAnillo = new int32_t[NumProfes + EXTRA_REGISTROS]();
-    HorasClaseProfesor = new int32_t[NumProfes + EXTRA_REGISTROS]();
-    LimitePonderacion = new uint8_t[NumGrupos + EXTRA_REGISTROS];
-    std::fill(LimitePonderacion, LimitePonderacion + NumGrupos + EXTRA_REGISTROS, uint8_t{2});
+    HorasClaseProfesor = new int32_t[TamTrabajoProfes()]();
+    LimitePonderacion = new uint8_t[TamTrabajoGrupos()];
+    std::fill(LimitePonderacion, LimitePonderacion + TamTrabajoGrupos(), uint8_t{2});
   }
 
-  // Marks a teacher's cells as held by session `por` (a stand-in occupant).
-  static void OcupaProfesor(int profesor, int desde, int cuantas, int por) {
+  // Marks a teacher's cells as held by session `por` (a stand-in occupant,
+  // which the checker would rightly reject at the end).
+  void OcupaProfesor(int profesor, int desde, int cuantas, int por) {
+    SinVerificarAlFinal();
     for (int c = desde; c < desde + cuantas; ++c) Profes[profesor].Ocupacion[c] = por;
   }
 

@@ -18,11 +18,11 @@ namespace {
 class AvanzadaTest : public MotorPrueba {
  protected:
   void Pesos(int huecos, int prohib, int prefer, int ponder, int alter) {
-    Motor.PesoHuecos = huecos;
-    Motor.PesoProhib = prohib;
-    Motor.PesoPrefer = prefer;
-    Motor.PesoPonder = ponder;
-    Motor.PesoAlter = alter;
+    Parametros.PesoHuecos = huecos;
+    Parametros.PesoProhib = prohib;
+    Parametros.PesoPrefer = prefer;
+    Parametros.PesoPonder = ponder;
+    Parametros.PesoAlter = alter;
   }
 };
 

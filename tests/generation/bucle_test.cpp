@@ -62,7 +62,7 @@ class RepasoTest : public MotorPrueba {
     ReservaTrabajo();
     for (int g = 0; g < 4; ++g)
       for (int k = 0; k < 25; ++k) AnadeAnillo(lineas[g][k], 1);
-    ModoGenerar = "PonerTodas";
+    ModoGenerar = ModoGeneracion::PonerTodas;
   }
 
   // Places every session but `sinColocar` of them, each group's in its
@@ -88,7 +88,7 @@ TEST_F(RepasoTest, ReviewPassesRunAtATenthOfTheLastIndexAndNotAbove) {
     Repasar();
     EXPECT_EQ(caso.repasa ? 0 : caso.sinColocar, SinColocarContadas()) << caso.sinColocar;
     EXPECT_EQ(0, PasadaRepaso);
-    EXPECT_EQ("PonerTodas", ModoGenerar);
+    EXPECT_EQ(ModoGeneracion::PonerTodas, ModoGenerar);
     EXPECT_EQ(2, Potencia) << "the depth of the run is back after the passes";
     SinViolaciones();
   }
@@ -119,8 +119,8 @@ class AnfitrionQueCuenta : public VentanaGenerarSinPantalla {
     VentanaGenerarSinPantalla::ponerEtiqueta(e, texto);
     if (e == EtiquetaGenerar::ActSes) actual = std::stoi(texto) - 1;
     if (e != EtiquetaGenerar::SinColSes || actual < 0) return;
-    int esperadas = ModoGenerar == "PonerTodas" ? actual : 0;
-    for (int i = ModoGenerar == "PonerTodas" ? actual + 1 : 0; i <= UltimaSesion; ++i)
+    int esperadas = ModoGenerar == ModoGeneracion::PonerTodas ? actual : 0;
+    for (int i = ModoGenerar == ModoGeneracion::PonerTodas ? actual + 1 : 0; i <= UltimaSesion; ++i)
       if (EsMiembroReal(SesionesHorario[i]) && SesionesHorario[i].Celda == -1) ++esperadas;
     ++comparadas;
     if (std::stoi(texto) != esperadas) ++diferentes;
@@ -129,13 +129,16 @@ class AnfitrionQueCuenta : public VentanaGenerarSinPantalla {
   int actual = -1, comparadas = 0, diferentes = 0;
 };
 
-class BucleTest : public ::testing::Test {
+class BucleTest : public PruebaVerificada {
  protected:
   void SetUp() override {
     ReiniciarPrograma();
     parametros.avisosPrevios = false;
   }
-  void TearDown() override { ReiniciarPrograma(); }
+  void TearDown() override {
+    PruebaVerificada::TearDown();
+    ReiniciarPrograma();
+  }
 
   JuegoGuionizado juego;
   ScriptedScreen& pantalla = juego.pantalla;
@@ -149,10 +152,9 @@ TEST_F(BucleTest, ProgressCountsFollowEveryPlacementAndMove) {
   EscuelaGenerar escuela(e);
   parametros.potencia = 3;
   parametros.contiguidad = 1;
-  ASSERT_EQ(1, GenerarSinPantalla("PonerTodas", 5, parametros));
+  ASSERT_TRUE(GenerarSinPantalla(ModoGeneracion::PonerTodas, 5, parametros).terminada);
   EXPECT_GT(anfitrion.comparadas, 50);
   EXPECT_EQ(0, anfitrion.diferentes);
-  SinViolaciones();
 }
 
 TEST_F(BucleTest, TheBackupCopyIsAPlainFileInTheWorkingFolderAndLeavesTheFlags) {
@@ -169,7 +171,7 @@ TEST_F(BucleTest, TheBackupCopyIsAPlainFileInTheWorkingFolderAndLeavesTheFlags) 
     NombreRespaldoConfigurado(nombre);
     ArchivoModificado = 1;
     SolucionModificada = 0;  // no question about saving first
-    ASSERT_EQ(1, GenerarSinPantalla("PonerTodas", 3, parametros)) << nombre;
+    ASSERT_TRUE(GenerarSinPantalla(ModoGeneracion::PonerTodas, 3, parametros).terminada) << nombre;
     const std::string esperado = std::string(nombre) == "COPIA" ? "COPIA.DAT" : "RESPALDO.DAT";
     EXPECT_EQ((std::filesystem::current_path() / esperado).string(), copia.rutaEscrita);
     EXPECT_TRUE(std::filesystem::exists(carpeta / esperado)) << esperado;
@@ -194,9 +196,9 @@ TEST(NombreCopiaRespaldoTest, OnlyPlainNamesAreUsed) {
 TEST_F(BucleTest, PonerDesplazadasPlacesTheListedRingsAndFinishesWhenThereAreNone) {
   ConstructorEscuela e;
   EscuelaGenerar escuela(e);
-  ASSERT_EQ(1, GenerarSinPantalla("PonerTodas", 8, parametros));
+  ASSERT_TRUE(GenerarSinPantalla(ModoGeneracion::PonerTodas, 8, parametros).terminada);
 
-  ASSERT_EQ(1, GenerarSinPantalla("PonerDesplazadas", 8, parametros))
+  ASSERT_TRUE(GenerarSinPantalla(ModoGeneracion::PonerDesplazadas, 8, parametros).terminada)
       << "nothing to do still finishes";
   EXPECT_TRUE(anfitrion.botones[BotonGenerar::Salir]);
   EXPECT_FALSE(anfitrion.botones[BotonGenerar::Parar]);
@@ -209,11 +211,10 @@ TEST_F(BucleTest, PonerDesplazadasPlacesTheListedRingsAndFinishesWhenThereAreNon
   QuitaAnillo(otra);
   Desplazadas[0] = arriba;
   Desplazadas[1] = otra;
-  ASSERT_EQ(1, GenerarSinPantalla("PonerDesplazadas", 8, parametros));
+  ASSERT_TRUE(GenerarSinPantalla(ModoGeneracion::PonerDesplazadas, 8, parametros).terminada);
   EXPECT_NE(-1, SesionesHorario[arriba].Celda);
   EXPECT_NE(-1, SesionesHorario[otra].Celda);
   EXPECT_EQ(0, SinColocarContadas());
-  SinViolaciones();
 }
 
 TEST_F(BucleTest, AFailedKeyBuildStopsTheRunWithAMessage) {
@@ -222,7 +223,7 @@ TEST_F(BucleTest, AFailedKeyBuildStopsTheRunWithAMessage) {
   e.grupo("1A");
   e.profesor("ANA");
   for (int i = 0; i < 100; ++i) e.conecta(e.linea("OPT", "1A", "ANA", "", "1", "1"), 7, "1");
-  EXPECT_EQ(0, GenerarSinPantalla("PonerTodas", 1, parametros));
+  EXPECT_FALSE(GenerarSinPantalla(ModoGeneracion::PonerTodas, 1, parametros).terminada);
   EXPECT_FALSE(pantalla.messages().empty());
   EXPECT_EQ(GENERAR_PARADO, EstadoGenerar);
   EXPECT_EQ(1, ParadaUsuario);
@@ -241,7 +242,7 @@ TEST_F(BucleTest, AResumedRunPassesTheFailedRingAndItsEqualsAndFinishes) {
   ConstructorEscuela::llena(e.p(noe).Cuadricula, 'z');
   e.p(noe).Cuadricula[0] = e.p(noe).Cuadricula[1] = '.';
   e.linea("REL", "1A", "NOE", "A1", "3", "111");
-  ASSERT_EQ(1, GenerarSinPantalla("PonerTodas", 4, parametros));
+  ASSERT_TRUE(GenerarSinPantalla(ModoGeneracion::PonerTodas, 4, parametros).terminada);
   const InformeHorario informe = VerificarHorario();
   EXPECT_TRUE(informe.violaciones.empty());
   EXPECT_EQ(2, informe.noColocadas) << "one REL hour placed, the two others cannot be";
@@ -253,14 +254,15 @@ TEST_F(BucleTest, AResumedRunPassesTheFailedRingAndItsEqualsAndFinishes) {
 TEST_F(BucleTest, EveryOtherModeRunsOnTheGeneratedSchool) {
   ConstructorEscuela e;
   EscuelaGenerar escuela(e);
-  ASSERT_EQ(1, GenerarSinPantalla("PonerTodas", 21, parametros));
+  ASSERT_TRUE(GenerarSinPantalla(ModoGeneracion::PonerTodas, 21, parametros).terminada);
   for (int i = 0; i <= UltimaSesion; i += 7)
     if (SesionesHorario[i].Celda != -1) SesionesHorario[i].Marcas |= MARCA_MARCADA;
   QuitaAnillo(SesionDeAnillo(3));
   QuitaAnillo(SesionDeAnillo(40));
   parametros.contiguidad = 1;
-  for (const char* modo : {"PonerNoColocadas", "MoverNoCondic", "MoverMarcadas"}) {
-    EXPECT_EQ(1, GenerarSinPantalla(modo, 21, parametros)) << modo;
+  for (ModoGeneracion modo : {ModoGeneracion::PonerNoColocadas, ModoGeneracion::MoverNoCondic,
+                              ModoGeneracion::MoverMarcadas}) {
+    EXPECT_TRUE(GenerarSinPantalla(modo, 21, parametros).terminada) << NombreModo(modo);
     SinViolaciones();
   }
   EXPECT_EQ(0, SinColocarContadas());
@@ -268,19 +270,18 @@ TEST_F(BucleTest, EveryOtherModeRunsOnTheGeneratedSchool) {
   SesionCelda = -1;
   SesionPanel = -1;
   pantalla.expectMessage("editada", Answer::Ok);
-  EXPECT_EQ(0, GenerarSinPantalla("PonerEditada", 21, parametros));
+  EXPECT_FALSE(GenerarSinPantalla(ModoGeneracion::PonerEditada, 21, parametros).terminada);
   EXPECT_EQ(0u, pantalla.pendingExpectations());
 
   const int s = SesionDeAnillo(10);
   const int celda = SesionesHorario[s].Celda;
   SesionPanel = s;
-  EXPECT_EQ(1, GenerarSinPantalla("MoverEditada", 21, parametros));
+  EXPECT_TRUE(GenerarSinPantalla(ModoGeneracion::MoverEditada, 21, parametros).terminada);
   EXPECT_NE(celda, SesionesHorario[s].Celda);
   QuitaAnillo(s);
   SesionCelda = s;
-  EXPECT_EQ(1, GenerarSinPantalla("PonerEditada", 21, parametros));
+  EXPECT_TRUE(GenerarSinPantalla(ModoGeneracion::PonerEditada, 21, parametros).terminada);
   EXPECT_NE(-1, SesionesHorario[s].Celda);
-  SinViolaciones();
   EXPECT_EQ(0, MemoriaNodos);
 }
 

@@ -167,6 +167,7 @@ TEST_F(Criterios, AnOddHalfHourMustCompleteAnHourOfTheGroup) {
   SesionesHorario[despues].Duracion = 1;
   ASSERT_EQ(PonAnillo(despues, 9), 1);
   Profes[profe].Ocupacion[4] = Profes[profe].Ocupacion[9] = -1;  // only the pairing speaks
+  SinVerificarAlFinal();  // the teacher's grid no longer shows the two half-hours
   const int s = Sesion1h(2);
   SesionesHorario[s].Duracion = 1;
   EXPECT_EQ(ComprobarHuecos(SesionesHorario[s], 5, 1), 1) << "completes the hour 4-5";

@@ -1,5 +1,7 @@
 #include "generation/AnfitrionGenerar.h"
 #include "generation/EstadoGenerar.h"
+#include "generation/GenerarParametros.h"
+#include "generation/ModosGenerar.h"
 #include "tests/generation/MotorPrueba.h"
 
 namespace zel::prueba {
@@ -7,11 +9,11 @@ namespace {
 
 TEST(EstadoGenerar, TheGlobalNamesAreTheFieldsOfTheOneRecordAndResetToTheirStartValues) {
   Potencia = 5;
-  EXPECT_EQ(Motor.Potencia, 5);
+  EXPECT_EQ(Parametros.Potencia, 5);
   Motor.EstadoGenerar = GENERAR_SALTAR;
   EXPECT_EQ(EstadoGenerar, GENERAR_SALTAR);
   AsigPonderacionAlta = 'A';
-  ModoGenerar = "PonerTodas";
+  ModoGenerar = ModoGeneracion::PonerTodas;
   TextoFallo[0] = 'x';
   ReiniciarEstadoGenerar();
   EXPECT_EQ(Potencia, 2);
@@ -22,8 +24,36 @@ TEST(EstadoGenerar, TheGlobalNamesAreTheFieldsOfTheOneRecordAndResetToTheirStart
   EXPECT_EQ(TiempoParada, 10);
   EXPECT_EQ(PesoHuecos, 50);
   EXPECT_EQ(PesoAlter, 50);
-  EXPECT_TRUE(ModoGenerar.empty());
+  EXPECT_EQ(ModoGenerar, ModoGeneracion::Ninguno);
   EXPECT_EQ(TextoFallo[0], 0);
+}
+
+TEST(ModosGenerar, EveryModeIsReadByItsExactNameOnly) {
+  for (ModoGeneracion modo :
+       {ModoGeneracion::PonerTodas, ModoGeneracion::PonerNoColocadas, ModoGeneracion::PonerEditada,
+        ModoGeneracion::PonerDesplazadas, ModoGeneracion::MoverNoCondic,
+        ModoGeneracion::MoverMarcadas, ModoGeneracion::MoverEditada}) {
+    EXPECT_EQ(modo, ModoDeNombre(NombreModo(modo))) << NombreModo(modo);
+    EXPECT_EQ(std::string(NombreModo(modo)).rfind("Mover", 0) == 0, ModoMueve(modo));
+  }
+  for (const char* otro : {"", "ponertodas", "PonerTodas ", "Mover"})
+    EXPECT_EQ(ModoGeneracion::Ninguno, ModoDeNombre(otro)) << otro;
+}
+
+TEST(ParametrosMotor, TheDialogRecordStartsFromTheEngineStartValues) {
+  ReiniciarEstadoGenerar();
+  const ParametrosGenerar inicial;
+  const ParametrosGenerar actuales = ParametrosActuales();
+  EXPECT_EQ(inicial.potencia, actuales.potencia);
+  EXPECT_EQ(inicial.ponderacion, actuales.ponderacion);
+  EXPECT_EQ(inicial.alternancia, actuales.alternancia);
+  EXPECT_EQ(inicial.contiguidad, actuales.contiguidad);
+  EXPECT_EQ(inicial.preferencias, actuales.preferencias);
+  EXPECT_EQ(inicial.prohibiciones, actuales.prohibiciones);
+  EXPECT_EQ(inicial.asigPonderacionAlta, actuales.asigPonderacionAlta);
+  EXPECT_EQ(inicial.tiempoParada, actuales.tiempoParada);
+  EXPECT_EQ(inicial.pesoHuecos, actuales.pesoHuecos);
+  EXPECT_EQ(inicial.pesoAlter, actuales.pesoAlter);
 }
 
 class AnfitrionMotor : public MotorPrueba {};

@@ -18,6 +18,7 @@
 #include "model/Numerar.h"
 #include "storage/Reinicio.h"
 #include "tests/generation/EscuelaGenerar.h"
+#include "tests/generation/PruebaVerificada.h"
 #include "tests/support/JuegoGuionizado.h"
 
 namespace zel {
@@ -25,24 +26,22 @@ namespace {
 
 using prueba::EscuelaGenerar;
 
-std::string Hallazgos(const InformeHorario& informe) {
-  std::string texto;
-  for (const Violacion& v : informe.violaciones)
-    texto += std::string(NombreClase(v.clase)) + ": " + v.detalle + "\n";
-  return texto;
-}
+using prueba::Hallazgos;
 
-class GenerarTest : public ::testing::Test {
+class GenerarTest : public prueba::PruebaVerificada {
  protected:
   void SetUp() override {
     ReiniciarPrograma();
     parametros.avisosPrevios = false;
   }
-  void TearDown() override { ReiniciarPrograma(); }
+  void TearDown() override {
+    PruebaVerificada::TearDown();
+    ReiniciarPrograma();
+  }
 
   // A full generation of the school; the checker must find nothing.
   InformeHorario GeneraTodo(uint32_t semilla) {
-    EXPECT_EQ(1, GenerarSinPantalla("PonerTodas", semilla, parametros));
+    EXPECT_TRUE(GenerarSinPantalla(ModoGeneracion::PonerTodas, semilla, parametros).terminada);
     InformeHorario informe = VerificarHorario();
     EXPECT_TRUE(informe.violaciones.empty()) << Hallazgos(informe);
     return informe;
@@ -97,7 +96,7 @@ TEST_F(GenerarTest, TheTimerResumesAfterThePauseAndSkipsARingOverItsTimeLimit) {
   DialogoReloj dialogo;
   Instalacion<VentanaGenerar, FijarVentanaGenerar> instalado(&dialogo);
   PreguntarComprobaciones = 0;
-  ModoGenerar = "PonerTodas";
+  ModoGenerar = ModoGeneracion::PonerTodas;
   AbrirDialogoGenerar();
   dialogo.tiempo = 1.0;
   BGenerarClick();

@@ -42,7 +42,7 @@ class UsosProfTest : public MotorPrueba {
     SesionesHorario[s].Prof = INDETERMINADO;
     SesionesHorario[s].IndiceAsigProf = 0;
     Colocando = 1;
-    ModoGenerar = "PonerTodas";
+    ModoGenerar = ModoGeneracion::PonerTodas;
   }
 
   void Prohibe(char marca) { std::memset(Lineas[linea].Cuadricula, marca, CELDAS_SEMANA); }

@@ -121,8 +121,6 @@ TEST_F(NumerarTest, NumbersSortsAndPreparesTheWorkArrays) {
   ASSERT_NE(HorasClasePorGrupo, nullptr);
   EXPECT_EQ(HorasClasePorGrupo[s.g], 2 + 4);
   EXPECT_EQ(HorasClaseProfesor[1], 8);
-  EXPECT_NE(EstadoAulas, nullptr);
-  EXPECT_NE(AlumnosProfAnillo, nullptr);
   // Group 1A: (1 x 2 + 1 x 4) / 6 + 1.
   EXPECT_EQ(LimitePonderacion[s.g], 2);
   EXPECT_NE(pantalla.statusText(0).find(" 2"), std::string::npos);

@@ -42,7 +42,7 @@ struct Foto {
   int numCombinaciones, totalCombinacion, desplazada0;
   bool ordenAsig, horasClaseProfesor;
   int potencia, estadoGenerar;
-  std::string modoGenerar;
+  ModoGeneracion modoGenerar = ModoGeneracion::Ninguno;
   int cacheProf;
   bool dialogoAbierto, generacionTerminada;
   int anilloEncontrado;
@@ -131,7 +131,7 @@ void CambiaTodo() {
   HorasClaseProfesor = new int32_t[4]();
   Potencia = 6;
   EstadoGenerar = GENERAR_ABORTAR;
-  ModoGenerar = "PonerTodas";
+  ModoGenerar = ModoGeneracion::PonerTodas;
   Motor.HorasClaseProfCache.assign(3, 77);
   FijarSemillaAzar(99);
   DialogoGenerarAbierto = GeneracionTerminada = true;
@@ -211,7 +211,7 @@ TEST(ReiniciarPrograma, EveryKindOfGlobalComesBackToItsStartValue) {
   EXPECT_EQ(inicio.desplazada0, -1) << "an empty displaced list, not ring 0";
   EXPECT_EQ(inicio.conexionRedistribuida, SIN_VALOR);
   EXPECT_FALSE(inicio.ordenAsig);
-  EXPECT_EQ(inicio.potencia, EstadoMotor{}.Potencia);
+  EXPECT_EQ(inicio.potencia, PARAMETROS_INICIALES.Potencia);
   EXPECT_EQ(inicio.cacheProf, -1) << "the per-teacher caches sized and cleared";
   EXPECT_TRUE(inicio.archivoDatos.empty());
   EXPECT_EQ(inicio.archivoRespaldo, "RESPALDO");

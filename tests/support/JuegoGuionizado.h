@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "dataentry/DatosSinVentana.h"
 #include "generation/BucleGenerar.h"
 #include "generation/GenerarDialogo.h"
 #include "generation/Incidencias.h"
@@ -26,7 +27,6 @@
 #include "storage/Configuracion.h"
 #include "storage/Documento.h"
 #include "storage/Historia.h"
-#include "storage/VistaDatosEventos.h"
 #include "tests/support/ScriptedFileChooser.h"
 #include "tests/support/ScriptedScreen.h"
 
