@@ -160,12 +160,15 @@ bool TFormHorarios::ConstruirCuadricula() {
   columnasPorParte_ =
       anchoHora_ > 0 ? static_cast<int>((anchoBanda - anchoNombres_) / anchoHora_) : 0;
   if (columnasPorParte_ < 1) {
-    screen().message(
-        "No cabe ninguna columna de horas en el papel: cada columna mide " +
-            std::to_string(static_cast<int>(anchoHora_)) + " puntos, la columna de nombres " +
-            std::to_string(static_cast<int>(anchoNombres_)) + " y el ancho de la p\xE1gina es de " +
-            std::to_string(static_cast<int>(anchoBanda)) + " puntos.",
-        TituloAtencion, Buttons::Ok, Icon::Warning);
+    // The page is narrower than the names and one hour column together.
+    const std::string texto =
+        Traducir("SNoCabeColumnaHoras",
+                 "No cabe ninguna columna de horas junto a la columna de nombres.") +
+        " " + Traducir("SAnchoCelda", "Ancho de celda:") + " " +
+        std::to_string(static_cast<int>(anchoHora_)) + ", " +
+        Traducir("SAnchoPagina", "ancho de p\xE1gina:") + " " +
+        std::to_string(static_cast<int>(anchoBanda)) + ".";
+    screen().message(texto, TituloAtencion, Buttons::Ok, Icon::Warning);
     return false;
   }
   numPartes_ = (NumDias * horasMostradas_ + columnasPorParte_ - 1) / columnasPorParte_;
