@@ -6,7 +6,8 @@
 // the table-backed errors list, validators' view, incidents and backup copy.
 // The main window installs itself as the shell (ServiciosShell) and as the
 // settings' window (VentanaConfiguracion), and the program's language file
-// for the translation of forms. The windows that come later (the data view,
+// for the translation of forms; the changes dialog serves hand changes and
+// the proposals of the advanced generation. The windows that come later (the data view,
 // the solution views, the generation dialog) join this object as they are
 // built; until then their stand-ins answer.
 //
@@ -16,6 +17,7 @@
 #include <QMainWindow>
 #include <memory>
 
+#include "generation/forms/FormVerCambios.h"
 #include "model/Seams.h"
 #include "platform/core/FileChooser.h"
 #include "platform/core/Screen.h"
@@ -48,6 +50,8 @@ class InstalacionVentanas {
   Instalacion<Screen, setScreen> pantallaInstalada_;
   QtFileChooser elector_;
   Instalacion<FileChooser, setFileChooser> electorInstalado_{&elector_};
+  VentanaCambiosQt cambios_;
+  Instalacion<VentanaCambios, FijarVentanaCambios> cambiosInstalado_{&cambios_};
   std::unique_ptr<ServiciosAlmacen> almacen_;
   Instalacion<ServiciosShell, FijarServiciosShell> shellInstalado_;
   Instalacion<VentanaConfiguracion, FijarVentanaConfiguracion> configuracionInstalada_;
