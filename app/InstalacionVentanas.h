@@ -14,11 +14,13 @@
 #include <QMainWindow>
 #include <memory>
 
+#include "generation/forms/FormParaGen.h"
 #include "model/Seams.h"
 #include "platform/core/FileChooser.h"
 #include "platform/core/Screen.h"
 #include "platform/widgets/QtFileChooser.h"
 #include "platform/widgets/QtScreen.h"
+#include "storage/ComandosDocumento.h"
 
 namespace zel {
 
@@ -41,6 +43,8 @@ class InstalacionVentanas {
   Instalacion<Screen, setScreen> pantallaInstalada_;
   QtFileChooser elector_;
   Instalacion<FileChooser, setFileChooser> electorInstalado_{&elector_};
+  Instalacion<int(), FijarDialogoParametrosGenerales> parametrosInstalados_{
+      &DialogoParametrosGeneralesQt};
   std::unique_ptr<ServiciosAlmacen> almacen_;
 };
 
