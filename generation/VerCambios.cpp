@@ -37,8 +37,8 @@ int VentanaCambiosSinPantalla::Mostrar(int modo, const ExplicacionCambios& expli
 
 VentanaCambios& ventanaCambios() { return *ventanaActual; }
 
-VentanaCambios* setVentanaCambios(VentanaCambios* ventana) {
-  VentanaCambios* anterior = ventanaActual;
+VentanaCambios* FijarVentanaCambios(VentanaCambios* ventana) {
+  VentanaCambios* anterior = ventanaActual == &ventanaSinPantalla ? nullptr : ventanaActual;
   ventanaActual = ventana != nullptr ? ventana : &ventanaSinPantalla;
   return anterior;
 }

@@ -57,8 +57,8 @@ class VentanaCambiosSinPantalla : public VentanaCambios {
 // The dialog in force: the installed one, else the process-wide stand-in.
 VentanaCambios& ventanaCambios();
 // Installs a dialog (not owned); null puts the stand-in back. Returns the
-// previous one.
-VentanaCambios* setVentanaCambios(VentanaCambios* ventana);
+// previous one, null when the stand-in was in force.
+VentanaCambios* FijarVentanaCambios(VentanaCambios* ventana);
 
 // Shows a change: the working text and the hourglass meanwhile; in mode 1
 // the displaced rings of record 200 are listed first (ListaDesplazadas).

@@ -12,7 +12,6 @@
 #include "platform/core/Cp1252.h"
 #include "storage/EventosModelo.h"
 #include "storage/ModuloDatos.h"
-#include "storage/VistaDatosEventos.h"
 
 namespace zel {
 namespace {

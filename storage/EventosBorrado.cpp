@@ -9,7 +9,6 @@
 #include "platform/core/Screen.h"
 #include "storage/EventosModelo.h"
 #include "storage/ModuloDatos.h"
-#include "storage/VistaDatosEventos.h"
 
 namespace zel {
 namespace {

@@ -186,14 +186,19 @@ void RecontarLineas() {
   if (Lineas != nullptr) NumLineas = Recuento(Lineas, CapLineas);
 }
 
+void VaciarRegistroLinea(LineaAsig& linea) {
+  std::memset(&linea, 0, sizeof linea);
+  linea.ID = linea.IdAsig = linea.IdGrupo = linea.IdProf = linea.IdAula = SIN_VALOR;
+  linea.IdActiv = SIN_VALOR;
+  linea.NCON = linea.NCONFLEX = linea.NIVELCON = SIN_VALOR;
+  std::memset(linea.Cuadricula, '.', sizeof linea.Cuadricula);
+}
+
 void LiberarLinea(int id) {
   if (Lineas == nullptr || !Valido(id, CapLineas)) return;
   for (int s = 0; SesionesHorario != nullptr && s <= UltimaSesion && s < CapSesiones; ++s)
     if (SesionesHorario[s].Linea == id && SesionesHorario[s].Celda >= 0) QuitaAnillo(s);
-  LineaAsig& linea = Lineas[id];
-  std::memset(&linea, 0, sizeof linea);
-  linea.ID = linea.IdAsig = linea.IdGrupo = linea.IdProf = linea.IdAula = SIN_VALOR;
-  linea.NCON = linea.NCONFLEX = linea.NIVELCON = SIN_VALOR;
+  VaciarRegistroLinea(Lineas[id]);
   RecontarLineas();
 }
 

@@ -44,6 +44,10 @@ void LiberarEntidad(ClaseEntidad clase, int id);
 // ring is taken off the timetable first, then the field becomes SIN_VALOR).
 void DesvincularEntidad(ClaseEntidad clase, int id);
 
+// A free line record: empty, every index and number SIN_VALOR, grid all '.',
+// no preference code, so a new line that takes the record inherits nothing.
+void VaciarRegistroLinea(LineaAsig& linea);
+
 // Frees an assignment line. Its sessions are taken off the timetable first,
 // so that a new line that reuses the record cannot inherit their placement
 // when the timetable is regenerated.

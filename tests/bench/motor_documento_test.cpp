@@ -13,11 +13,16 @@
 
 #include "bench/checker/Verificador.h"
 #include "bench/zelterra-bench/GeneracionBanco.h"
+#include "generation/EdicionOperaciones.h"
 #include "generation/EstadoGenerar.h"
+#include "generation/VerCambios.h"
 #include "model/Carpetas.h"
 #include "model/Claves.h"
+#include "model/Combinacion.h"
 #include "model/Modelo.h"
 #include "model/Numerar.h"
+#include "model/RecuentoUsosProf.h"
+#include "model/Seams.h"
 #include "storage/Documento.h"
 #include "storage/Reinicio.h"
 #include "tests/support/ConstructorEscuela.h"
@@ -143,6 +148,68 @@ TEST_F(MotorDocumentoTest, CandidateTeacherUsesStayTheSameAcrossSavesAndLoads) {
         EXPECT_LE(AsigProfs[r].UsosProf[k], AsigProfs[r].NGR[k]) << r << "/" << k;
     ruta = Guarda("GENERADO" + std::to_string(vuelta) + ".DAT");
   }
+}
+
+// The uses as they stand equal the recount, which leaves them as they were.
+void UsosIgualesAlRecuento() {
+  const std::vector<int> actuales = Usos();
+  RecuentaUsosProf();
+  EXPECT_EQ(Usos(), actuales);
+}
+
+// Takes every proposed change together with its displaced rings.
+class CambiosConDesplazadas : public VentanaCambios {
+ public:
+  int Mostrar(int, const ExplicacionCambios&) override { return CAMBIOS_PONER_DESPLAZADAS; }
+};
+
+// Hand edits of a generated timetable keep the candidate-teacher uses equal
+// to their recount: a ring of an undetermined-teacher line taken out, put at
+// a busy cell of its group with the displaced rings generated again
+// ("PonerDesplazadas"), then a save and a load.
+TEST_F(MotorDocumentoTest, CandidateTeacherUsesMatchTheRecountAfterHandEditsAndReloads) {
+  EscuelaEjemplo();
+  ASSERT_TRUE(GenerarHorario(1, ModoGeneracion::PonerTodas).motor.terminada);
+  int s = -1;
+  for (int i = 0; i <= UltimaSesion && s == -1; ++i) {
+    const Sesion& ses = SesionesHorario[i];
+    if (ses.Linea < CapLineas && ses.Prof == INDETERMINADO && ses.Celda >= 0 && ses.Grupo >= 0 &&
+        ses.Grupo < NumGrupos)
+      s = i;
+  }
+  ASSERT_GE(s, 0) << "the sample school places sessions of undetermined teachers";
+  const int grupo = SesionesHorario[s].Grupo;
+  const int mediasDia = 2 * NumHoras;
+  const int origen = SesionesHorario[s].Celda;
+
+  QuitarSesion(Grupos, grupo, origen / mediasDia, origen % mediasDia);
+  ASSERT_EQ(-1, SesionesHorario[s].Celda);
+  UsosIgualesAlRecuento();
+
+  CambiosConDesplazadas cambios;
+  Instalacion<VentanaCambios, FijarVentanaCambios> instalada(&cambios);
+  int resultado = PONER_RECHAZADO;
+  for (int celda = 0; celda < NumDias * mediasDia && resultado != PONER_DESPLAZADAS; ++celda) {
+    if (celda == origen || Grupos[grupo].Ocupacion[celda] == -1) continue;
+    SesionActual = s;
+    BorrarCombinaciones(1);
+    resultado = PonerSesion(celda / mediasDia, celda % mediasDia);
+    if (resultado != PONER_DESPLAZADAS && SesionesHorario[s].Celda >= 0) {
+      const int puesta = SesionesHorario[s].Celda;
+      QuitarSesion(Grupos, grupo, puesta / mediasDia, puesta % mediasDia);
+    }
+  }
+  ASSERT_EQ(PONER_DESPLAZADAS, resultado) << "no busy cell of the group took the ring";
+  UsosIgualesAlRecuento();
+  ASSERT_TRUE(GenerarHorario(1, ModoGeneracion::PonerDesplazadas).motor.terminada);
+  UsosIgualesAlRecuento();
+  const InformeHorario informe = VerificarHorario();
+  EXPECT_TRUE(informe.violaciones.empty()) << Hallazgos(informe);
+
+  const std::vector<int> editados = Usos();
+  Lee(Guarda("EDITADO.DAT"));
+  EXPECT_EQ(editados, Usos());
+  UsosIgualesAlRecuento();
 }
 
 }  // namespace

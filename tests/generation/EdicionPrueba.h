@@ -56,11 +56,11 @@ class EdicionPrueba : public MotorPrueba {
  protected:
   void SetUp() override {
     MotorPrueba::SetUp();
-    anteriorVentana = setVentanaCambios(&ventana);
+    anteriorVentana = FijarVentanaCambios(&ventana);
     anteriorSoluc = FijarServiciosSoluc(&soluc);
   }
   void TearDown() override {
-    setVentanaCambios(anteriorVentana);
+    FijarVentanaCambios(anteriorVentana);
     FijarServiciosSoluc(anteriorSoluc);
     MotorPrueba::TearDown();
   }

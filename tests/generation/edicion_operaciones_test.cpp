@@ -8,6 +8,7 @@
 
 #include "generation/EdicionOperaciones.h"
 #include "model/Combinacion.h"
+#include "model/RecuentoUsosProf.h"
 #include "model/TextosLibres.h"
 #include "tests/generation/EdicionPrueba.h"
 
@@ -187,18 +188,19 @@ TEST_F(OperacionesTest, AFreeTextGoesToTheEntityOfTheActiveViewOrNowhere) {
   EXPECT_EQ(SIN_VALOR, TextosLibres[r].Prof);
 }
 
-// Uses of candidate teachers: a line holds one use of its chosen teacher
-// while any of its sessions carries it.
-int UsosRecontados(int registro, int profesor) {
-  std::vector<int> lineas;
-  for (int i = 0; i <= UltimaSesion; ++i) {
-    const Sesion& s = SesionesHorario[i];
-    if (s.Prof == INDETERMINADO && s.IndiceAsigProf == registro && s.ProfElegido == profesor &&
-        std::find(lineas.begin(), lineas.end(), s.Linea) == lineas.end()) {
-      lineas.push_back(s.Linea);
-    }
-  }
-  return static_cast<int>(lineas.size());
+// The uses of candidate teachers as they stand equal the model's recount
+// (a line holds one use of its chosen teacher while any of its sessions
+// carries it); the recount leaves them as they were.
+void UsosIgualesAlRecuento() {
+  std::vector<int> actuales;
+  for (int r = 0; r < NumAsigProf; ++r)
+    actuales.insert(actuales.end(), AsigProfs[r].UsosProf, AsigProfs[r].UsosProf + PROFES_POR_ASIG);
+  RecuentaUsosProf();
+  std::vector<int> recontados;
+  for (int r = 0; r < NumAsigProf; ++r)
+    recontados.insert(recontados.end(), AsigProfs[r].UsosProf,
+                      AsigProfs[r].UsosProf + PROFES_POR_ASIG);
+  EXPECT_EQ(recontados, actuales);
 }
 
 TEST_F(OperacionesTest, CandidateTeacherUsesFollowTheRecountThroughHandEdits) {
@@ -217,7 +219,7 @@ TEST_F(OperacionesTest, CandidateTeacherUsesFollowTheRecountThroughHandEdits) {
   }
   const auto comprueba = [&](const char* paso) {
     SCOPED_TRACE(paso);
-    EXPECT_EQ(UsosRecontados(0, 0), reg.UsosProf[0]);
+    UsosIgualesAlRecuento();
     Verifica();
   };
   SesionActual = a;

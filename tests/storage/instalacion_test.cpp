@@ -5,6 +5,7 @@
 
 #include "generation/BucleGenerar.h"
 #include "generation/Generar.h"
+#include "generation/VerCambios.h"
 #include "storage/Reinicio.h"
 #include "tests/support/JuegoGuionizado.h"
 
@@ -25,6 +26,7 @@ struct EnVigor {
   VentanaGenerar* generar;
   DestinoIncidencias* incidencias;
   CopiaRespaldo* respaldo;
+  VentanaCambios* cambios;
   FuncionRenumerarAsig renumerar;
   LectorVersionAntigua lector;
   ReconstruirMenusHistoria menus;
@@ -42,6 +44,7 @@ struct EnVigor {
     e.configuracion = &ventanaConfiguracion();
     e.generar = &ventanaGenerar();
     e.incidencias = &Incidencias();
+    e.cambios = &ventanaCambios();
     e.respaldo = FijarCopiaRespaldo(nullptr);
     FijarCopiaRespaldo(e.respaldo);
     e.renumerar = FijarRenumerarAsig(nullptr);
@@ -81,6 +84,7 @@ TEST(Instalacion, AScriptedSetOfEverySeamIsInstalledAndRestored) {
     EXPECT_EQ(durante.generar, &juego.ventanaGenerar);
     EXPECT_EQ(durante.incidencias, &juego.incidencias);
     EXPECT_EQ(durante.respaldo, &juego.respaldo);
+    EXPECT_EQ(durante.cambios, &juego.cambios);
     EXPECT_NE(durante.renumerar, nullptr);
     EXPECT_NE(durante.lector, nullptr);
     EXPECT_NE(durante.menus, nullptr);
@@ -106,6 +110,7 @@ TEST(Instalacion, AScriptedSetOfEverySeamIsInstalledAndRestored) {
   EXPECT_EQ(despues.configuracion, antes.configuracion);
   EXPECT_EQ(despues.generar, antes.generar);
   EXPECT_EQ(despues.incidencias, antes.incidencias);
+  EXPECT_EQ(despues.cambios, antes.cambios);
   EXPECT_EQ(despues.respaldo, nullptr);
   EXPECT_EQ(despues.renumerar, nullptr);
   EXPECT_EQ(despues.lector, nullptr);

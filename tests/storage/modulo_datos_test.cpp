@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "dataentry/DatosSinVentana.h"
 #include "model/Anillos.h"
 #include "model/Carpetas.h"
 #include "model/Modelo.h"
@@ -12,7 +13,6 @@
 #include "storage/Reinicio.h"
 #include "storage/TablaErroresDbf.h"
 #include "storage/TablasTrabajo.h"
-#include "storage/VistaDatosEventos.h"
 #include "tests/storage/ProgramaPrueba.h"
 #include "tests/support/ScriptedScreen.h"
 

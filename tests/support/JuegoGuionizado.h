@@ -16,9 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "dataentry/DatosSinVentana.h"
 #include "generation/BucleGenerar.h"
 #include "generation/GenerarDialogo.h"
 #include "generation/Incidencias.h"
+#include "generation/VerCambios.h"
 #include "model/Pruebas.h"
 #include "model/Seams.h"
 #include "model/TablaErrores.h"
@@ -26,7 +28,6 @@
 #include "storage/Configuracion.h"
 #include "storage/Documento.h"
 #include "storage/Historia.h"
-#include "storage/VistaDatosEventos.h"
 #include "tests/support/ScriptedFileChooser.h"
 #include "tests/support/ScriptedScreen.h"
 
@@ -119,6 +120,7 @@ class JuegoGuionizado {
   VentanaGenerarSinPantalla ventanaGenerar;
   IncidenciasEnMemoria incidencias;
   CopiaRespaldoGuionizada respaldo;
+  VentanaCambiosSinPantalla cambios;
 
   // Function hooks: the renumbering runs the standard one, the old-version
   // reader refuses (0) and records the path, the history menus count.
@@ -137,6 +139,7 @@ class JuegoGuionizado {
   Instalacion<VentanaGenerar, FijarVentanaGenerar> ventanaGenerar_{&ventanaGenerar};
   Instalacion<DestinoIncidencias, FijarDestinoIncidencias> incidencias_{&incidencias};
   Instalacion<CopiaRespaldo, FijarCopiaRespaldo> respaldo_{&respaldo};
+  Instalacion<VentanaCambios, FijarVentanaCambios> cambios_{&cambios};
   JuegoGuionizado* anterior_;
   FuncionRenumerarAsig renumerarAnterior_;
   LectorVersionAntigua lectorAnterior_;

@@ -1,10 +1,18 @@
 #pragma once
 // A plain, windowless implementation of the model's data-view services
-// (model/Seams.h) that the table events of the data module call (record
-// readers and table reloads), for headless callers and tests: it reads the
-// teacher, group and room rows of the data module into the model and
-// rebuilds the assignment and teacher-subject tables from the model. The
-// page shown and the "Flexible" label are plain values a caller may set.
+// (model/Seams.h) that the table events of the data module call, for
+// headless callers and tests: the record readers read the current row of the
+// teacher, group and room tables into the model, and the table reloads
+// rebuild asig.dbf and AsigProf.dbf from the model, all through the data
+// view's own bridges, so each table has one writer and one reader whether a
+// window is open or not. The page shown, the filter boxes and the
+// "Flexible" label are plain values a caller may set.
+//
+// It lives with the bridges rather than in storage/: storage's events only
+// need the service interface, and the bridges use the data module, so a
+// stand-in in storage would make storage depend on the data view. Whoever
+// runs without a window installs this one (tests through their scripted
+// set).
 
 #include <string>
 
@@ -12,8 +20,6 @@
 
 namespace zel {
 
-// Record readers and table reloads over the data module's tables, without a
-// window. The filter boxes are plain texts a caller may set.
 class DatosSinVentana : public ServiciosDatos {
  public:
   void LeerRegistroProf(int ranura) override;
