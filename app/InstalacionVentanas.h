@@ -4,9 +4,11 @@
 // screen over the main window's status bar, the file dialogs and, once the
 // data module exists,
 // the table-backed errors list, validators' view, incidents and backup copy.
-// The windows that come with the shell (the shell's own services, the data
-// view, the solution views, the generation dialog) join this object as they
-// are built; until then their stand-ins answer.
+// The main window installs itself as the shell (ServiciosShell) and as the
+// settings' window (VentanaConfiguracion), and the program's language file
+// for the translation of forms. The windows that come later (the data view,
+// the solution views, the generation dialog) join this object as they are
+// built; until then their stand-ins answer.
 //
 // Tests install their scripted sets the same way
 // (tests/support/JuegoGuionizado.h).
@@ -20,7 +22,9 @@
 #include "platform/core/Screen.h"
 #include "platform/widgets/QtFileChooser.h"
 #include "platform/widgets/QtScreen.h"
+#include "platform/widgets/TraducirForm.h"
 #include "storage/ComandosDocumento.h"
+#include "storage/Configuracion.h"
 
 namespace zel {
 
@@ -30,8 +34,11 @@ class TDataMod;
 class InstalacionVentanas {
  public:
   // `ventana` owns the message boxes and carries the status bar; `datos` is
-  // the program's data module (null: the in-memory stand-ins stay).
-  InstalacionVentanas(QMainWindow& ventana, TDataMod* datos);
+  // the program's data module (null: the in-memory stand-ins stay); `shell`
+  // and `configuracion` are the main window's own services (null: the
+  // stand-ins stay). None is owned; all must outlive this object.
+  InstalacionVentanas(QMainWindow& ventana, TDataMod* datos, ServiciosShell* shell = nullptr,
+                      VentanaConfiguracion* configuracion = nullptr);
   ~InstalacionVentanas();
   InstalacionVentanas(const InstalacionVentanas&) = delete;
   InstalacionVentanas& operator=(const InstalacionVentanas&) = delete;
@@ -46,6 +53,9 @@ class InstalacionVentanas {
   Instalacion<int(), FijarDialogoParametrosGenerales> parametrosInstalados_{
       &DialogoParametrosGeneralesQt};
   std::unique_ptr<ServiciosAlmacen> almacen_;
+  Instalacion<ServiciosShell, FijarServiciosShell> shellInstalado_;
+  Instalacion<VentanaConfiguracion, FijarVentanaConfiguracion> configuracionInstalada_;
+  Instalacion<std::string(), FijarRutaArchivoIdioma> idiomaInstalado_;
 };
 
 }  // namespace zel

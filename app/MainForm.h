@@ -1,22 +1,46 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+#include <array>
+#include <memory>
+#include <string>
 
 #include "app/InstalacionVentanas.h"
+#include "model/Seams.h"
+#include "storage/Configuracion.h"
+
+class QLabel;
+class QSplitter;
 
 namespace zel {
+class IniFile;
+class RelojRespaldo;
 class TDataMod;
-}
+}  // namespace zel
 
-// The main window of the program. It installs the real implementations of
-// the core's seams for its lifetime (InstalacionVentanas), owns the model's
-// arrays, reads and writes the global settings file, re-creates the work
-// tables when it opens, and carries the status bar through which the
-// headless core shows its working texts and progress. Menus and panels come
-// with the shell.
-class TMainForm : public QMainWindow {
+// The main window of the program (one instance, MainForm). It brings the
+// program up and down in a fixed order, owns the model's arrays, the
+// language file and the backup clock for its lifetime, hosts the data view
+// (docked in PanelDat) and up to ten solution views (slot 0 docked in
+// PanelSol, the others floating above it), and asks before it closes over a
+// named document.
+//
+// It is the core's shell (ServiciosShell) and the settings' window
+// (VentanaConfiguracion); InstalacionVentanas installs both, with every other
+// real seam, for its lifetime.
+//
+// Start-up order (the constructor): the components; then the creation steps
+// (hints to panel 0, global settings and recent documents, panels collapsed,
+// work tables re-created, backup clock started, language file opened); then
+// the views emptied and the model allocated. When the model cannot be
+// allocated the planner is told and preparada() is false: the program ends.
+class TMainForm : public QMainWindow, public zel::ServiciosShell, public zel::VentanaConfiguracion {
   Q_OBJECT
  public:
+  static constexpr int MAX_MARCOS_SOLUC = 10;
+
   // `datos` is the program's data module (null in tests that run without
   // one: the in-memory stand-ins then hold errors and incidents).
   explicit TMainForm(zel::TDataMod* datos = nullptr, QWidget* parent = nullptr);
@@ -26,7 +50,109 @@ class TMainForm : public QMainWindow {
   // been told); the program then ends at once.
   bool preparada() const { return preparada_; }
 
+  // What runs whenever the window becomes the active one (also after every
+  // modal dialog): the window and its menus translated from section "Menu",
+  // the message-box captions and day names from the language file, the title.
+  void FormActivate();
+
+  // ---- the shell's services
+  // Shows the data view, creating it when absent (mode 0: from the model,
+  // 1: the model from the tables). The previous HayErrores survives it.
+  void MostrarMarcoDatos(int modo) override;
+  // Opens a solution view in the first free of the ten slots (the data view
+  // first when there is none); all ten in use: nothing.
+  void MostrarMarcoSoluc() override;
+  // Closes and frees the side panels, the data view and every solution view.
+  void CerrarVentanas() override;
+  // "Zelterra  " followed by the document's drive, folder and name (no
+  // extension) in lower case; "Zelterra  " alone with no document.
+  void ActualizarTitulo() override;
+  // Empties the errors table in force and clears HayErrores.
+  void ReiniciarErrores() override;
+  void MarcarReorganizarAutomatico(bool marcado) override;
+  bool AsistenteActivo() const override { return asistenteActivo_ != 0; }
+  void MSalvarDatosClick() override;
+  // Hides the data view's find-and-replace window (when the data view has one).
+  void OcultarBuscarMarcoDatos();
+
+  // ---- the settings' window
+  int AnchoVentana() const override;
+  int AltoVentana() const override;
+  int AltoPantalla() const override;
+  int AltoBarraAbrir() const override;
+  void AplicarPaneles(int anchoInfo, int altoSol) override;
+  bool Sincro() const override { return sincro_; }
+  void FijarSincro(bool marcado) override { sincro_ = marcado; }
+
+  // ---- the views
+  QWidget* MarcoDatos() const { return marcoDatos_; }
+  // The active solution view (null when none).
+  QWidget* MarcoSoluc() const { return marcoSoluc_; }
+  QWidget* ListaMarcoSoluc(int ranura) const;
+  bool MarcoSolucAbierto(int ranura) const;
+  // The data view's creation mode of the last MostrarMarcoDatos.
+  int Tag() const { return tag_; }
+  void FijarAsistenteActivo(int activo) { asistenteActivo_ = activo; }
+
+  // The side panels the information panel hosts; each is created by its own
+  // window and handed over here, so that CerrarVentanas frees it.
+  enum class PanelLateral { Pref, InfoSesion, ColorNomAsg, DistriConex };
+  void FijarPanelLateral(PanelLateral panel, QWidget* ventana);
+  QWidget* PanelLateralAbierto(PanelLateral panel) const;
+
+  // How the constructor allocates the model (tests make it fail). The
+  // setter returns the previous function; nullptr puts ReservaMemoria back.
+  using FuncionReserva = int (*)();
+  static FuncionReserva FijarReservaMemoria(FuncionReserva reserva);
+
+ protected:
+  bool event(QEvent* evento) override;
+  // The close prompt: a named document asks whether to save it first.
+  void closeEvent(QCloseEvent* evento) override;
+
  private:
+  void CrearComponentes();
+  void CrearMenuAyuda();
+  void FormCreate();
+  void ReservarModelo();
+  void FormDestroy();
+  // The long part of the hinted control's hint, into status panel 0.
+  void ShowHint(const QString& pista);
+  void AppIdle();
+  void AyudaNoInstalada();
+  void FijarAltoPanelSol(int alto);
+  void FijarAnchoPanelInfo(int ancho);
+  void SolucCerrada(QObject* vista);
+
   zel::InstalacionVentanas instalacion_;
   bool preparada_ = false;
+  int tag_ = 0;
+  int asistenteActivo_ = 0;
+  bool sincro_ = true;
+  int altoPanelSolRecordado_ = 0;
+
+  QWidget* panelSBAbrir_ = nullptr;
+  QWidget* panelSBGuardar_ = nullptr;
+  QWidget* panelSBDatos_ = nullptr;
+  QWidget* panelSBSoluc_ = nullptr;
+  QSplitter* splitVert_ = nullptr;
+  QSplitter* splitHor_ = nullptr;
+  QWidget* panel1_ = nullptr;
+  QWidget* panelInfo_ = nullptr;
+  QWidget* panelDat_ = nullptr;
+  QWidget* panelSol_ = nullptr;
+
+  QPointer<QWidget> marcoDatos_;
+  QPointer<QWidget> marcoSoluc_;
+  std::array<QPointer<QWidget>, MAX_MARCOS_SOLUC> listaMarcoSoluc_;
+  std::array<int, MAX_MARCOS_SOLUC> marcoSolucAbierto_{};
+  std::array<QPointer<QWidget>, 4> panelesLaterales_;
+
+  std::unique_ptr<zel::RelojRespaldo> reloj_;
+  QTimer temporizadorIdle_;
+  std::unique_ptr<zel::IniFile> iniIdioma_;
+  zel::IniFile* iniIdiomaAnterior_ = nullptr;
 };
+
+// The one main window while it exists.
+extern TMainForm* MainForm;

@@ -63,11 +63,6 @@ MenuArchivo::MenuArchivo(QMainWindow* ventana) : QObject(ventana), ventana_(vent
 
   instalado = this;
   menusAnteriores_ = zel::FijarMenusHistoria(ReconstruirMenusHistoria);
-  zel::ActualizarHistoria();
-
-  temporizador_.setInterval(1000);
-  connect(&temporizador_, &QTimer::timeout, this, [this] { reloj_.ComprobarRespaldo(); });
-  temporizador_.start();
 }
 
 MenuArchivo::~MenuArchivo() {

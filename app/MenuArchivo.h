@@ -1,15 +1,13 @@
 #pragma once
 // The document commands in a plain "Archivo" menu of the main window, with
-// the five recent documents, the file dialogs they use and the backup clock
-// checked once a second. It stands until the shell's own menus take these
-// commands over.
+// the five recent documents. It stands until the shell's own menus take these
+// commands over. The menu is built empty of recent documents: the main
+// window fills it when it has read the global settings (ActualizarHistoria).
 
 #include <QObject>
-#include <QTimer>
 #include <array>
 
 #include "storage/Historia.h"
-#include "storage/RelojRespaldo.h"
 
 class QAction;
 class QMainWindow;
@@ -29,7 +27,5 @@ class MenuArchivo : public QObject {
  private:
   QMainWindow* ventana_;
   zel::ReconstruirMenusHistoria menusAnteriores_ = nullptr;
-  zel::RelojRespaldo reloj_;
-  QTimer temporizador_;
   std::array<QAction*, 5> historia_{};
 };

@@ -13,6 +13,7 @@
 #include "storage/Documento.h"
 #include "storage/FormatoDocumento.h"
 #include "storage/Historia.h"
+#include "storage/Idioma.h"
 
 namespace zel {
 
@@ -274,7 +275,10 @@ void AplicaTextos(TipoConfiguracion tipo, const uint8_t* p) {
     DirDatos = dir;
   }
   for (int k = 0; k < 4; ++k) TomaTexto(kTerminosConf[k], 21, p + kTerminos + 21 * k, 21);
-  if (tipo == ConfGlobal) TomaCampo(IdiomaActual, p + kIdioma);
+  if (tipo == ConfGlobal) {
+    TomaCampo(IdiomaActual, p + kIdioma);
+    NormalizarIdiomaActual();
+  }
   TomaCampo(PlantillaActual, p + kPlantilla);
   for (int d = 0; d < DIAS_SEMANA; ++d) TomaCampo(NombresDias[d], p + kDias + 21 * d);
   for (int r = 0; r < FILAS_HORA; ++r) {

@@ -1,5 +1,6 @@
 #include "platform/core/BinaryIO.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -167,6 +168,40 @@ bool writeAll(int fd, std::string_view bytes) {
   return true;
 }
 
+// The hidden temporary file of a save of `name`: "." + name + "." + the six
+// letters and digits mkstemp puts in place of "XXXXXX".
+std::string temporaryPrefix(const std::string& name) { return "." + name + "."; }
+
+bool isOwnTemporary(const std::string& entry, const std::string& prefix) {
+  if (entry.size() != prefix.size() + 6 || entry.compare(0, prefix.size(), prefix) != 0)
+    return false;
+  for (std::size_t i = prefix.size(); i < entry.size(); ++i) {
+    const char c = entry[i];
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+  }
+  return true;
+}
+
+// A save that was killed between creating its temporary file and renaming it
+// leaves that file behind; the next save of the same file removes it, so such
+// leftovers never pile up beside the document. Only regular files whose name
+// has exactly the temporary pattern of this target are touched.
+void removeLeftoverTemporaries(const std::string& folder, const std::string& name) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  const std::string prefix = temporaryPrefix(name);
+  std::vector<std::string> leftovers;
+  while (const dirent* entry = ::readdir(dir)) {
+    if (isOwnTemporary(entry->d_name, prefix)) leftovers.emplace_back(entry->d_name);
+  }
+  ::closedir(dir);
+  for (const std::string& leftover : leftovers) {
+    const std::string full = folder + "/" + leftover;
+    struct stat st;
+    if (::lstat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(full.c_str());
+  }
+}
+
 mode_t permissionsFor(const std::string& path) {
   struct stat existing;
   if (::stat(path.c_str(), &existing) == 0) return existing.st_mode & 07777;
@@ -204,15 +239,25 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes, std::s
     setError(error, "not a file name:", path, 0);
     return false;
   }
-  std::string pattern = folderOf(path) + "/." + path.substr(path.find_last_of('/') + 1) + ".XXXXXX";
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  const int fd = ::mkstemp(name.data());
+  // A target without any write permission bit is read-only, whoever runs the
+  // program (root could otherwise replace it, since the folder allows it).
+  struct stat target;
+  if (::stat(path.c_str(), &target) == 0 && (target.st_mode & 0222) == 0) {
+    setError(error, "read-only file", path, 0);
+    return false;
+  }
+  const std::string folder = folderOf(path);
+  const std::string name = path.substr(path.find_last_of('/') + 1);
+  removeLeftoverTemporaries(folder, name);
+  std::string pattern = folder + "/" + temporaryPrefix(name) + "XXXXXX";
+  std::vector<char> buffer(pattern.begin(), pattern.end());
+  buffer.push_back('\0');
+  const int fd = ::mkstemp(buffer.data());
   if (fd < 0) {
     setError(error, "cannot create a temporary file beside", path, errno);
     return false;
   }
-  const std::string temp(name.data());
+  const std::string temp(buffer.data());
   auto giveUp = [&](const char* what) {
     const int code = errno;
     ::unlink(temp.c_str());

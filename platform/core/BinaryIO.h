@@ -103,7 +103,11 @@ bool readWholeFile(const std::string& path, std::string& out, std::string* error
 // checked, and only then the temporary file takes the target's name. On any
 // failure the old file is untouched, the temporary file is removed and false
 // is returned with the reason in `error`. A new file gets the usual
-// permissions; an existing one keeps its own.
+// permissions; an existing one keeps its own. An existing target with no
+// write permission bit is refused as read-only, also for root. A temporary
+// file of an earlier save of the same target that was killed before it
+// finished (a hidden file named "." + name + "." + six letters or digits) is
+// removed first.
 bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string* error);
 
 }  // namespace zel

@@ -73,10 +73,15 @@ const IniFile::Contents& IniFile::load() const {
   std::size_t start = 0;
   while (start < bytes.size()) {
     auto end = bytes.find('\n', start);
-    if (end == std::string::npos) end = bytes.size();
+    const bool lastLine = end == std::string::npos;
+    if (lastLine) end = bytes.size();
     Line line;
     line.raw = bytes.substr(start, end - start);
-    if (!line.raw.empty() && line.raw.back() == '\r') line.raw.pop_back();
+    line.ending = lastLine ? "" : "\n";
+    if (!line.raw.empty() && line.raw.back() == '\r') {
+      line.raw.pop_back();
+      line.ending.insert(0, "\r");
+    }
     std::string_view text = line.raw;
     if (start == 0 && text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     const std::string trimmed = trim(text);
@@ -97,17 +102,47 @@ const IniFile::Contents& IniFile::load() const {
     contents.lines.push_back(std::move(line));
     start = end + 1;
   }
+  buildIndex(contents);
   cached_ = std::move(contents);
   cachedBytes_ = std::move(bytes);
   cacheValid_ = true;
   return cached_;
 }
 
-bool IniFile::save(const Contents& contents) {
-  std::string bytes;
+void IniFile::buildIndex(Contents& contents) {
+  contents.sections.clear();
+  contents.sectionAt.clear();
+  SectionIndex* current = nullptr;
   for (const Line& line : contents.lines) {
+    if (line.kind == Line::Kind::Section) {
+      const auto [at, added] =
+          contents.sectionAt.try_emplace(cp1252::upper(line.name), contents.sections.size());
+      if (added) contents.sections.push_back(SectionIndex{line.name, {}, {}});
+      current = &contents.sections[at->second];
+    } else if (current && line.kind == Line::Kind::Entry) {
+      if (current->keyAt.try_emplace(cp1252::upper(line.name), current->values.size()).second)
+        current->values.emplace_back(line.name, line.value);
+    }
+  }
+}
+
+const IniFile::SectionIndex* IniFile::findSection(const std::string& section) const {
+  const Contents& contents = load();
+  const auto at = contents.sectionAt.find(cp1252::upper(section));
+  return at == contents.sectionAt.end() ? nullptr : &contents.sections[at->second];
+}
+
+bool IniFile::save(Contents contents) {
+  std::string bytes;
+  const std::size_t count = contents.lines.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Line& line = contents.lines[i];
+    // A line that was last without a full line end gets one when lines now
+    // follow it (a lone CR keeps its CR); every other line end stays as read.
+    if (i + 1 < count && line.ending.empty()) line.ending = contents.lineBreak;
+    if (i + 1 < count && line.ending == "\r") line.ending = "\r\n";
     bytes += line.raw;
-    bytes += contents.lineBreak;
+    bytes += line.ending;
   }
   std::string error;
   if (!writeFileAtomically(path_, bytes, &error)) {
@@ -115,7 +150,8 @@ bool IniFile::save(const Contents& contents) {
     return false;
   }
   lastError_.clear();
-  cached_ = contents;
+  buildIndex(contents);
+  cached_ = std::move(contents);
   cachedBytes_ = std::move(bytes);
   cacheValid_ = true;
   return true;
@@ -123,15 +159,10 @@ bool IniFile::save(const Contents& contents) {
 
 std::string IniFile::readString(const std::string& section, const std::string& key,
                                 const std::string& defaultValue) const {
-  bool inSection = false;
-  for (const Line& line : load().lines) {
-    if (line.kind == Line::Kind::Section) {
-      inSection = cp1252::equalNoCase(line.name, section);
-    } else if (inSection && line.kind == Line::Kind::Entry && cp1252::equalNoCase(line.name, key)) {
-      return line.value;
-    }
-  }
-  return defaultValue;
+  const SectionIndex* index = findSection(section);
+  if (!index) return defaultValue;
+  const auto at = index->keyAt.find(cp1252::upper(key));
+  return at == index->keyAt.end() ? defaultValue : index->values[at->second].second;
 }
 
 int IniFile::readInteger(const std::string& section, const std::string& key,
@@ -185,7 +216,7 @@ bool IniFile::writeString(const std::string& section, const std::string& key,
       if (cp1252::equalNoCase(line.name, cleanKey)) {
         line.raw = line.name + "=" + cleanValue;
         line.value = trim(cleanValue);
-        return save(contents);
+        return save(std::move(contents));
       }
       if (!firstSectionDone) insertAt = i + 1;
     }
@@ -196,6 +227,7 @@ bool IniFile::writeString(const std::string& section, const std::string& key,
   entry.name = cleanKey;
   entry.value = trim(cleanValue);
   entry.raw = cleanKey + "=" + cleanValue;
+  entry.ending = contents.lineBreak;
   if (insertAt <= lines.size()) {
     lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insertAt), std::move(entry));
   } else {
@@ -203,10 +235,11 @@ bool IniFile::writeString(const std::string& section, const std::string& key,
     header.kind = Line::Kind::Section;
     header.name = cleanSection;
     header.raw = "[" + cleanSection + "]";
+    header.ending = contents.lineBreak;
     lines.push_back(std::move(header));
     lines.push_back(std::move(entry));
   }
-  return save(contents);
+  return save(std::move(contents));
 }
 
 bool IniFile::writeInteger(const std::string& section, const std::string& key, int value) {
@@ -218,50 +251,32 @@ bool IniFile::writeBool(const std::string& section, const std::string& key, bool
 }
 
 bool IniFile::sectionExists(const std::string& section) const {
-  for (const Line& line : load().lines) {
-    if (line.kind == Line::Kind::Section && cp1252::equalNoCase(line.name, section)) return true;
-  }
-  return false;
+  return findSection(section) != nullptr;
 }
 
 bool IniFile::valueExists(const std::string& section, const std::string& key) const {
-  for (const auto& entry : sectionValues(section)) {
-    if (cp1252::equalNoCase(entry.first, key)) return true;
-  }
-  return false;
+  const SectionIndex* index = findSection(section);
+  return index && index->keyAt.count(cp1252::upper(key)) > 0;
 }
 
 std::vector<std::string> IniFile::sections() const {
   std::vector<std::string> names;
-  for (const Line& line : load().lines) {
-    if (line.kind != Line::Kind::Section) continue;
-    bool seen = false;
-    for (const std::string& name : names) seen = seen || cp1252::equalNoCase(name, line.name);
-    if (!seen) names.push_back(line.name);
-  }
+  for (const SectionIndex& index : load().sections) names.push_back(index.name);
   return names;
 }
 
 std::vector<std::string> IniFile::sectionKeys(const std::string& section) const {
   std::vector<std::string> keys;
-  for (auto& entry : sectionValues(section)) keys.push_back(std::move(entry.first));
+  if (const SectionIndex* index = findSection(section)) {
+    for (const auto& entry : index->values) keys.push_back(entry.first);
+  }
   return keys;
 }
 
 std::vector<std::pair<std::string, std::string>> IniFile::sectionValues(
     const std::string& section) const {
-  std::vector<std::pair<std::string, std::string>> values;
-  bool inSection = false;
-  for (const Line& line : load().lines) {
-    if (line.kind == Line::Kind::Section) {
-      inSection = cp1252::equalNoCase(line.name, section);
-    } else if (inSection && line.kind == Line::Kind::Entry) {
-      bool seen = false;
-      for (const auto& entry : values) seen = seen || cp1252::equalNoCase(entry.first, line.name);
-      if (!seen) values.emplace_back(line.name, line.value);
-    }
-  }
-  return values;
+  const SectionIndex* index = findSection(section);
+  return index ? index->values : std::vector<std::pair<std::string, std::string>>{};
 }
 
 bool IniFile::removeLinesIn(const std::string& section,
@@ -280,7 +295,7 @@ bool IniFile::removeLinesIn(const std::string& section,
   }
   if (!changed) return true;
   contents.lines = std::move(kept);
-  return save(contents);
+  return save(std::move(contents));
 }
 
 bool IniFile::eraseSection(const std::string& section) {

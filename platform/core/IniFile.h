@@ -11,10 +11,15 @@
 // parsed form is kept only while the file's bytes stay the same. Every write
 // reads the file afresh, changes just the lines concerned and replaces the
 // file atomically, so the order of sections and keys, comments and every
-// other line survive. A missing file reads as empty and is created by the
-// first write. Used from one thread.
+// other line survive, each line with its own line end as read (lines the
+// program adds take the file's usual one). A missing file reads as empty and
+// is created by the first write; a file without write permission is never
+// replaced. Lookups go through an index of the parsed file, so a language
+// file of tens of thousands of keys answers each in constant time. Used from
+// one thread.
 
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -69,19 +74,36 @@ class IniFile {
   struct Line {
     enum class Kind { Other, Section, Entry };
     Kind kind = Kind::Other;
-    std::string raw;    // the line without its line break
-    std::string name;   // section name or key, trimmed
-    std::string value;  // value of an entry, trimmed
+    std::string raw;     // the line without its line end
+    std::string ending;  // its line end as read: "\r\n", "\n", or for the last line "\r" or ""
+    std::string name;    // section name or key, trimmed
+    std::string value;   // value of an entry, trimmed
+  };
+
+  // What the reads need of one section name: every "[section]" line of that
+  // name taken together, each key once with its first value, so that every
+  // lookup costs the same however long the file is.
+  struct SectionIndex {
+    std::string name;  // spelled as first found
+    std::vector<std::pair<std::string, std::string>> values;
+    std::unordered_map<std::string, std::size_t> keyAt;  // upper-cased key -> position in values
   };
 
   struct Contents {
     std::vector<Line> lines;
-    std::string lineBreak = "\r\n";
+    std::string lineBreak = "\r\n";                          // for lines the program adds
+    std::vector<SectionIndex> sections;                      // file order
+    std::unordered_map<std::string, std::size_t> sectionAt;  // upper-cased name -> position
   };
+
+  // Builds the lookup index of `contents` from its lines.
+  static void buildIndex(Contents& contents);
+  // The index of a section, or nullptr when the file has none of that name.
+  const SectionIndex* findSection(const std::string& section) const;
 
   // The file as it is now (parsed again only when its bytes changed).
   const Contents& load() const;
-  bool save(const Contents& contents);
+  bool save(Contents contents);
   // Removes the lines of `section` that `drop` picks and saves the file when
   // any went; true when nothing needed removing or the save succeeded.
   bool removeLinesIn(const std::string& section, bool (*drop)(const Line&, const std::string&),

@@ -137,19 +137,22 @@ class FilterParser {
     return parseChain(out, "AND", Kind::And, &FilterParser::parseFactor);
   }
 
-  // One left-associative level: operands read by `operand`, joined by `word`.
+  // One level of terms read by `operand` and joined by `word`. Two or more
+  // terms become one chain node; a single term stands for itself.
   Status parseChain(int& out, const char* word, Kind kind, Status (FilterParser::*operand)(int&)) {
     Status status = (this->*operand)(out);
-    while (status && keyword(word)) {
+    if (!status || !keyword(word)) return status;
+    Node chain;
+    chain.kind = kind;
+    chain.operands.push_back(out);
+    while (keyword(word)) {
       ++pos_;
-      int right = -1;
-      status = (this->*operand)(right);
-      Node n;
-      n.kind = kind;
-      n.left = out;
-      n.right = right;
-      out = add(n);
+      int next = -1;
+      status = (this->*operand)(next);
+      if (!status) return status;
+      chain.operands.push_back(next);
     }
+    out = add(std::move(chain));
     return status;
   }
 
@@ -162,8 +165,8 @@ class FilterParser {
       status = parseFactor(inner);
       Node n;
       n.kind = Kind::Not;
-      n.left = inner;
-      out = add(n);
+      n.operands.push_back(inner);
+      out = add(std::move(n));
     } else if (peek().kind == Tok::LParen) {
       ++pos_;
       status = parseOr(out);
@@ -273,15 +276,21 @@ bool Filter::matches(const Table& table, const char* record) const {
   return root_ < 0 || eval(table, record, root_);
 }
 
+// Recurses only into brackets and NOT, whose nesting the parser bounds; the
+// terms of a chain are walked in a loop and stop at the first that decides.
 bool Filter::eval(const Table& table, const char* record, int index) const {
   const Node& n = nodes_[static_cast<std::size_t>(index)];
   switch (n.kind) {
     case Kind::Or:
-      return eval(table, record, n.left) || eval(table, record, n.right);
+      for (int operand : n.operands)
+        if (eval(table, record, operand)) return true;
+      return false;
     case Kind::And:
-      return eval(table, record, n.left) && eval(table, record, n.right);
+      for (int operand : n.operands)
+        if (!eval(table, record, operand)) return false;
+      return true;
     case Kind::Not:
-      return !eval(table, record, n.left);
+      return !eval(table, record, n.operands.front());
     case Kind::Compare:
       return compareField(table, record, n);
   }

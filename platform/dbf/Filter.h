@@ -19,6 +19,12 @@
 // quoted number); a blank numeric field satisfies no comparison. Logical
 // fields compare with TRUE/FALSE or 'T'/'F' by = and <>. Any other
 // combination, an unknown field or a malformed text is refused.
+//
+// A chain of terms joined by AND or OR may be as long as the text allows: it
+// is held as one node with its terms side by side and evaluated in a loop, so
+// its length never deepens the call stack. Only brackets and NOT nest, and
+// they are refused past 200 levels.
+//
 // STARTS and CONTAINS take a character field and a quoted text: the field's
 // text begins with, or holds, the text. UPPER(FIELD) compares a character
 // field without regard to case (Windows-1252 casing): the field's text and
@@ -51,8 +57,8 @@ class Filter {
   enum class Op { Eq, Ne, Lt, Gt, Le, Ge, Starts, Contains };
   struct Node {
     Kind kind = Kind::Compare;
-    int left = -1;
-    int right = -1;
+    // The terms of an AND or OR chain in text order, or the one operand of NOT.
+    std::vector<int> operands;
     int field = -1;
     Op op = Op::Eq;
     bool numeric = false;

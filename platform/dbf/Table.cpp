@@ -145,6 +145,11 @@ Status Table::readMemo(int field, const char* rec, std::string& text) const {
   const FieldDef& f = layout_.fields[static_cast<std::size_t>(field)];
   double block = 0;
   if (!format::parseNumber(rec + fieldOffset(field), f.width, block)) return Status::success();
+  // A block number is a 32-bit count in every dBase memo file; anything else
+  // ("1e300", "-5") is damage, and converting it to an integer would be
+  // undefined, so it is reported before any conversion.
+  if (!(block >= 0 && block <= 4294967295.0))
+    return failure("field '" + f.name + "': impossible memo block number");
   Status status = format::readMemo(memo_, static_cast<long long>(block), memoBlockSize_, text);
   if (!status) return failure("field '" + f.name + "': " + status.message);
   return status;

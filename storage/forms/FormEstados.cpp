@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "platform/core/Cp1252.h"
+#include "platform/widgets/TraducirForm.h"
 
 namespace {
 
@@ -91,5 +92,6 @@ void TFormEstados::BBorrartodosClick() {
 
 void MRecuperarEstadosAnterioresClick(QWidget* parent) {
   TFormEstados dialogo(parent);
+  zel::TraducirForm(&dialogo);
   dialogo.exec();
 }

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "platform/core/Cp1252.h"
+#include "platform/widgets/TraducirForm.h"
 #include "storage/Configuracion.h"
 
 TFormRespaldo::TFormRespaldo(QWidget* parent) : QDialog(parent) {
@@ -58,6 +59,7 @@ void TFormRespaldo::Guardar() const {
 
 void MCopiaSeguridadClick(QWidget* parent) {
   TFormRespaldo dialogo(parent);
+  zel::TraducirForm(&dialogo);
   dialogo.Rellenar();
   if (dialogo.exec() == QDialog::Accepted) dialogo.Guardar();
 }

@@ -249,6 +249,36 @@ TEST_F(Documento, AFailedWriteIsReportedAndKeepsTheFlags) {
   EXPECT_FALSE(pantalla_.busy());
 }
 
+TEST_F(Documento, AReadOnlyDocumentAndItsSettingsAreNotReplaced) {
+  // Write bits cleared in a writable folder: the save is refused by the mode,
+  // also when the program runs as root (as the test command does in CI).
+  ASSERT_EQ(SalvarDatos(), 1);
+  const std::filesystem::path cfg = carpeta_ / "escuela.CFG";
+  const std::string documento = LeerBytes(ruta_);
+  const std::string ajustes = LeerBytes(cfg);
+  const auto soloLectura = std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                           std::filesystem::perms::others_read;
+  std::filesystem::permissions(ruta_, soloLectura);
+  std::filesystem::permissions(cfg, soloLectura);
+  NumDias = 4;  // a model that would give other bytes
+  std::strcpy(NomAula, "SALA");
+  ArchivoModificado = 1;
+  SolucionModificada = 1;
+
+  pantalla_.expectMessage("Imposible abrir archivo.", Answer::Ok);
+  EXPECT_EQ(SalvarDatos(), 0);
+  EXPECT_EQ(ArchivoModificado, 1);
+  EXPECT_EQ(SolucionModificada, 1);
+  EXPECT_TRUE(LeerBytes(ruta_) == documento);
+  SalvarConfiguracion(ConfDocumento);
+  EXPECT_TRUE(LeerBytes(cfg) == ajustes);
+  EXPECT_EQ(std::filesystem::status(ruta_).permissions(), soloLectura);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(carpeta_),
+                          std::filesystem::directory_iterator()),
+            2)
+      << "no temporary file is left";
+}
+
 TEST_F(Documento, SavingUnderTheAnonymousNameAsksFirst) {
   ArchivoDatos = (carpeta_ / "ANONIMO.DAT").string();
   pantalla_.expectMessage("ANONIMO", Answer::No);

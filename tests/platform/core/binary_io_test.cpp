@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <limits>
 #include <memory>
 
@@ -280,6 +281,42 @@ TEST_F(FileTest, AFolderWithoutWriteRightsKeepsTheOldFile) {
   EXPECT_EQ(read(target), "old");
   EXPECT_EQ(QDir(QString::fromStdString(path("ro"))).entryList(QDir::Files | QDir::Hidden).size(),
             1);
+}
+
+TEST_F(FileTest, AFileWithoutWriteBitsIsNotReplacedEvenByRoot) {
+  // Judged from the mode, so the refusal holds whoever runs the program (the
+  // test command runs as root in CI, where permissions alone would allow it).
+  for (const mode_t mode : {0444, 0400, 0555}) {
+    std::ofstream(path("doc.dat")) << "old";
+    ASSERT_EQ(::chmod(path("doc.dat").c_str(), mode), 0);
+    std::string error;
+    EXPECT_FALSE(writeFileAtomically(path("doc.dat"), "new", &error)) << std::oct << mode;
+    EXPECT_NE(error.find("read-only"), std::string::npos) << error;
+    EXPECT_EQ(read(path("doc.dat")), "old");
+    EXPECT_EQ(entries(), 1u);
+    ::chmod(path("doc.dat").c_str(), 0644);
+    ::unlink(path("doc.dat").c_str());
+  }
+  // One write bit is enough: the owner's file that others may not change.
+  std::ofstream(path("doc.dat")) << "old";
+  ::chmod(path("doc.dat").c_str(), 0644);
+  EXPECT_TRUE(writeFileAtomically(path("doc.dat"), "new", nullptr));
+}
+
+TEST_F(FileTest, ASaveRemovesTheLeftoverTemporaryOfAKilledSaveOfTheSameFile) {
+  std::ofstream(path("doc.dat")) << "old";
+  const char* leftover = ".doc.dat.Ab12Zx";  // what mkstemp made for a save that died
+  const char* others[] = {".doc.dat.tmp",      ".doc.dat.Ab12Zx.bak", ".doc.dat.Ab1-Zx",
+                          ".other.dat.Ab12Zx", "doc.dat.Ab12Zx",      ".doc.dat.Ab12Z"};
+  std::ofstream(path(leftover)) << "half";
+  for (const char* name : others) std::ofstream(path(name)) << "keep";
+  ASSERT_EQ(::mkdir(path(".doc.dat.Qw34Er").c_str(), 0755), 0);  // not a file: left alone
+
+  ASSERT_TRUE(writeFileAtomically(path("doc.dat"), "new", nullptr));
+  EXPECT_EQ(read(path("doc.dat")), "new");
+  EXPECT_FALSE(std::ifstream(path(leftover)).good());
+  for (const char* name : others) EXPECT_EQ(read(path(name)), "keep") << name;
+  EXPECT_EQ(entries(), 1u + std::size(others) + 1u);
 }
 
 TEST_F(FileTest, AFailingWriteIsCaughtBeforeTheOldFileIsReplaced) {

@@ -223,4 +223,60 @@ TEST_F(IniFileTest, AFileThatCannotBeReadIsNotOverwritten) {
   EXPECT_TRUE(std::filesystem::is_symlink(link));
 }
 
+TEST_F(IniFileTest, EveryLineKeepsItsLineEndThroughWrites) {
+  struct Case {
+    const char* before;  // the file as another program left it
+    const char* after;   // after writing [A] x=2, then writing it again
+  };
+  const Case cases[] = {
+      {"[A]\r\nx=1\r\ny=1\r", "[A]\r\nx=2\r\ny=1\r"},  // last line ends in CR alone
+      {"[A]\nx=1\ny=1\r\r", "[A]\nx=2\ny=1\r\r"},      // a CR of the value kept too
+      {"[A]\nx=1\r\ny=1", "[A]\nx=2\r\ny=1"},          // mixed ends, no end at the last
+      {"[A]\r\ny=1\r", "[A]\r\ny=1\r\nx=2\r\n"},       // a line added after a CR end
+      {"[B]\ny=1", "[B]\ny=1\n[A]\nx=2\n"},            // added after a line without end
+  };
+  for (const Case& c : cases) {
+    put(c.before);
+    IniFile ini(path());
+    ASSERT_TRUE(ini.writeString("A", "x", "2")) << c.before;
+    EXPECT_EQ(contents(), c.after) << c.before;
+    ASSERT_TRUE(ini.writeString("A", "x", "2"));
+    EXPECT_EQ(contents(), c.after) << "second write of " << c.before;
+  }
+}
+
+TEST_F(IniFileTest, LookupsInALargeLanguageFileSeeRepeatedSectionsAsOne) {
+  // 20,000 keys in one section, split over two headers spelled differently,
+  // with a repeated key whose first value wins.
+  std::string text = "[Mensajes]\r\n";
+  for (int i = 0; i < 20000; ++i) {
+    if (i == 10000) text += "[MENSAJES]\r\nS0=repetida\r\n";
+    text += "S" + std::to_string(i) + "=Texto " + std::to_string(i) + "\r\n";
+  }
+  put(text);
+  IniFile ini(path());
+  EXPECT_EQ(ini.sections(), std::vector<std::string>{"Mensajes"});
+  EXPECT_TRUE(ini.valueExists("mensajes", "s19999"));
+  EXPECT_FALSE(ini.valueExists("Mensajes", "S20000"));
+  EXPECT_EQ(ini.readString("Mensajes", "S0", ""), "Texto 0");
+  EXPECT_EQ(ini.readString("Mensajes", "S12345", ""), "Texto 12345");
+  const auto values = ini.sectionValues("Mensajes");
+  ASSERT_EQ(values.size(), 20000u);
+  EXPECT_EQ(values.back(), (std::pair<std::string, std::string>("S19999", "Texto 19999")));
+  EXPECT_EQ(ini.sectionKeys("MENSAJES").size(), 20000u);
+}
+
+TEST_F(IniFileTest, AReadOnlyFileIsNeverReplaced) {
+  put("[Path]\r\nDatos=viejo\r\n");
+  std::filesystem::permissions(path(), std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::group_read |
+                                           std::filesystem::perms::others_read);
+  IniFile ini(path());
+  EXPECT_FALSE(ini.writeString("Path", "Datos", "nuevo"));
+  EXPECT_NE(ini.lastError().find("read-only"), std::string::npos) << ini.lastError();
+  EXPECT_FALSE(ini.eraseSection("Path"));
+  EXPECT_EQ(contents(), "[Path]\r\nDatos=viejo\r\n");
+  EXPECT_EQ(ini.readString("Path", "Datos", ""), "viejo");
+}
+
 }  // namespace

@@ -179,6 +179,37 @@ TEST_F(DamagedTest, MemoProblemsNameTableAndField) {
   EXPECT_NE(c.lastError().find("'DIA1'"), std::string::npos) << c.lastError();
 }
 
+TEST_F(DamagedTest, AnImpossibleMemoBlockNumberReadsAsAnEmptyMemoAndIsReported) {
+  makeTable("t", false);
+  const std::string good = readFile(db.tablePath("t"));
+  std::size_t at = 0;
+  {
+    Cursor c;
+    ASSERT_TRUE(c.open(db, "t"));
+    const int header = static_cast<unsigned char>(good[8]) | static_cast<unsigned char>(good[9])
+                                                                 << 8;
+    at = static_cast<std::size_t>(header) + 1;  // first record, after its deletion flag
+    for (const FieldDef& f : c.fieldDefs()) {
+      if (f.name == "DIA1") break;
+      at += static_cast<std::size_t>(f.width);
+    }
+  }
+  ASSERT_EQ(good.substr(at, 10).find_first_not_of(" 0123456789"), std::string::npos);
+  for (const char* block : {"     1e300", "    -1e300", "        -5", "4294967296"}) {
+    std::string bad = good;
+    bad.replace(at, 10, block);
+    writeFile(db.tablePath("t"), bad);
+    Cursor c;
+    ASSERT_TRUE(c.open(db, "t"));
+    c.first();
+    EXPECT_EQ(c.fieldAsString("DIA1"), "") << block;
+    EXPECT_NE(c.lastError().find("'DIA1'"), std::string::npos) << block << ": " << c.lastError();
+    EXPECT_NE(c.lastError().find("memo block"), std::string::npos) << c.lastError();
+    c.next();
+    EXPECT_EQ(c.fieldAsString("DIA1"), std::string(700, 'x')) << "the next row reads as before";
+  }
+}
+
 TEST_F(DamagedTest, GarbageFilesAndTagFiles) {
   std::string noise;
   for (int i = 0; i < 4096; ++i) noise += static_cast<char>((i * 7919 + 13) % 251);

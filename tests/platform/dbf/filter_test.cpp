@@ -145,3 +145,16 @@ TEST_F(FilterTest, FilterCombinesWithIndexRangeAndSearch) {
   ASSERT_TRUE(c.post());
   EXPECT_EQ(column(c, "N"), (Strings{"6"}));
 }
+
+TEST_F(FilterTest, ChainsOfAnyLengthFilterWithoutDeepeningTheStack) {
+  // 200,000 terms: the chain is evaluated in a loop, not one call per term.
+  std::string chain;
+  for (int i = 0; i < 200000; ++i) chain += "N>0 AND ";
+  EXPECT_EQ(rows(c, chain + "N<4"), (Strings{"1", "2", "3"}));
+  std::string alternatives;
+  for (int i = 0; i < 200000; ++i) alternatives += "N=9 OR ";
+  EXPECT_EQ(rows(c, alternatives + "GRUP='2A'"), (Strings{"5", "6"}));
+  // Chains inside brackets and under NOT mix with both operators.
+  EXPECT_EQ(rows(c, "NOT (N=1 OR N=2 OR N=3) AND (GRUP='1A' OR GRUP='2A' OR N>100) AND N<6"),
+            (Strings{"4", "5"}));
+}

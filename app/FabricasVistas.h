@@ -1,0 +1,28 @@
+#pragma once
+// How the main window gets its views. The data view (dataentry/) and the
+// solution views (solutions/) are built by their own folders; the main
+// window only asks for one through these factories, then docks, translates,
+// shows and frees it. Each factory is a seam of the usual form (model/
+// Seams.h): the setter returns the previous factory, nullptr puts the
+// stand-in back, and the stand-in creates nothing (the main window then
+// simply has no such view).
+
+class QWidget;
+
+namespace zel {
+
+// Creates the data view as a child of `principal`. `modo` 0 fills the page
+// tables from the model, 1 reads the model back from the tables (after an
+// import). Returns the view, or nullptr when none could be built.
+using FabricaMarcoDatos = QWidget* (*)(QWidget* principal, int modo);
+FabricaMarcoDatos FijarFabricaMarcoDatos(FabricaMarcoDatos fabrica);
+QWidget* CrearMarcoDatos(QWidget* principal, int modo);
+
+// Creates a solution view for slot `ranura` (0 to 9) as a child of
+// `principal`; the main window docks slot 0 and floats the others. Returns
+// the view, or nullptr.
+using FabricaMarcoSoluc = QWidget* (*)(QWidget* principal, int ranura);
+FabricaMarcoSoluc FijarFabricaMarcoSoluc(FabricaMarcoSoluc fabrica);
+QWidget* CrearMarcoSoluc(QWidget* principal, int ranura);
+
+}  // namespace zel

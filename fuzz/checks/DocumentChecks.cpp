@@ -1,0 +1,95 @@
+// The document and settings readers: refusal leaves everything as it was,
+// acceptance survives a write and a read unchanged.
+
+#include <fstream>
+
+#include "fuzz/checks/ReaderChecks.h"
+#include "model/Carpetas.h"
+#include "model/Modelo.h"
+#include "storage/Configuracion.h"
+#include "storage/Documento.h"
+
+namespace zel::fuzz {
+namespace {
+
+void writeBytes(const std::string& path, std::string_view bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The model is allocated once per process; the program folder is the
+// scratch folder, so no settings file of the machine is read or written.
+void prepareModel() {
+  static bool ready = false;
+  if (ready) return;
+  FijarDirPrograma(scratchFolder());
+  ReiniciarModelo();
+  ready = true;
+}
+
+// Everything a refused document must leave alone.
+std::string modelState() {
+  std::string state = ImagenDocumento();
+  for (int flag :
+       {int(DocumentoCargado), int(HaySolucion), int(SolucionModificada), int(ArchivoModificado),
+        int(ClavesPendientes), int(HayErrores), int(ModeloRegenerado)})
+    state += char('0' + flag);
+  return state + ArchivoDatos;
+}
+
+std::string firstDifference(const std::string& a, const std::string& b) {
+  std::size_t i = 0;
+  while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+  return " (first difference at byte " + std::to_string(i) + " of " + std::to_string(a.size()) +
+         " / " + std::to_string(b.size()) + ")";
+}
+
+}  // namespace
+
+std::string checkDocument(std::string_view bytes) {
+  prepareModel();
+  const std::string folder = scratchFolder();
+  // Each input starts from an empty model named after a file that does not
+  // exist, so that a run depends on its input alone.
+  ArchivoDatos = folder + "/previo.DAT";
+  InicializaDatos();
+  BorraSesiones(1);
+  const std::string before = modelState();
+  const std::string input = folder + "/entrada.DAT";
+  writeBytes(input, bytes);
+  if (Leer(input) == 0) {
+    const std::string after = modelState();
+    if (after != before)
+      return "a refused document changed the model" + firstDifference(before, after);
+    return {};
+  }
+  const std::string image = ImagenDocumento();
+  const std::string copy = folder + "/copia.DAT";
+  writeBytes(copy, image);
+  if (Leer(copy) == 0) return "a document written from an accepted one is refused";
+  const std::string again = ImagenDocumento();
+  if (again != image)
+    return "an accepted document read back differs" + firstDifference(image, again);
+  return {};
+}
+
+std::string checkSettings(std::string_view bytes) {
+  prepareModel();
+  if (bytes.empty()) return {};
+  const TipoConfiguracion kind = (bytes[0] & 1) != 0 ? ConfGlobal : ConfDocumento;
+  const std::string file(bytes.substr(1));
+  const std::string before = ImagenConfiguracion(kind);
+  if (!AplicarConfiguracion(kind, file)) {
+    const std::string after = ImagenConfiguracion(kind);
+    if (after != before) return "a refused settings file changed the settings";
+    return {};
+  }
+  const std::string image = ImagenConfiguracion(kind);
+  if (!AplicarConfiguracion(kind, image)) return "settings written from accepted ones are refused";
+  const std::string again = ImagenConfiguracion(kind);
+  if (again != image)
+    return "accepted settings applied again differ" + firstDifference(image, again);
+  return {};
+}
+
+}  // namespace zel::fuzz
