@@ -48,6 +48,9 @@ TMainForm::TMainForm(zel::TDataMod* datos, QWidget* parent)
   setObjectName("MainForm");
   // Two blanks: the document path follows them once a document is open.
   setWindowTitle("Zelterra  ");
+  // Maximised; the screen's size as well, for a desktop without a window
+  // manager that would ignore the state.
+  if (const QScreen* pantalla = screen()) resize(pantalla->availableGeometry().size());
   setWindowState(Qt::WindowMaximized);
   CrearComponentes();
   new MenuArchivo(this);

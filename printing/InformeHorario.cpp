@@ -1,0 +1,526 @@
+#include "printing/InformeHorario.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "model/Anillos.h"
+#include "model/AnillosRecorrido.h"
+#include "model/Textos.h"
+#include "model/Traduccion.h"
+#include "platform/core/Cp1252.h"
+#include "platform/report/TextMetrics.h"
+#include "solutions/Colores.h"
+#include "solutions/VistaHorario.h"
+#include "storage/NombreCentro.h"
+
+namespace zel {
+
+namespace {
+
+using report::Band;
+using report::Item;
+using report::RunControl;
+
+const char* const kPrograma = "ZelTerra R12";
+
+QFont Arial(int puntos, bool negrita = false) {
+  QFont f(QStringLiteral("Arial"), puntos);
+  f.setBold(negrita);
+  return f;
+}
+
+// A head element as the report engine sizes a label to its text.
+void AjustarATexto(Item& item, double clip) {
+  const QFont f = item.font.value_or(QFont(QStringLiteral("Arial"), 10));
+  std::string texto = item.text;
+  if (item.kind == report::ItemKind::SystemData) texto += "9999";
+  item.width = report::textWidth(f, texto) + 4;
+  item.height = report::textHeight(f) + 2;
+  report::clipToWidth(item, clip);
+}
+
+std::string Texto(const char* campo, std::size_t ancho) {
+  return SinBlancosFinales(cp1252::fieldText(campo, ancho));
+}
+
+std::string TerminoKind(int vista) {
+  switch (vista) {
+    case 1:
+      return NomProfesor;
+    case 2:
+      return NomGrupo;
+    default:
+      return NomAula;
+  }
+}
+
+int* CuentaDeKind(const HorarioEntidad* entidades) {
+  return entidades == Profes ? &NumProfes : entidades == Grupos ? &NumGrupos : &NumAulas;
+}
+
+}  // namespace
+
+TFormHorario::TFormHorario(const VistaImpresion& vista, const OpcionesImpresion& opciones)
+    : vista_(vista),
+      opciones_(opciones),
+      conf_(vista.Conf),
+      entidades_(EntidadesDeVista(vista.Vista)) {
+  qr_.title = "Horarios";
+  report::PageSetup& p = qr_.page;
+  p.columns = std::max(1, static_cast<int>(opciones.Columnas));
+  p.columnGap = p.columns > 1 ? 5 : 0;
+  p.paperWidth = opciones.Ancho;
+  p.paperLength = opciones.Alto;
+  p.orientation = report::Orientation::Portrait;
+  p.marginTop = opciones.MargenSup;
+  p.marginLeft = opciones.MargenIzq;
+  p.marginBottom = opciones.MargenInf;
+  p.marginRight = opciones.MargenDer;
+  CrearCabecera();
+  sub_ = &qr_.addSubDetail();
+  sub_->footer.height = 17;
+  labelHora_ = &sub_->band.addLabel("", 2, 2, 0, 0);
+  labelHora_->name = "LabelHora";
+  memoComent_ = &sub_->band.addMemo("", 0, 2, 0, 0);
+  memoComent_->name = "MemoComent";
+  memoComent_->font = Arial(10);
+  memoComent_->enabled = false;
+
+  qr_.beforePrint = [this](RunControl& run) { QRBeforePrint(run); };
+  qr_.needData = [this](RunControl& run) { return SiguienteRegistro(run); };
+  qr_.detail.beforePrint = [this](Band& b, RunControl& run) {
+    return DetailBandBeforePrint(b, run);
+  };
+  sub_->needData = [this](RunControl& run) { return SubDetailBandNeedData(run); };
+  sub_->band.beforePrint = [this](Band& b, RunControl& run) {
+    return SubDetailBandBeforePrint(b, run);
+  };
+}
+
+void TFormHorario::CrearCabecera() {
+  Band& b = qr_.detail;
+  auto etiqueta = [&](const char* nombre, double x, double y) -> Item& {
+    Item& i = b.addLabel("", x, y, 0, 0);
+    i.name = nombre;
+    i.font = Arial(10);
+    return i;
+  };
+  labZelterra_ = &etiqueta("LabZelterra", 2, 1);
+  labZelterra_->text = kPrograma;
+  labZelterra_->font = Arial(8);
+  labCentro_ = &etiqueta("LabCentro", 112, 0);
+  labCentro_->font = Arial(10, true);
+  labTitulo_ = &etiqueta("LabTitulo", 0, 20);
+  sysPagina_ = &b.addSystemData(report::SystemDataKind::PageNumber, "P.: ", 200, 20, 0, 0);
+  sysPagina_->name = "QRSysData1";
+  sysPagina_->font = Arial(10);
+  sysNumero_ = &b.addSystemData(report::SystemDataKind::DetailNumber, "N\xBA ", 0, 40, 0, 0);
+  sysNumero_->name = "QRSysData2";
+  sysNumero_->font = Arial(10);
+  exprAbrev_ = &etiqueta("ExprAbrev", 60, 40);
+  exprNombre_ = &etiqueta("ExprNombre", 130, 40);
+  exprTNCG_ = &etiqueta("ExprTNCG", 130, 40);
+  labDepart_ = &etiqueta("LabDepart", 0, 60);
+  labTutor_ = &etiqueta("LabTutor", 0, 60);
+}
+
+Item& TFormHorario::CrearEtiquetaQR(const std::string& caption, double left, double top,
+                                    double width, double height, int banda, double clip) {
+  Band& b = banda == 1 ? qr_.detail : sub_->band;
+  Item& i = b.addLabel(caption, left, top, width, height);
+  i.opaque = false;
+  i.enabled = true;
+  report::clipToWidth(i, clip);
+  return i;
+}
+
+Item& TFormHorario::CrearFormaQR(double left, double top, double width, double height,
+                                 const QColor& brush, report::FillStyle estilo) {
+  Item& i = sub_->band.addShape(left, top, width, height);
+  i.frame = report::Frame::all();
+  i.pen = conf_->Borrador ? report::PenStyle::Dotted : report::PenStyle::Solid;
+  i.fillColor = brush;
+  i.fill = estilo;
+  return i;
+}
+
+void TFormHorario::PrepararInformeHorario() {
+  ConfCelda& c = *conf_;
+  const HorasMostradas horas = HorasMostradasDe(c, NumHoras);
+  c.HoraDesde = desde_ = horas.Desde;
+  c.HoraHasta = hasta_ = horas.Hasta;
+
+  qr_.font = FuenteInforme(c.Fuentes[FuenteListados]);
+  const QColor colorInforme = ModoDeImpresion(c) == ModoImpresion::Color
+                                  ? ColorDeFuente(c.Fuentes[FuenteListados])
+                                  : ColorNegro();
+  const QFont fila0 = FuenteInforme(c.Fuentes[FuenteFila0]);
+  const QFont columna0 = FuenteInforme(c.Fuentes[FuenteColumna0]);
+  altoLista_ = AltoO(qr_.font) + 2;
+  anchoLista_ = AnchoO(qr_.font);
+  altoFila0_ = AltoO(fila0) + 2;
+  altoColumna0_ = AltoO(columna0) + 2;
+  anchoCelda_ = c.AnchoCelda + 4;
+  altoLinea_ = c.AltoLinea;
+  lineasPorCelda_ = std::clamp(static_cast<int>(c.NumLineasCelda), 1, MAX_LINEAS_CELDA);
+  const int paso = MediasHoras ? 1 : 2;
+  double ancho = 0;
+  for (int r = 2 * (desde_ - 1); r <= 2 * hasta_ - 1 && r < FILAS_HORA; r += paso)
+    ancho = std::max(ancho, report::textWidth(columna0, Texto(TablaHoras[r].Etiqueta, 21)));
+  anchoHoras_ = c.OcultarColumnaHoras ? 5 : std::max(ancho, 10.0) + 10;
+  anchoPagina_ = std::trunc(qr_.page.columnWidth());
+
+  qr_.detail.height = c.AltoCabecera + altoFila0_;
+  ColocarCabecera();
+  labCentro_->text = NombreCentro();
+  labTitulo_->text = std::string(NomHorario) + " - " + TerminoKind(vista_.Vista);
+
+  labelHora_->font = columna0;
+  labelHora_->height = altoColumna0_;
+  labelHora_->width = c.OcultarColumnaHoras ? 0 : anchoHoras_ - 4;
+  labelHora_->opaque = true;
+  labelHora_->background = FondoEncabezado(c);
+  CrearDias();
+  CrearLista();
+  for (Item* i : etiquetasLista_) i->color = colorInforme;
+}
+
+void TFormHorario::ColocarCabecera() {
+  const ConfCelda& c = *conf_;
+  for (Item* i : {labTitulo_, sysPagina_, sysNumero_, exprAbrev_, exprNombre_, exprTNCG_,
+                  labDepart_, labTutor_})
+    i->enabled = false;
+  const struct {
+    const char* codigo;
+    Item* item;
+  } tabla[] = {{"ZTV", labZelterra_}, {"Cen", labCentro_}, {"Tit", labTitulo_},
+               {"Pag", sysPagina_},   {"Num", sysNumero_}, {"Abr", exprAbrev_},
+               {"Nom", exprNombre_},  {"TNCG", exprTNCG_}, {"Dep", labDepart_},
+               {"Tut", labTutor_}};
+  for (int k = 0; k < ELEMENTOS_CELDA; ++k) {
+    const std::string codigo = cp1252::fieldText(c.CodigosCabecera[k], 5);
+    for (const auto& t : tabla) {
+      if (codigo != t.codigo) continue;
+      t.item->left = c.RectCabecera[k][0];
+      t.item->top = c.RectCabecera[k][1];
+      t.item->font = FuenteInforme(c.Fuentes[11 + k]);
+      t.item->color = ColorDeFuente(c.Fuentes[11 + k]);
+      if (t.item != labZelterra_ && t.item != labCentro_) t.item->enabled = true;
+    }
+  }
+}
+
+void TFormHorario::CrearDias() {
+  const ConfCelda& c = *conf_;
+  const QFont fila0 = FuenteInforme(c.Fuentes[FuenteFila0]);
+  for (int d = 0; d < NumDias && d < DIAS_SEMANA; ++d) {
+    const double x = d * anchoCelda_ + anchoHoras_ + 2;
+    if (x + anchoCelda_ > anchoPagina_) continue;
+    std::string nombre = " " + NombreDia(d);
+    while (nombre.size() > 1 && report::textWidth(fila0, nombre) > anchoCelda_ - 3)
+      nombre.pop_back();
+    Item& dia = CrearEtiquetaQR(nombre, x, c.AltoCabecera + 0.2 * altoFila0_, anchoCelda_ - 3,
+                                altoFila0_, 1, anchoPagina_);
+    dia.name = "Dia" + std::to_string(d);
+    dia.font = fila0;
+    dia.color = ColorDeFuente(c.Fuentes[FuenteFila0]);
+    dia.opaque = true;
+    dia.background = FondoEncabezado(c);
+    CrearObjetosDia(d);
+  }
+}
+
+void TFormHorario::CrearObjetosDia(int d) {
+  const ConfCelda& c = *conf_;
+  const double x = d * anchoCelda_ + anchoHoras_ + 2;
+  Item& marco =
+      CrearEtiquetaQR("", x, 2, anchoCelda_ - 2, altoLinea_ * lineasPorCelda_ + 2, 2, anchoPagina_);
+  marco.name = "Marco" + std::to_string(d);
+  marco.frame = report::Frame::all();
+  sub_->band.sendToBack(marco);
+  marcos_[d] = &marco;
+  const int ultima = UltimaRanuraUsada(c);
+  for (int r = 0; r < lineasPorCelda_; ++r) {
+    LineaImpresa& l = lineas_[d][r];
+    for (int j = 0; j <= ultima; ++j) {
+      const int32_t* rect = c.RectElemento[j];
+      Item& i = CrearEtiquetaQR("", x + 5 + rect[0], rect[1] + r * altoLinea_ + 4,
+                                rect[2] - rect[0], rect[3] - rect[1], 2, anchoPagina_);
+      i.name = "Elemento";
+      i.font = FuenteInforme(c.Fuentes[j]);
+      l.Elementos[j] = &i;
+    }
+    Item& fondo = CrearEtiquetaQR("", d * anchoCelda_ + anchoHoras_ + 5, r * altoLinea_ + 4,
+                                  anchoCelda_ - 7, altoLinea_ - 1, 2, anchoPagina_);
+    fondo.name = "TextoLibre";
+    l.Fondo = &fondo;
+    Item& forma = CrearFormaQR(fondo.left, fondo.top, anchoCelda_ - 7, altoLinea_ - 1,
+                               ColorBlanco(), report::FillStyle::Clear);
+    report::clipToWidth(forma, anchoPagina_);
+    forma.name = "Forma";
+    forma.pen = report::PenStyle::Clear;
+    sub_->band.sendToBack(forma);
+    l.Forma = &forma;
+  }
+}
+
+void TFormHorario::CrearLista() {
+  const double c = anchoLista_;
+  const double xs[4] = {0, 6 * c, 36 * c, 42 * c}, anchos[4] = {6 * c, 30 * c, 6 * c, 30 * c};
+  for (int k = 0; k < 4; ++k) {
+    etiquetasLista_[k] = &CrearEtiquetaQR("", xs[k], 2, anchos[k], altoLista_, 2, anchoPagina_);
+    etiquetasLista_[k]->name = "Lista" + std::to_string(k);
+    lista_[k].clear();
+  }
+}
+
+void TFormHorario::QRBeforePrint(RunControl&) {
+  registro_ = -1;
+  ContadorHorarios = 0;
+  FilaInforme = 2 * (desde_ - 1);
+}
+
+bool TFormHorario::SiguienteRegistro(RunControl&) {
+  return ++registro_ < static_cast<int>(vista_.Registros.size());
+}
+
+bool TFormHorario::Filtrar(const RegistroEntidad& r) const {
+  if (!r.ABREV.empty() && r.ABREV[0] == '*') return false;
+  const OpcionesImpresion& o = opciones_;
+  if (o.SoloActual) return r.ABREV == vista_.AbrevActual;
+  if (o.Desde > 0 && o.Hasta > 0) return o.Desde <= ContadorHorarios && ContadorHorarios <= o.Hasta;
+  if (!o.AbrevHorarios.empty())
+    return o.AbrevHorarios.find("," + r.ABREV + ",") != std::string::npos;
+  if (!o.Depart.empty() && vista_.Vista == 1) return cp1252::equalNoCase(r.DEPART, o.Depart);
+  return true;
+}
+
+bool TFormHorario::DetailBandBeforePrint(Band&, RunControl& run) {
+  const RegistroEntidad& r = vista_.Registros[registro_];
+  ++ContadorHorarios;
+  FilaInforme = 2 * (desde_ - 1);
+  ImprimirEntidad = Filtrar(r);
+  if (!ImprimirEntidad) return false;
+  if (conf_->UnoPorHoja) {
+    if (qr_.page.columns > 1)
+      run.newColumn();
+    else
+      run.newPage();
+  }
+  RellenarCabecera(r);
+  int* anterior = CuentaBusqueda;
+  CuentaBusqueda = CuentaDeKind(entidades_);
+  const int e = BuscaEntidad(entidades_, r.ABREV.c_str(), -1);
+  CuentaBusqueda = anterior;
+  entidad_ = e >= 0 && e < NumEntidadesDeVista(vista_.Vista) ? e : -1;
+  FilasLista = conf_->AnadirLista ? ListaProfesoresHorario() : 0;
+  return true;
+}
+
+void TFormHorario::RellenarCabecera(const RegistroEntidad& r) {
+  exprAbrev_->text = r.ABREV;
+  exprNombre_->text = r.NOMBRE;
+  exprTNCG_->text = r.TNCG;
+  labDepart_->text = TraducirEnSeccion("Datos", "LDeparProf", "Departamento:") + " " + r.DEPART;
+  std::string tutor = Traducir("STutor", "Tutor:") + " " + r.TUTOR;
+  if (vista_.Vista == 2 && !r.TUTOR.empty()) {
+    int* anterior = CuentaBusqueda;
+    CuentaBusqueda = &NumProfes;
+    const int p = BuscaEntidad(Profes, r.TUTOR.c_str(), -1);
+    CuentaBusqueda = anterior;
+    if (p >= 0 && p < NumProfes)
+      tutor = Traducir("STutor", "Tutor:") + " " + Texto(Profes[p].NOMBRE, 81);
+  }
+  labTutor_->text = tutor;
+  for (Item* i : {labZelterra_, labCentro_, labTitulo_, sysPagina_, sysNumero_, exprAbrev_,
+                  exprNombre_, exprTNCG_, labDepart_, labTutor_})
+    if (i->enabled) AjustarATexto(*i, anchoPagina_);
+}
+
+int TFormHorario::ListaProfesoresHorario() {
+  for (auto& columna : lista_) columna.clear();
+  if (!conf_->AnadirLista || entidad_ < 0) return 0;
+  std::vector<int> listadas;
+  for (int i = 0; i <= UltimaSesion && i < CapSesiones; ++i) {
+    const Sesion& s = SesionesHorario[i];
+    if (!EsMiembroReal(s) || Lineas[s.Linea].ID == SIN_VALOR) continue;
+    const int grupo = GrupoOcupado(s), prof = ProfOcupado(s), aula = AulaOcupada(s);
+    const int propio = vista_.Vista == 2 ? grupo : vista_.Vista == 3 ? aula : prof;
+    if (propio == SIN_VALOR || propio != entidad_) continue;
+    const bool repetida = std::any_of(listadas.begin(), listadas.end(), [&](int k) {
+      const Sesion& o = SesionesHorario[k];
+      if (o.Linea == s.Linea) return true;
+      const bool mismoProf = o.ProfReasig == prof || o.ProfElegido == prof || o.Prof == prof;
+      const bool mismoGrupo = o.GrupoReasig == grupo || o.Grupo == grupo;
+      return o.Asig == s.Asig && mismoProf && mismoGrupo;
+    });
+    if (repetida) continue;
+    listadas.push_back(i);
+    const bool asig = s.Asig >= 0 && s.Asig < NumNomAsig;
+    lista_[0].push_back(asig ? Texto(NomAsignaturas[s.Asig].ABREV, 11) : std::string());
+    lista_[1].push_back(asig ? Texto(NomAsignaturas[s.Asig].NOMBRE, 81) : std::string());
+    lista_[2].push_back(vista_.Vista != 2 && grupo != SIN_VALOR ? Texto(Grupos[grupo].ABREV, 11)
+                                                                : std::string());
+    lista_[3].push_back(vista_.Vista != 1 && prof != SIN_VALOR ? Texto(Profes[prof].NOMBRE, 81)
+                                                               : std::string());
+  }
+  return static_cast<int>(lista_[0].size());
+}
+
+bool TFormHorario::SubDetailBandNeedData(RunControl&) {
+  if (!ImprimirEntidad) return false;
+  const int h = 2 * hasta_;
+  if (FilaInforme < h) return true;
+  if (FilaInforme == h && conf_->AnadirComentarios) return true;
+  return conf_->AnadirLista && FilaInforme < h + FilasLista + 1;
+}
+
+bool TFormHorario::SubDetailBandBeforePrint(Band& band, RunControl&) {
+  const uint8_t repetir = conf_->RepetirEnCadaCelda;
+  if (vista_.Vista == 3) conf_->RepetirEnCadaCelda = 1;
+  for (int d = 0; d < DIAS_SEMANA; ++d) {
+    if (marcos_[d] != nullptr) marcos_[d]->enabled = false;
+    for (LineaImpresa& l : lineas_[d]) {
+      for (Item* i : l.Elementos)
+        if (i != nullptr) i->enabled = false;
+      if (l.Fondo != nullptr) l.Fondo->enabled = false;
+      if (l.Forma != nullptr) l.Forma->enabled = false;
+    }
+  }
+  memoComent_->enabled = false;
+  for (Item* i : etiquetasLista_) i->enabled = false;
+  labelHora_->enabled = false;
+
+  const int h = 2 * hasta_;
+  if (FilaInforme == h)
+    FilaComentario(band);
+  else if (FilaInforme > h)
+    FilaLista(band);
+  else
+    FilaHorario(band);
+  conf_->RepetirEnCadaCelda = repetir;
+  return true;
+}
+
+void TFormHorario::FilaComentario(Band& band) {
+  if (conf_->AnadirComentarios) {
+    band.height = 6 * altoLista_ + 4;
+    memoComent_->enabled = true;
+    memoComent_->left = 0;
+    memoComent_->top = 2;
+    memoComent_->height = 6 * altoLista_;
+    memoComent_->width = anchoPagina_;
+    std::string nota;
+    if (entidad_ >= 0 && LeeNota(entidades_, entidad_))
+      nota = SinBlancosFinales(cp1252::fieldText(NotaActual, TAM_NOTA));
+    memoComent_->text = nota.empty() ? " " : nota;
+  } else {
+    band.height = 4;
+  }
+  ++FilaInforme;
+}
+
+void TFormHorario::FilaLista(Band& band) {
+  band.height = altoLista_;
+  const std::size_t fila = static_cast<std::size_t>(FilaInforme - 2 * hasta_ - 1);
+  for (int k = 0; k < 4; ++k) {
+    etiquetasLista_[k]->enabled = true;
+    etiquetasLista_[k]->text = fila < lista_[k].size() ? lista_[k][fila] : std::string();
+  }
+  ++FilaInforme;
+}
+
+int TFormHorario::SesionesQueEmpiezan(int dia, int media) const {
+  InstantaneaDia inst;
+  TomarInstantaneaDia(inst, entidades_, entidad_, dia);
+  const int celda = dia * NumHoras * 2 + media;
+  int cuenta = 0;
+  std::vector<int> vistos;
+  for (int capa = 0; capa < CAPAS_INSTANTANEA; ++capa) {
+    const int s = inst[capa][media];
+    if (s < 0) continue;
+    bool visto = false;
+    for (int v : vistos) visto = visto || MismoAnillo(v, s);
+    if (visto) continue;
+    vistos.push_back(s);
+    RecorreAnillo(s, [&](int m) {
+      const Sesion& x = SesionesHorario[m];
+      if (!EsMiembroReal(x) || x.Celda != celda) return true;
+      const int propio = vista_.Vista == 2   ? GrupoOcupado(x)
+                         : vista_.Vista == 3 ? AulaOcupada(x)
+                                             : ProfOcupado(x);
+      if (propio == entidad_) ++cuenta;
+      return true;
+    });
+  }
+  return cuenta;
+}
+
+int TFormHorario::LineasAjustadas(int media) const {
+  int mayor = 1;
+  if (entidad_ >= 0)
+    for (int d = 0; d < NumDias; ++d) mayor = std::max(mayor, SesionesQueEmpiezan(d, media));
+  return std::min(lineasPorCelda_, mayor);
+}
+
+void TFormHorario::FilaHorario(Band& band) {
+  const int r = FilaInforme;
+  const int paso = MediasHoras ? 1 : 2;
+  labelHora_->enabled = true;
+  labelHora_->text = " " + (r < FILAS_HORA ? Texto(TablaHoras[r].Etiqueta, 21) : std::string());
+  LineasFila = conf_->AjustarCeldas ? LineasAjustadas(r) : lineasPorCelda_;
+  const double altoFila = altoLinea_ * LineasFila + 4;
+  band.height = altoFila;
+  const int primera = 2 * (desde_ - 1), ultima = 2 * hasta_ - paso;
+  for (int d = 0; d < NumDias && d < DIAS_SEMANA; ++d) {
+    Item* marco = marcos_[d];
+    if (marco == nullptr) continue;
+    TomarInstantaneaDia(InstantaneaDia_, entidades_, entidad_, d);
+    for (LineaImpresa& l : lineas_[d]) {
+      for (Item* i : l.Elementos)
+        if (i != nullptr) i->text.clear();
+      if (l.Fondo != nullptr) l.Fondo->text.clear();
+      if (l.Forma != nullptr) {
+        l.Forma->fillColor = ColorBlanco();
+        l.Forma->fill = report::FillStyle::Solid;
+      }
+    }
+    marco->top = 2;
+    marco->height = altoFila - 2;
+    marco->frame = report::Frame::all();
+    marco->enabled = marco->width > 0;
+    if (entidad_ < 0) continue;
+    const int base = d * NumHoras * 2;
+    auto iguales = [&](int otra) {
+      const int a = InstantaneaDia_[0][r], b = InstantaneaDia_[0][otra];
+      return a >= 0 && b >= 0 &&
+             AnillosIgualesEnCeldaEntidad(a, b, base + r, base + otra, entidades_, entidad_);
+    };
+    bool sinTexto = false;
+    if (!conf_->RepetirEnCadaCelda) {
+      if (r + paso <= ultima && iguales(r + paso)) {
+        marco->frame.bottom = false;
+        marco->height = altoFila;
+      }
+      if (r > primera && iguales(r - paso)) {
+        marco->frame.top = false;
+        marco->top = -5;
+        marco->height = altoFila + 5;
+        sinTexto = true;
+      }
+    }
+    if (sinTexto) continue;
+    CeldaImpresa celda;
+    celda.Banda = &band;
+    celda.Conf = conf_;
+    celda.Vista = vista_.Vista;
+    celda.Entidad = entidad_;
+    celda.Lineas = std::span<LineaImpresa>(lineas_[d].data(), lineasPorCelda_);
+    celda.Instantanea = &InstantaneaDia_;
+    LlenarParteCelda(celda, d, r, 0, LineasFila);
+  }
+  FilaInforme += paso;
+}
+
+}  // namespace zel
