@@ -21,6 +21,7 @@ InstalacionVentanas::InstalacionVentanas(QMainWindow& ventana, TDataMod* datos,
                                          ServiciosShell* shell, VentanaConfiguracion* configuracion)
     : pantallaInstalada_(&Preparada(pantalla_, ventana)),
       elector_(&ventana),
+      cambios_(&ventana),
       almacen_(datos != nullptr ? std::make_unique<ServiciosAlmacen>(*datos) : nullptr),
       shellInstalado_(shell),
       configuracionInstalada_(configuracion),

@@ -6,7 +6,8 @@
 // the table-backed errors list, validators' view, incidents and backup copy.
 // The main window installs itself as the shell (ServiciosShell) and as the
 // settings' window (VentanaConfiguracion), and the program's language file
-// for the translation of forms. The windows that come later (the data view,
+// for the translation of forms; the changes dialog serves hand changes and
+// the proposals of the advanced generation. The windows that come later (the data view,
 // the solution views, the generation dialog) join this object as they are
 // built; until then their stand-ins answer.
 //
@@ -17,6 +18,7 @@
 #include <memory>
 
 #include "generation/forms/FormParaGen.h"
+#include "generation/forms/FormVerCambios.h"
 #include "model/Seams.h"
 #include "platform/core/FileChooser.h"
 #include "platform/core/Screen.h"
@@ -52,6 +54,8 @@ class InstalacionVentanas {
   Instalacion<FileChooser, setFileChooser> electorInstalado_{&elector_};
   Instalacion<int(), FijarDialogoParametrosGenerales> parametrosInstalados_{
       &DialogoParametrosGeneralesQt};
+  VentanaCambiosQt cambios_;
+  Instalacion<VentanaCambios, FijarVentanaCambios> cambiosInstalado_{&cambios_};
   std::unique_ptr<ServiciosAlmacen> almacen_;
   Instalacion<ServiciosShell, FijarServiciosShell> shellInstalado_;
   Instalacion<VentanaConfiguracion, FijarVentanaConfiguracion> configuracionInstalada_;

@@ -11,6 +11,7 @@
 #include "generation/EstadoGenerar.h"
 #include "generation/GenerarDialogo.h"
 #include "generation/Incidencias.h"
+#include "generation/VerCambios.h"
 #include "model/Claves.h"
 #include "model/Combinacion.h"
 #include "model/Matrices.h"
@@ -51,6 +52,7 @@ void ReiniciarModulosModelo() {
   std::fill(std::begin(LineasNivelCero), std::end(LineasNivelCero), 0);
   std::memset(TablaCombinaciones, 0, sizeof TablaCombinaciones);
   NumCombinaciones = 0;
+  CombinacionActual = 0;
   // The displaced list ends at its first -1: an all-zero list would name
   // ring 0 two hundred times.
   VaciarDesplazadas();
