@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include "model/Numerar.h"
 #include "model/Preferencias.h"
 #include "model/TablaErrores.h"
+#include "storage/Configuracion.h"
 #include "storage/Documento.h"
 #include "storage/Reinicio.h"
 #include "tools/escuela-ejemplo/DescripcionEscuela.h"
@@ -241,6 +243,30 @@ TEST_F(EscuelaEjemploTest, TheDocumentReadsBackWithItsSessionsUnplaced) {
   EXPECT_EQ(0, informe.colocadas);
   ArchivoDatos.clear();
   std::filesystem::remove_all(carpeta);
+}
+
+// The settings file the build writes beside the sample school holds the
+// first-run layouts, so the views and prints of the sample are laid out as a
+// planner's first document would be.
+TEST_F(EscuelaEjemploTest, TheShippedSettingsCarryTheFirstRunLayouts) {
+  std::ifstream archivo(ZEL_EJEMPLO_CFG, std::ios::binary);
+  ASSERT_TRUE(archivo) << ZEL_EJEMPLO_CFG;
+  std::ostringstream bytes;
+  bytes << archivo.rdbuf();
+  // The fixture starts from the first-run state: its layouts are the reference.
+  ConfCelda primeraVez[NUM_CONF_CELDA];
+  std::copy(ConfCeldas, ConfCeldas + NUM_CONF_CELDA, primeraVez);
+  for (ConfCelda& conf : ConfCeldas) conf = ConfCelda{};
+  ASSERT_TRUE(AplicarConfiguracion(ConfDocumento, bytes.str()));
+  for (int v = 0; v < NUM_CONF_CELDA; ++v) {
+    SCOPED_TRACE(v);
+    EXPECT_GT(ConfCeldas[v].AnchoCelda, 0);
+    EXPECT_EQ(primeraVez[v].NumLineasCelda, ConfCeldas[v].NumLineasCelda);
+    EXPECT_EQ(primeraVez[v].AnchoCelda, ConfCeldas[v].AnchoCelda);
+    EXPECT_EQ(primeraVez[v].AltoCabecera, ConfCeldas[v].AltoCabecera);
+    EXPECT_EQ(0, std::memcmp(primeraVez[v].RectElemento, ConfCeldas[v].RectElemento,
+                             sizeof primeraVez[v].RectElemento));
+  }
 }
 
 TEST(DescripcionEscuelaTest, FaultsNameTheirLine) {

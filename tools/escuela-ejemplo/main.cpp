@@ -15,6 +15,7 @@
 #include "model/Modelo.h"
 #include "platform/core/Cp1252.h"
 #include "storage/Documento.h"
+#include "storage/Reinicio.h"
 #include "tools/escuela-ejemplo/DescripcionEscuela.h"
 
 int main(int argc, char** argv) {
@@ -30,7 +31,10 @@ int main(int argc, char** argv) {
   std::ostringstream texto;
   texto << archivo.rdbuf();
 
-  if (zel::ReservaMemoria() == 0) {
+  // Start from the program's first-run state: the settings written beside
+  // the document (cell layouts, hour rows, day names) are the defaults a
+  // planner would get, not zeros.
+  if (zel::ReiniciarPrograma() == 0) {
     std::fprintf(stderr, "escuela-ejemplo: no hay memoria para el modelo\n");
     return 1;
   }
