@@ -17,6 +17,7 @@
 #include <QMainWindow>
 #include <memory>
 
+#include "generation/forms/FormParaGen.h"
 #include "generation/forms/FormVerCambios.h"
 #include "model/Seams.h"
 #include "platform/core/FileChooser.h"
@@ -24,6 +25,7 @@
 #include "platform/widgets/QtFileChooser.h"
 #include "platform/widgets/QtScreen.h"
 #include "platform/widgets/TraducirForm.h"
+#include "storage/ComandosDocumento.h"
 #include "storage/Configuracion.h"
 
 namespace zel {
@@ -51,6 +53,8 @@ class InstalacionVentanas {
   Instalacion<Screen, setScreen> pantallaInstalada_;
   QtFileChooser elector_;
   Instalacion<FileChooser, setFileChooser> electorInstalado_{&elector_};
+  Instalacion<int(), FijarDialogoParametrosGenerales> parametrosInstalados_{
+      &DialogoParametrosGeneralesQt};
   VentanaCambiosQt cambios_;
   Instalacion<VentanaCambios, FijarVentanaCambios> cambiosInstalado_{&cambios_};
   std::unique_ptr<ServiciosAlmacen> almacen_;

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "generation/forms/FormParaGen.h"
 #include "platform/core/Cp1252.h"
 #include "storage/ComandosDocumento.h"
 #include "storage/EstadosGuardados.h"
@@ -56,6 +57,9 @@ MenuArchivo::MenuArchivo(QMainWindow* ventana) : QObject(ventana), ventana_(vent
            [this] { MRecuperarEstadosAnterioresClick(ventana_); });
   Elemento(menu, "MCopiaSeguridad", "&Copia de Seguridad",
            [this] { MCopiaSeguridadClick(ventana_); });
+  menu->addSeparator();
+  Elemento(menu, "MParametrosGenerales", "&Par\xE1metros generales",
+           [this] { MParametrosGeneralesClick(ventana_); });
 
   instalado = this;
   menusAnteriores_ = zel::FijarMenusHistoria(ReconstruirMenusHistoria);

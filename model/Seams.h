@@ -183,6 +183,10 @@ class ServiciosSoluc {
   virtual EleccionAula SeleccionarAula(const PeticionAula& /*peticion*/) { return {}; }
   // The entity of the active solution view; the stand-in shows none.
   virtual EntidadVista EntidadVistaActiva() const { return {}; }
+  // Shows the timetable-structure dialog (insertion and deletion of hours and
+  // days) modally once and returns its result: 1 OK, 2 Cancel, 3 abort (the
+  // caller shows it again). The stand-in cancels.
+  virtual int MostrarEstructuraHorario() { return 2; }
 };
 
 // The implementations in force (the stand-ins until others are installed),
