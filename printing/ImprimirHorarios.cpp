@@ -6,6 +6,7 @@
 
 #include "platform/core/Screen.h"
 #include "platform/report/Preview.h"
+#include "platform/widgets/TraducirForm.h"
 #include "printing/FormSelecImprimir.h"
 #include "printing/InformeHorario.h"
 #include "printing/InformeHorarios.h"
@@ -53,6 +54,7 @@ struct ColorGuardado {
 }  // namespace
 
 bool ServiciosImpresion::Seleccionar(TFormSelecImprimir& dialogo) {
+  TraducirForm(&dialogo);
   return dialogo.exec() == QDialog::Accepted;
 }
 

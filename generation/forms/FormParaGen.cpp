@@ -12,6 +12,7 @@
 
 #include "model/Modelo.h"
 #include "model/Seams.h"
+#include "platform/widgets/TraducirForm.h"
 #include "storage/TablasTrabajo.h"
 
 namespace {
@@ -167,6 +168,7 @@ void TFormParaGen::reject() { done(zel::PARAMETROS_CANCELAR); }
 int MostrarParametrosGenerales(QWidget* parent) {
   TFormParaGen dialogo(parent);
   dialogo.FormCreate();
+  zel::TraducirForm(&dialogo);
   int resultado = dialogo.exec();
   while (resultado == zel::PARAMETROS_REPETIR) resultado = dialogo.exec();
   return resultado == zel::PARAMETROS_OK ? zel::PARAMETROS_OK : zel::PARAMETROS_CANCELAR;
