@@ -19,9 +19,8 @@ void DatosSinVentana::LeerRegistroAula(int ranura) {
   if (DataMod != nullptr) zel::LeerRegistroAula(DataMod->TablaAula, ranura);
 }
 
-// A failure to re-create asig.dbf has been told to the planner by the
-// writer, which leaves the model untouched.
-void DatosSinVentana::CargarTablaAsig() { static_cast<void>(zel::CargarTablaAsig()); }
+// Without a data module there is no table to leave short.
+bool DatosSinVentana::CargarTablaAsig() { return DataMod == nullptr || zel::CargarTablaAsig(); }
 
 void DatosSinVentana::CargarTablaAsigProf() { zel::CargarTablaAsigProf(); }
 

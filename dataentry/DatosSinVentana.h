@@ -25,7 +25,7 @@ class DatosSinVentana : public ServiciosDatos {
   void LeerRegistroProf(int ranura) override;
   void LeerRegistroGrup(int ranura) override;
   void LeerRegistroAula(int ranura) override;
-  void CargarTablaAsig() override;
+  bool CargarTablaAsig() override;
   void CargarTablaAsigProf() override;
   FiltrosAsig Filtros() const override { return filtros; }
   PaginaDatos PaginaActiva() const override { return pagina; }

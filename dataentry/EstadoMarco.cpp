@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "storage/Reinicio.h"
+
 namespace zel {
 namespace {
 
@@ -26,5 +28,12 @@ void ReiniciarEstadoMarco() {
   estado = EstadoMarco{};
   campos = CamposIniciales();
 }
+
+namespace {
+
+// The program's one reset puts the data view's state back too.
+[[maybe_unused]] const bool kReinicioRegistrado = RegistrarReinicio(&ReiniciarEstadoMarco);
+
+}  // namespace
 
 }  // namespace zel

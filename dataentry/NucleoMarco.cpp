@@ -34,7 +34,12 @@ void ComprobarLineas() {
   ComprobarAsigProf();
 }
 
-void OrdenarPor(dbf::Cursor& tabla, PaginaMarco pagina) { tabla.setIndex(CampoOrden(pagina)); }
+void OrdenarPor(dbf::Cursor& tabla, PaginaMarco pagina) {
+  Comprobado(tabla.setIndex(CampoOrden(pagina)), tabla.tableName());
+}
+
+// Opens a table of the data module; a table that cannot be opened is told.
+bool Abrir(TablaDatos& tabla) { return Comprobado(tabla.Abrir(), tabla.Archivo()); }
 
 // The assignment table made current and renumbered in the page's order, with
 // the sub-grid's table closed around the renumbering.
@@ -42,13 +47,13 @@ void RenumerarLineas(PaginaMarco pagina, bool reabrirAsig) {
   TablaDatos& asig = DataMod->TablaAsig;
   GrabarPendiente(DataMod->TablaAsigEstruct);
   if (reabrirAsig) asig.Cerrar();
-  asig.Abrir();
+  if (!Abrir(asig)) return;
   Marco().TablaActual = &asig;
   OrdenarPor(asig, pagina);
   const bool estructAbierta = DataMod->TablaAsigEstruct.isOpen();
   DataMod->TablaAsigEstruct.Cerrar();
   Renumerar(asig);
-  if (estructAbierta) DataMod->TablaAsigEstruct.Abrir();
+  if (estructAbierta) Abrir(DataMod->TablaAsigEstruct);
 }
 
 void GuardarComentarios() {
@@ -72,7 +77,7 @@ void ConfirmarPagina(PaginaMarco pagina) {
   switch (pagina) {
     case PaginaMarco::NomAsg: {
       TablaDatos& tabla = DataMod->TablaNomAsg;
-      tabla.Abrir();
+      if (!Abrir(tabla)) return;
       Marco().TablaActual = &tabla;
       OrdenarPor(tabla, pagina);
       Renumerar(tabla);
@@ -114,7 +119,7 @@ void ConfirmarPagina(PaginaMarco pagina) {
     case PaginaMarco::AsigProf: {
       TablaDatos& tabla = DataMod->TablaAsigProf;
       GrabarPendiente(tabla);
-      tabla.Abrir();
+      if (!Abrir(tabla)) return;
       Marco().TablaActual = &tabla;
       OrdenarPor(tabla, pagina);
       Renumerar(tabla);
@@ -134,7 +139,7 @@ void ConfirmarPagina(PaginaMarco pagina) {
 void PrepararSubRejilla(dbf::Cursor& maestra) {
   TablaDatos& estruct = DataMod->TablaAsigEstruct;
   estruct.setFiltered(false);
-  estruct.Abrir();
+  Abrir(estruct);
   Marco().TablaActual = &estruct;
   Marco().TablaMaestra = &maestra;
 }
@@ -149,7 +154,7 @@ std::string Recortado(const std::string& texto) {
 // record. Depart.dbf holds at least "-".
 void RegistrarDepartamentosProfes() {
   TablaDatos& tabla = DataMod->TablaDepart;
-  tabla.Abrir();
+  if (!Abrir(tabla)) return;
   for (int i = 0; Profes != nullptr && i < NumProfes && i < CapProfes; ++i) {
     HorarioEntidad& profe = Profes[i];
     if (profe.ID == SIN_VALOR) continue;
@@ -166,7 +171,7 @@ void LlenarDesdeModelo() {
   CargarTablaGrup();
   CargarTablaAula();
   CargarTablaConex();
-  CargarTablaAsig();
+  static_cast<void>(CargarTablaAsig());  // a refused row has been told; the other pages go on
   CargarTablaAsigProf();
   CargarTablaAsigDepart();
 }
@@ -176,7 +181,7 @@ void LeerModeloDeTablas() {
        {&DataMod->TablaNomAsg, &DataMod->TablaNomAsgList, &DataMod->TablaProf,
         &DataMod->TablaProfList, &DataMod->TablaGrup, &DataMod->TablaGrupList, &DataMod->TablaAula,
         &DataMod->TablaAulaList, &DataMod->TablaAsig, &DataMod->TablaAsigEstruct})
-    tabla->Abrir();
+    Abrir(*tabla);
   ValidacionActiva = 0;
   Marco().TablaActual = &DataMod->TablaNomAsg;
   Marco().TablaMaestra = nullptr;
@@ -189,7 +194,7 @@ void LeerModeloDeTablas() {
   PrepararSubRejilla(DataMod->TablaAula);
   LeerTablaAula();
   Marco().TablaMaestra = nullptr;
-  DataMod->TablaAsig.Abrir();
+  Abrir(DataMod->TablaAsig);
   Marco().TablaActual = &DataMod->TablaAsig;
   LeerTablaAsig();
   ReconstruirClaves();
@@ -198,7 +203,7 @@ void LeerModeloDeTablas() {
   Marco().TablaActual = &DataMod->TablaAsig;
   LeerTablaAsig();
   ReconstruirClaves();
-  CargarTablaAsig();
+  static_cast<void>(CargarTablaAsig());  // a refused row has been told
 }
 
 }  // namespace
@@ -210,19 +215,26 @@ void Renumerar(dbf::Cursor& tabla) {
   tabla.disableControls();
   GrabarPendiente(tabla);
   int numero = 0;
+  // The first refused row ends the renumbering (told once): the rows keep
+  // numbers that are all distinct, if not in the order shown.
+  bool escrita = true;
   for (const dbf::Bookmark fila : FilasEnOrden(tabla)) {
-    if (!tabla.gotoBookmark(fila) || !tabla.edit()) continue;
+    if (!tabla.gotoBookmark(fila)) continue;
+    if (!(escrita = Comprobado(tabla.edit(), tabla))) break;
     tabla.setFieldInt("N2", ++numero);
-    tabla.post();
+    if (!(escrita = Comprobado(tabla.post(), tabla))) break;
   }
-  tabla.setIndex("N2");
-  for (const dbf::Bookmark fila : FilasEnOrden(tabla)) {
-    if (!tabla.gotoBookmark(fila) || !tabla.edit()) continue;
-    tabla.setFieldInt("N", tabla.fieldAsInt("N2"));
-    tabla.post();
+  if (escrita && Comprobado(tabla.setIndex("N2"), tabla.tableName())) {
+    for (const dbf::Bookmark fila : FilasEnOrden(tabla)) {
+      if (!tabla.gotoBookmark(fila)) continue;
+      if (!Comprobado(tabla.edit(), tabla)) break;
+      tabla.setFieldInt("N", tabla.fieldAsInt("N2"));
+      if (!Comprobado(tabla.post(), tabla)) break;
+    }
   }
+  tabla.cancel();
   tabla.first();
-  tabla.setIndex("N");
+  Comprobado(tabla.setIndex("N"), tabla.tableName());
   tabla.first();
   tabla.enableControls();
   screen().setBusy(false);
@@ -259,7 +271,7 @@ void GrabarTodo() {
   PrepararSubRejilla(DataMod->TablaAula);
   LeerTablaAula();
   Marco().TablaMaestra = nullptr;
-  DataMod->TablaAsig.Abrir();
+  Abrir(DataMod->TablaAsig);
   Marco().TablaActual = &DataMod->TablaAsig;
   LeerTablaAsig();
   Marco().TablaActual = &DataMod->TablaAsigProf;
@@ -305,13 +317,12 @@ std::string RegistrarDepartamento(const std::string& texto) {
   if (DataMod == nullptr) return departamento;
   TablaDatos& tabla = DataMod->TablaDepart;
   const bool abierta = tabla.isOpen();
-  if (!tabla.Abrir()) return departamento;
+  if (!Abrir(tabla)) return departamento;
   GrabarPendiente(tabla);
-  tabla.setIndex("DEP");
-  if (!tabla.findKey(departamento)) {
-    tabla.append();
+  if (Comprobado(tabla.setIndex("DEP"), tabla.tableName()) && !tabla.findKey(departamento) &&
+      Comprobado(tabla.append(), tabla)) {
     tabla.setFieldString("DEP", departamento);
-    tabla.post();
+    if (!Comprobado(tabla.post(), tabla)) tabla.cancel();
   }
   if (!abierta) tabla.Cerrar();
   return departamento;
@@ -326,14 +337,14 @@ void DataSourcesUpdateData(const dbf::Cursor* tablaActual) {
 void CrearMarcoDatos(int modo) {
   if (DataMod == nullptr) return;
   screen().setBusy(true);
-  DataMod->TablaAsigProf.Abrir();
-  DataMod->TablaConex.Abrir();
-  DataMod->TablaDepart.Abrir();
+  Abrir(DataMod->TablaAsigProf);
+  Abrir(DataMod->TablaConex);
+  Abrir(DataMod->TablaDepart);
   DatosModificados = 1;
   RegistrosModificados = 1;
-  if (DataMod->TablaAsig.Abrir()) {
+  if (Abrir(DataMod->TablaAsig)) {
     DataMod->TablaAsig.setFiltered(false);
-    DataMod->TablaAsig.setFilter("");
+    Comprobado(DataMod->TablaAsig.setFilter(""), DataMod->TablaAsig.tableName());
     DataMod->TablaAsig.Cerrar();
   }
   if (modo == 0)

@@ -116,7 +116,7 @@ void EscribirNormalizada(dbf::Cursor& tabla, const LineaAsig& linea) {
   if (linea.NCONFLEX != SIN_VALOR &&
       tabla.fieldAsString("NCONFLEX") != TextoConexion(linea.NCONFLEX))
     tabla.setFieldString("NCONFLEX", TextoConexion(linea.NCONFLEX));
-  tabla.post();
+  Comprobado(tabla.post(), tabla);
 }
 
 // Every line emptied for a full read, keeping its preference code and grid.
@@ -158,16 +158,22 @@ bool CargarTablaAsig() {
   DataMod->TablaAsigEditSes.Cerrar();
   if (!CrearTablaAsig()) return false;
   TablaDatos& tabla = DataMod->TablaAsig;
-  if (!tabla.Abrir()) return false;
+  if (!Comprobado(tabla.Abrir(), tabla.Archivo())) return false;
   tabla.disableControls();
   int numero = 0;
   for (int i = 0; i < NumLineas && i < CapLineas; ++i) {
     const LineaAsig& linea = Lineas[i];
     if (linea.ID >= CapLineas) continue;
     if (InfoSesAsig* info = PunteroInfoSesAsig(i)) info->N = i + 1;
-    tabla.append();
+    if (!Comprobado(tabla.append(), tabla)) {
+      DescartarCargaIncompleta(tabla);
+      return false;
+    }
     EscribirFila(tabla, linea, ++numero);
-    tabla.post();
+    if (!Comprobado(tabla.post(), tabla)) {
+      DescartarCargaIncompleta(tabla);
+      return false;
+    }
   }
   tabla.first();
   tabla.enableControls();
@@ -203,13 +209,13 @@ void LeerTablaAsig() {
     if (Lineas[i].ID == SIN_VALOR) VaciarRegistroLinea(Lineas[i]);
   ClavesPendientes = 1;
   AsignaClav();
-  tabla.setFilter(filtro);
+  Comprobado(tabla.setFilter(filtro), tabla.tableName());
   tabla.setFiltered(filtrada);
   if (actual != dbf::kNoBookmark) tabla.gotoBookmark(actual);
   tabla.enableControls();
   CrearAsigProfIndeterminados();
   serviciosShell().AjustarPaneles();
-  DataMod->TablaAsigEstruct.Abrir();
+  Comprobado(DataMod->TablaAsigEstruct.Abrir(), DataMod->TablaAsigEstruct.Archivo());
 }
 
 void LeerRegistroAsig(dbf::Cursor& tabla, int id) {

@@ -35,9 +35,10 @@ namespace zel {
 // first (TablaAsig, TablaAsigEstruct, TablaAsigEditSes), since the file
 // cannot be re-created while one holds it. When it still cannot be made, the
 // planner has been told, nothing more happens and false is returned; the
-// model is untouched. Leaves TablaAsig open on its first row and
-// TablaAsigEstruct closed.
-bool CargarTablaAsig();
+// model is untouched. A row the table refuses is told too, and the table is
+// left empty (never short of lines) with false returned. Leaves TablaAsig
+// open on its first row and TablaAsigEstruct closed.
+[[nodiscard]] bool CargarTablaAsig();
 
 // Rebuilds every line of the model from TablaAsig, every row once in the
 // table's order, with the table's filter off meanwhile (it is put back, as is

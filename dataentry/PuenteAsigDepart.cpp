@@ -1,8 +1,10 @@
 #include "dataentry/PuenteAsigDepart.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "dataentry/PuenteComun.h"
 #include "model/Modelo.h"
@@ -11,12 +13,17 @@
 #include "model/Textos.h"
 #include "storage/EventosModelo.h"
 #include "storage/ModuloDatos.h"
+#include "storage/Reinicio.h"
 
 namespace zel {
 
 int NumeroLineaDepart[1000] = {};
 
 namespace {
+
+// The program's one reset forgets the numbers last read.
+[[maybe_unused]] const bool kReinicioRegistrado = RegistrarReinicio(
+    [] { std::fill(std::begin(NumeroLineaDepart), std::end(NumeroLineaDepart), 0); });
 
 constexpr int kLimiteFilas = 1000;
 
@@ -50,8 +57,7 @@ void CargarTablaAsigDepart() {
   if (DataMod == nullptr || AsigDeparts == nullptr) return;
   TablaDatos& tabla = DataMod->TablaAsigDepart;
   tabla.Cerrar();
-  DataMod->VaciarTabla(tabla);
-  if (!tabla.Abrir()) return;
+  if (!AbrirVaciada(tabla)) return;
   tabla.disableControls();
   {
     BanderaTemporal cargando(DataMod->CargandoDatos, 1);
@@ -59,9 +65,9 @@ void CargarTablaAsigDepart() {
     for (int i = 0; i < NumAsigDepart && i < CapAsigDepart; ++i) {
       const RegAsigDepart& registro = AsigDeparts[i];
       if (registro.ID >= CapAsigDepart) continue;
-      tabla.append();
+      if (!Comprobado(tabla.append(), tabla)) return DescartarCargaIncompleta(tabla);
       EscribirFila(tabla, registro, ++numero);
-      tabla.post();
+      if (!Comprobado(tabla.post(), tabla)) return DescartarCargaIncompleta(tabla);
     }
   }
   tabla.first();
@@ -85,7 +91,7 @@ void LeerTablaAsigDepart() {
     if (id < 0 || id >= kLimiteFilas) continue;
     LeerRegistroAsigDepart(tabla, static_cast<int>(id));
   }
-  tabla.setFilter(filtro);
+  Comprobado(tabla.setFilter(filtro), tabla.tableName());
   tabla.setFiltered(filtrada);
   if (actual != dbf::kNoBookmark) tabla.gotoBookmark(actual);
   tabla.enableControls();
@@ -142,9 +148,10 @@ double RecalcularHorasDepart(dbf::Cursor& tabla) {
       const std::string nhoras = tabla.fieldAsString("NHORAS");
       const double horas =
           HorasTotalesDepart(nhoras.c_str(), static_cast<int>(tabla.fieldAsInt("NGRUPOS")));
-      tabla.edit();
-      tabla.setFieldDouble("THORAS", horas);
-      tabla.post();
+      if (Comprobado(tabla.edit(), tabla)) {
+        tabla.setFieldDouble("THORAS", horas);
+        Comprobado(tabla.post(), tabla);
+      }
       total += horas;
     }
   }

@@ -70,8 +70,7 @@ void CargarTablaAsigProf() {
   if (DataMod == nullptr || AsigProfs == nullptr) return;
   TablaDatos& tabla = DataMod->TablaAsigProf;
   tabla.Cerrar();
-  DataMod->VaciarTabla(tabla);
-  if (!tabla.Abrir()) return;
+  if (!AbrirVaciada(tabla)) return;
   tabla.disableControls();
   BanderaTemporal cargando(DataMod->CargandoDatos, 1);
   int numero = 0;
@@ -79,9 +78,9 @@ void CargarTablaAsigProf() {
     const RegAsigProf& registro = AsigProfs[r];
     if (registro.ID >= CapAsigProf) continue;
     FilaAsigProf[registro.ID] = r + 1;
-    tabla.append();
+    if (!Comprobado(tabla.append(), tabla)) return DescartarCargaIncompleta(tabla);
     EscribirFila(tabla, registro, ++numero);
-    tabla.post();
+    if (!Comprobado(tabla.post(), tabla)) return DescartarCargaIncompleta(tabla);
   }
   tabla.first();
   tabla.enableControls();

@@ -6,6 +6,8 @@
 
 #include "model/Preferencias.h"
 #include "model/Textos.h"
+#include "storage/MensajesAlmacen.h"
+#include "storage/ModuloDatos.h"
 
 namespace zel {
 namespace {
@@ -91,10 +93,39 @@ int IdEntidad(const HorarioEntidad* entidades, int* cuenta, const char* texto) {
   return id < CapacidadEntidades(entidades) && id >= 0 ? id : SIN_VALOR;
 }
 
-void GrabarPendiente(dbf::Cursor& tabla) {
-  if (!tabla.isOpen()) return;
-  if (tabla.state() == dbf::CursorState::Edit || tabla.state() == dbf::CursorState::Insert)
-    tabla.post();
+bool Comprobado(const dbf::Status& estado, const std::string& tabla) {
+  return estado.ok || almacen::FalloEscrituraTabla(tabla, estado.message);
+}
+
+bool Comprobado(bool hecho, const dbf::Cursor& tabla) {
+  if (hecho) return true;
+  if (!tabla.lastError().empty())
+    almacen::FalloEscrituraTabla(tabla.tableName(), tabla.lastError());
+  return false;
+}
+
+bool AbrirVaciada(TablaDatos& tabla) {
+  if (DataMod == nullptr) return false;
+  if (const std::string fallo = DataMod->VaciarTabla(tabla); !fallo.empty())
+    return almacen::FalloEscrituraTabla(tabla.Archivo(), fallo);
+  return Comprobado(tabla.Abrir(), tabla.Archivo());
+}
+
+void DescartarCargaIncompleta(TablaDatos& tabla) {
+  tabla.cancel();
+  tabla.enableControls();
+  tabla.Cerrar();
+  if (DataMod == nullptr) return;
+  if (const std::string fallo = DataMod->VaciarTabla(tabla); !fallo.empty())
+    almacen::FalloEscrituraTabla(tabla.Archivo(), fallo);
+  Comprobado(tabla.Abrir(), tabla.Archivo());
+}
+
+bool GrabarPendiente(dbf::Cursor& tabla) {
+  if (!tabla.isOpen()) return true;
+  if (tabla.state() != dbf::CursorState::Edit && tabla.state() != dbf::CursorState::Insert)
+    return true;
+  return Comprobado(tabla.post(), tabla);
 }
 
 std::vector<dbf::Bookmark> FilasEnOrden(dbf::Cursor& tabla) {

@@ -15,6 +15,8 @@
 
 namespace zel {
 
+class TablaDatos;
+
 // The text of a fixed field of the model as a row takes it.
 template <std::size_t N>
 std::string TextoDe(const char (&campo)[N]) {
@@ -75,8 +77,27 @@ class CuentaBusquedaTemporal {
 // record of the array (no match, or INDETERMINADO for a pattern).
 int IdEntidad(const HorarioEntidad* entidades, int* cuenta, const char* texto);
 
-// Posts a pending insert or edit of an open table.
-void GrabarPendiente(dbf::Cursor& tabla);
+// A table call of the bridges that failed: the planner is told the table and
+// the reason, and false comes back, so no page is left short in silence. A
+// write that an event of the table refused (no reason given) has been told
+// by that event and is not told again.
+bool Comprobado(const dbf::Status& estado, const std::string& tabla);
+bool Comprobado(bool hecho, const dbf::Cursor& tabla);
+
+// Empties and opens a page table (closed by the caller) for a filling from
+// the model; false (told) when it cannot be emptied or opened, since rows
+// added to the old ones would double them.
+bool AbrirVaciada(TablaDatos& tabla);
+
+// Ends a filling of a page table from the model that a row was refused in
+// (told by Comprobado): the rows written so far go, since a later read of a
+// short page would take it for the whole set and lose the rest. The caller
+// has disabled the table's controls; they are enabled again.
+void DescartarCargaIncompleta(TablaDatos& tabla);
+
+// Posts a pending insert or edit of an open table; false (told) when the
+// table refuses it.
+bool GrabarPendiente(dbf::Cursor& tabla);
 
 // Bookmarks of the rows visible through the table's filter and range, in its
 // current order. A walk that writes fields of the active index visits the

@@ -13,8 +13,7 @@ int CargarTablaConex() {
   if (DataMod == nullptr || Conexiones == nullptr) return 0;
   TablaDatos& tabla = DataMod->TablaConex;
   tabla.Cerrar();
-  DataMod->VaciarTabla(tabla);
-  if (!tabla.Abrir()) return 0;
+  if (!AbrirVaciada(tabla)) return 0;
   tabla.disableControls();
   int filas = 0;
   {
@@ -26,12 +25,19 @@ int CargarTablaConex() {
       std::snprintf(texto, sizeof texto, "%03d", n);
       if (tabla.findKey(texto)) continue;
       NormalizarColores(conexion.COLORFONDO, conexion.ESTILOFOND, conexion.COLORFUENT, n);
-      tabla.append();
+      if (!Comprobado(tabla.append(), tabla)) {
+        DescartarCargaIncompleta(tabla);
+        return 0;
+      }
       tabla.setFieldString("ABREV", texto);
       tabla.setFieldString("COLORFONDO", std::to_string(conexion.COLORFONDO));
       tabla.setFieldInt("ESTILOFOND", conexion.ESTILOFOND);
       tabla.setFieldString("COLORFUENT", std::to_string(conexion.COLORFUENT));
-      if (tabla.post()) ++filas;
+      if (!Comprobado(tabla.post(), tabla)) {
+        DescartarCargaIncompleta(tabla);
+        return 0;
+      }
+      ++filas;
     }
   }
   tabla.first();

@@ -89,15 +89,15 @@ void EscribirFila(ClaseEntidad clase, dbf::Cursor& tabla, const HorarioEntidad& 
 }
 
 // The row that stands for the lines of an undetermined teacher or room.
-void EscribirFilaIndeterminada(ClaseEntidad clase, dbf::Cursor& tabla) {
-  tabla.append();
+bool EscribirFilaIndeterminada(ClaseEntidad clase, dbf::Cursor& tabla) {
+  if (!Comprobado(tabla.append(), tabla)) return false;
   tabla.setFieldInt("N", 0);
   tabla.setFieldInt("ID", INDETERMINADO);
   tabla.setFieldString("ABREV", "*");
   tabla.setFieldString("NOMBRE", clase == ClaseEntidad::Profesor
                                      ? "***Asig. con Prof. indeterminado***"
                                      : "***Asig. con Aula indeterminada***");
-  tabla.post();
+  return Comprobado(tabla.post(), tabla);
 }
 
 bool ConFilaIndeterminada(ClaseEntidad clase) {
@@ -129,8 +129,7 @@ void CargarTablaEntidades(ClaseEntidad clase) {
   TablaDatos& tabla = TablaDe(clase);
   tabla.Cerrar();
   ListaDe(clase).Cerrar();
-  DataMod->VaciarTabla(tabla);
-  if (!tabla.Abrir()) return;
+  if (!AbrirVaciada(tabla)) return;
   tabla.disableControls();
   {
     BanderaTemporal cargando(DataMod->CargandoDatos, 1);
@@ -139,15 +138,16 @@ void CargarTablaEntidades(ClaseEntidad clase) {
       const HorarioEntidad& registro = entidades[i];
       if (registro.ID >= capacidad) continue;
       FilasDe(clase)[registro.ID] = i + 1;
-      tabla.append();
+      if (!Comprobado(tabla.append(), tabla)) return DescartarCargaIncompleta(tabla);
       EscribirFila(clase, tabla, registro);
-      tabla.post();
+      if (!Comprobado(tabla.post(), tabla)) return DescartarCargaIncompleta(tabla);
     }
-    if (ConFilaIndeterminada(clase)) EscribirFilaIndeterminada(clase, tabla);
+    if (ConFilaIndeterminada(clase) && !EscribirFilaIndeterminada(clase, tabla))
+      return DescartarCargaIncompleta(tabla);
   }
   tabla.first();
   tabla.enableControls();
-  ListaDe(clase).Abrir();
+  Comprobado(ListaDe(clase).Abrir(), ListaDe(clase).Archivo());
 }
 
 void CargarTablaProf() { CargarTablaEntidades(ClaseEntidad::Profesor); }

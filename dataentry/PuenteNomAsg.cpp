@@ -31,8 +31,7 @@ void CargarTablaNomAsg() {
   TablaDatos& tabla = DataMod->TablaNomAsg;
   tabla.Cerrar();
   DataMod->TablaNomAsgList.Cerrar();
-  DataMod->VaciarTabla(tabla);
-  if (!tabla.Abrir()) return;
+  if (!AbrirVaciada(tabla)) return;
   tabla.disableControls();
   {
     BanderaTemporal cargando(DataMod->CargandoDatos, 1);
@@ -42,7 +41,7 @@ void CargarTablaNomAsg() {
       if (registro.ID >= CapNomAsig) continue;
       FilaNomAsig[registro.ID] = i + 1;
       NormalizarColores(registro.COLORFONDO, registro.ESTILOFOND, registro.COLORFUENT, i);
-      tabla.append();
+      if (!Comprobado(tabla.append(), tabla)) return DescartarCargaIncompleta(tabla);
       tabla.setFieldInt("N", ++numero);
       tabla.setFieldInt("ID", registro.ID);
       tabla.setFieldString("NOMBRE", TextoDe(registro.NOMBRE));
@@ -53,12 +52,12 @@ void CargarTablaNomAsg() {
       tabla.setFieldString("COLORFONDO", std::to_string(registro.COLORFONDO));
       tabla.setFieldInt("ESTILOFOND", registro.ESTILOFOND);
       tabla.setFieldString("COLORFUENT", std::to_string(registro.COLORFUENT));
-      tabla.post();
+      if (!Comprobado(tabla.post(), tabla)) return DescartarCargaIncompleta(tabla);
     }
   }
   tabla.first();
   tabla.enableControls();
-  DataMod->TablaNomAsgList.Abrir();
+  Comprobado(DataMod->TablaNomAsgList.Abrir(), DataMod->TablaNomAsgList.Archivo());
 }
 
 void LeerTablaNomAsg() {

@@ -91,7 +91,13 @@ void EjecutarGenerar(const std::string& modo) { EjecutarGenerar(ModoDeNombre(mod
 void EjecutarGenerar(ModoGeneracion modo) {
   serviciosDatos().GrabarTodo();
   IniciarCachesProfesores();
-  serviciosDatos().CargarTablaAsig();
+  // The assignment table is the data view's copy of the lines: a run over a
+  // table the planner has been told is short would hand back a timetable
+  // whose lines the view no longer shows, so nothing runs.
+  if (!serviciosDatos().CargarTablaAsig()) {
+    GeneracionTerminada = false;
+    return;
+  }
   serviciosDatos().ActivarPaginaNomAsig();
   IniciarAzar();
   ModoGenerar = modo;

@@ -28,7 +28,8 @@ namespace zel {
 // Commits the data view, opens the generation dialog for `modo` (the planner
 // presses Generar there), and afterwards opens a solution view and lists the
 // incidents. Called only while a document is open. A name that is no mode
-// leaves the dialog idle when Generar is pressed.
+// leaves the dialog idle when Generar is pressed. When the assignment table
+// cannot be rebuilt from the model (told to the planner) nothing runs.
 void EjecutarGenerar(const std::string& modo);
 void EjecutarGenerar(ModoGeneracion modo);
 

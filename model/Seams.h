@@ -116,7 +116,9 @@ class ServiciosDatos {
   virtual bool MarcoDatosAbierto() const { return false; }
   // Commits every page of the data view into the model.
   virtual void GrabarTodo() {}
-  virtual void CargarTablaAsig() {}
+  // Rebuilds the assignment table from the model; false when the table
+  // refused it (the planner has been told).
+  virtual bool CargarTablaAsig() { return true; }
   virtual void CargarTablaAsigProf() {}
   virtual void CrearAsigProfIndeterminados() {}
   // Renumbers N of the current page's table in the displayed order.

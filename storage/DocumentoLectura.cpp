@@ -246,7 +246,10 @@ int LlenarModelo(const std::vector<uint8_t>& datos, const Plan& plan) {
   LeerBloque(datos, plan, lectura::kBloqueNomAsig, NumNomAsig, d.nomAsig,
              [&](const uint8_t* p, int i) { DecodificaNomAsig(p, d.nomAsig, NomAsignaturas[i]); });
   LeerEntidades(datos, plan);
-  AnadirDepartamentosDeProfesores();
+  // The model is the master copy: a departments or words table that refused
+  // a row has been reported to the planner and is filled again at the next
+  // read, so the document itself is still read whole.
+  static_cast<void>(AnadirDepartamentosDeProfesores());
   LeerBloque(datos, plan, lectura::kBloqueLineas, NumLineas, d.linea,
              [&](const uint8_t* p, int i) { DecodificaLinea(p, d.linea, Lineas[i]); });
   ResolverLineas();
@@ -259,7 +262,7 @@ int LlenarModelo(const std::vector<uint8_t>& datos, const Plan& plan) {
   const int sinColocar = ReconstruirOcupacion();
   LeerComentarios(datos, plan, lectura::kBloqueComentariosSolucion, ComentariosSolucion);
   LeerTextosLibres(datos, plan);
-  AnadirTextosCeldaDeTextosLibres();
+  static_cast<void>(AnadirTextosCeldaDeTextosLibres());  // as the departments above
   LeerNotasAntiguas(ArchivoDatos);
   LeerBloque(datos, plan, lectura::kBloqueNotas, plan.notasEnArchivo, TAM_NOTA_ENTIDAD,
              [&](const uint8_t* p, int i) { DecodificaNota(p, NotasEntidad[i]); });

@@ -11,6 +11,7 @@
 #include "model/Traduccion.h"
 #include "platform/core/Cp1252.h"
 #include "storage/EventosModelo.h"
+#include "storage/MensajesAlmacen.h"
 #include "storage/ModuloDatos.h"
 
 namespace zel {
@@ -36,6 +37,21 @@ void AbandonarAlta(dbf::Cursor& tabla, const char* lugar) {
   MensajeMemoriaInsuficiente(lugar);
   tabla.abort();
   tabla.first();
+}
+
+// The new row could not be written: the planner is told why and the row is
+// given up, so the caller's append fails instead of leaving the table short
+// of a row the model counts.
+void AbandonarPorFallo(dbf::Cursor& tabla) {
+  almacen::FalloEscrituraTabla(tabla.tableName(), tabla.lastError());
+  tabla.abort();
+}
+
+// The new row is shown in number order; a table that cannot take that order
+// is reported (the row itself is still added).
+void OrdenarPorNumero(dbf::Cursor& tabla) {
+  if (const dbf::Status orden = tabla.setIndex("N"); !orden)
+    almacen::FalloEscrituraTabla(tabla.tableName(), orden.message);
 }
 
 void MarcarAmbos() {
@@ -110,7 +126,7 @@ void AltaEntidad(TDataMod& modulo, dbf::Cursor& tabla, ClaseEntidad clase, const
     tabla.setFieldString("CUAD1", kCuadriculaVacia);
     tabla.setFieldString("CUAD2", kCuadriculaVacia);
     vista.ActualizarPref();
-    if (!modulo.CargandoDatos) tabla.post();
+    if (!modulo.CargandoDatos && !tabla.post()) return AbandonarPorFallo(tabla);
   }
   MarcarAmbos();
   switch (clase) {
@@ -151,7 +167,7 @@ void TDataMod::TablaAsigNewRecord(dbf::Cursor& tabla) {
     tabla.setFieldInt("ID", slot);
     tabla.setFieldString("ASIG", ".");
     AplicarFiltrosAsig(tabla, serviciosDatos().Filtros());
-    if (NumeroNuevo > 1) tabla.setIndex("N");
+    if (NumeroNuevo > 1) OrdenarPorNumero(tabla);
   }
   MarcarAmbos();
 }
@@ -188,7 +204,7 @@ void TDataMod::TablaAsigEstructNewRecord(dbf::Cursor& tabla) {
       default:
         break;
     }
-    tabla.setIndex("N");
+    OrdenarPorNumero(tabla);
   }
   MarcarAmbos();
 }
@@ -221,9 +237,10 @@ void TDataMod::TablaAsigDepartNewRecord(dbf::Cursor& tabla) {
     tabla.setFieldInt("ID", slot);
     tabla.setFieldString("ASIG", ".");
   }
-  if (tabla.post()) ReservarAsigDepart(slot);
+  if (!tabla.post()) return AbandonarPorFallo(tabla);
+  ReservarAsigDepart(slot);
   MarcarAmbos();
-  tabla.edit();
+  if (!tabla.edit()) almacen::FalloEscrituraTabla(tabla.tableName(), tabla.lastError());
 }
 
 void TDataMod::TablaNomAsgPlNewRecord(dbf::Cursor& tabla) {

@@ -8,6 +8,7 @@
 #include "model/Traduccion.h"
 #include "platform/core/Screen.h"
 #include "storage/EventosModelo.h"
+#include "storage/MensajesAlmacen.h"
 #include "storage/ModuloDatos.h"
 
 namespace zel {
@@ -67,7 +68,8 @@ void BorradoEntidad(TDataMod& modulo, dbf::Cursor& tabla, ClaseEntidad clase) {
   MarcarAmbos();
   DesvincularEntidad(clase, id);
   vista.CargarTablaAsig();
-  modulo.TablaAsigEstruct.Abrir();
+  if (const dbf::Status abierta = modulo.TablaAsigEstruct.Abrir(); !abierta)
+    almacen::FalloEscrituraTabla(modulo.TablaAsigEstruct.Archivo(), abierta.message);
   if (clase == ClaseEntidad::Profesor) vista.CargarTablaAsigProf();
 }
 

@@ -1,6 +1,7 @@
 #include "storage/MensajesAlmacen.h"
 
 #include "model/Traduccion.h"
+#include "platform/core/SafeFormat.h"
 #include "platform/core/Screen.h"
 
 namespace zel::almacen {
@@ -17,6 +18,14 @@ void Error(const std::string& texto) {
 
 void Aviso(const std::string& texto) {
   screen().message(texto, TituloAtencion, Buttons::Ok, Icon::Warning);
+}
+
+bool FalloEscrituraTabla(const std::string& tabla, const std::string& motivo) {
+  const char* const espanol = "No se ha podido escribir en la tabla %s";
+  std::string texto = safeFormat(Texto("SFalloTabla", espanol), espanol, {tabla});
+  if (!motivo.empty()) texto += "\n" + motivo;
+  Error(texto);
+  return false;
 }
 
 bool PreguntaSiNo(const std::string& texto) {

@@ -14,6 +14,12 @@ std::string Texto(const char* clave, const char* porDefecto);
 void Error(const std::string& texto);
 // A warning notice: caption of errors, warning icon, OK button.
 void Aviso(const std::string& texto);
+// A write to a work table that did not happen (a row not added, posted or
+// deleted, a table not opened, filled or emptied): "No se ha podido escribir
+// en la tabla <name>" and the reason, as an error notice, so a table is never
+// left short in silence. Returns false, for the caller to hand on.
+bool FalloEscrituraTabla(const std::string& tabla, const std::string& motivo);
+
 // A Yes/No question with the caption of questions; true for Yes.
 bool PreguntaSiNo(const std::string& texto);
 

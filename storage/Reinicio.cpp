@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <vector>
 
 #include "generation/AnfitrionGenerar.h"
 #include "generation/Azar.h"
@@ -65,7 +66,22 @@ void ReiniciarModulosModelo() {
   tablaErroresEnMemoria().vaciar();
 }
 
+// Built on first use, so that registrations from other files' static
+// initialisers find it whatever their order.
+std::vector<ReinicioGlobales>& ReiniciosRegistrados() {
+  static std::vector<ReinicioGlobales> reinicios;
+  return reinicios;
+}
+
 }  // namespace
+
+bool RegistrarReinicio(ReinicioGlobales reinicio) {
+  std::vector<ReinicioGlobales>& reinicios = ReiniciosRegistrados();
+  if (reinicio != nullptr &&
+      std::find(reinicios.begin(), reinicios.end(), reinicio) == reinicios.end())
+    reinicios.push_back(reinicio);
+  return true;
+}
 
 int ReiniciarPrograma() {
   ReiniciarMotor();
@@ -75,6 +91,7 @@ int ReiniciarPrograma() {
   ReiniciarModulosModelo();
   // The per-teacher caches follow the capacity just set.
   IniciarCachesProfesores();
+  for (const ReinicioGlobales reinicio : ReiniciosRegistrados()) reinicio();
   return reservado;
 }
 

@@ -17,6 +17,9 @@
 //   the combinations table and the displaced list, the search counter, the
 //   message buffers and the message captions, and the rows the stand-in
 //   errors table holds.
+// - last, the globals of the folders built on this one (the data view's
+//   state, the solution views' marked cells), through the resets those
+//   folders registered (RegistrarReinicio).
 // Installed seams (model/Seams.h) are left as they are: installing and
 // restoring them belongs to whoever installed them.
 
@@ -25,5 +28,13 @@ namespace zel {
 // Returns 1, or 0 when the model's arrays could not be allocated (then the
 // model holds nothing, as after LiberaMemoria).
 int ReiniciarPrograma();
+
+// A folder that storage cannot depend on registers the reset of its globals
+// once, from the file that defines them, so that every program holding those
+// globals resets them:
+//   const bool kReinicioRegistrado = RegistrarReinicio(&LimpiarCeldasMarcadas);
+// Returns true. Registering the same function twice keeps one.
+using ReinicioGlobales = void (*)();
+bool RegistrarReinicio(ReinicioGlobales reinicio);
 
 }  // namespace zel

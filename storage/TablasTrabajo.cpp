@@ -65,6 +65,13 @@ class IndiceAjenoApartado {
   std::string apartado_;
 };
 
+// Clears the way for a table about to be made: a table that cannot be
+// deleted makes the copy or the creation that follows fail, and that
+// failure is the one reported.
+void QuitarSiExiste(const dbf::Database& baseDatos, const std::string& nombre) {
+  if (baseDatos.tableExists(nombre)) static_cast<void>(baseDatos.deleteTable(nombre));
+}
+
 EsquemaTabla ComoCopia(const EsquemaTabla& original, const std::string& nombre) {
   EsquemaTabla copia = original;
   copia.nombre = nombre;
@@ -78,11 +85,11 @@ EsquemaTabla ComoCopia(const EsquemaTabla& original, const std::string& nombre) 
 std::string CopiaDeTrabajo(const EsquemaTabla& original) {
   const std::string nombreCopia = cp1252::lower(original.nombre) + "temp";
   const dbf::Database programa(DirPrograma);
-  programa.deleteTable(nombreCopia);
+  QuitarSiExiste(programa, nombreCopia);
   const std::string temporal = CarpetaTemporal();
   if (!temporal.empty()) {
     const dbf::Database borrador(temporal);
-    borrador.deleteTable(nombreCopia);
+    QuitarSiExiste(borrador, nombreCopia);
     if (programa.copyTable(original.nombre, borrador, original.nombre) &&
         borrador.renameTable(original.nombre, nombreCopia) &&
         borrador.copyTable(nombreCopia, programa, nombreCopia))
@@ -160,7 +167,7 @@ std::string RecrearTabla(const std::string& carpeta, const EsquemaTabla& esquema
   std::optional<IndiceAjenoApartado> indiceAjeno;
   if (tags.empty()) indiceAjeno.emplace(carpeta, esquema.nombre);
   const dbf::Database baseDatos(carpeta);
-  if (!archivo.empty()) baseDatos.deleteTable(esquema.nombre);
+  if (!archivo.empty()) QuitarSiExiste(baseDatos, esquema.nombre);
   const dbf::Status estado =
       baseDatos.createTable(archivo.empty() ? esquema.nombre + ".dbf" : archivo, campos, tags);
   return estado ? std::string() : estado.message;

@@ -1,13 +1,19 @@
 #include "storage/VistaValidacionTablas.h"
 
+#include "storage/MensajesAlmacen.h"
+
 namespace zel {
 
 namespace {
 
+// A row the planner left pending is posted before the page is checked; one
+// the table refuses is reported (a refusal by the table's own event has been
+// told by the event).
 void GrabarPendiente(dbf::Cursor& tabla) {
   if (!tabla.isOpen()) return;
-  if (tabla.state() == dbf::CursorState::Edit || tabla.state() == dbf::CursorState::Insert)
-    tabla.post();
+  if (tabla.state() != dbf::CursorState::Edit && tabla.state() != dbf::CursorState::Insert) return;
+  if (!tabla.post() && !tabla.lastError().empty())
+    almacen::FalloEscrituraTabla(tabla.tableName(), tabla.lastError());
 }
 
 }  // namespace

@@ -66,8 +66,16 @@ int fail(const std::string& what) {
   return 1;
 }
 
+// A step the measurement cannot do without: its failure ends the run.
+void must(const Status& status) {
+  if (!status) std::exit(fail(status.message));
+}
+void must(bool done, const Cursor& c) {
+  if (!done) std::exit(fail(c.lastError()));
+}
+
 int walk(Cursor& c, const std::string& index) {
-  c.setIndex(index);
+  must(c.setIndex(index));
   int rows = 0;
   for (c.first(); !c.eof(); c.next()) {
     c.fieldAsString("ASIG");
@@ -96,7 +104,7 @@ int benchScreenful(Database& db, Stopwatch& clock) {
   Cursor data;
   if (Status s = data.open(db, "pantalla"); !s) return fail(s.message);
   for (int i = 0; i < rows; ++i) {
-    data.append();
+    must(data.append(), data);
     data.setFieldInt("N", i + 1);
     data.setFieldString("ASIG", label("AS", (i * 7919) % 997));
     data.setFieldString("GRUP", label("G", i % 120));
@@ -108,8 +116,8 @@ int benchScreenful(Database& db, Stopwatch& clock) {
   data.onDataChange = [&](Cursor&, const std::string&) { ++events; };
   data.afterScroll = [&](Cursor&) { ++events; };
   auto order = [&](Cursor& c) {
-    c.setIndex("PROF");
-    c.setFilter("GRUP <> 'G7'");
+    must(c.setIndex("PROF"));
+    must(c.setFilter("GRUP <> 'G7'"));
     c.setFiltered(true);
   };
   order(data);
@@ -140,7 +148,7 @@ int benchScreenful(Database& db, Stopwatch& clock) {
   for (int n : {5000, 10000, 20000}) {
     Cursor part;
     if (Status s = part.open(db, "pantalla"); !s) return fail(s.message);
-    part.setIndex("PROF");
+    must(part.setIndex("PROF"));
     if (!part.setFilter("GRUP <> 'G7' AND N <= " + std::to_string(n))) return fail("filter");
     part.setFiltered(true);
     clock.lap();
@@ -164,10 +172,10 @@ int main(int argc, char** argv) {
 
   Cursor c;
   if (Status s = c.open(db, "asig"); !s) return fail(s.message);
-  c.setIndex("ASIG");
+  must(c.setIndex("ASIG"));
   const std::string grid(200, '.');
   for (int i = 0; i < rows; ++i) {
-    c.append();
+    must(c.append(), c);
     c.setFieldInt("N", i + 1);
     c.setFieldInt("ID", i);
     c.setFieldString("ASIG", label("AS", (i * 7919) % 997));
@@ -195,11 +203,11 @@ int main(int argc, char** argv) {
     walks += ms;
     std::printf("walk in order %-6s (%6d):  %8.1f ms\n", index[0] ? index : "(none)", seen, ms);
   }
-  other.setIndex("PROF");
+  must(other.setIndex("PROF"));
   int found = 0;
   for (int i = 0; i < rows; ++i) found += other.findKey(label("P", i % 300)) ? 1 : 0;
   std::printf("%6d key searches (%6d):    %8.1f ms\n", rows, found, clock.lap());
-  other.setFilter("GRUP = 'G7' AND NHORAS = '4'");
+  must(other.setFilter("GRUP = 'G7' AND NHORAS = '4'"));
   other.setFiltered(true);
   std::printf("filtered walk (%6d rows):    %8.1f ms\n", walk(other, "N"), clock.lap());
   std::printf("fill + walk in index order:   %8.1f ms\n", fill + walks);

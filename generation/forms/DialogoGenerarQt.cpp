@@ -6,6 +6,7 @@
 #include "generation/forms/FormIncidencias.h"
 #include "generation/forms/PerfilesPesos.h"
 #include "model/Seams.h"
+#include "storage/MensajesAlmacen.h"
 #include "storage/ModuloDatos.h"
 
 namespace zel {
@@ -91,7 +92,11 @@ void DialogoGenerarQt::aplicarNivelAsistente() {
   AplicarParametrosGenerar(p);
   TablaDatos& perfiles = datos_.TablaConfGen;
   if (!perfiles.isOpen()) (void)perfiles.Abrir();
-  (void)SeleccionarOAnadirPerfil(perfiles, nivel->pesos, nivel->descripcion);
+  // Without the profiles table the dialog says there is no profile; a row
+  // the open table refuses is told here.
+  if (!SeleccionarOAnadirPerfil(perfiles, nivel->pesos, nivel->descripcion) && perfiles.isOpen() &&
+      !perfiles.lastError().empty())
+    almacen::FalloEscrituraTabla(perfiles.tableName(), perfiles.lastError());
   if (form_) {
     form_->CargarDesdeGlobales();
     form_->MostrarParametros();

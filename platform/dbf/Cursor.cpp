@@ -398,6 +398,7 @@ bool Cursor::append() {
   if (onNewRecord) onNewRecord(*this);
   if (aborted_) {
     aborted_ = false;
+    error_.clear();
     if (state_ == CursorState::Insert) cancel();
     return false;
   }
@@ -493,6 +494,7 @@ bool Cursor::deleteRecord() {
   if (beforeDelete) beforeDelete(*this);
   if (aborted_) {
     aborted_ = false;
+    error_.clear();
     return false;
   }
   if (!validCurrent()) return fail("no current row to delete");

@@ -86,12 +86,15 @@ class Cursor {
   }
 
   // ---- editing ----
-  bool append();
-  bool insert() { return append(); }  // dBase adds every row at the end
-  bool edit();
-  bool post();
+  // A false result is a write that did not happen: its reason is in
+  // lastError(), which is empty when an event of the cursor refused it (the
+  // event has told the planner itself).
+  [[nodiscard]] bool append();
+  [[nodiscard]] bool insert() { return append(); }  // dBase adds every row at the end
+  [[nodiscard]] bool edit();
+  [[nodiscard]] bool post();
   void cancel();
-  bool deleteRecord();
+  [[nodiscard]] bool deleteRecord();
   Status emptyTable();
   // Called from an event handler: cancels the insertion, the post or the
   // deletion that raised the event, without a message.

@@ -7,6 +7,8 @@
 // message naming the table and, when one is concerned, the field); cursor
 // navigation and editing return bool and leave the message in
 // Cursor::lastError(). Unknown fields read as blank and set lastError().
+// A Status and the results of append, insert, edit, post and deleteRecord
+// may not be dropped: a write that failed must be seen by its caller.
 //
 // Databases and tables
 //   zel::dbf::Database db(programDir);                       // or fromParameters({"Path=" + dir})
@@ -44,9 +46,10 @@
 // numeric field orders by value, blank first.
 //
 // Editing
-//   t.append();  t.setFieldString("ASIG", "MAT");  t.setFieldInt("N", 3);  t.post();
-//   t.edit();  t.setFieldDouble("HORA", 1.5);  t.cancel();
-//   t.deleteRecord();  t.emptyTable();
+//   if (!t.append()) ...;  t.setFieldString("ASIG", "MAT");  t.setFieldInt("N", 3);
+//   if (!t.post()) ...;      // t.lastError() says why
+//   if (t.edit()) { t.setFieldDouble("HORA", 1.5);  t.cancel(); }
+//   if (!t.deleteRecord()) ...;  if (!t.emptyTable()) ...;
 // Rows are added at the end of the file (insert() = append()). Moving away
 // from a row in edit posts it when a field was set, else discards it: a new
 // row that only onNewRecord filled is discarded, as in the grids. Deleted

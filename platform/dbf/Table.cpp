@@ -120,7 +120,7 @@ Status Table::load(const std::string& path, const std::string& name) {
     if (!status) return status;
     // A tag naming a field the file lacks is stale (another program rewrote
     // the data file): it is dropped, the table still opens.
-    for (const TagDef& def : defs) defineTag(def);
+    for (const TagDef& def : defs) static_cast<void>(defineTag(def));
   }
   return Status::success();
 }

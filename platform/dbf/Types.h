@@ -15,7 +15,7 @@ namespace zel::dbf {
 
 // Outcome of an operation: ok, or a message naming the table (and the field
 // when one is concerned). No function of this layer throws.
-struct Status {
+struct [[nodiscard]] Status {
   bool ok = true;
   std::string message;
 

@@ -30,6 +30,12 @@ const Aspecto kAspectos[Navigator::kBotones] = {
     {"Search", "\u2315", "Buscar"},
 };
 
+// A row the table could not add or delete; a refusal by the table's own
+// event (no reason given) has been told by the event.
+void avisarFallo(const dbf::Cursor& c) {
+  if (!c.lastError().empty()) zel::screen().message(c.lastError(), "", Buttons::Ok, Icon::Error);
+}
+
 }  // namespace
 
 const char* Navigator::Nombre(Boton boton) {
@@ -97,13 +103,13 @@ void Navigator::act(Boton boton) {
       c->last();
       break;
     case Boton::Insert:
-      c->append();
+      if (!c->append()) avisarFallo(*c);
       break;
     case Boton::Delete:
       if (c->isEmpty()) return;
       if (zel::screen().message(textosRejilla().BorrarRegistro, "Atenci\xF3n", Buttons::YesNo,
                                 Icon::Question) == Answer::Yes)
-        c->deleteRecord();
+        if (!c->deleteRecord()) avisarFallo(*c);
       break;
     case Boton::SetBookmark:
       mark_ = c->bookmark();

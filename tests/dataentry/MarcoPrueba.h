@@ -16,6 +16,7 @@
 #include "model/Carpetas.h"
 #include "model/Seams.h"
 #include "storage/ModuloDatos.h"
+#include "storage/Reinicio.h"
 #include "storage/TablasTrabajo.h"
 
 namespace zel::prueba {
@@ -23,6 +24,7 @@ namespace zel::prueba {
 class MarcoPrueba : public ::testing::Test {
  protected:
   void SetUp() override {
+    ASSERT_EQ(ReiniciarPrograma(), 1);
     static std::atomic<int> contador{0};
     anterior_ = DirPrograma;
     carpeta_ = std::filesystem::temp_directory_path() /
@@ -32,13 +34,12 @@ class MarcoPrueba : public ::testing::Test {
     FijarDirPrograma(carpeta_.string());
     ASSERT_EQ(CrearTablas(), 1);
     modulo_ = std::make_unique<TDataMod>();
-    ReiniciarEstadoMarco();
     DatosModificados = RegistrosModificados = 0;
   }
 
   void TearDown() override {
     modulo_.reset();
-    ReiniciarEstadoMarco();
+    ReiniciarPrograma();
     std::error_code error;
     std::filesystem::remove_all(carpeta_, error);
     DirPrograma = anterior_;

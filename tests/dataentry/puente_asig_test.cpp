@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "dataentry/DatosSinVentana.h"
 #include "dataentry/PuenteAsig.h"
+#include "generation/Generar.h"
+#include "generation/GenerarParametros.h"
 #include "model/Modelo.h"
 #include "storage/EventosModelo.h"
 #include "tests/dataentry/MarcoPrueba.h"
 #include "tests/support/ConstructorEscuela.h"
+#include "tests/support/DiscoLleno.h"
 #include "tests/support/ScriptedScreen.h"
 
 namespace zel {
@@ -51,7 +56,7 @@ TEST_F(PuenteAsigTest, WriterNumbersRowsWithoutGapsAndSkipsFreeLines) {
   LiberarLinea(2);
   ASSERT_TRUE(CargarTablaAsig());
   dbf::Cursor& tabla = M().TablaAsig;
-  tabla.setIndex("N");
+  ASSERT_TRUE(tabla.setIndex("N"));
   std::vector<std::pair<long long, long long>> filas;
   for (tabla.first(); !tabla.eof(); tabla.next())
     filas.emplace_back(tabla.fieldAsInt("N"), tabla.fieldAsInt("ID"));
@@ -216,7 +221,7 @@ TEST_F(PuenteAsigTest, ReaderRebuildsEveryLineAndFreesLinesWithoutRow) {
   dbf::Cursor& tabla = M().TablaAsig;
   ASSERT_TRUE(IrAId(tabla, 2));
   ASSERT_TRUE(tabla.deleteRecord());
-  tabla.setFilter("GRUP='1A'");
+  ASSERT_TRUE(tabla.setFilter("GRUP='1A'"));
   tabla.setFiltered(true);
   LeerTablaAsig();
   EXPECT_EQ(NumLineas, 2);
@@ -249,7 +254,7 @@ TEST_F(PuenteAsigTest, WriterThatCannotRecreateTheTableLeavesTheModel) {
   ASSERT_TRUE(CargarTablaAsig());
   // The components of the data module are closed by the writer; a cursor it
   // does not own still holds the file, so it cannot be re-created.
-  M().TablaAsigEditSes.Abrir();
+  ASSERT_TRUE(M().TablaAsigEditSes.Abrir());
   EXPECT_TRUE(CargarTablaAsig());
   dbf::Cursor ajeno;
   ASSERT_TRUE(ajeno.open(M().Database, "asig.dbf"));
@@ -259,6 +264,45 @@ TEST_F(PuenteAsigTest, WriterThatCannotRecreateTheTableLeavesTheModel) {
   EXPECT_FALSE(CargarTablaAsig());
   EXPECT_EQ(Lineas[0].NALUM, 7);
   EXPECT_EQ(M().CargandoDatos, 0);
+}
+
+// asig.dbf cannot grow (a full disk): the writer tells why, leaves the table
+// empty rather than short (a read of a short table would drop the lines it
+// lacks) and says so; a generation, which rebuilds the table first, does not
+// start.
+TEST_F(PuenteAsigTest, ARowTheTableRefusesIsToldAndNoGenerationRuns) {
+  ConstructorEscuela e;
+  Escuela(e);
+  for (int i = 0; i < 3; ++i) e.linea("MAT", "1A", "P1", "B1", "2", "11");
+  const auto vacia = std::filesystem::file_size(M().Database.tablePath("asig.dbf"));
+  DatosSinVentana datos;
+  Instalacion<ServiciosDatos, FijarServiciosDatos> instalados(&datos);
+  ScriptedScreen pantalla;
+  {
+    prueba::DiscoLleno lleno(vacia);
+    EXPECT_FALSE(CargarTablaAsig());
+  }
+  ASSERT_EQ(pantalla.messages().size(), 1u);
+  EXPECT_NE(pantalla.messages()[0].text.find("No se ha podido escribir en la tabla asig"),
+            std::string::npos)
+      << pantalla.messages()[0].text;
+  dbf::Cursor& tabla = M().TablaAsig;
+  EXPECT_TRUE(tabla.isOpen());
+  EXPECT_EQ(tabla.recordCount(), 0);
+  LeerTablaAsig();
+  EXPECT_EQ(NumLineas, 3);
+
+  ParametrosGenerar parametros = ParametrosActuales();
+  parametros.avisosPrevios = false;
+  {
+    prueba::DiscoLleno lleno(vacia);
+    const ResultadoGenerar refusada = GenerarSinPantalla(ModoGeneracion::PonerTodas, 1, parametros);
+    EXPECT_FALSE(refusada.terminada);
+    EXPECT_EQ(refusada.colocadas, 0);
+  }
+  EXPECT_EQ(pantalla.messages().size(), 2u);
+  EXPECT_TRUE(GenerarSinPantalla(ModoGeneracion::PonerTodas, 1, parametros).terminada)
+      << "with room on the disk the same run finishes";
 }
 
 TEST_F(PuenteAsigTest, GuardsAreRestoredNotCleared) {

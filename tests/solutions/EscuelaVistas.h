@@ -22,7 +22,6 @@ struct EscuelaVistas : ConstructorEscuela {
   explicit EscuelaVistas(int dias = 5, int horas = 6, bool medias = false)
       : ConstructorEscuela(dias, horas, medias) {
     ConfiguracionPorDefecto();  // hour rows, layouts and fonts of a first run
-    LimpiarCeldasMarcadas();
     mat = asignatura("MAT");
     g1a = grupo("1A", "1", "ESO", "A");
     g1b = grupo("1B", "1", "ESO", "B");

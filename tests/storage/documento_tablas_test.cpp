@@ -10,9 +10,11 @@
 #include "model/Carpetas.h"
 #include "model/Modelo.h"
 #include "storage/Documento.h"
+#include "storage/DocumentoTablas.h"
 #include "storage/ModuloDatos.h"
 #include "storage/Reinicio.h"
 #include "storage/TablasTrabajo.h"
+#include "tests/support/DiscoLleno.h"
 #include "tests/support/ScriptedScreen.h"
 
 namespace zel {
@@ -52,12 +54,51 @@ TEST(DocumentoTablas, ReadingFillsDepartmentsAndFreeTextWords) {
 
   // Reading again adds nothing twice.
   ASSERT_EQ(Leer(ruta), 1);
-  modulo->TablaDepart.Abrir();
+  ASSERT_TRUE(modulo->TablaDepart.Abrir());
   EXPECT_EQ(modulo->TablaDepart.recordCount(), 3);
   modulo->TablaDepart.Cerrar();
 
   modulo.reset();
   ArchivoDatos.clear();
+  DirPrograma = dirAnterior;
+  std::filesystem::remove_all(carpeta);
+}
+
+// The tables that cannot grow (a full disk): each filling tells the planner
+// once which table refused a row, and says so to its caller.
+TEST(DocumentoTablas, ARefusedRowIsToldOnceAndTheFillingSaysSo) {
+  ScriptedScreen pantalla;
+  const auto carpeta = prueba::CarpetaTemporalPrueba("tablas_llenas");
+  const std::string dirAnterior = DirPrograma;
+  FijarDirPrograma(carpeta.string());
+  ASSERT_EQ(CrearTablas(), 1);
+  auto modulo = std::make_unique<TDataMod>();
+  prueba::CrearEscuela();
+
+  struct Caso {
+    TablaDatos* tabla;
+    bool (*llenar)();
+  };
+  for (const Caso caso : {Caso{&modulo->TablaDepart, AnadirDepartamentosDeProfesores},
+                          Caso{&modulo->TablaTextosCelda, AnadirTextosCeldaDeTextosLibres}}) {
+    SCOPED_TRACE(caso.tabla->Archivo());
+    const auto tamano =
+        std::filesystem::file_size(modulo->Database.tablePath(caso.tabla->Archivo()));
+    const std::size_t avisos = pantalla.messages().size();
+    {
+      prueba::DiscoLleno lleno(tamano - 1);
+      EXPECT_FALSE(caso.llenar());
+    }
+    ASSERT_EQ(pantalla.messages().size(), avisos + 1);
+    EXPECT_NE(pantalla.messages().back().text.find("No se ha podido escribir en la tabla " +
+                                                   caso.tabla->Archivo()),
+              std::string::npos)
+        << pantalla.messages().back().text;
+    EXPECT_FALSE(caso.tabla->isOpen()) << "closed again, as it was found";
+    EXPECT_TRUE(caso.llenar()) << "room on the disk again";
+  }
+
+  modulo.reset();
   DirPrograma = dirAnterior;
   std::filesystem::remove_all(carpeta);
 }

@@ -46,7 +46,7 @@ class IncidenciasEnDisco : public ::testing::Test {
     dbf::Cursor lector;
     std::vector<std::pair<int, std::string>> filas;
     if (!lector.open(otra, "INCIDEN")) return filas;
-    lector.setIndex("NASIG");
+    EXPECT_TRUE(lector.setIndex("NASIG"));
     for (lector.first(); !lector.eof(); lector.next())
       filas.emplace_back(static_cast<int>(lector.fieldAsInt("NASIG")),
                          lector.fieldAsString("TEXTO"));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "storage/TablaErroresDbf.h"
 #include "storage/TablasTrabajo.h"
 #include "tests/storage/ProgramaPrueba.h"
+#include "tests/support/DiscoLleno.h"
 #include "tests/support/ScriptedScreen.h"
 
 namespace zel {
@@ -163,7 +165,7 @@ TEST_F(ModuloDatosTest, NewTeachersAreNumberedTenApartWithDefaultsAndEnterTheMod
 
   // The number follows the largest N in use, not the row count; the slot is
   // the first free one.
-  prof.setIndex("N");
+  ASSERT_TRUE(prof.setIndex("N"));
   ASSERT_TRUE(prof.findKey("10"));
   ASSERT_TRUE(prof.deleteRecord());
   ASSERT_TRUE(prof.append());
@@ -215,6 +217,42 @@ TEST_F(ModuloDatosTest, AFullModelTellsThePlannerInsteadOfDroppingTheRowSilently
   ASSERT_EQ(pantalla.messages().size(), 1u);
   EXPECT_NE(pantalla.messages()[0].text.find("MEMORIA INSUFICIENTE"), std::string::npos);
   EXPECT_EQ(modulo->AltaEnCurso, -1);
+}
+
+// A table that cannot grow (a full disk): a new row the event posts at once
+// is given up with the reason told, and the model takes no record for it.
+TEST_F(ModuloDatosTest, ANewRowTheTableCannotTakeIsToldAndTakesNoRecord) {
+  struct Caso {
+    TablaDatos* tabla;
+    const int* cuenta;
+  };
+  for (const Caso caso :
+       {Caso{&modulo->TablaProf, &NumProfes}, Caso{&modulo->TablaAsigDepart, &NumAsigDepart}}) {
+    TablaDatos& tabla = *caso.tabla;
+    SCOPED_TRACE(tabla.Archivo());
+    ASSERT_TRUE(tabla.Abrir().ok);
+    const auto tamano = std::filesystem::file_size(modulo->Database.tablePath(tabla.Archivo()));
+    const std::size_t avisos = pantalla.messages().size();
+    {
+      prueba::DiscoLleno lleno(tamano - 1);
+      EXPECT_FALSE(tabla.append());
+    }
+    EXPECT_EQ(tabla.state(), dbf::CursorState::Browse);
+    EXPECT_EQ(tabla.recordCount(), 0);
+    EXPECT_EQ(*caso.cuenta, 0);
+    EXPECT_EQ(modulo->AltaEnCurso, -1);
+    ASSERT_EQ(pantalla.messages().size(), avisos + 1);
+    const ShownMessage& aviso = pantalla.messages().back();
+    EXPECT_NE(aviso.text.find("No se ha podido escribir en la tabla " + tabla.tableName()),
+              std::string::npos)
+        << aviso.text;
+    EXPECT_EQ(aviso.icon, Icon::Error);
+
+    // With room on the disk again the same row is taken.
+    ASSERT_TRUE(tabla.append());
+    EXPECT_EQ(*caso.cuenta, 1);
+    tabla.cancel();
+  }
 }
 
 TEST_F(ModuloDatosTest, NewSubjectNamesTakeThePaletteByTheirRowNumber) {
@@ -422,7 +460,7 @@ TEST_F(ModuloDatosTest, DeletingALineUnplacesItsSessionsAndRecountsTheLines) {
   ASSERT_EQ(SesionColocada(0, 3, 0, 0, 6), 1);
   datos.CargarTablaAsig();
   TablaDatos& asig = modulo->TablaAsig;
-  asig.setIndex("ID");
+  ASSERT_TRUE(asig.setIndex("ID"));
   ASSERT_TRUE(asig.findKey("3"));
   ASSERT_TRUE(asig.deleteRecord());
   EXPECT_EQ(Lineas[3].ID, SIN_VALOR);

@@ -50,7 +50,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   for (const Perfil& perfil : kPerfiles) {
-    tabla.append();
+    if (!tabla.append()) {
+      std::fprintf(stderr, "zel_confgen: %s\n", tabla.lastError().c_str());
+      return 1;
+    }
     tabla.setFieldString("DESCRIP", perfil.descripcion);
     tabla.setFieldInt("HUECOS", perfil.huecos);
     tabla.setFieldInt("PROHIB", perfil.prohib);

@@ -54,7 +54,7 @@ void GenerarFormPrueba::EscribirPerfiles(
   dbf::Cursor tabla;
   ASSERT_TRUE(tabla.open(datos->Database, "confgen.DBF").ok);
   for (const auto& [descripcion, pesos] : filas) {
-    tabla.append();
+    ASSERT_TRUE(tabla.append());
     tabla.setFieldString("DESCRIP", descripcion);
     tabla.setFieldInt("HUECOS", pesos.huecos);
     tabla.setFieldInt("PROHIB", pesos.prohib);

@@ -180,7 +180,7 @@ TEST_F(PerfilesTest, IncidentsAreListedInLineOrder) {
   ASSERT_TRUE(tabla.open(datos->Database, "inciden.dbf").ok);
   EXPECT_FALSE(MostrarIncidenciasGeneracion(DirPrograma, nullptr)) << "no rows: no dialog";
   for (const int linea : {7, 2, 12}) {
-    tabla.append();
+    ASSERT_TRUE(tabla.append());
     tabla.setFieldInt("NASIG", linea);
     tabla.setFieldString("TEXTO", "Compruebe la linea " + std::to_string(linea));
     ASSERT_TRUE(tabla.post());

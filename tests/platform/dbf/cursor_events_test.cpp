@@ -76,7 +76,7 @@ TEST_F(EventsTest, NewRecordEventCanAbortAbandonOrPostTheRow) {
   // Abandoning as the capacity check does: go to the first row.
   t.onNewRecord = [](Cursor& c) { c.first(); };
   t.last();
-  t.append();
+  EXPECT_TRUE(t.append()) << "the row was left, not refused";
   EXPECT_EQ(t.state(), CursorState::Browse);
   EXPECT_EQ(t.fieldAsInt("N"), 10);
   EXPECT_EQ(t.recordCount(), 2);
@@ -164,7 +164,7 @@ TEST_F(EventsTest, ScrollAndDataChangeEvents) {
   t.next();  // at the end: no move, no event
   ASSERT_TRUE(t.edit());
   t.setFieldString("ABREV", "X");
-  t.post();
+  EXPECT_TRUE(t.post());
   EXPECT_EQ(seen,
             (Strings{"scroll 10", "change ", "scroll 20", "change ", "change ABREV", "change "}));
 }

@@ -63,7 +63,7 @@ class DamagedTest : public DbfTest {
     c.first();
     if (c.edit()) {
       for (const FieldDef& f : c.fieldDefs()) c.setFieldString(f.name, "1");
-      c.post();
+      static_cast<void>(c.post());  // a damaged table may refuse it; it must not crash
     }
   }
 

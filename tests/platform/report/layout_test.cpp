@@ -288,14 +288,14 @@ class MasterDetail : public ::testing::Test {
     ASSERT_TRUE(lines_.open(db_, "asig"));
     for (auto [abrev, turno, nivel] :
          {std::tuple{"1A", "M", "ESO"}, {"1B", "T", "ESO"}, {"2A", "M", "BACH"}}) {
-      master_.append();
+      ASSERT_TRUE(master_.append());
       master_.setFieldString("ABREV", abrev);
       master_.setFieldString("TURNO", turno);
       master_.setFieldString("NIVEL", nivel);
       ASSERT_TRUE(master_.post());
     }
     for (auto [grup, asig] : {std::pair{"2A", "FIS"}, {"1A", "MAT"}, {"1A", "LEN"}, {"1AB", "X"}}) {
-      lines_.append();
+      ASSERT_TRUE(lines_.append());
       lines_.setFieldString("GRUP", grup);
       lines_.setFieldString("ASIG", asig);
       ASSERT_TRUE(lines_.post());
@@ -352,7 +352,7 @@ TEST_F(MasterDetail, MasterHookMaySwitchTheLinesIndexBeforeTheyAreRestricted) {
   build(listing);
   // The lines are keyed on the subject: the master "MAT" would list line MAT.
   listing.report.detail.beforePrint = [&](Band&, RunControl&) {
-    lines_.setIndex(master_.fieldAsString("ABREV") == "1A" ? "GRUP" : "ASIG");
+    EXPECT_TRUE(lines_.setIndex(master_.fieldAsString("ABREV") == "1A" ? "GRUP" : "ASIG"));
     return true;
   };
   const auto doc = layoutReport(listing.report);
