@@ -149,16 +149,28 @@ int EjecutarBanco(const OpcionesBanco& opciones, std::ostream& salida, std::ostr
             << ": not a Zelterra document\n";
     return BANCO_ERROR;
   }
-  std::string error;
-  const ModoGeneracion modo = opciones.modo;
-  if (!PrepararDocumento(modo, error)) {
-    errores << "zelterra-bench: cannot prepare " << opciones.documento << ": " << error << '\n';
-    return BANCO_ERROR;
+  // The first run, then each further one on its result; the line describes
+  // the last timetable and the time of every run together.
+  std::vector<ModoGeneracion> modos{opciones.modo};
+  modos.insert(modos.end(), opciones.despues.begin(), opciones.despues.end());
+  const ParametrosGenerar parametros = ParametrosBanco(opciones);
+  ResultadoBancoGeneracion generacion;
+  std::vector<std::string> sinTerminar;
+  std::chrono::steady_clock::duration tiempo{};
+  for (std::size_t i = 0; i < modos.size(); ++i) {
+    const ModoGeneracion modo = modos[i];
+    std::string error;
+    if (!PrepararDocumento(modo, error)) {
+      errores << "zelterra-bench: cannot prepare " << opciones.documento;
+      if (i > 0) errores << " for the further run " << NombreModo(modo);
+      errores << ": " << error << '\n';
+      return BANCO_ERROR;
+    }
+    const auto inicio = std::chrono::steady_clock::now();
+    generacion = GenerarHorario(opciones.semilla, modo, parametros);
+    tiempo += std::chrono::steady_clock::now() - inicio;
+    if (!generacion.motor.terminada) sinTerminar.push_back(generacion.mensaje);
   }
-
-  const auto inicio = std::chrono::steady_clock::now();
-  const ResultadoBancoGeneracion generacion = GenerarHorario(opciones.semilla, modo);
-  const auto fin = std::chrono::steady_clock::now();
 
   ResultadoBanco resultado;
   resultado.sesiones = generacion.motor.colocadas + generacion.motor.noColocadas;
@@ -166,8 +178,7 @@ int EjecutarBanco(const OpcionesBanco& opciones, std::ostream& salida, std::ostr
   resultado.noColocadas = generacion.motor.noColocadas;
   resultado.puntuacion = generacion.motor.puntuacion;
   resultado.informe = VerificarHorario();
-  resultado.milisegundos =
-      std::chrono::duration_cast<std::chrono::milliseconds>(fin - inicio).count();
+  resultado.milisegundos = std::chrono::duration_cast<std::chrono::milliseconds>(tiempo).count();
   resultado.huella = HuellaHorario();
   salida << LineaResultado(resultado) << '\n';
   ListaNoColocadas(errores, 20);
@@ -183,10 +194,8 @@ int EjecutarBanco(const OpcionesBanco& opciones, std::ostream& salida, std::ostr
       return BANCO_ERROR;
     }
   }
-  if (!generacion.motor.terminada) {
-    errores << "zelterra-bench: " << generacion.mensaje << '\n';
-    return BANCO_SIN_GENERACION;
-  }
+  for (const std::string& mensaje : sinTerminar) errores << "zelterra-bench: " << mensaje << '\n';
+  if (!sinTerminar.empty()) return BANCO_SIN_GENERACION;
   return resultado.informe.violaciones.empty() ? BANCO_BIEN : BANCO_VIOLACIONES;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // One run of the benchmark: load a document, prepare it for the mode, run
-// the generation headless with a fixed seed, check the timetable with the
-// independent checker and print one line:
+// the generation headless with a fixed seed (then each further run of
+// --then on its result), check the final timetable with the independent
+// checker and print one line:
 //   sessions=S placed=P unplaced=U score=X violations=V time_ms=T checksum=C
 // (C: the timetable's checksum in hexadecimal; the same seed gives the same
 // value). Messages go to the error stream.

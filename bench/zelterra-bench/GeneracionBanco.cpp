@@ -2,16 +2,22 @@
 
 #include "generation/AnfitrionGenerar.h"
 #include "generation/Incidencias.h"
+#include "generation/NivelesAsistente.h"
 #include "model/Seams.h"
 
 namespace zel {
 
-ResultadoBancoGeneracion GenerarHorario(uint32_t semilla, ModoGeneracion modo) {
+ParametrosGenerar ParametrosBanco(const OpcionesBanco& opciones) {
   ParametrosGenerar parametros;
+  AplicarNivelAParametros(parametros, {opciones.nivel, false});
   parametros.avisosPrevios = false;  // the checks' warnings would ask and may stop the run
   parametros.tiempoMaxSesion = 0;    // no time limit per ring
   parametros.tiempoParada = 0;       // no pause after a failure
+  return parametros;
+}
 
+ResultadoBancoGeneracion GenerarHorario(uint32_t semilla, ModoGeneracion modo,
+                                        const ParametrosGenerar& parametros) {
   // Labels, sounds and incidents stay in memory: nothing is shown or written.
   VentanaGenerarSinPantalla ventana;
   IncidenciasEnMemoria incidencias;

@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <string>
 
+#include "bench/zelterra-bench/OpcionesBanco.h"
 #include "generation/Generar.h"
+#include "generation/GenerarDialogo.h"
 #include "generation/ModosGenerar.h"
 
 namespace zel {
@@ -17,7 +19,16 @@ struct ResultadoBancoGeneracion {
   std::string mensaje;     // why it did not finish (empty when it did)
 };
 
-// Runs the generation on the prepared model.
-ResultadoBancoGeneracion GenerarHorario(uint32_t semilla, ModoGeneracion modo);
+// The parameters of every run of the command line: the dialog's start values
+// with the wizard's level applied as the generation dialog applies it
+// (AplicarNivelAParametros, without the proposals dialog), then the
+// benchmark's own: no warnings, no time limit per ring, no pause.
+ParametrosGenerar ParametrosBanco(const OpcionesBanco& opciones);
+
+// Runs the generation on the prepared model (by default with the parameters
+// of a command line without a level).
+ResultadoBancoGeneracion GenerarHorario(
+    uint32_t semilla, ModoGeneracion modo,
+    const ParametrosGenerar& parametros = ParametrosBanco(OpcionesBanco{}));
 
 }  // namespace zel

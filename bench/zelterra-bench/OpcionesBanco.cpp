@@ -16,13 +16,23 @@ bool LeeSemilla(const std::string& texto, uint32_t& semilla) {
   return true;
 }
 
+// The wizard's four levels in the order it offers them.
+bool LeeNivel(const std::string& texto, NivelAsistente& nivel) {
+  static const NivelAsistente kNiveles[] = {NivelAsistente::Prueba, NivelAsistente::Media1,
+                                            NivelAsistente::Media2, NivelAsistente::Alta};
+  if (texto.size() != 1 || texto[0] < '1' || texto[0] > '4') return false;
+  nivel = kNiveles[texto[0] - '1'];
+  return true;
+}
+
 }  // namespace
 
 bool LeerOpcionesBanco(int argc, const char* const* argv, OpcionesBanco& opciones,
                        std::string& error) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--seed" || arg == "--mode" || arg == "--out") {
+    if (arg == "--seed" || arg == "--mode" || arg == "--level" || arg == "--then" ||
+        arg == "--out") {
       if (i + 1 >= argc) {
         error = arg + " needs a value";
         return false;
@@ -32,12 +42,18 @@ bool LeerOpcionesBanco(int argc, const char* const* argv, OpcionesBanco& opcione
         error = "--seed takes a number from 0 to 4294967295, not '" + valor + "'";
         return false;
       }
-      if (arg == "--mode") {
-        opciones.modo = ModoDeNombre(valor);
-        if (opciones.modo == ModoGeneracion::Ninguno) {
+      if (arg == "--mode" || arg == "--then") {
+        const ModoGeneracion modo = ModoDeNombre(valor);
+        if (modo == ModoGeneracion::Ninguno) {
           error = "unknown mode '" + valor + "'";
           return false;
         }
+        if (arg == "--mode") opciones.modo = modo;
+        if (arg == "--then") opciones.despues.push_back(modo);
+      }
+      if (arg == "--level" && !LeeNivel(valor, opciones.nivel)) {
+        error = "--level takes a wizard level from 1 to 4, not '" + valor + "'";
+        return false;
       }
       if (arg == "--out") opciones.salida = valor;
     } else if (arg.rfind("--", 0) == 0) {
@@ -58,9 +74,13 @@ bool LeerOpcionesBanco(int argc, const char* const* argv, OpcionesBanco& opcione
 }
 
 const char* UsoBanco() {
-  return "usage: zelterra-bench DOCUMENT.DAT [--seed N] [--mode MODE] [--out RESULT.DAT]\n"
+  return "usage: zelterra-bench DOCUMENT.DAT [--seed N] [--mode MODE] [--level N]\n"
+         "                      [--then MODE]... [--out RESULT.DAT]\n"
          "  MODE: PonerTodas (default), PonerNoColocadas, PonerEditada, PonerDesplazadas,\n"
-         "        MoverNoCondic, MoverMarcadas, MoverEditada\n";
+         "        MoverNoCondic, MoverMarcadas, MoverEditada\n"
+         "  --level: the generation wizard's level, 1 quick trial, 2 medium normal,\n"
+         "           3 medium strong, 4 high\n"
+         "  --then: a further run on the result (repeatable, in order)\n";
 }
 
 }  // namespace zel

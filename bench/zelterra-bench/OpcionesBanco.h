@@ -1,11 +1,14 @@
 #pragma once
 // Command line of the benchmark:
-//   zelterra-bench DOCUMENT.DAT [--seed N] [--mode MODE] [--out RESULT.DAT]
+//   zelterra-bench DOCUMENT.DAT [--seed N] [--mode MODE] [--level N] [--then MODE]...
+//                  [--out RESULT.DAT]
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "generation/ModosGenerar.h"
+#include "model/Seams.h"
 
 namespace zel {
 
@@ -14,6 +17,12 @@ struct OpcionesBanco {
   uint32_t semilla = 1;
   ModoGeneracion modo = ModoGeneracion::PonerTodas;  // named on the command line
   std::string salida;                                // empty: the result is not saved
+  // The generation wizard's level, 1 to 4 on the command line (quick trial,
+  // medium normal, medium strong, high); none by default.
+  NivelAsistente nivel = NivelAsistente::Ninguno;
+  // Further runs on the result, in order, as a planner runs "PonerNoColocadas"
+  // after a first generation.
+  std::vector<ModoGeneracion> despues;
 };
 
 // Reads the arguments after the program name. Returns false with `error`

@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
 
+#include "bench/zelterra-bench/GeneracionBanco.h"
 #include "bench/zelterra-bench/OpcionesBanco.h"
+#include "generation/NivelesAsistente.h"
 #include "model/Carpetas.h"
 #include "model/Claves.h"
 #include "model/Modelo.h"
@@ -38,6 +41,52 @@ TEST(OpcionesBancoTest, ReadsTheDocumentAndEveryOption) {
   EXPECT_EQ(ModoGeneracion::PonerTodas, porDefecto.modo);
   EXPECT_EQ(1u, porDefecto.semilla);
   EXPECT_TRUE(porDefecto.salida.empty());
+  EXPECT_EQ(NivelAsistente::Ninguno, porDefecto.nivel);
+  EXPECT_TRUE(porDefecto.despues.empty());
+
+  const char* planificador[] = {"zelterra-bench", "a.dat", "--then", "PonerNoColocadas",
+                                "--level",        "3",     "--then", "MoverNoCondic"};
+  OpcionesBanco o2;
+  ASSERT_TRUE(LeerOpcionesBanco(8, planificador, o2, error)) << error;
+  EXPECT_EQ(NivelAsistente::Media2, o2.nivel);
+  EXPECT_EQ((std::vector<ModoGeneracion>{ModoGeneracion::PonerNoColocadas,
+                                         ModoGeneracion::MoverNoCondic}),
+            o2.despues);
+}
+
+// The wizard's level reaches the engine as the generation dialog sets it;
+// the benchmark's own settings (no warnings, no time limits) stay.
+TEST(OpcionesBancoTest, TheLevelGivesTheDialogsParametersOfThatLevel) {
+  const NivelAsistente niveles[] = {NivelAsistente::Prueba, NivelAsistente::Media1,
+                                    NivelAsistente::Media2, NivelAsistente::Alta};
+  for (int n = 1; n <= 4; ++n) {
+    SCOPED_TRACE(n);
+    const std::string texto = std::to_string(n);
+    const char* argv[] = {"zelterra-bench", "a.dat", "--level", texto.c_str()};
+    OpcionesBanco o;
+    std::string error;
+    ASSERT_TRUE(LeerOpcionesBanco(4, argv, o, error)) << error;
+    ASSERT_EQ(niveles[n - 1], o.nivel);
+    ParametrosGenerar esperados;
+    ASSERT_TRUE(AplicarNivelAParametros(esperados, {o.nivel, false}));
+    const ParametrosGenerar p = ParametrosBanco(o);
+    EXPECT_EQ(DatosDeNivel(o.nivel)->potencia, p.potencia);
+    EXPECT_EQ(PesosDe(esperados), PesosDe(p));
+    EXPECT_EQ(esperados.genAvanzada, p.genAvanzada);
+    EXPECT_EQ(esperados.prohibiciones, p.prohibiciones);
+    EXPECT_EQ(esperados.minSesionesProf, p.minSesionesProf);
+    EXPECT_EQ(0, p.mostrarCambios);
+    EXPECT_EQ(0, p.tiempoMaxSesion);
+    EXPECT_EQ(0, p.tiempoParada);
+    EXPECT_FALSE(p.avisosPrevios);
+  }
+  OpcionesBanco rapida, alta;
+  rapida.nivel = NivelAsistente::Prueba;
+  alta.nivel = NivelAsistente::Alta;
+  EXPECT_EQ(2, ParametrosBanco(rapida).potencia);
+  EXPECT_EQ(6, ParametrosBanco(alta).potencia);
+  EXPECT_EQ(ParametrosGenerar{}.potencia, ParametrosBanco(OpcionesBanco{}).potencia)
+      << "no level: no change";
 }
 
 TEST(OpcionesBancoTest, RefusesBadCommandLines) {
@@ -55,6 +104,14 @@ TEST(OpcionesBancoTest, RefusesBadCommandLines) {
        "--seed takes a number from 0 to 4294967295, not '4294967296'"},
       {{"zelterra-bench", "a.dat", "--mode", "ponertodas"}, "unknown mode 'ponertodas'"},
       {{"zelterra-bench", "a.dat", "--fast"}, "unknown option --fast"},
+      {{"zelterra-bench", "a.dat", "--level", "0"},
+       "--level takes a wizard level from 1 to 4, not '0'"},
+      {{"zelterra-bench", "a.dat", "--level", "5"},
+       "--level takes a wizard level from 1 to 4, not '5'"},
+      {{"zelterra-bench", "a.dat", "--level", "alta"},
+       "--level takes a wizard level from 1 to 4, not 'alta'"},
+      {{"zelterra-bench", "a.dat", "--then"}, "--then needs a value"},
+      {{"zelterra-bench", "a.dat", "--then", "Otra"}, "unknown mode 'Otra'"},
   };
   for (const Caso& caso : casos) {
     OpcionesBanco o;
@@ -203,6 +260,58 @@ TEST_F(BancoTest, TheSampleSchoolIsGeneratedWithoutViolationsAndTheSameSeedGives
   const InformeHorario informe = VerificarHorario();
   EXPECT_EQ(colocadas, informe.colocadas);
   EXPECT_TRUE(informe.violaciones.empty());
+}
+
+// A first generation at the wizard's quick-trial level, then
+// "PonerNoColocadas" on its result: the line describes the final timetable,
+// the one the result document holds, and is the line of the same further
+// run started on the saved first result.
+TEST_F(BancoTest, AFurtherRunWorksOnTheResultAndTheLineDescribesTheFinalTimetable) {
+  std::ifstream archivo(std::string(ZEL_SOURCE_DIR) + "/tools/escuela-ejemplo/ejemplo.txt",
+                        std::ios::binary);
+  std::ostringstream descripcion;
+  descripcion << archivo.rdbuf();
+  std::string error;
+  ASSERT_TRUE(CargarDescripcionEscuela(descripcion.str(), error)) << error;
+  const std::string ruta = Guarda("EJEMPLO.DAT");
+  const std::string primero = (carpeta_ / "PRIMERO.DAT").string();
+  const std::string final = (carpeta_ / "FINAL.DAT").string();
+
+  auto ejecuta = [&](const OpcionesBanco& o) {
+    salida_.str("");
+    errores_.str("");
+    EXPECT_EQ(1, ReiniciarPrograma());
+    EXPECT_EQ(BANCO_BIEN, EjecutarBanco(o, salida_, errores_)) << errores_.str();
+    return SinTiempo(salida_.str());
+  };
+  OpcionesBanco sola;
+  sola.documento = ruta;
+  sola.semilla = 5;
+  sola.salida = primero;
+  sola.nivel = NivelAsistente::Prueba;
+  const std::string lineaSola = ejecuta(sola);
+  OpcionesBanco conSegunda = sola;
+  conSegunda.salida = final;
+  conSegunda.despues = {ModoGeneracion::PonerNoColocadas};
+  const std::string lineaFinal = ejecuta(conSegunda);
+  OpcionesBanco segunda = sola;
+  segunda.documento = primero;
+  segunda.modo = ModoGeneracion::PonerNoColocadas;
+  segunda.salida.clear();
+  EXPECT_EQ(lineaFinal, ejecuta(segunda));
+
+  const std::regex campos("sessions=([0-9]+) placed=([0-9]+) .* checksum=([0-9a-f]+)\n");
+  std::smatch antes, despues;
+  ASSERT_TRUE(std::regex_match(lineaSola, antes, campos)) << lineaSola;
+  ASSERT_TRUE(std::regex_match(lineaFinal, despues, campos)) << lineaFinal;
+  EXPECT_EQ(antes[1], despues[1]);
+  EXPECT_GE(std::stoi(despues[2]), std::stoi(antes[2]));
+  ASSERT_EQ(1, ReiniciarPrograma());
+  ASSERT_EQ(1, Leer(final));
+  EXPECT_EQ(std::stoi(despues[2]), VerificarHorario().colocadas);
+  char huella[17];
+  std::snprintf(huella, sizeof huella, "%016llx", static_cast<unsigned long long>(HuellaHorario()));
+  EXPECT_EQ(despues[3], huella);
 }
 
 }  // namespace
