@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "generation/forms/FormParaGen.h"
+#include "app/FabricasVistas.h"
 #include "generation/forms/FormVerCambios.h"
 #include "model/Seams.h"
 #include "platform/core/FileChooser.h"
@@ -25,6 +26,8 @@
 #include "platform/widgets/QtFileChooser.h"
 #include "platform/widgets/QtScreen.h"
 #include "platform/widgets/TraducirForm.h"
+#include "solutions/forms/MarcoSoluc.h"
+#include "solutions/forms/ServiciosSolucQt.h"
 #include "storage/ComandosDocumento.h"
 #include "storage/Configuracion.h"
 
@@ -61,6 +64,11 @@ class InstalacionVentanas {
   Instalacion<ServiciosShell, FijarServiciosShell> shellInstalado_;
   Instalacion<VentanaConfiguracion, FijarVentanaConfiguracion> configuracionInstalada_;
   Instalacion<std::string(), FijarRutaArchivoIdioma> idiomaInstalado_;
+  // The solution views: their factory and their services to the model.
+  Instalacion<QWidget*(QWidget*, int), FijarFabricaMarcoSoluc> fabricaSolucInstalada_{
+      &CrearVistaSolucion};
+  ServiciosSolucQt soluc_;
+  Instalacion<ServiciosSoluc, FijarServiciosSoluc> solucInstalado_{&soluc_};
   // Last in, first out: the generation window goes before everything else.
   std::unique_ptr<InstalacionGenerar> generar_;
 };
