@@ -17,8 +17,8 @@
 #include <QMainWindow>
 #include <memory>
 
-#include "generation/forms/FormParaGen.h"
 #include "app/FabricasVistas.h"
+#include "generation/forms/FormParaGen.h"
 #include "generation/forms/FormVerCambios.h"
 #include "model/Seams.h"
 #include "platform/core/FileChooser.h"

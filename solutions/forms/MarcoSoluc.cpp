@@ -59,14 +59,26 @@ struct DatosPaginaIndividual {
 
 const DatosPaginaIndividual& DatosPagina(char clase) {
   static const DatosPaginaIndividual kProf{
-      'P', "TabProfe", "Prof.", "DrawGridProf", "wwDBNavigatorProf", "wwSearchDialogProf", 1,
+      'P',
+      "TabProfe",
+      "Prof.",
+      "DrawGridProf",
+      "wwDBNavigatorProf",
+      "wwSearchDialogProf",
+      1,
       {{"DBTAbrevProf", "ABREV"}, {"DBTProf", "NOMBRE"}},
       {"Primer profesor", "Retroceder 10 profesores", "Profesor anterior", "Profesor siguiente",
        "Avanzar 10 profesores", "Último profesor", "Marcar profesor", "Ir a profesor marcado",
        "Buscar profesor"},
       {{"ABREV", "Abrev", 10}, {"NOMBRE", "Nombre", 30}}};
   static const DatosPaginaIndividual kGrup{
-      'G', "TabGrupo", "Grupo", "DrawGridGrup", "wwDBNavigatorGrup", "wwSearchDialogGrup", 2,
+      'G',
+      "TabGrupo",
+      "Grupo",
+      "DrawGridGrup",
+      "wwDBNavigatorGrup",
+      "wwSearchDialogGrup",
+      2,
       {{"DBTAbrevGrup", "ABREV"},
        {"DBTTurno", "TURNO"},
        {"DBTNivel", "NIVEL"},
@@ -80,7 +92,13 @@ const DatosPaginaIndividual& DatosPagina(char clase) {
        {"CURSO", "Curso", 4},
        {"GRUPO", "Grupo", 2}}};
   static const DatosPaginaIndividual kAula{
-      'A', "TabAula", "Aula", "DrawGridAula", "wwDBNavigatorAula", "wwSearchDialogAula", 3,
+      'A',
+      "TabAula",
+      "Aula",
+      "DrawGridAula",
+      "wwDBNavigatorAula",
+      "wwSearchDialogAula",
+      3,
       {{"DBTAbrevAula", "ABREV"}, {"DBTAula", "NOMBRE"}},
       {"Primer aula", "Retroceder 10 aulas", "Aula anterior", "Aula siguiente", "Avanzar 10 aulas",
        "Úlatima aula", "Marcar aula", "Ir a aula marcada", "Buscar aula"},
@@ -129,9 +147,7 @@ const TMarcoSoluc::Navegacion& TMarcoSoluc::NavegacionDe(char clase) const {
   return clase == 'P' ? prof_ : clase == 'G' ? grup_ : aula_;
 }
 
-dbf::Cursor* TMarcoSoluc::TablaNavegacion(char clase) const {
-  return NavegacionDe(clase).tabla;
-}
+dbf::Cursor* TMarcoSoluc::TablaNavegacion(char clase) const { return NavegacionDe(clase).tabla; }
 
 Navigator* TMarcoSoluc::Navegador(char clase) const { return NavegacionDe(clase).navegador; }
 
@@ -226,8 +242,8 @@ void TMarcoSoluc::CrearPaginaIndividual(char clase) {
   n.navegador->SetVisible(Navigator::Boton::Insert, false);
   n.navegador->SetVisible(Navigator::Boton::Delete, false);
   const Navigator::Boton botones[] = {
-      Navigator::Boton::First,       Navigator::Boton::PriorPage, Navigator::Boton::Prior,
-      Navigator::Boton::Next,        Navigator::Boton::NextPage,  Navigator::Boton::Last,
+      Navigator::Boton::First,       Navigator::Boton::PriorPage,    Navigator::Boton::Prior,
+      Navigator::Boton::Next,        Navigator::Boton::NextPage,     Navigator::Boton::Last,
       Navigator::Boton::SetBookmark, Navigator::Boton::GotoBookmark, Navigator::Boton::Search};
   for (size_t i = 0; i < std::size(botones); ++i)
     n.navegador->SetHint(botones[i], cp1252::fromUnicode(QString::fromUtf8(d.pistas[i])));

@@ -99,9 +99,9 @@ class TMarcoSoluc : public QWidget {
   void PageControlOtrosEnter();
   // Shows page `nombre` ("TabProfe", ...) and sets it up, as a click on its tab.
   void MostrarPagina(const char* nombre);
-  QString PaginaActual() const;        // objectName of the page shown
-  QString PaginaOtrosActual() const;   // objectName of the sub-page of TabOtros
-  bool EnPaginaHorario() const;        // one of the six timetable pages shows
+  QString PaginaActual() const;       // objectName of the page shown
+  QString PaginaOtrosActual() const;  // objectName of the sub-page of TabOtros
+  bool EnPaginaHorario() const;       // one of the six timetable pages shows
   // ---- navigation (the navigation table's row changed)
   void DataSourceDataChange(char clase);  // 'P', 'G' or 'A'
   // ---- popups and reports
@@ -163,7 +163,7 @@ class TMarcoSoluc : public QWidget {
   int ranura_;
   bool activa_ = false;
   bool creando_ = true;
-  bool navegando_ = false;      // the navigation handler is moving its table
+  bool navegando_ = false;       // the navigation handler is moving its table
   bool dentroDeCambio_ = false;  // the page set-up is moving the focus
 
   QTabWidget* pageControl_ = nullptr;

@@ -69,8 +69,8 @@ TablaDatos* TablaDelModulo(const char* nombre) {
 
 std::vector<GridColumn> ColumnasInforme(const std::string& clave) {
   if (clave == "infoprof")
-    return {{"NUM", "NUM", 4, true},       {"PROF", "PROF", 8, true},
-            {"NOMPROF", "NOMPROF", 25, true}, {"PUESTAS", "PUESTAS", 7, true},
+    return {{"NUM", "NUM", 4, true},           {"PROF", "PROF", 8, true},
+            {"NOMPROF", "NOMPROF", 25, true},  {"PUESTAS", "PUESTAS", 7, true},
             {"SINPONER", "SINPONER", 7, true}, {"HUECOS", "HUECOS", 7, true},
             {"PERMANEN", "PERMANEN", 9, true}, {"HDISPEXT", "HDISPEXT", 9, true},
             {"MAXMIN", "MAXMIN", 12, true}};
@@ -84,12 +84,12 @@ std::vector<GridColumn> ColumnasInforme(const std::string& clave) {
       }
     return c;
   }
-  return {{"NUM", "NUM", 4, true},         {"ASIG", "ASIG", 8, true},
-          {"PROF", "PROF", 8, true},       {"PROFR", "PROFR", 8, true},
-          {"GRUP", "GRUP", 8, true},       {"GRUPR", "GRUPR", 8, true},
-          {"AULA", "AULA", 8, true},       {"AULAR", "AULAR", 8, true},
-          {"SESION", "SESION", 6, true},   {"TIPO", "TIPO", 4, true},
-          {"CON", "CON", 5, true},         {"CONFLEX", "CONFLEX", 6, true},
+  return {{"NUM", "NUM", 4, true},           {"ASIG", "ASIG", 8, true},
+          {"PROF", "PROF", 8, true},         {"PROFR", "PROFR", 8, true},
+          {"GRUP", "GRUP", 8, true},         {"GRUPR", "GRUPR", 8, true},
+          {"AULA", "AULA", 8, true},         {"AULAR", "AULAR", 8, true},
+          {"SESION", "SESION", 6, true},     {"TIPO", "TIPO", 4, true},
+          {"CON", "CON", 5, true},           {"CONFLEX", "CONFLEX", 6, true},
           {"NIVELCON", "NIVELCON", 6, true}, {"DIAHORA", "DIAHORA", 15, true}};
 }
 
@@ -315,7 +315,7 @@ QColor TMarcoSoluc::ColorTitulo(const std::string& campo) const {
   if (informe == nullptr) return ColorNegro();
   const QString nombre = QString::fromStdString(informe->nombreTabla + campo).toUpper();
   return nombre == QString::fromStdString(OrdenInformes).toUpper() ? QColor(255, 0, 0)
-                                                                    : ColorNegro();
+                                                                   : ColorNegro();
 }
 
 // ----------------------------------------------------- report row to panel
@@ -335,8 +335,7 @@ void TMarcoSoluc::MostrarSesionInforme() {
   }
   dbf::Cursor* tabla = clave.empty() ? nullptr : TablaInforme(clave);
   if (tabla == nullptr || !tabla->isOpen() || tabla->isEmpty()) return;
-  edicionSoluc().MostrarPanelInfoSesion(*this, static_cast<int>(tabla->fieldAsInt("POSICION")),
-                                        -1);
+  edicionSoluc().MostrarPanelInfoSesion(*this, static_cast<int>(tabla->fieldAsInt("POSICION")), -1);
 }
 
 // ---------------------------------------------------------------- labels

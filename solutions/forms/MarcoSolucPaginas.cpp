@@ -35,9 +35,9 @@ struct PaginaHorario {
   int vista;
   char clase;
 };
-constexpr PaginaHorario kPaginasHorario[] = {
-    {"TabProfe", 1, 'P'},  {"TabGrupo", 2, 'G'},  {"TabAula", 3, 'A'},
-    {"TabProfes", 4, 'P'}, {"TabGrupos", 5, 'G'}, {"TabAulas", 6, 'A'}};
+constexpr PaginaHorario kPaginasHorario[] = {{"TabProfe", 1, 'P'},  {"TabGrupo", 2, 'G'},
+                                             {"TabAula", 3, 'A'},   {"TabProfes", 4, 'P'},
+                                             {"TabGrupos", 5, 'G'}, {"TabAulas", 6, 'A'}};
 
 const PaginaHorario* PaginaDe(const QString& nombre) {
   for (const PaginaHorario& p : kPaginasHorario)
@@ -132,9 +132,10 @@ void TMarcoSoluc::PrepararRejilla(RejillaHorario& rejilla, ConfCelda& conf, int 
   const QFontMetrics medidas(fuente);
   MedidaFuente medida;
   medida.PuntosPorPulgada = rejilla.logicalDpiY();
-  medida.AltoPixeles = fuente.pointSizeF() > 0
-                           ? static_cast<int>(fuente.pointSizeF() * medida.PuntosPorPulgada / 72 + 0.5)
-                           : medidas.height();
+  medida.AltoPixeles =
+      fuente.pointSizeF() > 0
+          ? static_cast<int>(fuente.pointSizeF() * medida.PuntosPorPulgada / 72 + 0.5)
+          : medidas.height();
   medida.AnchoTexto = [medidas](const std::string& texto) {
     return medidas.horizontalAdvance(cp1252::toUnicode(texto));
   };
@@ -233,9 +234,9 @@ void TMarcoSoluc::AjustarVentanaPrincipal(bool activando) {
   Visible(principal_, "PanelSBSoluc", true);
   Visible(principal_, "PanelSBDatos", false);
   Visible(principal_, "MEditar", false);
-  for (const char* item : {"MMover", "MPonerNoColocadas", "MPonerEditada", "MMoverNoCondic",
-                           "MMoverMarcadas", "MMoverEditada", "MReorganizarSistema",
-                           "MPonerActual"})
+  for (const char* item :
+       {"MMover", "MPonerNoColocadas", "MPonerEditada", "MMoverNoCondic", "MMoverMarcadas",
+        "MMoverEditada", "MReorganizarSistema", "MPonerActual"})
     Habilitado(principal_, item, true);
   if (auto* buscar = DeLaVentana<QWidget>(principal_, "FormBuscar")) buscar->hide();
 }
@@ -299,11 +300,11 @@ void TMarcoSoluc::PageControlEnter() {
   if (DataMod != nullptr) {
     for (TablaDatos* t :
          {&DataMod->TablaProf, &DataMod->TablaGrup, &DataMod->TablaAula, &DataMod->TablaAsig}) {
-      if (t->state() == dbf::CursorState::Edit || t->state() == dbf::CursorState::Insert)
-        t->post();
+      if (t->state() == dbf::CursorState::Edit || t->state() == dbf::CursorState::Insert) t->post();
     }
-    const std::pair<Navegacion*, TablaDatos*> pares[] = {
-        {&prof_, &DataMod->TablaProf}, {&grup_, &DataMod->TablaGrup}, {&aula_, &DataMod->TablaAula}};
+    const std::pair<Navegacion*, TablaDatos*> pares[] = {{&prof_, &DataMod->TablaProf},
+                                                         {&grup_, &DataMod->TablaGrup},
+                                                         {&aula_, &DataMod->TablaAula}};
     for (auto [n, t] : pares) {
       if (n->tabla->isOpen() && t->isOpen() && !t->indexName().empty() &&
           n->tabla->indexName() != t->indexName())
@@ -337,8 +338,8 @@ void TMarcoSoluc::PageControlOtrosChange() {
 
 void TMarcoSoluc::PageControlOtrosEnter() {
   static const std::pair<const char*, const char*> kClaves[] = {
-      {"TabFijas", "fijas"},       {"TabLibres", "libres"},       {"TabMarcadas", "marcadas"},
-      {"TabNoPrefer", "nopref"},   {"TabNoProhib", "noprohib"},   {"TabNoAlter", "noalter"},
+      {"TabFijas", "fijas"},         {"TabLibres", "libres"},     {"TabMarcadas", "marcadas"},
+      {"TabNoPrefer", "nopref"},     {"TabNoProhib", "noprohib"}, {"TabNoAlter", "noalter"},
       {"TabInfHorProf", "infoprof"}, {"TabProfDisp", "profdisp"}};
   const QString sub = PaginaOtrosActual();
   for (const auto& [pagina, clave] : kClaves)

@@ -160,8 +160,8 @@ void RejillaHorario::scrollContentsBy(int, int) { viewport()->update(); }
 
 void RejillaHorario::mousePressEvent(QMouseEvent* evento) {
   setFocus(Qt::MouseFocusReason);
-  if (auto celda = CellAt(evento->position().toPoint()); celda && celda->Columna > 0 &&
-                                                         celda->Fila > 0) {
+  if (auto celda = CellAt(evento->position().toPoint());
+      celda && celda->Columna > 0 && celda->Fila > 0) {
     col_ = celda->Columna;
     fila_ = celda->Fila;
     viewport()->update();

@@ -30,8 +30,8 @@ bool Visible(const Grid& rejilla, const std::string& campo) {
 TEST_F(MarcoInformesTest, SubPagesOfTheOtherReportsSetTheReportKey) {
   TMarcoSoluc* vista = Abrir();
   const std::pair<const char*, const char*> casos[] = {
-      {"TabFijas", "fijas"},         {"TabMarcadas", "marcadas"},  {"TabLibres", "libres"},
-      {"TabNoProhib", "noprohib"},   {"TabNoPrefer", "nopref"},    {"TabNoAlter", "noalter"},
+      {"TabFijas", "fijas"},         {"TabMarcadas", "marcadas"}, {"TabLibres", "libres"},
+      {"TabNoProhib", "noprohib"},   {"TabNoPrefer", "nopref"},   {"TabNoAlter", "noalter"},
       {"TabInfHorProf", "infoprof"}, {"TabProfDisp", "profdisp"}};
   for (const auto& [pagina, clave] : casos) {
     MostrarOtros(vista, pagina);
@@ -67,9 +67,8 @@ TEST_F(MarcoInformesTest, AvailabilityTitlesSortOnlyTheColumnsThatHaveAnIndex) {
 TEST_F(MarcoInformesTest, FlexibleColumnsAndAvailabilitySlotsFollowTheSchool) {
   UsarConexFlex = 0;
   TMarcoSoluc* vista = Abrir();
-  for (const char* nombre : {"DBGridSinColocar", "DBGridColocadas", "DBGridFijas",
-                             "DBGridMarcadas", "DBGridReasig", "DBGridNoProhib", "DBGridNoPref",
-                             "DBGridNoAlter"}) {
+  for (const char* nombre : {"DBGridSinColocar", "DBGridColocadas", "DBGridFijas", "DBGridMarcadas",
+                             "DBGridReasig", "DBGridNoProhib", "DBGridNoPref", "DBGridNoAlter"}) {
     const Grid* rejilla = vista->findChild<Grid*>(nombre);
     ASSERT_NE(rejilla, nullptr) << nombre;
     EXPECT_FALSE(Visible(*rejilla, "CONFLEX")) << nombre;
@@ -130,7 +129,8 @@ TEST_F(MarcoInformesTest, TheCommentsPageHidesEditAndCopyAndDisablesPrinting) {
     vista->MostrarPagina(pagina);
     EXPECT_TRUE(imprimir->isEnabled()) << pagina;
     EXPECT_FALSE(boton("SpeedButtonEditar")->isHidden()) << pagina;
-    const bool horario = std::string(pagina).find("TabProfe") == 0 || std::string(pagina) == "TabAulas";
+    const bool horario =
+        std::string(pagina).find("TabProfe") == 0 || std::string(pagina) == "TabAulas";
     EXPECT_EQ(boton("SpeedButtonCopiaClip")->isHidden(), !horario) << pagina;
   }
 }

@@ -3,8 +3,8 @@
 #include <QTabWidget>
 
 #include "dataentry/PuenteEntidades.h"
-#include "model/ListaEntidades.h"
 #include "generation/Generar.h"
+#include "model/ListaEntidades.h"
 #include "platform/widgets/Navigator.h"
 #include "solutions/forms/RejillaHorario.h"
 #include "tests/solutions/forms/MarcoSolucPrueba.h"
