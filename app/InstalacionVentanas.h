@@ -37,6 +37,21 @@ class InstalacionGenerar;
 class ServiciosAlmacen;
 class TDataMod;
 
+// Installs the solution views' factory for its lifetime when no other is
+// installed, and leaves an installed one alone.
+class FabricaSolucPropia {
+ public:
+  FabricaSolucPropia() : anterior_(FijarFabricaMarcoSoluc(&CrearVistaSolucion)) {
+    if (anterior_ != nullptr) FijarFabricaMarcoSoluc(anterior_);
+  }
+  ~FabricaSolucPropia() { FijarFabricaMarcoSoluc(anterior_); }
+  FabricaSolucPropia(const FabricaSolucPropia&) = delete;
+  FabricaSolucPropia& operator=(const FabricaSolucPropia&) = delete;
+
+ private:
+  FabricaMarcoSoluc anterior_;
+};
+
 class InstalacionVentanas {
  public:
   // `ventana` owns the message boxes and carries the status bar; `datos` is
@@ -64,9 +79,9 @@ class InstalacionVentanas {
   Instalacion<ServiciosShell, FijarServiciosShell> shellInstalado_;
   Instalacion<VentanaConfiguracion, FijarVentanaConfiguracion> configuracionInstalada_;
   Instalacion<std::string(), FijarRutaArchivoIdioma> idiomaInstalado_;
-  // The solution views: their factory and their services to the model.
-  Instalacion<QWidget*(QWidget*, int), FijarFabricaMarcoSoluc> fabricaSolucInstalada_{
-      &CrearVistaSolucion};
+  // The solution views: their factory (unless one is installed already, as
+  // a test of the main window does) and their services to the model.
+  FabricaSolucPropia fabricaSoluc_;
   ServiciosSolucQt soluc_;
   Instalacion<ServiciosSoluc, FijarServiciosSoluc> solucInstalado_{&soluc_};
   // Last in, first out: the generation window goes before everything else.

@@ -125,6 +125,8 @@ TMarcoSoluc::TMarcoSoluc(QWidget* principal, int ranura)
 }
 
 TMarcoSoluc::~TMarcoSoluc() {
+  // Focus moves while the widgets go: the view no longer listens.
+  disconnect(qApp, nullptr, this, nullptr);
   // The grids and sources go before the tables they follow.
   informes_.clear();
   for (Navegacion* n : {&prof_, &grup_, &aula_}) {

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <atomic>
 #include <system_error>
 
@@ -24,6 +25,7 @@ void MarcoSolucPrueba::SetUp() {
   datos = std::make_unique<TDataMod>();
   juego = std::make_unique<JuegoGuionizado>();
   solucInstalado_ = std::make_unique<Instalacion<ServiciosSoluc, FijarServiciosSoluc>>(&soluc);
+  OrdenInformes.clear();
   principal = std::make_unique<QWidget>();
   principal->resize(900, 600);
   CargarTablas();
@@ -52,9 +54,15 @@ void MarcoSolucPrueba::CargarTablas() {
 
 TMarcoSoluc* MarcoSolucPrueba::Abrir(int ranura) {
   auto* vista = new TMarcoSoluc(principal.get(), ranura);
-  if (ranura > 0) vista->setParent(principal.get(), Qt::Window | Qt::WindowStaysOnTopHint);
-  vista->resize(880, 560);
+  if (ranura > 0) {
+    vista->setParent(principal.get(), Qt::Window | Qt::WindowStaysOnTopHint);
+    vista->resize(880, 560);
+  } else {
+    vista->setGeometry(0, 0, 880, 560);
+    principal->show();
+  }
   vista->show();
+  QCoreApplication::processEvents();
   return vista;
 }
 

@@ -134,10 +134,10 @@ int RegenerarContando() {
 
 TEST_F(MarcoSolucTest, ActivationRegeneratesOnceWhenTheModelIsBehind) {
   Instalacion<int(), FijarRegenerar> regenerar(&RegenerarContando);
-  regeneraciones = 0;
   TMarcoSoluc* vista = Abrir();
   ReorganizacionAutomatica = 1;
   ModeloRegenerado = 0;
+  regeneraciones = 0;
   vista->FormActivate();
   vista->FormActivate();
   EXPECT_EQ(regeneraciones, 1);
