@@ -84,6 +84,9 @@ class InstalacionVentanas {
   FabricaSolucPropia fabricaSoluc_;
   ServiciosSolucQt soluc_;
   Instalacion<ServiciosSoluc, FijarServiciosSoluc> solucInstalado_{&soluc_};
+  // The data view is built by its own folder; only with a data module.
+  using InstalacionMarcoDatos = Instalacion<QWidget*(QWidget*, int), FijarFabricaMarcoDatos>;
+  std::unique_ptr<InstalacionMarcoDatos> marcoDatosInstalado_;
   // Last in, first out: the generation window goes before everything else.
   std::unique_ptr<InstalacionGenerar> generar_;
 };
