@@ -41,7 +41,7 @@ void ReleerLineas(dbf::Cursor& tabla, TablaDatos& otra, bool subrejilla, dbf::Bo
   otra.Cerrar();
   NumLineas = 0;
   LeerFilas(tabla, CapLineas, [](dbf::Cursor& t, int id) { LeerRegistroAsig(t, id); });
-  if (reabrir) otra.Abrir();
+  if (reabrir) Comprobado(otra.Abrir(), otra.Archivo());
   ComprobarAsig();
   if (subrejilla)
     tabla.first();
@@ -65,7 +65,7 @@ ResultadoOrden OrdenarPorTitulo(PaginaMarco pagina, const std::string& campo) {
   screen().setBusy(true);
   GrabarPendiente(*tabla);
   const dbf::Bookmark fila = tabla->bookmark();
-  tabla->setIndex(resultado.campo);
+  Comprobado(tabla->setIndex(resultado.campo), tabla->tableName());
   CampoOrden(pagina) = resultado.campo;
   Renumerar(*tabla);
   serviciosShell().ReiniciarErrores();

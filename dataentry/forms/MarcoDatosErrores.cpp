@@ -4,6 +4,7 @@
 #include <QSplitter>
 #include <QTabWidget>
 
+#include "dataentry/PuenteComun.h"
 #include "dataentry/forms/ExtensionesMarcoDatos.h"
 #include "dataentry/forms/MarcoDatos.h"
 #include "dataentry/forms/SaltosErrores.h"
@@ -50,7 +51,7 @@ SaltoError Salto(SaltoSimple s) {
   return [s](TMarcoDatos& marco, int linea, int item) {
     marco.MostrarPagina(s.pagina);
     zel::TablaDatos& tabla = zel::DataMod->*s.tabla;
-    tabla.Abrir();
+    zel::Comprobado(tabla.Abrir(), tabla.Archivo());
     IrALinea(tabla, linea);
     if (s.rejilla != nullptr) SeleccionarColumna(marco, s.rejilla, s.objetoTabla, tabla, item);
     tabla.enableControls();
@@ -81,7 +82,7 @@ void InstalarSaltosSimples() {
 
 void TMarcoDatos::CrearListaErrores() {
   zel::TablaDatos& errores = zel::DataMod->TablaErrores;
-  errores.Abrir();
+  zel::Comprobado(errores.Abrir(), errores.Archivo());
   fuenteErrores_ = std::make_unique<zel::DataSource>(errores);
   gridErrores_ = new zel::Grid(*fuenteErrores_, splitErrores_);
   gridErrores_->setObjectName("gridErrores");

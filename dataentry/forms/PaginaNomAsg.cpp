@@ -100,7 +100,7 @@ TPaginaNomAsg::~TPaginaNomAsg() {
 
 void TPaginaNomAsg::Mostrar() {
   zel::TablaDatos& tabla = zel::DataMod->TablaNomAsg;
-  tabla.Abrir();
+  zel::Comprobado(tabla.Abrir(), tabla.Archivo());
   zel::Marco().TablaActual = &tabla;
   zel::Marco().TablaMaestra = nullptr;
   marco_.RejillaActual = grid_;
@@ -111,12 +111,12 @@ void TPaginaNomAsg::Mostrar() {
     HabilitarEdicion(marco_, marco_.Principal(), "MInsertar", true);
   }
   DataSourceNomAsgDataChange();
-  tabla.setIndex(zel::CampoOrden(zel::PaginaMarco::NomAsg));
+  zel::Comprobado(tabla.setIndex(zel::CampoOrden(zel::PaginaMarco::NomAsg)), tabla.tableName());
   zel::Renumerar(tabla);
   // Without any name the page opens on a new row, ready to be typed (after
   // the renumbering, which would drop a row nothing has been typed into).
   if (zel::NumNomAsig == 0) {
-    tabla.append();
+    zel::Comprobado(tabla.append(), tabla);
     grid_->dataModel().refresh();
   }
 }

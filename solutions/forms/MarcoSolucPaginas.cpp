@@ -24,6 +24,7 @@
 #include "solutions/forms/MarcoSoluc.h"
 #include "solutions/forms/PintorCelda.h"
 #include "solutions/forms/RejillaHorario.h"
+#include "storage/MensajesAlmacen.h"
 #include "storage/ModuloDatos.h"
 
 namespace zel {
@@ -300,7 +301,11 @@ void TMarcoSoluc::PageControlEnter() {
   if (DataMod != nullptr) {
     for (TablaDatos* t :
          {&DataMod->TablaProf, &DataMod->TablaGrup, &DataMod->TablaAula, &DataMod->TablaAsig}) {
-      if (t->state() == dbf::CursorState::Edit || t->state() == dbf::CursorState::Insert) t->post();
+      // A row the table refuses is told (a refusal by the table's own event
+      // has been told by the event).
+      if ((t->state() == dbf::CursorState::Edit || t->state() == dbf::CursorState::Insert) &&
+          !t->post() && !t->lastError().empty())
+        almacen::FalloEscrituraTabla(t->tableName(), t->lastError());
     }
     const std::pair<Navegacion*, TablaDatos*> pares[] = {{&prof_, &DataMod->TablaProf},
                                                          {&grup_, &DataMod->TablaGrup},

@@ -95,7 +95,7 @@ TEST_F(OrdenSeleccionTest, SortingATeachersSubGridKeepsTheOtherLinesInTheModel) 
 
 TEST_F(OrdenSeleccionTest, ShiftWalksFromTheSelectionToTheClickedRow) {
   dbf::Cursor& tabla = M().TablaAsig;
-  tabla.setIndex("N");
+  ASSERT_TRUE(tabla.setIndex("N"));
   std::vector<dbf::Bookmark> filas;
   for (tabla.first(); !tabla.eof(); tabla.next()) filas.push_back(tabla.bookmark());
   struct Caso {

@@ -104,7 +104,7 @@ TEST_F(PaginaNomAsgTest, ARenamedAbbreviationReachesEveryLineOfTheName) {
   std::sort(asig.begin(), asig.end());
   EXPECT_EQ(asig, (std::vector<std::string>{"LEN", "MTM", "MTM", "MTM"}));
   TablaDatos& asigProf = M().TablaAsigProf;
-  asigProf.Abrir();
+  ASSERT_TRUE(asigProf.Abrir());
   asigProf.first();
   EXPECT_EQ(asigProf.fieldAsString("ASIG"), "MTM");
 }
