@@ -78,7 +78,8 @@ TEST(TeclaRejilla, FiltersTheNumericAndSessionColumns) {
       {"NALUM", '7', true, '7'},      {"NALUM", '"', false, '"'},    {"NCON", '.', false, '.'},
       {"NCONFLEX", 'x', false, 'x'},  {"NCON", '\t', false, '\t'},   {"NCON", '\b', true, '\b'},
       {"ASIG", ' ', true, ' '},       {"ASIG", '"', true, '"'},      {"ASIG", '(', true, '('},
-      {"PROF", '\x01', true, '\x01'},
+      {"PROF", '\x01', true, '\x01'},   {"NHORAS", '\xBD', true, '\xBD'},
+      {"NALUM", '\xBD', false, '\xBD'},
   };
   for (const Caso& caso : casos) {
     char tecla = caso.tecla;
