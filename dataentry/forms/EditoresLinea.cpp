@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "dataentry/TablaMatIB.h"
+#include "dataentry/forms/TraductorMatIB.h"
+#include "model/Carpetas.h"
 #include "platform/widgets/FixedComboDelegate.h"
 #include "platform/widgets/MaskedTextDelegate.h"
 #include "storage/CamposDeclarados.h"
@@ -13,6 +14,13 @@ namespace zel {
 namespace {
 
 const std::vector<GridColumn> kColumnasNombre = {{"ABREV", "Abrev", 10}, {"NOMBRE", "Nombre", 30}};
+
+// The presence test of the translator table, on the folder the data view
+// opens it from.
+bool ExisteMatIB() {
+  const std::string carpeta = CarpetaTemporal();
+  return !carpeta.empty() && dbf::Database(carpeta).tableExists("MatIB.dbf");
+}
 
 std::string FiltroNivelCurso(const std::string& nivel, const std::string& curso) {
   return "NIVEL=" + dbf::quoteLiteral(nivel) + " AND CURSO=" + dbf::quoteLiteral(curso);
@@ -73,8 +81,7 @@ void EditoresLinea::Enlazar(Grid& rejilla) {
     wwDBLookupComboDlgNomAsgEnter(marco_, editor, nomAsg_);
   };
   rejilla.SetColumnDelegate("ASIG", asig);
-  rejilla.SetColumnDelegate("GRUP",
-                            Dialogo(rejilla, grup_, "wwDBLookupComboDlgGrupos", "Grupos"));
+  rejilla.SetColumnDelegate("GRUP", Dialogo(rejilla, grup_, "wwDBLookupComboDlgGrupos", "Grupos"));
   rejilla.SetColumnDelegate("PROF",
                             Dialogo(rejilla, prof_, "wwDBLookupComboDlgProfes", "Profesores"));
   for (int i = 0; i < 5; ++i) {
@@ -106,7 +113,7 @@ void EditoresLinea::Enlazar(Grid& rejilla) {
 
 DataSource* FuenteMatIB() {
   static std::unique_ptr<DataSource> fuente;
-  dbf::Cursor* tabla = TablaMatIB();
+  dbf::Cursor* tabla = ::TablaMatIB();
   if (tabla == nullptr) {
     fuente.reset();
     return nullptr;

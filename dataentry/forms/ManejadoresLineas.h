@@ -5,10 +5,12 @@
 // assignment grid, TablaAsigEstruct for the sub-grids):
 //
 //   fuente.onDataChange = [&](const std::string&) {
-//     zel::DatosLineaCambiados(marco, DataMod->TablaAsigEstruct);  // DataSourceAsigEstructDataChange
+//     zel::DatosLineaCambiados(marco, DataMod->TablaAsigEstruct);  //
+//     DataSourceAsigEstructDataChange
 //   };
 //   connect(rejilla.selectionModel(), &QItemSelectionModel::currentChanged, [&] {
-//     zel::CeldaLineaCambiada(marco, DataMod->TablaAsigEstruct, false);  // DBGridAsigEstructCellChanged
+//     zel::CeldaLineaCambiada(marco, DataMod->TablaAsigEstruct, false);  //
+//     DBGridAsigEstructCellChanged
 //   });
 
 #include "dataentry/forms/MarcoRejillas.h"

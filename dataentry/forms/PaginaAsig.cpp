@@ -12,6 +12,8 @@
 #include <cstdio>
 
 #include "dataentry/NucleoMarco.h"
+#include "dataentry/OrdenTitulo.h"
+#include "dataentry/PuenteComun.h"
 #include "dataentry/ReglasAsig.h"
 #include "dataentry/forms/ComportamientoRejilla.h"
 #include "dataentry/forms/EditoresLinea.h"
@@ -49,7 +51,7 @@ bool Dentro(const QWidget* contenedor, const QWidget* w) {
 }  // namespace
 
 PaginaAsig::PaginaAsig(MarcoRejillas& marco, QWidget* parent)
-    : QWidget(parent), marco_(marco), fuente_(DataMod->TablaAsig) {
+    : PaginaEnchufada(parent), marco_(marco), fuente_(DataMod->TablaAsig) {
   setObjectName("TabAsig");
   fuente_.setObjectName("DataSourceAsig");
   rejilla_ = new Grid(fuente_, this);
@@ -84,11 +86,12 @@ PaginaAsig::PaginaAsig(MarcoRejillas& marco, QWidget* parent)
   fuente_.onDataChange = [this](const std::string&) { DataSourceAsigDataChange(); };
   connect(rejilla_->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this] { DBGridAsigCellChanged(); });
-  enfoque_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* ahora) {
-    const bool estaba = Dentro(rejilla_, antes), esta = Dentro(rejilla_, ahora);
-    if (!estaba && esta) DBGridAsigEnter();
-    if (estaba && !esta) DBGridAsigExit();
-  });
+  enfoque_ =
+      connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* ahora) {
+        const bool estaba = Dentro(rejilla_, antes), esta = Dentro(rejilla_, ahora);
+        if (!estaba && esta) DBGridAsigEnter();
+        if (estaba && !esta) DBGridAsigExit();
+      });
 }
 
 PaginaAsig::~PaginaAsig() {
@@ -153,9 +156,9 @@ void PaginaAsig::TabAsigShow() {
   marco_.FijarRejillaActual(rejilla_);
 
   marco_.DesactivarEdicion();
-  for (ComandoDatos c : {ComandoDatos::Buscar, ComandoDatos::BotonFiltro,
-                         ComandoDatos::SuprimirLinea, ComandoDatos::InsertarLinea,
-                         ComandoDatos::DuplicarLinea, ComandoDatos::ReplicarLinea})
+  for (ComandoDatos c :
+       {ComandoDatos::Buscar, ComandoDatos::BotonFiltro, ComandoDatos::SuprimirLinea,
+        ComandoDatos::InsertarLinea, ComandoDatos::DuplicarLinea, ComandoDatos::ReplicarLinea})
     marco_.HabilitarComando(c, true);
   if (botonIndicador_ != nullptr)
     botonIndicador_->setEnabled(dialogoFiltro_->Criteria().count() > 0);
@@ -206,6 +209,26 @@ void PaginaAsig::RellenarCajas() {
     }
   cbConex_->setEditText(conexion);
   rellenando_ = false;
+}
+
+void PaginaAsig::TrasCambio() {
+  if (ErroresEnAsig) {
+    marco_.HabilitarComando(ComandoDatos::Filtro, false);
+    barra_->hide();
+  } else {
+    marco_.HabilitarComando(ComandoDatos::Filtro, true);
+    barra_->show();
+    if (DataMod->TablaAsig.filtered())
+      marco_.HabilitarComando(ComandoDatos::Filtro, false);
+    else if (dialogoFiltro_->Criteria().count() > 0)
+      barra_->hide();
+  }
+  if (EsTablaDeLineas(Marco().TablaActual))
+    PonerTitulosOrden(*rejilla_, CampoOrden(PaginaMarco::Asig));
+}
+
+void PaginaAsig::Salir() {
+  if (DataMod->TablaAsig.isOpen()) GrabarPendiente(DataMod->TablaAsig);
 }
 
 // ---- focus -----------------------------------------------------------------
@@ -292,9 +315,7 @@ void PaginaAsig::QuitarFiltroAsig() {
 
 std::string PaginaAsig::OrdenPaginaAsig() const { return CampoOrden(PaginaMarco::Asig); }
 
-bool PaginaAsig::PaginaActualEsAsig() const {
-  return marco_.PaginaActual() == PaginaMarco::Asig;
-}
+bool PaginaAsig::PaginaActualEsAsig() const { return marco_.PaginaActual() == PaginaMarco::Asig; }
 
 void PaginaAsig::PaginaActualAAsig() { marco_.MostrarPagina(PaginaMarco::Asig); }
 

@@ -7,21 +7,21 @@
 // the shared behaviour of the data grids (ComportamientoRejilla.h) and the
 // line editors (EditoresLinea.h).
 //
-//   zel::PaginaAsig* pagina = new zel::PaginaAsig(marco, pageControl);
-//   pageControl->addTab(pagina, "Asignaturas");
-//   // when the tab is shown:           pagina->TabAsigShow();
+//   EnchufarPaginaAsig(marcoDatos);  // plugs it into its tab (EnchufeAsig.h)
+//   // when the tab is shown:           pagina->TabAsigShow();   (Mostrar)
+//   // after the planner's page change: pagina->TrasCambio();
 //   // the data view's ServiciosDatos:  pagina->Filtros(), pagina->QuitarFiltroAsig(), ...
 //   // the errors list, TABLA "ASIG":   pagina->SaltoError(linea, otraPagina);
 //
 // The page keeps nothing but its boxes' texts: the filter survives page
 // changes because TabAsigShow applies the boxes again.
 
-#include <QWidget>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "dataentry/forms/MarcoRejillas.h"
+#include "dataentry/forms/PaginaEnchufada.h"
 #include "model/Seams.h"
 #include "platform/widgets/DataSource.h"
 
@@ -36,11 +36,21 @@ class EditoresLinea;
 class FilterDialog;
 class Grid;
 
-class PaginaAsig : public QWidget {
+class PaginaAsig : public PaginaEnchufada {
   Q_OBJECT
  public:
   explicit PaginaAsig(MarcoRejillas& marco, QWidget* parent = nullptr);
   ~PaginaAsig() override;
+
+  // ---- as a page of the data view ----
+  void Mostrar() override { TabAsigShow(); }
+  // The page-change steps of this page: the filter bar and command by the
+  // state of the lines' errors and filters, and the entity titles by the
+  // page's sort field.
+  void TrasCambio() override;
+  // Pending edits are posted when the focus leaves the page.
+  void Salir() override;
+  Grid* Rejilla() const override { return rejilla_; }
 
   Grid& DBGridAsig() const { return *rejilla_; }
   DataSource& DataSourceAsig() { return fuente_; }

@@ -2,9 +2,14 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <tuple>
 
 #include "dataentry/ReglasAsig.h"
+#include "dataentry/forms/EditoresLinea.h"
+#include "dataentry/forms/TraductorMatIB.h"
+#include "model/Carpetas.h"
 #include "platform/widgets/FilterDialog.h"
+#include "platform/widgets/LookupDialogDelegate.h"
 #include "tests/dataentry/forms/PaginaAsigPrueba.h"
 
 namespace zel {
@@ -94,9 +99,9 @@ TEST_F(PaginaAsigPrueba, TheBoxesFilterByEachColumn) {
     QString texto;
     std::vector<int> lineas;
   } casos[] = {
-      {"CBAsigFiltro", "MAT", {0, 2}},   {"CBProfFiltro", "d'Alba", {1}},
-      {"CBGrupFiltro", "1A", {3, 0}},    {"CBAulaFiltro", "B1", {0}},
-      {"CBConexFiltro", "5", {2}},       {"CBConexFiltro", "x", {1, 3, 0, 2}},
+      {"CBAsigFiltro", "MAT", {0, 2}}, {"CBProfFiltro", "d'Alba", {1}},
+      {"CBGrupFiltro", "1A", {3, 0}},  {"CBAulaFiltro", "B1", {0}},
+      {"CBConexFiltro", "5", {2}},     {"CBConexFiltro", "x", {1, 3, 0, 2}},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.caja);
@@ -140,7 +145,9 @@ TEST_F(PaginaAsigPrueba, TitleClicksSortAndShowTheOrder) {
     return Rejilla().model()->headerData(Columna(campo), Qt::Horizontal).toString();
   };
   auto color = [&](const char* campo) {
-    return Rejilla().model()->headerData(Columna(campo), Qt::Horizontal, Qt::ForegroundRole)
+    return Rejilla()
+        .model()
+        ->headerData(Columna(campo), Qt::Horizontal, Qt::ForegroundRole)
         .value<QColor>();
   };
   for (const char* esperado : {"Prof.\n(abr)", "Prof.\n(num)", "Prof.\n(abr)"}) {
@@ -169,7 +176,8 @@ TEST_F(PaginaAsigPrueba, RowsAreSelectedWithCtrlAndShift) {
   };
   auto filas = [&] {
     std::vector<int> f;
-    for (dbf::Bookmark b : Rejilla().SelectedList()) f.push_back(Rejilla().dataModel().rowOfBookmark(b));
+    for (dbf::Bookmark b : Rejilla().SelectedList())
+      f.push_back(Rejilla().dataModel().rowOfBookmark(b));
     std::sort(f.begin(), f.end());
     return f;
   };
@@ -222,7 +230,12 @@ TEST_F(PaginaAsigPrueba, ANconCellOfZeroKeepsTheGridsColours) {
   M().TablaAsig.enableControls();
   Rejilla().dataModel().refresh();
   EXPECT_EQ(Celda(0, "NCON"), "000");
-  EXPECT_FALSE(Rejilla().model()->index(0, Columna("NCON")).data(Qt::BackgroundRole).value<QColor>().isValid());
+  EXPECT_FALSE(Rejilla()
+                   .model()
+                   ->index(0, Columna("NCON"))
+                   .data(Qt::BackgroundRole)
+                   .value<QColor>()
+                   .isValid());
 }
 
 TEST_F(PaginaAsigPrueba, OptionalColumnsFollowTheOptionsInEveryLineGrid) {
@@ -271,6 +284,68 @@ TEST_F(PaginaAsigPrueba, TheErrorJumpDropsTheFilterAndCountsInThePagesOrder) {
   EXPECT_EQ(M().TablaAsig.fieldAsString("N"), "4");
   EXPECT_EQ(M().TablaAsig.fieldAsInt("ID"), 2);  // LEN, LEN, MAT, MAT: the fourth
   EXPECT_EQ(Rejilla().CurrentField(), "EDIFICIO");
+}
+
+}  // namespace
+}  // namespace zel
+
+namespace zel {
+namespace {
+
+using prueba::PaginaAsigPrueba;
+
+// The translator table in the scratch folder: MAT and FIS for level 1 of
+// ESO, LAT for level 2 of BAC.
+class TraductorPrueba : public PaginaAsigPrueba {
+ protected:
+  void CrearMatIB() {
+    const dbf::Database carpeta(CarpetaTemporal());
+    ASSERT_TRUE(carpeta.createTable(
+        "MatIB.dbf",
+        {dbf::FieldDef::C("ABREV", 10), dbf::FieldDef::C("NIVEL", 5), dbf::FieldDef::C("CURSO", 3)},
+        {dbf::TagDef::on("ABREV")}));
+    dbf::Cursor tabla;
+    ASSERT_TRUE(tabla.open(carpeta, "MatIB.dbf"));
+    for (auto [abrev, nivel, curso] : {std::tuple{"MAT", "1", "ESO"}, std::tuple{"FIS", "1", "ESO"},
+                                       std::tuple{"LAT", "2", "BAC"}}) {
+      tabla.append();
+      tabla.setFieldString("ABREV", abrev);
+      tabla.setFieldString("NIVEL", nivel);
+      tabla.setFieldString("CURSO", curso);
+      ASSERT_TRUE(tabla.post());
+    }
+  }
+  void TearDown() override {
+    CerrarTraductorMatIB();
+    PaginaAsigPrueba::TearDown();
+  }
+
+  // Enters the subject editor on line `id`; the abbreviations it offers.
+  std::vector<std::string> Ofrecidas(int id) {
+    IrA(FilaDeLinea(id), "EDIFICIO");
+    auto* editor = Rejilla().findChild<LookupDialogDelegate*>("wwDBLookupComboDlgNomAsg");
+    wwDBLookupComboDlgNomAsgEnter(marco_, *editor, pagina_->Editores().ListaNomAsg());
+    dbf::Cursor& lista = *editor->List().cursor();
+    std::vector<std::string> abrevs;
+    for (int p = 0; p < lista.rowCountInOrder(); ++p)
+      abrevs.push_back(lista.fieldAsStringOf(lista.bookmarkAt(p), "ABREV"));
+    return abrevs;
+  }
+};
+
+TEST_F(TraductorPrueba, WithoutTheFileEverySubjectNameIsOffered) {
+  EXPECT_EQ(Ofrecidas(0), (std::vector<std::string>{"LEN", "MAT", "TUT"}));
+}
+
+TEST_F(TraductorPrueba, TheFileOffersTheSubjectsOfTheGroupsLevelAndCourse) {
+  CrearMatIB();
+  AbrirTraductorMatIB();
+  ASSERT_NE(TablaMatIB(), nullptr);
+  EXPECT_EQ(Ofrecidas(0), (std::vector<std::string>{"FIS", "MAT"}));  // group 1A: 1 ESO
+  Fila(3, {{"GRUP", ""}});
+  EXPECT_EQ(Ofrecidas(3), std::vector<std::string>{"TUT"});  // no group: activities only
+  Fila(3, {{"GRUP", "X' OR NIVEL<>'"}});
+  EXPECT_EQ(Ofrecidas(3), std::vector<std::string>{"TUT"});
 }
 
 }  // namespace
