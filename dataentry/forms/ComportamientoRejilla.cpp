@@ -64,16 +64,17 @@ void Alternar(std::vector<dbf::Bookmark>& lista, dbf::Bookmark fila) {
     lista.push_back(fila);
 }
 
+// A Windows colour (0x00BBGGRR) as a screen colour.
+QColor ColorDeTabla(int32_t color) {
+  return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
 void ColoresDe(int32_t fondo, int32_t fuente, QColor& colorFondo, QColor& colorTexto) {
-  colorFondo = ColorWindows(fondo);
-  colorTexto = ColorWindows(fuente);
+  colorFondo = ColorDeTabla(fondo);
+  colorTexto = ColorDeTabla(fuente);
 }
 
 }  // namespace
-
-QColor ColorWindows(int32_t color) {
-  return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
-}
 
 void EnlazarRejilla(Grid& rejilla, MarcoRejillas& marco, OpcionesRejilla opciones) {
   rejilla.onCalcTitleColor = [&marco](const std::string& campo) {

@@ -92,7 +92,4 @@ std::vector<Grid*> RejillasDeLineas();
 // without undetermined rooms; shows them again once the option is on.
 void OcultarColumnasOpcionales();
 
-// A Windows colour (0x00BBGGRR) as a screen colour.
-QColor ColorWindows(int32_t color);
-
 }  // namespace zel
