@@ -1,6 +1,7 @@
 #include "dataentry/forms/ManejadoresLineas.h"
 
 #include "dataentry/PuenteAsig.h"
+#include "dataentry/PuenteComun.h"
 #include "dataentry/ReglasAsig.h"
 #include "model/Modelo.h"
 #include "model/Seams.h"
@@ -33,15 +34,12 @@ void CeldaLineaCambiada(MarcoRejillas& marco, dbf::Cursor& tabla, bool principal
       marco.ActualizarTituloBuscar();
     }
     if (tabla.fieldAsString("ASIG") == ".") {
-      tabla.edit();
-      tabla.setFieldString("ASIG", "-");
+      if (Comprobado(tabla.edit(), tabla)) tabla.setFieldString("ASIG", "-");
       return;
     }
     const std::string horas = tabla.fieldAsString("NHORAS");
-    if (!horas.empty() && tabla.fieldAsString("SESI").empty()) {
-      tabla.edit();
+    if (!horas.empty() && tabla.fieldAsString("SESI").empty() && Comprobado(tabla.edit(), tabla))
       tabla.setFieldString("SESI", SesionesPorDefecto(horas));
-    }
   }
   if (principal) DataMod->NFilaActual = static_cast<int>(tabla.fieldAsInt("N"));
 }

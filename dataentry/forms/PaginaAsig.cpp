@@ -149,8 +149,8 @@ void PaginaAsig::TabAsigShow() {
   m.TablaAsig.Cerrar();
   Marco().TablaMaestra = nullptr;
   Marco().TablaActual = &m.TablaAsig;
-  m.TablaAsig.Abrir();
-  m.TablaAsig.setIndex("N");
+  Comprobado(m.TablaAsig.Abrir(), m.TablaAsig.Archivo());
+  Comprobado(m.TablaAsig.setIndex("N"), m.TablaAsig.tableName());
   OcultarColumnasOpcionales();
   marco_.FijarPaginaActual(PaginaMarco::Asig);
   marco_.FijarRejillaActual(rejilla_);
@@ -165,7 +165,7 @@ void PaginaAsig::TabAsigShow() {
 
   RellenarCajas();
   ConstruirFiltroAsig();
-  m.TablaAsig.setIndex(CampoOrden(PaginaMarco::Asig));
+  Comprobado(m.TablaAsig.setIndex(CampoOrden(PaginaMarco::Asig)), m.TablaAsig.tableName());
   Renumerar(m.TablaAsig);
   // An empty document starts with one row ready to type (after the ordering,
   // which would otherwise drop the untouched row).
@@ -283,7 +283,7 @@ void PaginaAsig::CBFiltroChange() {
   if (ErroresEnAsig) return;
   ConstruirFiltroAsig();
   if (dbf::Cursor* tabla = Marco().TablaActual) {
-    tabla->setIndex(CampoOrden(PaginaMarco::Asig));
+    Comprobado(tabla->setIndex(CampoOrden(PaginaMarco::Asig)), tabla->tableName());
     Renumerar(*tabla);
   }
   if (DataMod->TablaAsig.filtered()) marco_.HabilitarComando(ComandoDatos::Filtro, false);
@@ -328,7 +328,7 @@ void PaginaAsig::SaltoError(int linea, bool otraPagina) {
     dialogoFiltro_->Apply();
     if (tabla.Abrir()) {
       tabla.setFiltered(false);
-      tabla.setIndex(CampoOrden(PaginaMarco::Asig));
+      Comprobado(tabla.setIndex(CampoOrden(PaginaMarco::Asig)), tabla.tableName());
       dbf::Cursor* anterior = Marco().TablaActual;
       Marco().TablaActual = &tabla;
       Renumerar();

@@ -137,9 +137,9 @@ class PaginaAsigPrueba : public MarcoPrueba {
     for (tabla.first(); !tabla.eof() && tabla.fieldAsInt("ID") != id;) tabla.next();
     {
       BanderaTemporal cargando(M().CargandoDatos, 1);
-      tabla.edit();
+      EXPECT_TRUE(tabla.edit());
       for (const auto& [campo, valor] : campos) tabla.setFieldString(campo, valor);
-      tabla.post();
+      EXPECT_TRUE(tabla.post()) << tabla.lastError();
     }
     LeerRegistroAsig(tabla, id);
     tabla.gotoBookmark(actual);

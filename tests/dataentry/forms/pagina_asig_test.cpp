@@ -224,9 +224,9 @@ TEST_F(PaginaAsigPrueba, CellColoursShowSelectionSubjectsAndConnections) {
 TEST_F(PaginaAsigPrueba, ANconCellOfZeroKeepsTheGridsColours) {
   M().TablaAsig.disableControls();
   M().TablaAsig.first();
-  M().TablaAsig.edit();
+  ASSERT_TRUE(M().TablaAsig.edit());
   M().TablaAsig.setFieldString("NCON", "000");
-  M().TablaAsig.post();
+  ASSERT_TRUE(M().TablaAsig.post());
   M().TablaAsig.enableControls();
   Rejilla().dataModel().refresh();
   EXPECT_EQ(Celda(0, "NCON"), "000");
@@ -261,7 +261,7 @@ TEST_F(PaginaAsigPrueba, ASubGridSelectsNothing) {
   Grid subrejilla(fuente);
   subrejilla.SetColumns(ColumnasLineas(true));
   EnlazarRejilla(subrejilla, marco_, OpcionesRejilla::Lineas());
-  M().TablaAsigEstruct.Abrir();
+  ASSERT_TRUE(M().TablaAsigEstruct.Abrir());
   Marco().TablaActual = &M().TablaAsigEstruct;
   marco_.FijarRejillaActual(&subrejilla);
   marco_.comandos[ComandoDatos::Seleccion] = true;
@@ -308,7 +308,7 @@ class TraductorPrueba : public PaginaAsigPrueba {
     ASSERT_TRUE(tabla.open(carpeta, "MatIB.dbf"));
     for (auto [abrev, nivel, curso] : {std::tuple{"MAT", "1", "ESO"}, std::tuple{"FIS", "1", "ESO"},
                                        std::tuple{"LAT", "2", "BAC"}}) {
-      tabla.append();
+      ASSERT_TRUE(tabla.append());
       tabla.setFieldString("ABREV", abrev);
       tabla.setFieldString("NIVEL", nivel);
       tabla.setFieldString("CURSO", curso);
