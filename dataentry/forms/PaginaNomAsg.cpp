@@ -4,11 +4,13 @@
 #include <QVBoxLayout>
 
 #include "dataentry/NucleoMarco.h"
+#include "dataentry/OrdenTitulo.h"
 #include "dataentry/PuenteAsig.h"
 #include "dataentry/PuenteAsigDepart.h"
 #include "dataentry/PuenteAsigProf.h"
 #include "dataentry/PuenteComun.h"
 #include "dataentry/PuenteNomAsg.h"
+#include "dataentry/ReglasRejilla.h"
 #include "dataentry/forms/ExtensionesMarcoDatos.h"
 #include "dataentry/forms/MarcoDatos.h"
 #include "dataentry/forms/MenusMarcoDatos.h"
@@ -91,6 +93,15 @@ TPaginaNomAsg::TPaginaNomAsg(TMarcoDatos& marco) : marco_(marco) {
     if (!campo.empty()) DBGridNomAsgFieldChanged(campo);
   };
   fuente_->onUpdateData = [this] { marco_.DataSourcesUpdateData(); };
+  // A title sorts the names by its field; the sort field's title is red.
+  grid_->onTitleButtonClick = [this](const std::string& campo) {
+    if (zel::OrdenarPorTitulo(zel::PaginaMarco::NomAsg, campo).hecho) marco_.AjustarPaneles();
+  };
+  grid_->onCalcTitleColor = [](const std::string& campo) {
+    return zel::TituloEnRojo(campo, zel::CampoOrden(zel::PaginaMarco::NomAsg), false)
+               ? QColor(Qt::red)
+               : QColor();
+  };
 }
 
 TPaginaNomAsg::~TPaginaNomAsg() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -157,6 +158,32 @@ TEST_F(PaginaNomAsgTest, WithoutSubjectNamesThePageOffersANewRow) {
   RejillaNomAsg rejilla(Crear());
   EXPECT_EQ(M().TablaNomAsg.state(), dbf::CursorState::Insert) << "ready to be typed";
   EXPECT_EQ(rejilla.grid().dataModel().rowCount(), 1);
+}
+
+}  // namespace
+}  // namespace zel
+
+namespace zel {
+namespace {
+
+TEST_F(PaginaNomAsgTest, ATitleSortsTheNamesByItsField) {
+  ConstructorEscuela e;
+  Escuela(e, 1);
+  std::strcpy(NomAsignaturas[0].NOMBRE, "Zoologia");
+  std::strcpy(NomAsignaturas[1].NOMBRE, "Arte");
+  std::strcpy(NomAsignaturas[2].NOMBRE, "Musica");
+  RejillaNomAsg rejilla(Crear());
+  ASSERT_TRUE(rejilla.grid().onTitleButtonClick);
+  rejilla.grid().onTitleButtonClick("NOMBRE");
+  EXPECT_EQ(CampoOrden(PaginaMarco::NomAsg), "NOMBRE");
+  EXPECT_EQ(rejilla.grid().onCalcTitleColor("NOMBRE"), QColor(Qt::red));
+  EXPECT_FALSE(rejilla.grid().onCalcTitleColor("ABREV").isValid());
+  std::vector<std::string> abrevs;
+  dbf::Cursor& tabla = M().TablaNomAsg;
+  for (tabla.first(); !tabla.eof(); tabla.next()) abrevs.push_back(tabla.fieldAsString("ABREV"));
+  EXPECT_EQ(abrevs, (std::vector<std::string>{"LEN", "REL", "MAT"})) << "Arte, Musica, Zoologia";
+  tabla.last();
+  EXPECT_EQ(tabla.fieldAsString("N"), "3") << "N follows the new order";
 }
 
 }  // namespace
