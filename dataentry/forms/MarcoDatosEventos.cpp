@@ -14,7 +14,7 @@
 #include "dataentry/NucleoMarco.h"
 #include "dataentry/OrdenTitulo.h"
 #include "dataentry/PuenteComun.h"
-#include "dataentry/ReglasRejilla.h"
+#include "dataentry/forms/ComportamientoRejilla.h"
 #include "dataentry/forms/ExtensionesMarcoDatos.h"
 #include "dataentry/forms/MarcoDatos.h"
 #include "dataentry/forms/MenusMarcoDatos.h"
@@ -218,11 +218,8 @@ void TMarcoDatos::PageControlChange() {
 // On a line grid the titles of the teacher, group and room columns show
 // whether the page sorts them by abbreviation or by number.
 void TMarcoDatos::TitularColumnasDeOrden(PaginaMarco pagina) {
-  const zel::dbf::Cursor* tabla = zel::Marco().TablaActual;
-  if (RejillaActual == nullptr || !zel::EsTablaDeLineas(tabla)) return;
-  for (const char* campo : {"PROF", "GRUP", "AULA0"})
-    if (RejillaActual->dataModel().columnOfField(campo) >= 0)
-      RejillaActual->SetColumnTitle(campo, zel::TituloColumnaOrden(campo, zel::CampoOrden(pagina)));
+  if (RejillaActual == nullptr || !zel::EsTablaDeLineas(zel::Marco().TablaActual)) return;
+  zel::PonerTitulosOrden(*RejillaActual, zel::CampoOrden(pagina));
 }
 
 void TMarcoDatos::PageControlEnter() {

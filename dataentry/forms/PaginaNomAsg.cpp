@@ -4,16 +4,16 @@
 #include <QVBoxLayout>
 
 #include "dataentry/NucleoMarco.h"
-#include "dataentry/OrdenTitulo.h"
 #include "dataentry/PuenteAsig.h"
 #include "dataentry/PuenteAsigDepart.h"
 #include "dataentry/PuenteAsigProf.h"
 #include "dataentry/PuenteComun.h"
 #include "dataentry/PuenteNomAsg.h"
-#include "dataentry/ReglasRejilla.h"
+#include "dataentry/forms/ComportamientoRejilla.h"
 #include "dataentry/forms/ExtensionesMarcoDatos.h"
 #include "dataentry/forms/MarcoDatos.h"
 #include "dataentry/forms/MenusMarcoDatos.h"
+#include "dataentry/forms/RejillasMarcoDatos.h"
 #include "model/Claves.h"
 #include "model/Modelo.h"
 #include "model/Seams.h"
@@ -81,6 +81,7 @@ TPaginaNomAsg::TPaginaNomAsg(TMarcoDatos& marco) : marco_(marco) {
                      {"POND", "Pond.", 5},
                      {"ACTIV", "Activ.", 5}});
   grid_->SetColumnDelegate("ACTIV", new zel::CheckBoxDelegate("1", "0", grid_));
+  zel::EnlazarRejilla(*grid_, RejillasDe(marco_), zel::OpcionesRejilla::Titulos());
   grid_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(grid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& punto) {
     if (QMenu* menu = marco_.PopupMenu1()) menu->popup(grid_->viewport()->mapToGlobal(punto));
@@ -93,15 +94,6 @@ TPaginaNomAsg::TPaginaNomAsg(TMarcoDatos& marco) : marco_(marco) {
     if (!campo.empty()) DBGridNomAsgFieldChanged(campo);
   };
   fuente_->onUpdateData = [this] { marco_.DataSourcesUpdateData(); };
-  // A title sorts the names by its field; the sort field's title is red.
-  grid_->onTitleButtonClick = [this](const std::string& campo) {
-    if (zel::OrdenarPorTitulo(zel::PaginaMarco::NomAsg, campo).hecho) marco_.AjustarPaneles();
-  };
-  grid_->onCalcTitleColor = [](const std::string& campo) {
-    return zel::TituloEnRojo(campo, zel::CampoOrden(zel::PaginaMarco::NomAsg), false)
-               ? QColor(Qt::red)
-               : QColor();
-  };
 }
 
 TPaginaNomAsg::~TPaginaNomAsg() {

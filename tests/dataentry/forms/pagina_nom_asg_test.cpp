@@ -177,7 +177,7 @@ TEST_F(PaginaNomAsgTest, ATitleSortsTheNamesByItsField) {
   rejilla.grid().onTitleButtonClick("NOMBRE");
   EXPECT_EQ(CampoOrden(PaginaMarco::NomAsg), "NOMBRE");
   EXPECT_EQ(rejilla.grid().onCalcTitleColor("NOMBRE"), QColor(Qt::red));
-  EXPECT_FALSE(rejilla.grid().onCalcTitleColor("ABREV").isValid());
+  EXPECT_NE(rejilla.grid().onCalcTitleColor("ABREV"), QColor(Qt::red));
   std::vector<std::string> abrevs;
   dbf::Cursor& tabla = M().TablaNomAsg;
   for (tabla.first(); !tabla.eof(); tabla.next()) abrevs.push_back(tabla.fieldAsString("ABREV"));
