@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTest>
@@ -202,6 +203,30 @@ TEST_F(MarcoDatosTest, TheEntityTitlesOfALineGridShowThePagesOrder) {
   EXPECT_EQ(pagina->grid_->Columns()[1].title, "Prof.~(num)");
   EXPECT_EQ(pagina->grid_->Columns()[2].title, "Grupo");
   marco.CambiarPagina(PaginaMarco::NomAsg);
+}
+
+}  // namespace
+}  // namespace zel
+
+namespace zel {
+namespace {
+
+// A frame built after another one was freed fills the tables again: no
+// table object of the first one keeps a file open.
+TEST_F(MarcoDatosTest, ASecondFrameRebuildsTheTablesOfTheFirst) {
+  ConstructorEscuela e;
+  EscuelaPequena(e);
+  Crear();
+  // The grids read their tables as the program's event loop turns.
+  QCoreApplication::processEvents();
+  marco_->CambiarPagina(PaginaMarco::Asig);
+  QCoreApplication::processEvents();
+  marco_->CambiarPagina(PaginaMarco::NomAsg);
+  marco_.reset();
+  Crear();
+  QCoreApplication::processEvents();
+  for (const ShownMessage& mensaje : pantalla_.messages()) ADD_FAILURE() << mensaje.text;
+  EXPECT_EQ(M().TablaAsig.recordCount(), 2);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -93,6 +94,9 @@ TEST_F(PaginaNomAsgTest, ARenamedAbbreviationReachesEveryLineOfTheName) {
   ConstructorEscuela e;
   Escuela(e, 3);
   RejillaNomAsg rejilla(Crear());
+  // The assignment grid reads asig.dbf as the event loop turns; the rename
+  // re-creates that file under it.
+  QCoreApplication::processEvents();
   ASSERT_TRUE(rejilla.teclear(rejilla.fila("MAT"), "ABREV", "MTM"));
   for (int l = 0; l < NumLineas; ++l)
     if (Lineas[l].IdAsig == 0) {
