@@ -195,7 +195,7 @@ TEST_F(MarcoDatosTest, TheEntityTitlesOfALineGridShowThePagesOrder) {
   ConstructorEscuela e;
   EscuelaPequena(e);
   TMarcoDatos& marco = Crear();
-  M().TablaAsig.Abrir();
+  ASSERT_TRUE(M().TablaAsig.Abrir());
   auto* pagina = new PaginaLineas(marco, M().TablaAsig);
   marco.EnchufarPagina(PaginaMarco::Asig, pagina);
   CampoOrden(PaginaMarco::Asig) = "PROFN";

@@ -307,10 +307,10 @@ TEST_F(PaginaAsigPrueba, ASubGridSharesTheCellAndDataHandlers) {
   ASSERT_TRUE(IrAId(estruct, 3));
   {
     BanderaTemporal cargando(M().CargandoDatos, 1);
-    estruct.edit();
+    ASSERT_TRUE(estruct.edit());
     estruct.setFieldString("ASIG", ".");
     estruct.setFieldString("SESI", "");
-    estruct.post();
+    ASSERT_TRUE(estruct.post());
   }
   CeldaLineaCambiada(marco_, estruct, false);
   EXPECT_EQ(estruct.fieldAsString("ASIG"), "-");
