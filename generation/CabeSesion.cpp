@@ -289,7 +289,7 @@ void AulasDelAnillo(int a) {
     if (!EsMiembroReal(p) || p.Aula >= INDETERMINADO || !AulaDeTrabajo(p.Aula)) return true;
     const int profesor = p.Prof < INDETERMINADO ? p.Prof : p.ProfElegido;
     if (profesor >= INDETERMINADO) return true;
-    EstadoAulas[p.Aula].ProfAnillo = profesor;
+    FijarProfAnillo(p.Aula, profesor);
     CompartirAulaEnAnillo(a, p.Prof, p.ProfElegido, p.Aula);
     return true;
   });
@@ -300,8 +300,10 @@ void AulasDelAnillo(int a) {
 // once however many pieces the ring holds; the lines of a connection are
 // taught together, so theirs add up.
 void AlumnosDelAnillo(int a) {
-  std::fill(AlumnosProfAnillo.begin(), AlumnosProfAnillo.end(), 0);
-  std::vector<int> lineasContadas;
+  ReiniciarAlumnosProfAnillo();
+  // Kept between calls: the fit check runs for every candidate cell.
+  static std::vector<int> lineasContadas;
+  lineasContadas.clear();
   RecorreAnillo(a, [&](int i) {
     const Sesion& p = SesionesHorario[i];
     if (!EsMiembroReal(p)) return true;
@@ -312,7 +314,7 @@ void AlumnosDelAnillo(int a) {
     const int profesor = p.Prof < INDETERMINADO ? p.Prof : p.ProfElegido;
     if (profesor >= 0 && profesor < INDETERMINADO &&
         static_cast<std::size_t>(profesor) < AlumnosProfAnillo.size()) {
-      AlumnosProfAnillo[profesor] += p.NALUM;
+      SumarAlumnosProfAnillo(profesor, p.NALUM);
     }
     return true;
   });
@@ -337,7 +339,7 @@ int CabeSesion(int a, int x0, int8_t w, int8_t alternancia, int8_t contiguidad, 
   if (x0 == -1 || x0 < 0 || x0 >= CELDAS_SEMANA || !SesionValidaMotor(a)) return CABE_IMPOSIBLE;
   for (int k = 0; k < TAM_LISTA_DESPLAZADAS; ++k) lista[k] = -1;
   TrabajoFitCheck();
-  for (EstadoAula& e : EstadoAulas) e.ProfAnillo = SIN_VALOR;
+  ReiniciarProfAnillo();
   MostrarMemoria();
   if (Colocando == 1) {
     AulasDelAnillo(a);

@@ -1,8 +1,10 @@
 #include "generation/Criterios.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
+#include "generation/CacheRejillas.h"
 #include "generation/EstadoGenerar.h"
 #include "model/Cuadricula.h"
 #include "model/HorasClase.h"
@@ -39,29 +41,37 @@ int PrimeroPresente(const HorarioEntidad* entidades, int capacidad, int a, int b
 }
 
 // Working grids of one check: the line's own grid with its code merged, and
-// each present entity's grid with its code written on it.
+// each present entity's grid with its code written on it (kept between
+// checks, CacheRejillas.h).
 struct Rejillas {
-  char linea[CELDAS_SEMANA];
-  char entidad[3][CELDAS_SEMANA];
+  const char* linea = nullptr;
+  const char* entidad[3] = {nullptr, nullptr, nullptr};
   const HorarioEntidad* registro[3] = {nullptr, nullptr, nullptr};
   const LineaAsig* lineaAsig = nullptr;
 };
 
+// The line grid of a session without a line: every cell free.
+const char* SemanaLibre() {
+  static const std::array<char, CELDAS_SEMANA> semana = [] {
+    std::array<char, CELDAS_SEMANA> celdas;
+    celdas.fill('.');
+    return celdas;
+  }();
+  return semana.data();
+}
+
 void PreparaRejillas(const Sesion& s, Rejillas& r) {
   r.lineaAsig = PunteroLinea(s.Linea);
-  if (r.lineaAsig) {
-    std::memcpy(r.linea, r.lineaAsig->Cuadricula, CELDAS_SEMANA);
-    CombinaPreferencia(r.linea, r.lineaAsig->CodigoPref, COMBINA_RESTRICCIONES);
-  } else {
-    std::memset(r.linea, '.', CELDAS_SEMANA);
-  }
+  r.linea = r.lineaAsig ? RejillaConCodigo(r.lineaAsig->Cuadricula, r.lineaAsig->CodigoPref,
+                                           FormaRejilla::CodigoCombinado)
+                        : SemanaLibre();
   const int ids[3] = {GrupoEfectivoMotor(s), ProfEfectivoMotor(s), AulaEfectivaMotor(s)};
   const HorarioEntidad* arrays[3] = {Grupos, Profes, Aulas};
   for (int k = 0; k < 3; ++k) {
     if (ids[k] == SIN_VALOR) continue;
     r.registro[k] = &arrays[k][ids[k]];
-    std::memcpy(r.entidad[k], r.registro[k]->Cuadricula, CELDAS_SEMANA);
-    PrefACuadricula(r.entidad[k], r.registro[k]->CodigoPref, 1);
+    r.entidad[k] = RejillaConCodigo(r.registro[k]->Cuadricula, r.registro[k]->CodigoPref,
+                                    FormaRejilla::CodigoEscrito);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "generation/Azar.h"
+#include "generation/CacheRejillas.h"
 #include "generation/Criterios.h"
 #include "generation/EstadoGenerar.h"
 #include "model/AnillosRecorrido.h"
@@ -124,10 +125,10 @@ void OrdenHuecosCandidatos(int a, int* lista) {
   const LineaAsig* linea = PunteroLinea(s.Linea);
   if (!linea || s.Linea >= CapLineas) return;
 
+  // The working grid: the line's allowed cells (kept between calls), each
+  // overwritten with 0 once it has been considered.
   char rejilla[CELDAS_SEMANA];
-  std::memset(rejilla, '.', sizeof rejilla);
-  CeldasPermitidasAsig(*linea, rejilla, COMBINA_RESTRICCIONES);
-  CeldasPermitidasAsig(*linea, rejilla, COMBINA_POSICIONES);
+  std::memcpy(rejilla, CeldasPermitidasLinea(*linea), sizeof rejilla);
 
   int d0 = DiaMenosCargado(a);
   if (DiasAlternosDesdeLunes(SesionesSemanaDe(s.Linea))) d0 = 0;

@@ -157,7 +157,8 @@ int EjecutarBanco(const OpcionesBanco& opciones, std::ostream& salida, std::ostr
   }
 
   const auto inicio = std::chrono::steady_clock::now();
-  const ResultadoBancoGeneracion generacion = GenerarHorario(opciones.semilla, modo);
+  const ResultadoBancoGeneracion generacion =
+      GenerarHorario(opciones.semilla, modo, opciones.potencia);
   const auto fin = std::chrono::steady_clock::now();
 
   ResultadoBanco resultado;

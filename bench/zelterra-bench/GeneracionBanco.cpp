@@ -6,8 +6,9 @@
 
 namespace zel {
 
-ResultadoBancoGeneracion GenerarHorario(uint32_t semilla, ModoGeneracion modo) {
+ResultadoBancoGeneracion GenerarHorario(uint32_t semilla, ModoGeneracion modo, int potencia) {
   ParametrosGenerar parametros;
+  parametros.potencia = potencia;
   parametros.avisosPrevios = false;  // the checks' warnings would ask and may stop the run
   parametros.tiempoMaxSesion = 0;    // no time limit per ring
   parametros.tiempoParada = 0;       // no pause after a failure

@@ -16,13 +16,19 @@ bool LeeSemilla(const std::string& texto, uint32_t& semilla) {
   return true;
 }
 
+bool LeePotencia(const std::string& texto, int& potencia) {
+  if (texto.size() != 1 || texto[0] < '1' || texto[0] > '6') return false;
+  potencia = texto[0] - '0';
+  return true;
+}
+
 }  // namespace
 
 bool LeerOpcionesBanco(int argc, const char* const* argv, OpcionesBanco& opciones,
                        std::string& error) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--seed" || arg == "--mode" || arg == "--out") {
+    if (arg == "--seed" || arg == "--mode" || arg == "--potencia" || arg == "--out") {
       if (i + 1 >= argc) {
         error = arg + " needs a value";
         return false;
@@ -38,6 +44,10 @@ bool LeerOpcionesBanco(int argc, const char* const* argv, OpcionesBanco& opcione
           error = "unknown mode '" + valor + "'";
           return false;
         }
+      }
+      if (arg == "--potencia" && !LeePotencia(valor, opciones.potencia)) {
+        error = "--potencia takes a depth from 1 to 6, not '" + valor + "'";
+        return false;
       }
       if (arg == "--out") opciones.salida = valor;
     } else if (arg.rfind("--", 0) == 0) {
@@ -58,9 +68,11 @@ bool LeerOpcionesBanco(int argc, const char* const* argv, OpcionesBanco& opcione
 }
 
 const char* UsoBanco() {
-  return "usage: zelterra-bench DOCUMENT.DAT [--seed N] [--mode MODE] [--out RESULT.DAT]\n"
+  return "usage: zelterra-bench DOCUMENT.DAT [--seed N] [--mode MODE] [--potencia N] "
+         "[--out RESULT.DAT]\n"
          "  MODE: PonerTodas (default), PonerNoColocadas, PonerEditada, PonerDesplazadas,\n"
-         "        MoverNoCondic, MoverMarcadas, MoverEditada\n";
+         "        MoverNoCondic, MoverMarcadas, MoverEditada\n"
+         "  --potencia: depth of the displacement search, 1 to 6 (default 2)\n";
 }
 
 }  // namespace zel

@@ -1,11 +1,12 @@
 #pragma once
 // Command line of the benchmark:
-//   zelterra-bench DOCUMENT.DAT [--seed N] [--mode MODE] [--out RESULT.DAT]
+//   zelterra-bench DOCUMENT.DAT [--seed N] [--mode MODE] [--potencia N] [--out RESULT.DAT]
 
 #include <cstdint>
 #include <string>
 
 #include "generation/ModosGenerar.h"
+#include "generation/ParametrosMotor.h"
 
 namespace zel {
 
@@ -14,6 +15,7 @@ struct OpcionesBanco {
   uint32_t semilla = 1;
   ModoGeneracion modo = ModoGeneracion::PonerTodas;  // named on the command line
   std::string salida;                                // empty: the result is not saved
+  int potencia = PARAMETROS_INICIALES.Potencia;      // depth of the search, 1..6
 };
 
 // Reads the arguments after the program name. Returns false with `error`

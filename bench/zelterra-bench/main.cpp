@@ -1,4 +1,4 @@
-// zelterra-bench DOCUMENT.DAT [--seed N] [--mode MODE] [--out RESULT.DAT]
+// zelterra-bench DOCUMENT.DAT [--seed N] [--mode MODE] [--potencia N] [--out RESULT.DAT]
 //
 // Generates a document's timetable headless and prints one result line; see
 // Banco.h for the line and the exit codes.

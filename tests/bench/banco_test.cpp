@@ -22,15 +22,16 @@ namespace zel {
 namespace {
 
 TEST(OpcionesBancoTest, ReadsTheDocumentAndEveryOption) {
-  const char* argv[] = {"zelterra-bench", "a.dat",         "--seed", "42",
-                        "--mode",         "MoverMarcadas", "--out",  "b.dat"};
+  const char* argv[] = {"zelterra-bench", "a.dat", "--seed", "42",         "--mode",
+                        "MoverMarcadas",  "--out", "b.dat",  "--potencia", "6"};
   OpcionesBanco o;
   std::string error;
-  ASSERT_TRUE(LeerOpcionesBanco(8, argv, o, error)) << error;
+  ASSERT_TRUE(LeerOpcionesBanco(10, argv, o, error)) << error;
   EXPECT_EQ("a.dat", o.documento);
   EXPECT_EQ(42u, o.semilla);
   EXPECT_EQ(ModoGeneracion::MoverMarcadas, o.modo);
   EXPECT_EQ("b.dat", o.salida);
+  EXPECT_EQ(6, o.potencia);
 
   const char* solo[] = {"zelterra-bench", "a.dat"};
   OpcionesBanco porDefecto;
@@ -38,6 +39,7 @@ TEST(OpcionesBancoTest, ReadsTheDocumentAndEveryOption) {
   EXPECT_EQ(ModoGeneracion::PonerTodas, porDefecto.modo);
   EXPECT_EQ(1u, porDefecto.semilla);
   EXPECT_TRUE(porDefecto.salida.empty());
+  EXPECT_EQ(2, porDefecto.potencia);  // the engine's start value
 }
 
 TEST(OpcionesBancoTest, RefusesBadCommandLines) {
@@ -55,6 +57,13 @@ TEST(OpcionesBancoTest, RefusesBadCommandLines) {
        "--seed takes a number from 0 to 4294967295, not '4294967296'"},
       {{"zelterra-bench", "a.dat", "--mode", "ponertodas"}, "unknown mode 'ponertodas'"},
       {{"zelterra-bench", "a.dat", "--fast"}, "unknown option --fast"},
+      {{"zelterra-bench", "a.dat", "--potencia"}, "--potencia needs a value"},
+      {{"zelterra-bench", "a.dat", "--potencia", "0"},
+       "--potencia takes a depth from 1 to 6, not '0'"},
+      {{"zelterra-bench", "a.dat", "--potencia", "7"},
+       "--potencia takes a depth from 1 to 6, not '7'"},
+      {{"zelterra-bench", "a.dat", "--potencia", "4x"},
+       "--potencia takes a depth from 1 to 6, not '4x'"},
   };
   for (const Caso& caso : casos) {
     OpcionesBanco o;
