@@ -152,8 +152,9 @@ bool MismaAsignaturaMismoDia(int m, int dia0, int* lista) {
 
 // Room layers at cell c: 0 no conflict or the lightest unfixed ring listed,
 // CONFLICTO_FIJA when every usable layer is held by a ring that cannot move.
-int ConflictoAula(int m, int aula, int x, int len, int c, int* lista) {
-  const int capas = CapacidadAula(Aulas[aula].Cuadricula, x, len);
+// `capas`: the layers the room offers over the member's span
+// (CapacidadAula).
+int ConflictoAula(int m, int aula, int capas, int c, int* lista) {
   const int32_t* oc = Aulas[aula].Ocupacion;
   if (capas <= 0) return CONFLICTO_FIJA;
   int ocupadas = 0, marcadas = 0, ligera = -1, pesoLigera = 0;
@@ -252,6 +253,8 @@ int BuscarConflictos(int m, int x0, int* lista, int8_t preferencias) {
   if (!MismaAsignaturaMismoDia(m, dia0, lista)) return CONFLICTO_FIJA;
 
   int liberadas = 0;
+  // The room's layers over the span, the same for every cell of it.
+  const int capasAula = f.aula != SIN_VALOR ? CapacidadAula(Aulas[f.aula].Cuadricula, x, len) : 0;
   for (int c = x; c < x + len; ++c) {
     int o;
     if (Ocupante(f.grupo, c, m, o) && !Desplaza(lista, o)) return CONFLICTO_FIJA;
@@ -263,7 +266,7 @@ int BuscarConflictos(int m, int x0, int* lista, int8_t preferencias) {
       return CONFLICTO_SIN_PROFESOR;
     }
     if (f.aula != SIN_VALOR) {
-      if (ConflictoAula(m, f.aula, x, len, c, lista) != 0) return CONFLICTO_FIJA;
+      if (ConflictoAula(m, f.aula, capasAula, c, lista) != 0) return CONFLICTO_FIJA;
     } else if (s.Aula == INDETERMINADO && s.AulaReasig >= INDETERMINADO && c == x + len - 1) {
       if (EligeAula(m, x, len, preferencias) == SIN_VALOR) return CONFLICTO_SIN_AULA;
     }

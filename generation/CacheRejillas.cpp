@@ -1,5 +1,7 @@
 #include "generation/CacheRejillas.h"
 
+#include <array>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -62,6 +64,27 @@ std::unordered_map<ClaveRejilla, std::unique_ptr<EntradaRejilla>, HashClave>& Re
   return rejillas;
 }
 
+// A direct-mapped index in front of the map: the fit check asks for the same
+// few grids over and over, and this finds them without hashing through the
+// map. An entry outlives its slot; the slots are emptied with the map.
+struct Atajo {
+  ClaveRejilla clave{nullptr, FormaRejilla::CodigoEscrito};
+  EntradaRejilla* entrada = nullptr;
+};
+constexpr std::size_t NUM_ATAJOS = 2048;
+std::array<Atajo, NUM_ATAJOS> atajos;
+
+std::size_t Ranura(const ClaveRejilla& c) {
+  const auto bits =
+      reinterpret_cast<std::uintptr_t>(c.first) * 2 + static_cast<std::uintptr_t>(c.second);
+  return static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ull) >> 53) % NUM_ATAJOS;
+}
+
+void VaciaRejillas() {
+  Rejillas().clear();
+  atajos.fill(Atajo{});
+}
+
 // ------------------------------------------------ the allowed cells of a line
 
 // Everything CeldasPermitidasAsig reads for a line, in the order it reads it:
@@ -114,22 +137,21 @@ std::unordered_map<const LineaAsig*, std::unique_ptr<EntradaPermitidas>>& Permit
   return permitidas;
 }
 
-template <class Mapa>
-void Acota(Mapa& mapa) {
-  if (mapa.size() >= MAX_ENTRADAS) mapa.clear();
-}
-
 }  // namespace
 
 const char* RejillaConCodigo(const char* cuadricula, const char* codigo, FormaRejilla forma) {
-  auto& rejillas = Rejillas();
-  auto it = rejillas.find({cuadricula, forma});
-  if (it == rejillas.end()) {
-    Acota(rejillas);
-    it =
-        rejillas.emplace(ClaveRejilla{cuadricula, forma}, std::make_unique<EntradaRejilla>()).first;
+  const ClaveRejilla clave{cuadricula, forma};
+  Atajo& atajo = atajos[Ranura(clave)];
+  if (atajo.entrada == nullptr || atajo.clave != clave) {
+    auto& rejillas = Rejillas();
+    auto it = rejillas.find(clave);
+    if (it == rejillas.end()) {
+      if (rejillas.size() >= MAX_ENTRADAS) VaciaRejillas();
+      it = rejillas.emplace(clave, std::make_unique<EntradaRejilla>()).first;
+    }
+    atajo = {clave, it->second.get()};
   }
-  EntradaRejilla& e = *it->second;
+  EntradaRejilla& e = *atajo.entrada;
   if (!Vigente(e, cuadricula, codigo)) Construye(e, cuadricula, codigo, forma);
   return e.rejilla;
 }
@@ -140,7 +162,7 @@ const char* CeldasPermitidasLinea(const LineaAsig& linea) {
   auto& permitidas = Permitidas();
   auto it = permitidas.find(&linea);
   if (it == permitidas.end()) {
-    Acota(permitidas);
+    if (permitidas.size() >= MAX_ENTRADAS) permitidas.clear();
     it = permitidas.emplace(&linea, std::make_unique<EntradaPermitidas>()).first;
   }
   EntradaPermitidas& e = *it->second;
@@ -157,7 +179,7 @@ const char* CeldasPermitidasLinea(const LineaAsig& linea) {
 long RejillasConstruidas() { return construidas; }
 
 void OlvidarRejillas() {
-  Rejillas().clear();
+  VaciaRejillas();
   Permitidas().clear();
 }
 

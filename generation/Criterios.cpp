@@ -90,14 +90,19 @@ bool LineaIncumple(const Sesion& s, const Rejillas& r, int celda, char umbral) {
 
 // True when some cell of the span holds a character of `lineaMala` in the
 // line grid or of `entidadMala` in a present entity's grid.
+// Whether c is one of the characters of `conjunto` (never for 0).
+bool EnConjunto(const char* conjunto, char c) {
+  for (; *conjunto; ++conjunto)
+    if (*conjunto == c) return true;
+  return false;
+}
+
 bool SpanContiene(const Rejillas& r, int x, int fin, const char* lineaMala,
                   const char* entidadMala) {
   for (int c = x; c < fin; ++c) {
-    if (r.linea[c] != 0 && std::strchr(lineaMala, r.linea[c])) return true;
+    if (EnConjunto(lineaMala, r.linea[c])) return true;
     for (int k = 0; k < 3; ++k) {
-      if (r.registro[k] && r.entidad[k][c] != 0 && std::strchr(entidadMala, r.entidad[k][c])) {
-        return true;
-      }
+      if (r.registro[k] && EnConjunto(entidadMala, r.entidad[k][c])) return true;
     }
   }
   return false;
@@ -125,17 +130,35 @@ int AulaEfectivaMotor(const Sesion& s) {
 }
 
 int SegmentosDia(int inicios[8]) {
+  // The fit check asks for every member of every candidate cell: the
+  // segments are kept with the cuts and day length they were made from.
+  struct Segmentos {
+    int32_t cortes[6] = {-1, -1, -1, -1, -1, -1};
+    int fin = -1;
+    int inicios[8] = {};
+    int n = 0;
+  };
+  static Segmentos guardados;
   const int fin = CeldasDia();
-  int n = 0;
-  inicios[n++] = 0;
-  for (int corte : {Corte1, Corte2, Corte3, Corte4, Corte5, Corte6}) {
-    const int celda = 2 * corte;
-    if (corte > 0 && celda < fin) inicios[n++] = celda;
+  const int32_t cortes[6] = {Corte1, Corte2, Corte3, Corte4, Corte5, Corte6};
+  if (guardados.fin != fin || !std::equal(cortes, cortes + 6, guardados.cortes)) {
+    Segmentos nuevos;
+    std::copy(cortes, cortes + 6, nuevos.cortes);
+    nuevos.fin = fin;
+    int n = 0;
+    nuevos.inicios[n++] = 0;
+    for (int corte : cortes) {
+      const int celda = 2 * corte;
+      if (corte > 0 && celda < fin) nuevos.inicios[n++] = celda;
+    }
+    std::sort(nuevos.inicios, nuevos.inicios + n);
+    n = static_cast<int>(std::unique(nuevos.inicios, nuevos.inicios + n) - nuevos.inicios);
+    nuevos.inicios[n] = fin;
+    nuevos.n = n;
+    guardados = nuevos;
   }
-  std::sort(inicios, inicios + n);
-  n = static_cast<int>(std::unique(inicios, inicios + n) - inicios);
-  inicios[n] = fin;
-  return n;
+  std::copy(guardados.inicios, guardados.inicios + guardados.n + 1, inicios);
+  return guardados.n;
 }
 
 int ComprobarProhibiciones(const Sesion& s, int inicio, int preferencias) {
