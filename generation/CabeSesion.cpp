@@ -135,9 +135,11 @@ bool MismaAsignaturaMismoDia(int m, int dia0, int* lista) {
   const int32_t* fila = FilaDe(Grupos, CapGrupos, g);
   if (!fila) return true;
   const int porDia = CeldasDia();
+  int anterior = -1;  // an occupant already looked at (it did not clash)
   for (int c = dia0 * porDia; c < (dia0 + 1) * porDia; ++c) {
     int o;
-    if (!Ocupante(fila, c, m, o)) continue;
+    if (!Ocupante(fila, c, m, o) || o == anterior) continue;
+    anterior = o;
     bool choca = false;
     RecorreAnillo(o, [&](int i) {
       const Sesion& mi = SesionesHorario[i];

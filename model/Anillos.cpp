@@ -128,12 +128,7 @@ bool EscribeMiembro(Sesion& m, int indice, int inicio) {
 
 }  // namespace
 
-int MismoAnillo(int a, int b) {
-  if (a < 0 || b < 0 || a >= CapSesiones || b >= CapSesiones) return 0;
-  if (a == b) return 1;
-  // b first: callers pass the session they are working on as b, whose record
-  // is at hand, and most rings have one member.
-  if (SesionesHorario[b].Siguiente == b || SesionesHorario[a].Siguiente == a) return 0;
+int MismoAnilloRecorrido(int a, int b) {
   bool encontrada = false;
   RecorreAnillo(a, [&](int i) {
     if (i == b) encontrada = true;
