@@ -166,14 +166,13 @@ PaginaMarco TMarcoDatos::PaginaActual() const { return static_cast<PaginaMarco>(
 
 void TMarcoDatos::MostrarPagina(PaginaMarco cual) {
   const int i = static_cast<int>(cual);
-  pageControl_->setTabVisible(i, true);
-  if (pageControl_->currentIndex() == i) {
-    PaginaMostrada(i);
-    return;
-  }
   const bool antes = cambioProgramado_;
   cambioProgramado_ = true;
-  pageControl_->setCurrentIndex(i);
+  pageControl_->setTabVisible(i, true);
+  if (pageControl_->currentIndex() == i)
+    PaginaMostrada(i);
+  else
+    pageControl_->setCurrentIndex(i);
   cambioProgramado_ = antes;
 }
 
@@ -188,7 +187,11 @@ void TMarcoDatos::CambiarPagina(PaginaMarco cual) {
 void TMarcoDatos::PaginaMostrada(int indice) {
   if (indice < 0) return;
   const bool programado = cambioProgramado_ || !creado_;
-  if (!programado && paginaActual_ != indice) PageControlChanging();
+  if (!programado && paginaActual_ != indice) {
+    PageControlChanging();
+    // The checks of the commit may have made another page current.
+    indice = std::max(0, pageControl_->currentIndex());
+  }
   paginaActual_ = indice;
   const auto cual = static_cast<PaginaMarco>(indice);
   if (cual == PaginaMarco::Coment)

@@ -31,6 +31,7 @@ void SeleccionarColumna(TMarcoDatos& marco, const char* rejilla, const std::stri
                         zel::dbf::Cursor& tabla, int item) {
   auto* grid = marco.findChild<zel::Grid*>(rejilla);
   if (grid == nullptr) return;
+  grid->dataModel().refresh();
   const std::string campo = CampoEnPosicion(objetoTabla, tabla, item + 1);
   if (!campo.empty() && grid->dataModel().columnOfField(campo) >= 0) grid->SetCurrentField(campo);
 }
@@ -95,6 +96,8 @@ void TMarcoDatos::CrearListaErrores() {
   paleta.setColor(QPalette::Base, QColor(0xFE, 0xFE, 0xEB));
   gridErrores_->setPalette(paleta);
   gridErrores_->SetAlternateColor(QColor(0xFE, 0xF2, 0xC5));
+  // The pane may be squeezed to a few pixels, as the sizing rules expect.
+  gridErrores_->setMinimumHeight(1);
   splitErrores_->addWidget(gridErrores_);
   connect(gridErrores_, &QAbstractItemView::doubleClicked, this, &TMarcoDatos::gridErroresDblClick);
   InstalarSaltosSimples();

@@ -110,10 +110,15 @@ void TPaginaNomAsg::Mostrar() {
     HabilitarEdicion(marco_, marco_.Principal(), "MSuprimirLinea", true);
     HabilitarEdicion(marco_, marco_.Principal(), "MInsertar", true);
   }
-  if (zel::NumNomAsig == 0) tabla.append();
   DataSourceNomAsgDataChange();
   tabla.setIndex(zel::CampoOrden(zel::PaginaMarco::NomAsg));
   zel::Renumerar(tabla);
+  // Without any name the page opens on a new row, ready to be typed (after
+  // the renumbering, which would drop a row nothing has been typed into).
+  if (zel::NumNomAsig == 0) {
+    tabla.append();
+    grid_->dataModel().refresh();
+  }
 }
 
 void TPaginaNomAsg::Salir() {

@@ -1,5 +1,7 @@
 #include "dataentry/forms/ServiciosMarcoDatos.h"
 
+#include <QTabWidget>
+
 #include "dataentry/NucleoMarco.h"
 #include "dataentry/PuenteAsigProf.h"
 #include "dataentry/forms/MarcoDatos.h"
@@ -21,7 +23,11 @@ void ServiciosMarcoDatos::PaginaActualAAsig() { marco_.MostrarPagina(PaginaMarco
 
 void ServiciosMarcoDatos::ActivarPaginaNomAsig() { marco_.MostrarPagina(PaginaMarco::NomAsg); }
 
-void ServiciosMarcoDatos::MostrarPaginaAsigProf() { marco_.MostrarPagina(PaginaMarco::AsigProf); }
+// The teacher-subject validation only makes the tab visible; the page the
+// planner is on stays current.
+void ServiciosMarcoDatos::MostrarPaginaAsigProf() {
+  marco_.PageControl()->setTabVisible(static_cast<int>(PaginaMarco::AsigProf), true);
+}
 
 PaginaDatos ServiciosMarcoDatos::PaginaActiva() const {
   switch (marco_.PaginaActual()) {

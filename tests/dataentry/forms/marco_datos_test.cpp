@@ -139,3 +139,28 @@ TEST_F(MarcoDatosTest, TheCommentsMemoKeepsAtMost1190Characters) {
 
 }  // namespace
 }  // namespace zel
+
+namespace zel {
+namespace {
+
+// The teacher-subject check makes its tab visible while a page is being
+// left; the planner's change of page still ends on the page chosen.
+TEST_F(MarcoDatosTest, LeavingAPageWithUndeterminedTeachersShowsTheTeacherSubjectTab) {
+  ConstructorEscuela e;
+  EscuelaPequena(e);
+  UsarProfIndet = 1;
+  TMarcoDatos& marco = Crear();
+  const int asigProf = static_cast<int>(PaginaMarco::AsigProf);
+  marco.PageControl()->setTabVisible(asigProf, false);
+  marco.CambiarPagina(PaginaMarco::Profes);
+  marco.CambiarPagina(PaginaMarco::Grupos);
+  EXPECT_EQ(marco.PaginaActual(), PaginaMarco::Grupos);
+  EXPECT_TRUE(marco.PageControl()->isTabVisible(asigProf));
+  marco.CambiarPagina(PaginaMarco::AsigProf);
+  marco.CambiarPagina(PaginaMarco::Profes);
+  EXPECT_EQ(marco.PaginaActual(), PaginaMarco::Profes);
+  UsarProfIndet = 0;
+}
+
+}  // namespace
+}  // namespace zel
