@@ -186,9 +186,20 @@ int ConflictoAula(int m, int aula, int capas, int c, int* lista) {
 int CargaDiaProfesor(const int32_t* fila, int dia0, int m) {
   int n = 0;
   const int porDia = CeldasDia();
+  // A session holds several cells in a row: what was found for the cell
+  // before holds for the same session.
+  if (!fila) return 0;
+  int anterior = -1;
+  bool cuentaAnterior = false;
   for (int c = dia0 * porDia; c < (dia0 + 1) * porDia; ++c) {
-    int o;
-    if (Ocupante(fila, c, m, o) && SesionesHorario[o].TIPO != 'G') ++n;
+    if (c < 0 || c >= CELDAS_SEMANA) continue;  // outside the week: no occupant
+    const int v = fila[c];
+    if (v < 0 || v != anterior) {
+      int o;
+      cuentaAnterior = Ocupante(fila, c, m, o) && SesionesHorario[o].TIPO != 'G';
+      anterior = v;
+    }
+    if (cuentaAnterior) ++n;
   }
   return n;
 }

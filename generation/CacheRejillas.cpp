@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "model/Cuadricula.h"
+#include "model/HorasClase.h"
 
 namespace zel {
 
@@ -28,7 +29,7 @@ struct EntradaRejilla {
   char cuadricula[CELDAS_SEMANA];
   char codigo[TAM_CODIGO];
   int32_t dias = -1, horas = -1;
-  char rejilla[CELDAS_SEMANA];
+  RejillaGuardada rejilla;
 };
 
 bool Vigente(const EntradaRejilla& e, const char* cuadricula, const char* codigo) {
@@ -42,12 +43,13 @@ void Construye(EntradaRejilla& e, const char* cuadricula, const char* codigo, Fo
   std::memcpy(e.codigo, codigo, TAM_CODIGO);
   e.dias = NumDias;
   e.horas = NumHoras;
-  std::memcpy(e.rejilla, cuadricula, CELDAS_SEMANA);
+  std::memcpy(e.rejilla.celdas, cuadricula, CELDAS_SEMANA);
   if (forma == FormaRejilla::CodigoEscrito) {
-    PrefACuadricula(e.rejilla, codigo, 1);
+    PrefACuadricula(e.rejilla.celdas, codigo, 1);
   } else {
-    CombinaPreferencia(e.rejilla, codigo, COMBINA_RESTRICCIONES);
+    CombinaPreferencia(e.rejilla.celdas, codigo, COMBINA_RESTRICCIONES);
   }
+  e.rejilla.codigoConCuentas = CodigoConCuentas(codigo);
   ++construidas;
 }
 
@@ -139,7 +141,8 @@ std::unordered_map<const LineaAsig*, std::unique_ptr<EntradaPermitidas>>& Permit
 
 }  // namespace
 
-const char* RejillaConCodigo(const char* cuadricula, const char* codigo, FormaRejilla forma) {
+const RejillaGuardada& RejillaConCodigo(const char* cuadricula, const char* codigo,
+                                        FormaRejilla forma) {
   const ClaveRejilla clave{cuadricula, forma};
   Atajo& atajo = atajos[Ranura(clave)];
   if (atajo.entrada == nullptr || atajo.clave != clave) {

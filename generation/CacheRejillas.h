@@ -23,11 +23,19 @@ namespace zel {
 //   (CombinaPreferencia, restrictions only), as it reads a line's own.
 enum class FormaRejilla { CodigoEscrito, CodigoCombinado };
 
+// A kept grid, and whether its code holds entries that weigh the occupancy
+// (CodigoConCuentas): without them the code can never be unfulfilled.
+struct RejillaGuardada {
+  char celdas[CELDAS_SEMANA];
+  bool codigoConCuentas;
+};
+
 // The merged grid of `cuadricula` (CELDAS_SEMANA cells) and `codigo` (a
 // preference code of 41 characters). The grid is kept per source grid: it
 // stays where it is until it is asked for again after its data changed (it
 // is then built again in the same place) or OlvidarRejillas.
-const char* RejillaConCodigo(const char* cuadricula, const char* codigo, FormaRejilla forma);
+const RejillaGuardada& RejillaConCodigo(const char* cuadricula, const char* codigo,
+                                        FormaRejilla forma);
 
 // What the candidate order starts from for a line: a week of '.' with
 // CeldasPermitidasAsig applied for the restrictions and then for the

@@ -46,6 +46,9 @@ int PrimeroPresente(const HorarioEntidad* entidades, int capacidad, int a, int b
 struct Rejillas {
   const char* linea = nullptr;
   const char* entidad[3] = {nullptr, nullptr, nullptr};
+  // Whether the line's and each entity's code can be unfulfilled at all.
+  bool lineaConCuentas = false;
+  bool entidadConCuentas[3] = {false, false, false};
   const HorarioEntidad* registro[3] = {nullptr, nullptr, nullptr};
   const LineaAsig* lineaAsig = nullptr;
 };
@@ -62,22 +65,33 @@ const char* SemanaLibre() {
 
 void PreparaRejillas(const Sesion& s, Rejillas& r) {
   r.lineaAsig = PunteroLinea(s.Linea);
-  r.linea = r.lineaAsig ? RejillaConCodigo(r.lineaAsig->Cuadricula, r.lineaAsig->CodigoPref,
-                                           FormaRejilla::CodigoCombinado)
-                        : SemanaLibre();
+  if (r.lineaAsig) {
+    const RejillaGuardada& g = RejillaConCodigo(r.lineaAsig->Cuadricula, r.lineaAsig->CodigoPref,
+                                                FormaRejilla::CodigoCombinado);
+    r.linea = g.celdas;
+    r.lineaConCuentas = g.codigoConCuentas;
+  } else {
+    r.linea = SemanaLibre();
+  }
   const int ids[3] = {GrupoEfectivoMotor(s), ProfEfectivoMotor(s), AulaEfectivaMotor(s)};
   const HorarioEntidad* arrays[3] = {Grupos, Profes, Aulas};
   for (int k = 0; k < 3; ++k) {
     if (ids[k] == SIN_VALOR) continue;
     r.registro[k] = &arrays[k][ids[k]];
-    r.entidad[k] = RejillaConCodigo(r.registro[k]->Cuadricula, r.registro[k]->CodigoPref,
-                                    FormaRejilla::CodigoEscrito);
+    const RejillaGuardada& g = RejillaConCodigo(
+        r.registro[k]->Cuadricula, r.registro[k]->CodigoPref, FormaRejilla::CodigoEscrito);
+    r.entidad[k] = g.celdas;
+    r.entidadConCuentas[k] = g.codigoConCuentas;
   }
 }
 
+// A code without count, pair or block entries is never unfulfilled
+// (CodigoConCuentas), so its shortfall is not worked out.
 bool EntidadesIncumplen(const Rejillas& r, int celda, char umbral) {
-  for (const HorarioEntidad* e : r.registro) {
-    if (e && e->Ocupacion && PrefNoCumplidas(e->Ocupacion, e->CodigoPref, celda, umbral) > 0) {
+  for (int k = 0; k < 3; ++k) {
+    const HorarioEntidad* e = r.registro[k];
+    if (e && e->Ocupacion && r.entidadConCuentas[k] &&
+        PrefNoCumplidas(e->Ocupacion, e->CodigoPref, celda, umbral) > 0) {
       return true;
     }
   }
@@ -85,17 +99,19 @@ bool EntidadesIncumplen(const Rejillas& r, int celda, char umbral) {
 }
 
 bool LineaIncumple(const Sesion& s, const Rejillas& r, int celda, char umbral) {
-  return r.lineaAsig && PrefNoCumplidasSesion(s, r.lineaAsig->CodigoPref, celda, umbral) > 0;
+  return r.lineaAsig && r.lineaConCuentas &&
+         PrefNoCumplidasSesion(s, r.lineaAsig->CodigoPref, celda, umbral) > 0;
 }
 
-// True when some cell of the span holds a character of `lineaMala` in the
-// line grid or of `entidadMala` in a present entity's grid.
 // Whether c is one of the characters of `conjunto` (never for 0).
 bool EnConjunto(const char* conjunto, char c) {
   for (; *conjunto; ++conjunto)
     if (*conjunto == c) return true;
   return false;
 }
+
+// True when some cell of the span holds a character of `lineaMala` in the
+// line grid or of `entidadMala` in a present entity's grid.
 
 bool SpanContiene(const Rejillas& r, int x, int fin, const char* lineaMala,
                   const char* entidadMala) {

@@ -31,6 +31,14 @@ bool DiasAlternosDesdeLunes(int sesionesSemana) {
          (NumDias == 7 && sesionesSemana == 4);
 }
 
+// Offers one cell: only a cell of the class does anything in
+// AnadirCeldaCandidata, so the others are passed over here.
+void Ofrece(int a, int dia, int media, char* rejilla, char clase, int* lista, int& cuenta) {
+  const int celda = dia * CeldasDia() + media;
+  if (celda < 0 || celda >= CELDAS_SEMANA || rejilla[celda] != clase) return;
+  AnadirCeldaCandidata(a, dia, media, rejilla, clase, lista, cuenta);
+}
+
 void OfreceDia(int a, int dia, char* rejilla, int* lista, int& cuenta, int paso) {
   const int porDia = CeldasDia();
   const int u = UnidadDuracion();
@@ -40,18 +48,18 @@ void OfreceDia(int a, int dia, char* rejilla, int* lista, int& cuenta, int paso)
         int r = Azar(porDia);
         if (r % 2 == 1) --r;
         for (int k = r; k < porDia + r; k += paso) {
-          AnadirCeldaCandidata(a, dia, k % porDia, rejilla, clase, lista, cuenta);
+          Ofrece(a, dia, k % porDia, rejilla, clase, lista, cuenta);
         }
         break;
       }
       case 'd':
         for (int k = porDia - u; k >= 0; k -= paso) {
-          AnadirCeldaCandidata(a, dia, k, rejilla, clase, lista, cuenta);
+          Ofrece(a, dia, k, rejilla, clase, lista, cuenta);
         }
         break;
       default:
         for (int k = 0; k < porDia; k += paso) {
-          AnadirCeldaCandidata(a, dia, k, rejilla, clase, lista, cuenta);
+          Ofrece(a, dia, k, rejilla, clase, lista, cuenta);
         }
         break;
     }

@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
 
 #include "generation/CacheRejillas.h"
 #include "model/Cuadricula.h"
+#include "model/HorasClase.h"
 #include "tests/generation/MotorPrueba.h"
 
 namespace zel::prueba {
@@ -30,6 +32,7 @@ std::string Permitidas(const LineaAsig& linea) {
 }
 
 std::string Kept(const char* rejilla) { return std::string(rejilla, CELDAS_SEMANA); }
+std::string Kept(const RejillaGuardada& rejilla) { return Kept(rejilla.celdas); }
 
 class CacheRejillasTest : public MotorPrueba {
  protected:
@@ -125,6 +128,34 @@ TEST_F(CacheRejillasTest, TheAllowedCellsOfALineAreRebuiltByEveryChangeOfWhatThe
     caso.aplica();
     EXPECT_EQ(Permitidas(l), Kept(CeldasPermitidasLinea(l))) << caso.cambio;
     EXPECT_EQ(antes + 1, RejillasConstruidas()) << caso.cambio;
+  }
+}
+
+// Only count, pair and block entries make a code unfulfilled: the kept grid
+// says whether its code holds one, and follows a change of the code.
+TEST_F(CacheRejillasTest, TheGridKnowsWhetherItsCodeCanBeUnfulfilled) {
+  struct Caso {
+    const char* codigo;
+    bool cuentas;
+  };
+  const Caso casos[] = {{"", false},         {"Ax28", false},       {"@z0C", false},
+                        {"Ax282p04", true},  {"AI02Bi24", true},    {"@B2 ", true},
+                        {"Ao02Ba13", false}, {"Ax28Bz029x06", true}};
+  int32_t fila[CELDAS_SEMANA];
+  std::fill(fila, fila + CELDAS_SEMANA, 0);  // every cell taken
+  HorarioEntidad& g = Grupos[grupo];
+  for (const Caso& caso : casos) {
+    std::memset(g.CodigoPref, 0, sizeof g.CodigoPref);
+    std::strcpy(g.CodigoPref, caso.codigo);
+    EXPECT_EQ(caso.cuentas, CodigoConCuentas(g.CodigoPref)) << caso.codigo;
+    for (FormaRejilla forma : {FormaRejilla::CodigoEscrito, FormaRejilla::CodigoCombinado}) {
+      EXPECT_EQ(caso.cuentas, RejillaConCodigo(g.Cuadricula, g.CodigoPref, forma).codigoConCuentas)
+          << caso.codigo;
+    }
+    if (!caso.cuentas) {
+      for (int celda : {0, 13, 40})
+        EXPECT_EQ(0, PrefNoCumplidas(fila, g.CodigoPref, celda, 'p')) << caso.codigo;
+    }
   }
 }
 
