@@ -12,17 +12,12 @@ namespace {
 
 std::chrono::steady_clock::time_point ultimoProceso{};
 bool procesado = false;
-constexpr unsigned LLAMADAS_POR_LECTURA = 8;
 
 }  // namespace
 
 void OlvidarEventosProcesados() { procesado = false; }
 
 void ProcesarEventosPendientes(bool forzar) {
-  // Reading the clock costs more than a fit check's bookkeeping: it is read
-  // on one call in LLAMADAS_POR_LECTURA, microseconds apart.
-  static unsigned llamadas = 0;
-  if (!forzar && procesado && ++llamadas % LLAMADAS_POR_LECTURA != 0) return;
   const auto ahora = std::chrono::steady_clock::now();
   if (!forzar && procesado &&
       ahora - ultimoProceso < std::chrono::milliseconds(INTERVALO_EVENTOS_MS)) {
