@@ -135,9 +135,11 @@ bool MismaAsignaturaMismoDia(int m, int dia0, int* lista) {
   const int32_t* fila = FilaDe(Grupos, CapGrupos, g);
   if (!fila) return true;
   const int porDia = CeldasDia();
+  int anterior = -1;  // an occupant already looked at (it did not clash)
   for (int c = dia0 * porDia; c < (dia0 + 1) * porDia; ++c) {
     int o;
-    if (!Ocupante(fila, c, m, o)) continue;
+    if (!Ocupante(fila, c, m, o) || o == anterior) continue;
+    anterior = o;
     bool choca = false;
     RecorreAnillo(o, [&](int i) {
       const Sesion& mi = SesionesHorario[i];
@@ -152,8 +154,9 @@ bool MismaAsignaturaMismoDia(int m, int dia0, int* lista) {
 
 // Room layers at cell c: 0 no conflict or the lightest unfixed ring listed,
 // CONFLICTO_FIJA when every usable layer is held by a ring that cannot move.
-int ConflictoAula(int m, int aula, int x, int len, int c, int* lista) {
-  const int capas = CapacidadAula(Aulas[aula].Cuadricula, x, len);
+// `capas`: the layers the room offers over the member's span
+// (CapacidadAula).
+int ConflictoAula(int m, int aula, int capas, int c, int* lista) {
   const int32_t* oc = Aulas[aula].Ocupacion;
   if (capas <= 0) return CONFLICTO_FIJA;
   int ocupadas = 0, marcadas = 0, ligera = -1, pesoLigera = 0;
@@ -183,9 +186,20 @@ int ConflictoAula(int m, int aula, int x, int len, int c, int* lista) {
 int CargaDiaProfesor(const int32_t* fila, int dia0, int m) {
   int n = 0;
   const int porDia = CeldasDia();
+  // A session holds several cells in a row: what was found for the cell
+  // before holds for the same session.
+  if (!fila) return 0;
+  int anterior = -1;
+  bool cuentaAnterior = false;
   for (int c = dia0 * porDia; c < (dia0 + 1) * porDia; ++c) {
-    int o;
-    if (Ocupante(fila, c, m, o) && SesionesHorario[o].TIPO != 'G') ++n;
+    if (c < 0 || c >= CELDAS_SEMANA) continue;  // outside the week: no occupant
+    const int v = fila[c];
+    if (v < 0 || v != anterior) {
+      int o;
+      cuentaAnterior = Ocupante(fila, c, m, o) && SesionesHorario[o].TIPO != 'G';
+      anterior = v;
+    }
+    if (cuentaAnterior) ++n;
   }
   return n;
 }
@@ -252,6 +266,8 @@ int BuscarConflictos(int m, int x0, int* lista, int8_t preferencias) {
   if (!MismaAsignaturaMismoDia(m, dia0, lista)) return CONFLICTO_FIJA;
 
   int liberadas = 0;
+  // The room's layers over the span, the same for every cell of it.
+  const int capasAula = f.aula != SIN_VALOR ? CapacidadAula(Aulas[f.aula].Cuadricula, x, len) : 0;
   for (int c = x; c < x + len; ++c) {
     int o;
     if (Ocupante(f.grupo, c, m, o) && !Desplaza(lista, o)) return CONFLICTO_FIJA;
@@ -263,7 +279,7 @@ int BuscarConflictos(int m, int x0, int* lista, int8_t preferencias) {
       return CONFLICTO_SIN_PROFESOR;
     }
     if (f.aula != SIN_VALOR) {
-      if (ConflictoAula(m, f.aula, x, len, c, lista) != 0) return CONFLICTO_FIJA;
+      if (ConflictoAula(m, f.aula, capasAula, c, lista) != 0) return CONFLICTO_FIJA;
     } else if (s.Aula == INDETERMINADO && s.AulaReasig >= INDETERMINADO && c == x + len - 1) {
       if (EligeAula(m, x, len, preferencias) == SIN_VALOR) return CONFLICTO_SIN_AULA;
     }
@@ -289,7 +305,7 @@ void AulasDelAnillo(int a) {
     if (!EsMiembroReal(p) || p.Aula >= INDETERMINADO || !AulaDeTrabajo(p.Aula)) return true;
     const int profesor = p.Prof < INDETERMINADO ? p.Prof : p.ProfElegido;
     if (profesor >= INDETERMINADO) return true;
-    EstadoAulas[p.Aula].ProfAnillo = profesor;
+    FijarProfAnillo(p.Aula, profesor);
     CompartirAulaEnAnillo(a, p.Prof, p.ProfElegido, p.Aula);
     return true;
   });
@@ -300,8 +316,10 @@ void AulasDelAnillo(int a) {
 // once however many pieces the ring holds; the lines of a connection are
 // taught together, so theirs add up.
 void AlumnosDelAnillo(int a) {
-  std::fill(AlumnosProfAnillo.begin(), AlumnosProfAnillo.end(), 0);
-  std::vector<int> lineasContadas;
+  ReiniciarAlumnosProfAnillo();
+  // Kept between calls: the fit check runs for every candidate cell.
+  static std::vector<int> lineasContadas;
+  lineasContadas.clear();
   RecorreAnillo(a, [&](int i) {
     const Sesion& p = SesionesHorario[i];
     if (!EsMiembroReal(p)) return true;
@@ -312,7 +330,7 @@ void AlumnosDelAnillo(int a) {
     const int profesor = p.Prof < INDETERMINADO ? p.Prof : p.ProfElegido;
     if (profesor >= 0 && profesor < INDETERMINADO &&
         static_cast<std::size_t>(profesor) < AlumnosProfAnillo.size()) {
-      AlumnosProfAnillo[profesor] += p.NALUM;
+      SumarAlumnosProfAnillo(profesor, p.NALUM);
     }
     return true;
   });
@@ -337,7 +355,7 @@ int CabeSesion(int a, int x0, int8_t w, int8_t alternancia, int8_t contiguidad, 
   if (x0 == -1 || x0 < 0 || x0 >= CELDAS_SEMANA || !SesionValidaMotor(a)) return CABE_IMPOSIBLE;
   for (int k = 0; k < TAM_LISTA_DESPLAZADAS; ++k) lista[k] = -1;
   TrabajoFitCheck();
-  for (EstadoAula& e : EstadoAulas) e.ProfAnillo = SIN_VALOR;
+  ReiniciarProfAnillo();
   MostrarMemoria();
   if (Colocando == 1) {
     AulasDelAnillo(a);

@@ -106,7 +106,7 @@ int EligeAula(int m, int x, int len, int8_t preferencias) {
     }
   }
   if (elegida == SIN_VALOR) return SIN_VALOR;
-  EstadoAulas[elegida].ProfAnillo = s.Prof < INDETERMINADO ? s.Prof : s.ProfElegido;
+  FijarProfAnillo(elegida, s.Prof < INDETERMINADO ? s.Prof : s.ProfElegido);
   s.AulaElegida = elegida;
   CompartirAulaEnAnillo(m, s.Prof, s.ProfElegido, elegida);
   return elegida;

@@ -40,16 +40,50 @@ NodoBusqueda* NuevoArrayNodos(NodoBusqueda* padre) {
   return nodos;
 }
 
+namespace {
+
+// A ring looked for in the tree. When s is a ring of its own, only a node
+// holding s itself holds it (MismoAnillo of any other session and s is 0),
+// and no ring needs to be walked.
+struct Buscada {
+  int s;
+  bool anilloDeUno;
+  bool EnNodo(int sesion) const { return anilloDeUno ? sesion == s : MismoAnillo(sesion, s) != 0; }
+};
+
+Buscada ABuscar(int s) { return {s, SesionValida(s) && SesionesHorario[s].Siguiente == s}; }
+
+// Whether some node of the tree holds one of the rings looked for.
+bool EnArbol(const NodoBusqueda* nodos, const Buscada* buscadas, int n) {
+  for (int j = 0; j < NODOS_POR_ARRAY; ++j) {
+    const NodoBusqueda& nodo = nodos[j];
+    if (nodo.Sesion >= 0) {
+      for (int k = 0; k < n; ++k) {
+        if (buscadas[k].EnNodo(nodo.Sesion)) return true;
+      }
+    }
+    if (nodo.Hijos && EnArbol(nodo.Hijos, buscadas, n)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void AnilloEnArbol(const NodoBusqueda* nodos, int s) {
   if (!nodos || s < 0) return;
-  for (int j = 0; j < NODOS_POR_ARRAY; ++j) {
-    const NodoBusqueda& n = nodos[j];
-    if (n.Sesion >= 0 && MismoAnillo(n.Sesion, s)) {
-      AnilloEnArbolEncontrado = 1;
-      return;
-    }
-    AnilloEnArbol(n.Hijos, s);
+  const Buscada buscada = ABuscar(s);
+  if (EnArbol(nodos, &buscada, 1)) AnilloEnArbolEncontrado = 1;
+}
+
+void AlgunAnilloEnArbol(const NodoBusqueda* nodos, const int* sesiones, int n) {
+  AnilloEnArbolEncontrado = 0;
+  if (!nodos) return;
+  Buscada buscadas[NODOS_POR_ARRAY];
+  int cuantas = 0;
+  for (int k = 0; k < n && k < NODOS_POR_ARRAY; ++k) {
+    if (sesiones[k] >= 0) buscadas[cuantas++] = ABuscar(sesiones[k]);
   }
+  if (cuantas > 0 && EnArbol(nodos, buscadas, cuantas)) AnilloEnArbolEncontrado = 1;
 }
 
 void QuitarArbol(NodoBusqueda* nodos) {

@@ -33,6 +33,10 @@ extern int AnilloEnArbolEncontrado;
 // Sets AnilloEnArbolEncontrado to 1 when some node of the tree holds the ring
 // of session s; nothing for s < 0.
 void AnilloEnArbol(const NodoBusqueda* nodos, int s);
+// AnilloEnArbolEncontrado := 1 when some node of the tree holds the ring of
+// one of the first n sessions (at most NODOS_POR_ARRAY; negative ones are
+// skipped), else 0: AnilloEnArbol for each in turn, in one walk of the tree.
+void AlgunAnilloEnArbol(const NodoBusqueda* nodos, const int* sesiones, int n);
 // Removes from the occupancy every node ring that has a new cell.
 void QuitarArbol(NodoBusqueda* nodos);
 // Puts every node ring that has an old cell back there, with the chosen rooms

@@ -32,12 +32,10 @@ int InicioAnillo(int s, int celda) {
 // Whether one of the listed rings is already in the tree of this try: a ring
 // moved by this search is never displaced again by it.
 bool AlgunaEnArbol(const int* desplazadas) {
-  AnilloEnArbolEncontrado = 0;
-  for (int i = 0; i < MAX_DESPLAZADAS && desplazadas[i] != -1; ++i) {
-    AnilloEnArbol(ArbolBusqueda, desplazadas[i]);
-    if (AnilloEnArbolEncontrado) return true;
-  }
-  return false;
+  int n = 0;
+  while (n < MAX_DESPLAZADAS && desplazadas[n] != -1) ++n;
+  AlgunAnilloEnArbol(ArbolBusqueda, desplazadas, n);
+  return AnilloEnArbolEncontrado != 0;
 }
 
 // Lifts the displaced rings into the child array, remembering their cells

@@ -1,8 +1,10 @@
 #include "generation/Criterios.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
+#include "generation/CacheRejillas.h"
 #include "generation/EstadoGenerar.h"
 #include "model/Cuadricula.h"
 #include "model/HorasClase.h"
@@ -39,35 +41,57 @@ int PrimeroPresente(const HorarioEntidad* entidades, int capacidad, int a, int b
 }
 
 // Working grids of one check: the line's own grid with its code merged, and
-// each present entity's grid with its code written on it.
+// each present entity's grid with its code written on it (kept between
+// checks, CacheRejillas.h).
 struct Rejillas {
-  char linea[CELDAS_SEMANA];
-  char entidad[3][CELDAS_SEMANA];
+  const char* linea = nullptr;
+  const char* entidad[3] = {nullptr, nullptr, nullptr};
+  // Whether the line's and each entity's code can be unfulfilled at all.
+  bool lineaConCuentas = false;
+  bool entidadConCuentas[3] = {false, false, false};
   const HorarioEntidad* registro[3] = {nullptr, nullptr, nullptr};
   const LineaAsig* lineaAsig = nullptr;
 };
 
+// The line grid of a session without a line: every cell free.
+const char* SemanaLibre() {
+  static const std::array<char, CELDAS_SEMANA> semana = [] {
+    std::array<char, CELDAS_SEMANA> celdas;
+    celdas.fill('.');
+    return celdas;
+  }();
+  return semana.data();
+}
+
 void PreparaRejillas(const Sesion& s, Rejillas& r) {
   r.lineaAsig = PunteroLinea(s.Linea);
   if (r.lineaAsig) {
-    std::memcpy(r.linea, r.lineaAsig->Cuadricula, CELDAS_SEMANA);
-    CombinaPreferencia(r.linea, r.lineaAsig->CodigoPref, COMBINA_RESTRICCIONES);
+    const RejillaGuardada& g = RejillaConCodigo(r.lineaAsig->Cuadricula, r.lineaAsig->CodigoPref,
+                                                FormaRejilla::CodigoCombinado);
+    r.linea = g.celdas;
+    r.lineaConCuentas = g.codigoConCuentas;
   } else {
-    std::memset(r.linea, '.', CELDAS_SEMANA);
+    r.linea = SemanaLibre();
   }
   const int ids[3] = {GrupoEfectivoMotor(s), ProfEfectivoMotor(s), AulaEfectivaMotor(s)};
   const HorarioEntidad* arrays[3] = {Grupos, Profes, Aulas};
   for (int k = 0; k < 3; ++k) {
     if (ids[k] == SIN_VALOR) continue;
     r.registro[k] = &arrays[k][ids[k]];
-    std::memcpy(r.entidad[k], r.registro[k]->Cuadricula, CELDAS_SEMANA);
-    PrefACuadricula(r.entidad[k], r.registro[k]->CodigoPref, 1);
+    const RejillaGuardada& g = RejillaConCodigo(
+        r.registro[k]->Cuadricula, r.registro[k]->CodigoPref, FormaRejilla::CodigoEscrito);
+    r.entidad[k] = g.celdas;
+    r.entidadConCuentas[k] = g.codigoConCuentas;
   }
 }
 
+// A code without count, pair or block entries is never unfulfilled
+// (CodigoConCuentas), so its shortfall is not worked out.
 bool EntidadesIncumplen(const Rejillas& r, int celda, char umbral) {
-  for (const HorarioEntidad* e : r.registro) {
-    if (e && e->Ocupacion && PrefNoCumplidas(e->Ocupacion, e->CodigoPref, celda, umbral) > 0) {
+  for (int k = 0; k < 3; ++k) {
+    const HorarioEntidad* e = r.registro[k];
+    if (e && e->Ocupacion && r.entidadConCuentas[k] &&
+        PrefNoCumplidas(e->Ocupacion, e->CodigoPref, celda, umbral) > 0) {
       return true;
     }
   }
@@ -75,19 +99,26 @@ bool EntidadesIncumplen(const Rejillas& r, int celda, char umbral) {
 }
 
 bool LineaIncumple(const Sesion& s, const Rejillas& r, int celda, char umbral) {
-  return r.lineaAsig && PrefNoCumplidasSesion(s, r.lineaAsig->CodigoPref, celda, umbral) > 0;
+  return r.lineaAsig && r.lineaConCuentas &&
+         PrefNoCumplidasSesion(s, r.lineaAsig->CodigoPref, celda, umbral) > 0;
+}
+
+// Whether c is one of the characters of `conjunto` (never for 0).
+bool EnConjunto(const char* conjunto, char c) {
+  for (; *conjunto; ++conjunto)
+    if (*conjunto == c) return true;
+  return false;
 }
 
 // True when some cell of the span holds a character of `lineaMala` in the
 // line grid or of `entidadMala` in a present entity's grid.
+
 bool SpanContiene(const Rejillas& r, int x, int fin, const char* lineaMala,
                   const char* entidadMala) {
   for (int c = x; c < fin; ++c) {
-    if (r.linea[c] != 0 && std::strchr(lineaMala, r.linea[c])) return true;
+    if (EnConjunto(lineaMala, r.linea[c])) return true;
     for (int k = 0; k < 3; ++k) {
-      if (r.registro[k] && r.entidad[k][c] != 0 && std::strchr(entidadMala, r.entidad[k][c])) {
-        return true;
-      }
+      if (r.registro[k] && EnConjunto(entidadMala, r.entidad[k][c])) return true;
     }
   }
   return false;
@@ -115,17 +146,35 @@ int AulaEfectivaMotor(const Sesion& s) {
 }
 
 int SegmentosDia(int inicios[8]) {
+  // The fit check asks for every member of every candidate cell: the
+  // segments are kept with the cuts and day length they were made from.
+  struct Segmentos {
+    int32_t cortes[6] = {-1, -1, -1, -1, -1, -1};
+    int fin = -1;
+    int inicios[8] = {};
+    int n = 0;
+  };
+  static Segmentos guardados;
   const int fin = CeldasDia();
-  int n = 0;
-  inicios[n++] = 0;
-  for (int corte : {Corte1, Corte2, Corte3, Corte4, Corte5, Corte6}) {
-    const int celda = 2 * corte;
-    if (corte > 0 && celda < fin) inicios[n++] = celda;
+  const int32_t cortes[6] = {Corte1, Corte2, Corte3, Corte4, Corte5, Corte6};
+  if (guardados.fin != fin || !std::equal(cortes, cortes + 6, guardados.cortes)) {
+    Segmentos nuevos;
+    std::copy(cortes, cortes + 6, nuevos.cortes);
+    nuevos.fin = fin;
+    int n = 0;
+    nuevos.inicios[n++] = 0;
+    for (int corte : cortes) {
+      const int celda = 2 * corte;
+      if (corte > 0 && celda < fin) nuevos.inicios[n++] = celda;
+    }
+    std::sort(nuevos.inicios, nuevos.inicios + n);
+    n = static_cast<int>(std::unique(nuevos.inicios, nuevos.inicios + n) - nuevos.inicios);
+    nuevos.inicios[n] = fin;
+    nuevos.n = n;
+    guardados = nuevos;
   }
-  std::sort(inicios, inicios + n);
-  n = static_cast<int>(std::unique(inicios, inicios + n) - inicios);
-  inicios[n] = fin;
-  return n;
+  std::copy(guardados.inicios, guardados.inicios + guardados.n + 1, inicios);
+  return guardados.n;
 }
 
 int ComprobarProhibiciones(const Sesion& s, int inicio, int preferencias) {

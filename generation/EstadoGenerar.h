@@ -70,6 +70,15 @@ struct EstadoMotor {
   // bounds are their own sizes. Scratch state of the current fit check only.
   std::vector<EstadoAula> EstadoAulas;
   std::vector<int32_t> AlumnosProfAnillo;  // students per teacher in the ring
+  // Every fit check starts from ProfAnillo SIN_VALOR for every room and no
+  // students for any teacher. The arrays hold one entry per room or teacher
+  // slot, while a ring touches a handful: the entries set since the last
+  // reset are listed here, so a reset puts back only those. A false
+  // ...Limpio (fresh or resized arrays) makes the next reset go over all.
+  std::vector<int32_t> AulasConProfAnillo;
+  std::vector<int32_t> ProfesConAlumnos;
+  bool ProfAnilloLimpio = false;
+  bool AlumnosLimpios = false;
 
   // -------------------------------------------------- per-teacher caches
   // Filled on first use within one generation; -1 = not computed yet.
@@ -90,6 +99,14 @@ void IniciarCachesProfesores();
 // Sizes the fit check's work arrays to the capacities (kept as they are when
 // they already have that size).
 void TrabajoFitCheck();
+// The fit check's writes to its per-room and per-teacher work arrays, and
+// their resets (ProfAnillo of every room SIN_VALOR, AlumnosProfAnillo of
+// every teacher 0). Every write goes through these, so that a reset touches
+// only what was written. Indices must lie inside the arrays.
+void FijarProfAnillo(int aula, int32_t profesor);
+void SumarAlumnosProfAnillo(int profesor, int alumnos);
+void ReiniciarProfAnillo();
+void ReiniciarAlumnosProfAnillo();
 
 // The historical names, bound to the fields above.
 inline int& EstadoGenerar = Motor.EstadoGenerar;

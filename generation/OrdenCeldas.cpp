@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "generation/Azar.h"
+#include "generation/CacheRejillas.h"
 #include "generation/Criterios.h"
 #include "generation/EstadoGenerar.h"
 #include "model/AnillosRecorrido.h"
@@ -30,6 +31,14 @@ bool DiasAlternosDesdeLunes(int sesionesSemana) {
          (NumDias == 7 && sesionesSemana == 4);
 }
 
+// Offers one cell: only a cell of the class does anything in
+// AnadirCeldaCandidata, so the others are passed over here.
+void Ofrece(int a, int dia, int media, char* rejilla, char clase, int* lista, int& cuenta) {
+  const int celda = dia * CeldasDia() + media;
+  if (celda < 0 || celda >= CELDAS_SEMANA || rejilla[celda] != clase) return;
+  AnadirCeldaCandidata(a, dia, media, rejilla, clase, lista, cuenta);
+}
+
 void OfreceDia(int a, int dia, char* rejilla, int* lista, int& cuenta, int paso) {
   const int porDia = CeldasDia();
   const int u = UnidadDuracion();
@@ -39,18 +48,18 @@ void OfreceDia(int a, int dia, char* rejilla, int* lista, int& cuenta, int paso)
         int r = Azar(porDia);
         if (r % 2 == 1) --r;
         for (int k = r; k < porDia + r; k += paso) {
-          AnadirCeldaCandidata(a, dia, k % porDia, rejilla, clase, lista, cuenta);
+          Ofrece(a, dia, k % porDia, rejilla, clase, lista, cuenta);
         }
         break;
       }
       case 'd':
         for (int k = porDia - u; k >= 0; k -= paso) {
-          AnadirCeldaCandidata(a, dia, k, rejilla, clase, lista, cuenta);
+          Ofrece(a, dia, k, rejilla, clase, lista, cuenta);
         }
         break;
       default:
         for (int k = 0; k < porDia; k += paso) {
-          AnadirCeldaCandidata(a, dia, k, rejilla, clase, lista, cuenta);
+          Ofrece(a, dia, k, rejilla, clase, lista, cuenta);
         }
         break;
     }
@@ -124,10 +133,10 @@ void OrdenHuecosCandidatos(int a, int* lista) {
   const LineaAsig* linea = PunteroLinea(s.Linea);
   if (!linea || s.Linea >= CapLineas) return;
 
+  // The working grid: the line's allowed cells (kept between calls), each
+  // overwritten with 0 once it has been considered.
   char rejilla[CELDAS_SEMANA];
-  std::memset(rejilla, '.', sizeof rejilla);
-  CeldasPermitidasAsig(*linea, rejilla, COMBINA_RESTRICCIONES);
-  CeldasPermitidasAsig(*linea, rejilla, COMBINA_POSICIONES);
+  std::memcpy(rejilla, CeldasPermitidasLinea(*linea), sizeof rejilla);
 
   int d0 = DiaMenosCargado(a);
   if (DiasAlternosDesdeLunes(SesionesSemanaDe(s.Linea))) d0 = 0;

@@ -35,32 +35,70 @@ int EntidadParaQuitar(int primero, int segundo, int tercero, int capacidad) {
   return SIN_VALOR;
 }
 
+// Whether session `indice` (not negative) forms a ring of its own: then no
+// other session is in its ring (MismoAnillo answers 0 for every other one),
+// and freeing its cells needs no walk around any ring.
+bool AnilloDeUno(int indice) {
+  return indice >= CapSesiones || SesionesHorario[indice].Siguiente == indice;
+}
+
+bool DelAnillo(int v, int indice) { return v >= 0 && (v == indice || MismoAnillo(v, indice)); }
+
 void LiberaCeldasDelAnillo(int32_t* ocupacion, int indice) {
-  if (!ocupacion) return;
+  if (!ocupacion || indice < 0) return;  // no cell holds a negative session
   const int semana = CeldasSemanaUsadas();
+  if (AnilloDeUno(indice)) {
+    for (int c = 0; c < semana; ++c) {
+      if (ocupacion[c] == indice) ocupacion[c] = -1;
+    }
+    return;
+  }
   for (int c = 0; c < semana; ++c) {
-    const int v = ocupacion[c];
-    if (v >= 0 && (v == indice || MismoAnillo(v, indice))) ocupacion[c] = -1;
+    if (DelAnillo(ocupacion[c], indice)) ocupacion[c] = -1;
   }
 }
 
-// Frees every room cell of the ring and keeps the layers packed: the layers
-// above a freed one move down and the top layer becomes free.
-void LiberaCapasDelAnillo(int32_t* ocupacion, int indice) {
-  if (!ocupacion) return;
-  const int semana = CeldasSemanaUsadas();
-  for (int c = 0; c < semana; ++c) {
-    int capa = 0;
-    while (capa < CAPAS_AULA) {
-      const int v = ocupacion[capa * CELDAS_SEMANA + c];
-      if (v >= 0 && (v == indice || MismoAnillo(v, indice))) {
-        for (int k = capa; k + 1 < CAPAS_AULA; ++k) {
-          ocupacion[k * CELDAS_SEMANA + c] = ocupacion[(k + 1) * CELDAS_SEMANA + c];
-        }
-        ocupacion[(CAPAS_AULA - 1) * CELDAS_SEMANA + c] = -1;
-      } else {
-        ++capa;
+// Frees the ring's cells of one column (cell c over the layers) and keeps
+// the layers packed: the layers above a freed one move down and the top
+// layer becomes free. Layers from `alto` up are free already: moving them
+// down changes nothing, so only the layers below are walked.
+template <class EsDelAnillo>
+void LiberaColumna(int32_t* ocupacion, int c, int alto, EsDelAnillo esDelAnillo) {
+  int capa = 0;
+  while (capa < alto) {
+    if (esDelAnillo(ocupacion[capa * CELDAS_SEMANA + c])) {
+      for (int k = capa; k + 1 < alto; ++k) {
+        ocupacion[k * CELDAS_SEMANA + c] = ocupacion[(k + 1) * CELDAS_SEMANA + c];
       }
+      ocupacion[(alto - 1) * CELDAS_SEMANA + c] = -1;
+      --alto;
+    } else {
+      ++capa;
+    }
+  }
+}
+
+void LiberaCapasDelAnillo(int32_t* ocupacion, int indice) {
+  if (!ocupacion || indice < 0) return;  // no cell holds a negative session
+  const int semana = CeldasSemanaUsadas();
+  // Per column, one past the highest layer in use, found with plain
+  // comparisons over every layer (a free cell is -1; anything else may be a
+  // session, of the ring or not).
+  int alto[CELDAS_SEMANA] = {};
+  for (int capa = 0; capa < CAPAS_AULA; ++capa) {
+    const int32_t* fila = ocupacion + capa * CELDAS_SEMANA;
+    for (int c = 0; c < semana; ++c) alto[c] = fila[c] != -1 ? capa + 1 : alto[c];
+  }
+  if (AnilloDeUno(indice)) {
+    for (int c = 0; c < semana; ++c) {
+      if (alto[c] > 0)
+        LiberaColumna(ocupacion, c, alto[c], [indice](int v) { return v == indice; });
+    }
+    return;
+  }
+  for (int c = 0; c < semana; ++c) {
+    if (alto[c] > 0) {
+      LiberaColumna(ocupacion, c, alto[c], [indice](int v) { return DelAnillo(v, indice); });
     }
   }
 }
@@ -90,10 +128,7 @@ bool EscribeMiembro(Sesion& m, int indice, int inicio) {
 
 }  // namespace
 
-int MismoAnillo(int a, int b) {
-  if (a < 0 || b < 0 || a >= CapSesiones || b >= CapSesiones) return 0;
-  if (a == b) return 1;
-  if (SesionesHorario[a].Siguiente == a || SesionesHorario[b].Siguiente == b) return 0;
+int MismoAnilloRecorrido(int a, int b) {
   bool encontrada = false;
   RecorreAnillo(a, [&](int i) {
     if (i == b) encontrada = true;

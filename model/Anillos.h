@@ -22,7 +22,17 @@
 namespace zel {
 
 // 1 when sessions a and b belong to the same ring (0 for negative indices).
-int MismoAnillo(int a, int b);
+// Inline: the search asks it for every occupied cell it looks at, and most
+// rings have one member, which needs no walk.
+int MismoAnilloRecorrido(int a, int b);  // the walk from a, looking for b
+inline int MismoAnillo(int a, int b) {
+  if (a < 0 || b < 0 || a >= CapSesiones || b >= CapSesiones) return 0;
+  if (a == b) return 1;
+  // b first: callers pass the session they are working on as b, whose record
+  // is at hand.
+  if (SesionesHorario[b].Siguiente == b || SesionesHorario[a].Siguiente == a) return 0;
+  return MismoAnilloRecorrido(a, b);
+}
 // The ring's representative: the real member with the smallest
 // Desplazamiento + Pieza (the first met on ties); a when there is none.
 int SesionDeAnillo(int a);

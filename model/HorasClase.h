@@ -75,6 +75,9 @@ int PrefNoCumplidas(const int32_t* fila, const char* codigo, int celda, char umb
 // The same on the occupancy of the session's group, else its teacher, else
 // its room, counting only the cells that hold sessions of its own line.
 int PrefNoCumplidasSesion(const Sesion& sesion, const char* codigo, int celda, char umbral);
+// Whether a code holds an entry PrefNoCumplidas and PrefNoCumplidasSesion
+// weigh (count, pair or block entries): without one both answer 0.
+bool CodigoConCuentas(const char* codigo);
 // Total shortfall of a whole timetable row against a code; never negative.
 int PrefNoCumplidasHorario(const int32_t* fila, const char* codigo);
 

@@ -152,6 +152,15 @@ const int32_t* FilaDeSesion(const Sesion& s) {
 
 }  // namespace
 
+bool CodigoConCuentas(const char* codigo) {
+  if (codigo == nullptr || codigo[0] == 0) return false;
+  for (int i = 0; i < ENTRADAS_PREF; ++i) {
+    const Entrada e = LeeEntrada(codigo, i);
+    if (EsBloque(e) || EsParejaInicio(e) || EsCuenta(e)) return true;
+  }
+  return false;
+}
+
 int PrefNoCumplidas(const int32_t* fila, const char* codigo, int celda, char umbral) {
   return NoCumplidas(codigo, celda, umbral, [fila](int i) { return fila[i] != -1; });
 }

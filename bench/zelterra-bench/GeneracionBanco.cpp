@@ -10,6 +10,7 @@ namespace zel {
 ParametrosGenerar ParametrosBanco(const OpcionesBanco& opciones) {
   ParametrosGenerar parametros;
   AplicarNivelAParametros(parametros, {opciones.nivel, false});
+  if (opciones.potencia > 0) parametros.potencia = opciones.potencia;  // --potencia wins
   parametros.avisosPrevios = false;  // the checks' warnings would ask and may stop the run
   parametros.tiempoMaxSesion = 0;    // no time limit per ring
   parametros.tiempoParada = 0;       // no pause after a failure

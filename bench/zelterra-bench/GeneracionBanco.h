@@ -1,8 +1,8 @@
 #pragma once
 // The one step of the benchmark that runs the generation engine: a whole
 // generation in the given mode, headless (GenerarSinPantalla), with a fixed
-// seed, no time limit per ring, no pauses after a failure and without the
-// optional warnings of the checks. Labels and incidents stay in memory.
+// seed and search depth, no time limit per ring, no pauses after a failure
+// and without the optional warnings of the checks. Labels and incidents stay in memory.
 
 #include <cstdint>
 #include <string>
@@ -21,8 +21,8 @@ struct ResultadoBancoGeneracion {
 
 // The parameters of every run of the command line: the dialog's start values
 // with the wizard's level applied as the generation dialog applies it
-// (AplicarNivelAParametros, without the proposals dialog), then the
-// benchmark's own: no warnings, no time limit per ring, no pause.
+// (AplicarNivelAParametros, without the proposals dialog), the depth of
+// --potencia over it, then the benchmark's own: no warnings, no time limit per ring, no pause.
 ParametrosGenerar ParametrosBanco(const OpcionesBanco& opciones);
 
 // Runs the generation on the prepared model (by default with the parameters

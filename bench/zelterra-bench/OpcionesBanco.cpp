@@ -25,6 +25,12 @@ bool LeeNivel(const std::string& texto, NivelAsistente& nivel) {
   return true;
 }
 
+bool LeePotencia(const std::string& texto, int& potencia) {
+  if (texto.size() != 1 || texto[0] < '1' || texto[0] > '6') return false;
+  potencia = texto[0] - '0';
+  return true;
+}
+
 }  // namespace
 
 bool LeerOpcionesBanco(int argc, const char* const* argv, OpcionesBanco& opciones,
@@ -32,7 +38,7 @@ bool LeerOpcionesBanco(int argc, const char* const* argv, OpcionesBanco& opcione
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--seed" || arg == "--mode" || arg == "--level" || arg == "--then" ||
-        arg == "--out") {
+        arg == "--potencia" || arg == "--out") {
       if (i + 1 >= argc) {
         error = arg + " needs a value";
         return false;
@@ -55,6 +61,10 @@ bool LeerOpcionesBanco(int argc, const char* const* argv, OpcionesBanco& opcione
         error = "--level takes a wizard level from 1 to 4, not '" + valor + "'";
         return false;
       }
+      if (arg == "--potencia" && !LeePotencia(valor, opciones.potencia)) {
+        error = "--potencia takes a depth from 1 to 6, not '" + valor + "'";
+        return false;
+      }
       if (arg == "--out") opciones.salida = valor;
     } else if (arg.rfind("--", 0) == 0) {
       error = "unknown option " + arg;
@@ -75,12 +85,14 @@ bool LeerOpcionesBanco(int argc, const char* const* argv, OpcionesBanco& opcione
 
 const char* UsoBanco() {
   return "usage: zelterra-bench DOCUMENT.DAT [--seed N] [--mode MODE] [--level N]\n"
-         "                      [--then MODE]... [--out RESULT.DAT]\n"
+         "                      [--potencia N] [--then MODE]... [--out RESULT.DAT]\n"
          "  MODE: PonerTodas (default), PonerNoColocadas, PonerEditada, PonerDesplazadas,\n"
          "        MoverNoCondic, MoverMarcadas, MoverEditada\n"
          "  --level: the generation wizard's level, 1 quick trial, 2 medium normal,\n"
          "           3 medium strong, 4 high\n"
-         "  --then: a further run on the result (repeatable, in order)\n";
+         "  --then: a further run on the result (repeatable, in order)\n"
+         "  --potencia: depth of the displacement search, 1 to 6 (default: the level's,\n"
+         "              or 2)\n";
 }
 
 }  // namespace zel

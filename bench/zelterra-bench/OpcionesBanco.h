@@ -1,7 +1,7 @@
 #pragma once
 // Command line of the benchmark:
-//   zelterra-bench DOCUMENT.DAT [--seed N] [--mode MODE] [--level N] [--then MODE]...
-//                  [--out RESULT.DAT]
+//   zelterra-bench DOCUMENT.DAT [--seed N] [--mode MODE] [--level N] [--potencia N]
+//                  [--then MODE]... [--out RESULT.DAT]
 
 #include <cstdint>
 #include <string>
@@ -23,6 +23,9 @@ struct OpcionesBanco {
   // Further runs on the result, in order, as a planner runs "PonerNoColocadas"
   // after a first generation.
   std::vector<ModoGeneracion> despues;
+  // Depth of the displacement search, 1 to 6; 0 (not given) keeps the
+  // level's depth, or the engine's start value.
+  int potencia = 0;
 };
 
 // Reads the arguments after the program name. Returns false with `error`

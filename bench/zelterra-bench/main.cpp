@@ -1,5 +1,5 @@
-// zelterra-bench DOCUMENT.DAT [--seed N] [--mode MODE] [--level N] [--then MODE]...
-//                [--out RESULT.DAT]
+// zelterra-bench DOCUMENT.DAT [--seed N] [--mode MODE] [--level N] [--potencia N]
+//                [--then MODE]... [--out RESULT.DAT]
 //
 // Generates a document's timetable headless and prints one result line; see
 // Banco.h for the line and the exit codes.

@@ -25,15 +25,16 @@ namespace zel {
 namespace {
 
 TEST(OpcionesBancoTest, ReadsTheDocumentAndEveryOption) {
-  const char* argv[] = {"zelterra-bench", "a.dat",         "--seed", "42",
-                        "--mode",         "MoverMarcadas", "--out",  "b.dat"};
+  const char* argv[] = {"zelterra-bench", "a.dat", "--seed", "42",         "--mode",
+                        "MoverMarcadas",  "--out", "b.dat",  "--potencia", "6"};
   OpcionesBanco o;
   std::string error;
-  ASSERT_TRUE(LeerOpcionesBanco(8, argv, o, error)) << error;
+  ASSERT_TRUE(LeerOpcionesBanco(10, argv, o, error)) << error;
   EXPECT_EQ("a.dat", o.documento);
   EXPECT_EQ(42u, o.semilla);
   EXPECT_EQ(ModoGeneracion::MoverMarcadas, o.modo);
   EXPECT_EQ("b.dat", o.salida);
+  EXPECT_EQ(6, o.potencia);
 
   const char* solo[] = {"zelterra-bench", "a.dat"};
   OpcionesBanco porDefecto;
@@ -43,6 +44,7 @@ TEST(OpcionesBancoTest, ReadsTheDocumentAndEveryOption) {
   EXPECT_TRUE(porDefecto.salida.empty());
   EXPECT_EQ(NivelAsistente::Ninguno, porDefecto.nivel);
   EXPECT_TRUE(porDefecto.despues.empty());
+  EXPECT_EQ(0, porDefecto.potencia);  // the level's depth, or the engine's start value
 
   const char* planificador[] = {"zelterra-bench", "a.dat", "--then", "PonerNoColocadas",
                                 "--level",        "3",     "--then", "MoverNoCondic"};
@@ -87,6 +89,9 @@ TEST(OpcionesBancoTest, TheLevelGivesTheDialogsParametersOfThatLevel) {
   EXPECT_EQ(6, ParametrosBanco(alta).potencia);
   EXPECT_EQ(ParametrosGenerar{}.potencia, ParametrosBanco(OpcionesBanco{}).potencia)
       << "no level: no change";
+  OpcionesBanco conPotencia = alta;
+  conPotencia.potencia = 3;
+  EXPECT_EQ(3, ParametrosBanco(conPotencia).potencia) << "--potencia over the level";
 }
 
 TEST(OpcionesBancoTest, RefusesBadCommandLines) {
@@ -112,6 +117,13 @@ TEST(OpcionesBancoTest, RefusesBadCommandLines) {
        "--level takes a wizard level from 1 to 4, not 'alta'"},
       {{"zelterra-bench", "a.dat", "--then"}, "--then needs a value"},
       {{"zelterra-bench", "a.dat", "--then", "Otra"}, "unknown mode 'Otra'"},
+      {{"zelterra-bench", "a.dat", "--potencia"}, "--potencia needs a value"},
+      {{"zelterra-bench", "a.dat", "--potencia", "0"},
+       "--potencia takes a depth from 1 to 6, not '0'"},
+      {{"zelterra-bench", "a.dat", "--potencia", "7"},
+       "--potencia takes a depth from 1 to 6, not '7'"},
+      {{"zelterra-bench", "a.dat", "--potencia", "4x"},
+       "--potencia takes a depth from 1 to 6, not '4x'"},
   };
   for (const Caso& caso : casos) {
     OpcionesBanco o;

@@ -27,8 +27,8 @@
 namespace zel {
 namespace {
 
-std::string Descripcion() {
-  std::ifstream archivo(std::string(ZEL_SOURCE_DIR) + "/tools/escuela-ejemplo/ejemplo.txt",
+std::string Descripcion(const char* nombre = "ejemplo.txt") {
+  std::ifstream archivo(std::string(ZEL_SOURCE_DIR) + "/tools/escuela-ejemplo/" + nombre,
                         std::ios::binary);
   std::ostringstream texto;
   texto << archivo.rdbuf();
@@ -178,6 +178,35 @@ TEST_F(EscuelaEjemploTest, EveryGroupTeacherAndRoomCanGiveItsHours) {
     EXPECT_GE(plazas, lineas);
   }
   EXPECT_GT(semana, 0);
+}
+
+// The dense school: every group and most teachers use nearly all their free
+// hours, and the gym is full, so that the search must go deep.
+TEST_F(EscuelaEjemploTest, TheDenseSchoolFillsNearlyEveryFreeHour) {
+  descripcion_ = Descripcion("denso.txt");
+  Carga();
+  const Demanda d = CalculaDemanda();
+  EXPECT_EQ(24u, d.grupo.size());
+  for (const auto& [g, horas] : d.grupo) {
+    EXPECT_EQ(28, horas) << Grupos[g].ABREV;
+    EXPECT_EQ(30, HorasDisponibles(Grupos[g])) << Grupos[g].ABREV;
+  }
+  int apretados = 0;
+  for (const auto& [p, horas] : d.profesor) {
+    const int libres = HorasDisponibles(Profes[p]);
+    EXPECT_LE(horas, libres) << Profes[p].ABREV;
+    apretados += horas >= libres - 2;
+  }
+  EXPECT_GE(apretados * 3, static_cast<int>(d.profesor.size()) * 2);
+  int gimnasio = 0;
+  for (int l = 0; l < NumLineas; ++l) gimnasio += std::strcmp(Lineas[l].AULA0, "GIM") == 0 ? 2 : 0;
+  for (int a = 0; a < NumAulas; ++a) {
+    if (std::strcmp(Aulas[a].ABREV, "GIM") != 0) continue;
+    EXPECT_EQ(2 * HorasDisponibles(Aulas[a]), gimnasio);
+  }
+  std::string error;
+  EXPECT_TRUE(PrepararEscuela(error)) << error;
+  EXPECT_EQ(744, VerificarHorario().sesiones);
 }
 
 TEST_F(EscuelaEjemploTest, PassesTheDataChecksAndStacksItsSessions) {

@@ -28,6 +28,48 @@ TEST(EstadoGenerar, TheGlobalNamesAreTheFieldsOfTheOneRecordAndResetToTheirStart
   EXPECT_EQ(TextoFallo[0], 0);
 }
 
+// The fit check's per-room and per-teacher arrays: a reset puts back every
+// entry set since the previous one, and fresh arrays are reset whole.
+TEST(EstadoGenerar, AResetOfTheFitChecksArraysPutsBackEveryEntrySetSinceTheLastOne) {
+  ReiniciarEstadoGenerar();
+  TrabajoFitCheck();
+  ASSERT_EQ(static_cast<std::size_t>(CapAulas), EstadoAulas.size());
+  auto todoLimpio = [] {
+    for (const EstadoAula& e : EstadoAulas)
+      if (e.ProfAnillo != SIN_VALOR) return false;
+    for (int32_t n : AlumnosProfAnillo)
+      if (n != 0) return false;
+    return true;
+  };
+  EstadoAulas[4].ProfAnillo = 0;  // fresh arrays hold zeros
+  ReiniciarProfAnillo();
+  ReiniciarAlumnosProfAnillo();
+  EXPECT_TRUE(todoLimpio());
+
+  for (int vuelta = 0; vuelta < 2; ++vuelta) {
+    FijarProfAnillo(3, 7);
+    FijarProfAnillo(CapAulas - 1, 8);
+    FijarProfAnillo(3, 9);
+    SumarAlumnosProfAnillo(5, 20);
+    SumarAlumnosProfAnillo(5, 3);
+    SumarAlumnosProfAnillo(0, 1);
+    EXPECT_EQ(9, EstadoAulas[3].ProfAnillo);
+    EXPECT_EQ(8, EstadoAulas[CapAulas - 1].ProfAnillo);
+    EXPECT_EQ(23, AlumnosProfAnillo[5]);
+    ReiniciarProfAnillo();
+    ReiniciarAlumnosProfAnillo();
+    EXPECT_TRUE(todoLimpio()) << "round " << vuelta;
+  }
+
+  // Arrays allocated anew (a reset of the engine) start from zeros again.
+  ReiniciarEstadoGenerar();
+  TrabajoFitCheck();
+  ReiniciarProfAnillo();
+  ReiniciarAlumnosProfAnillo();
+  EXPECT_TRUE(todoLimpio());
+  ReiniciarEstadoGenerar();
+}
+
 TEST(ModosGenerar, EveryModeIsReadByItsExactNameOnly) {
   for (ModoGeneracion modo :
        {ModoGeneracion::PonerTodas, ModoGeneracion::PonerNoColocadas, ModoGeneracion::PonerEditada,

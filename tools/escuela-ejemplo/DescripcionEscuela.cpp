@@ -142,7 +142,7 @@ class Constructor {
     for (const Registro& r : secciones_["lineas"]) Lineas_(r);
     CopiaTexto(ComentariosDatos, TAM_COMENTARIOS,
                "Escuela de ejemplo generada por escuela-ejemplo desde su descripcion "
-               "(tools/escuela-ejemplo/ejemplo.txt).");
+               "(tools/escuela-ejemplo/*.txt).");
   }
 
  private:
