@@ -29,6 +29,9 @@ void DataSource::notice(Notice n, const std::string& field) {
     emit refreshNeeded();
     return;
   }
+  // Readers of the file let go of it even while controls are disabled: the
+  // one who closed the table may be about to re-create its file.
+  if (n == Notice::Closed) emit closed();
   if (ControlsDisabled()) return;
   switch (n) {
     case Notice::Opened:

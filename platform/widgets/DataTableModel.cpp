@@ -24,6 +24,12 @@ DataTableModel::DataTableModel(DataSource& source, QObject* parent)
     mirrorStale_ = true;
     schedule();
   });
+  // A closed table lets go of its file at once: whoever closed it may be
+  // about to re-create the file, which a reader left open would still hold.
+  connect(&source, &DataSource::closed, this, [this] {
+    mirrorStale_ = true;
+    if (reader_.isOpen()) release();
+  });
   connect(&source, &DataSource::rowChanged, this, &DataTableModel::schedule);
   connect(&source, &DataSource::tableWritten, this, &DataTableModel::schedule);
   connect(&source, &DataSource::fieldChanged, this, [this] {
@@ -66,6 +72,13 @@ void DataTableModel::mirror() {
   if (!reader_.setIndex(d->indexName())) (void)reader_.setIndex("");
   if (d->hasRange()) (void)reader_.setRange(d->rangeLow(), d->rangeHigh());
   if (reader_.setFilter(d->filterText())) reader_.setFiltered(d->filtered());
+}
+
+void DataTableModel::release() {
+  beginResetModel();
+  reader_.close();
+  rows_ = 0;
+  endResetModel();
 }
 
 void DataTableModel::refresh() {

@@ -21,7 +21,10 @@ Grid::Grid(DataSource& source, QWidget* parent)
   setItemDelegate(new CellDelegate(this));
   setSelectionMode(QAbstractItemView::SingleSelection);
   setSelectionBehavior(QAbstractItemView::SelectItems);
-  setEditTriggers(QAbstractItemView::AllEditTriggers);
+  // The grid opens the editor of a new current cell itself (openEditor),
+  // only while it has the focus.
+  setEditTriggers(QAbstractItemView::AllEditTriggers &
+                  ~QAbstractItemView::EditTriggers(QAbstractItemView::CurrentChanged));
   setTabKeyNavigation(true);
   setWordWrap(true);
   SetAlternateColor(QColor(0xFE, 0xF2, 0xC5));
@@ -318,11 +321,16 @@ void Grid::currentChanged(const QModelIndex& current, const QModelIndex& previou
   openEditor();
 }
 
-// The editor is always shown on the current cell of an editable column.
+// The editor is always shown on the current cell of an editable column
+// while the grid has the focus. A grid without it opens none: an editor
+// takes the focus as it opens, and a refresh of the grid would take it from
+// the record form beside it.
 void Grid::openEditor() {
   QTimer::singleShot(0, this, [this] {
     const QModelIndex at = currentIndex();
     if (!at.isValid() || at.column() < fixedCols_ || state() == EditingState) return;
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus != this && !isAncestorOf(focus)) return;
     if (model_->flags(at) & Qt::ItemIsEditable) edit(at);
   });
 }
@@ -450,6 +458,11 @@ void Grid::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QTableView::keyPressEvent(event);
+}
+
+void Grid::focusInEvent(QFocusEvent* event) {
+  QTableView::focusInEvent(event);
+  openEditor();
 }
 
 void Grid::keyReleaseEvent(QKeyEvent* event) {
