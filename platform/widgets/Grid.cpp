@@ -38,8 +38,12 @@ Grid::Grid(DataSource& source, QWidget* parent)
       onTitleButtonClick(Columns()[static_cast<std::size_t>(section)].field);
   });
   connect(model_, &DataTableModel::refreshed, this, &Grid::syncCurrent);
-  // A reset releases the editors without closing them.
-  connect(model_, &QAbstractItemModel::modelAboutToBeReset, this, [this] { editor_ = nullptr; });
+  // A reset releases the editors without closing them, and loses the
+  // current cell: its column is kept for when the rows come back.
+  connect(model_, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+    editor_ = nullptr;
+    if (currentIndex().isValid()) keptColumn_ = currentIndex().column();
+  });
   model_->titleColor = [this](int column) {
     if (!onCalcTitleColor) return QColor();
     return onCalcTitleColor(Columns()[static_cast<std::size_t>(column)].field);
@@ -67,6 +71,7 @@ Grid::Grid(DataSource& source, QWidget* parent)
 
 void Grid::SetColumns(std::vector<GridColumn> columns) {
   model_->setColumns(std::move(columns));
+  keptColumn_ = -1;
   applyWidths();
   updateFrozen();
   syncCurrent();
@@ -292,7 +297,9 @@ void Grid::SetAlternateColor(const QColor& color) {
 void Grid::syncCurrent() {
   const int row = model_->currentRow();
   if (row < 0 || model_->columnCount() == 0) return;
-  int column = currentIndex().isValid() ? currentIndex().column() : startColumn();
+  int column = currentIndex().isValid() ? currentIndex().column()
+               : keptColumn_ >= 0       ? keptColumn_
+                                        : startColumn();
   column = std::clamp(column, 0, model_->columnCount() - 1);
   if (currentIndex().row() == row && currentIndex().column() == column) return;
   syncing_ = true;

@@ -133,6 +133,7 @@ class Grid : public QTableView {
   QTableView* frozen_ = nullptr;  // the fixed columns, over the left edge
   std::vector<dbf::Bookmark> selected_;
   int fixedCols_ = 0;
+  int keptColumn_ = -1;  // the current column across a reset of the rows
   bool allowInsert_ = true;
   bool allowDelete_ = true;
   bool syncing_ = false;
