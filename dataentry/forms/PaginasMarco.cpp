@@ -1,5 +1,6 @@
 #include "dataentry/forms/PaginasMarco.h"
 
+#include "dataentry/forms/EnchufeAsig.h"
 #include "dataentry/forms/PaginaAula.h"
 #include "dataentry/forms/PaginaGrup.h"
 #include "dataentry/forms/PaginaNomAsg.h"
@@ -11,4 +12,5 @@ void EnchufarPaginas(TMarcoDatos& marco) {
   EnchufarPaginaProf(marco);
   EnchufarPaginaGrup(marco);
   EnchufarPaginaAula(marco);
+  EnchufarPaginaAsig(marco);
 }
