@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,11 +13,13 @@
 
 #include "dataentry/CambioEntidad.h"
 #include "dataentry/OrdenEntidades.h"
-#include "dataentry/OrdenTitulo.h"
-#include "dataentry/ReglasRejilla.h"
+#include "dataentry/forms/ComportamientoRejilla.h"
+#include "dataentry/forms/EditoresLinea.h"
 #include "dataentry/forms/ExtensionesMarcoDatos.h"
+#include "dataentry/forms/ManejadoresLineas.h"
 #include "dataentry/forms/MarcoDatos.h"
 #include "dataentry/forms/MenusMarcoDatos.h"
+#include "dataentry/forms/RejillasMarcoDatos.h"
 #include "model/Modelo.h"
 #include "model/Seams.h"
 #include "platform/core/Cp1252.h"
@@ -24,10 +27,7 @@
 #include "platform/widgets/DbEdit.h"
 #include "platform/widgets/DbLookupCombo.h"
 #include "platform/widgets/DbLookupComboDlg.h"
-#include "platform/widgets/FixedComboDelegate.h"
 #include "platform/widgets/Grid.h"
-#include "platform/widgets/LookupDialogDelegate.h"
-#include "platform/widgets/MaskedTextDelegate.h"
 #include "platform/widgets/SearchDialog.h"
 #include "storage/ModuloDatos.h"
 
@@ -35,35 +35,6 @@ using zel::Navigator;
 using Boton = zel::Navigator::Boton;
 
 namespace {
-
-// The nineteen columns of the line sub-grids; the first stays fixed.
-std::vector<zel::GridColumn> ColumnasLineas() {
-  return {{"N", "N\xBA", 3, /*readOnly=*/true},
-          {"ASIG", "Asig", 10},
-          {"GRUP", "Grupo", 10},
-          {"PROF", "Prof.", 10},
-          {"AULA0", "Aula1", 10},
-          {"AULA1", "Aula2", 10},
-          {"AULA2", "Aula3", 10},
-          {"AULA3", "Aula4", 10},
-          {"AULA4", "Aula5", 10},
-          {"ACTIV", "Activ.", 10},
-          {"EDIFICIO", "Edif", 3},
-          {"NALUM", "N\xBA~Alum", 4},
-          {"NHORAS", "N\xBA~Hor", 4},
-          {"SESI", "Sesiones", 8},
-          {"TIPO", "Tip", 4},
-          {"NCON", "N\xBA~Conex", 5},
-          {"SESICON", "Sesiones~Conexi\xF3n", 8},
-          {"NCONFLEX", "N\xBA~CFlex", 4},
-          {"NIVELCON", "Nivel~CFlex", 4}};
-}
-
-std::vector<std::string> NivelesConexion() {
-  std::vector<std::string> niveles{""};
-  for (int i = 1; i <= 20; ++i) niveles.push_back(std::to_string(i));
-  return niveles;
-}
 
 const std::vector<zel::GridColumn>& ColumnasLista() {
   static const std::vector<zel::GridColumn> columnas = {{"ABREV", "Abrev.", 10},
@@ -204,59 +175,23 @@ QHBoxLayout* TPaginaEntidades::CrearBotonera() {
   return fila;
 }
 
+// The line sub-grid: the nineteen line columns with their in-grid editors
+// and the behaviour every line grid shares; its rows are never selected.
 void TPaginaEntidades::CrearSubRejilla() {
   grid_ = new zel::Grid(*lineas_, this);
   grid_->setObjectName(d_.rejilla);
-  grid_->SetColumns(ColumnasLineas());
+  grid_->SetColumns(zel::ColumnasLineas(true));
   grid_->SetFixedCols(1);
-  grid_->SetColumnDelegate("NALUM", new zel::MaskedTextDelegate("#[#][#]", 0));
-  grid_->SetColumnDelegate("NCON", new zel::MaskedTextDelegate("#[#][#]", 0));
-  grid_->SetColumnDelegate("NHORAS", new zel::MaskedTextDelegate("*3[#,\xBD]", 0));
-  grid_->SetColumnDelegate("SESI", new zel::MaskedTextDelegate("*14[#,\xBD,.]", 0));
-  grid_->SetColumnDelegate("SESICON", new zel::MaskedTextDelegate("*14[#,(,),\xBD,.]", 0));
-  grid_->SetColumnDelegate("TIPO", new zel::FixedComboDelegate({" ", "G", "B"}));
-  grid_->SetColumnDelegate("NIVELCON", new zel::FixedComboDelegate(NivelesConexion()));
-  struct Busqueda {
-    const char* campo;
-    const char* nombre;
-    zel::TablaDatos& lista;
+  zel::MarcoRejillas& rejillas = RejillasDe(marco_);
+  zel::EnlazarRejilla(*grid_, rejillas, zel::OpcionesRejilla::Lineas());
+  editores_ = new zel::EditoresLinea(rejillas, this);
+  editores_->Enlazar(*grid_);
+  lineas_->onDataChange = [&rejillas](const std::string&) {
+    zel::DatosLineaCambiados(rejillas, zel::DataMod->TablaAsigEstruct);
   };
-  zel::TDataMod& datos = *zel::DataMod;
-  const Busqueda busquedas[] = {{"ASIG", "wwDBLookupComboDlgNomAsg", datos.TablaNomAsgList},
-                                {"GRUP", "wwDBLookupComboDlgGrupos", datos.TablaGrupList},
-                                {"PROF", "wwDBLookupComboDlgProfes", datos.TablaProfList},
-                                {"ACTIV", "wwDBLookupComboDlgNomActiv", datos.TablaNomAsgList},
-                                {"AULA0", "wwDBLookupComboDlgAulas00", datos.TablaAulaList},
-                                {"AULA1", "wwDBLookupComboDlgAulas01", datos.TablaAulaList},
-                                {"AULA2", "wwDBLookupComboDlgAulas02", datos.TablaAulaList},
-                                {"AULA3", "wwDBLookupComboDlgAulas03", datos.TablaAulaList},
-                                {"AULA4", "wwDBLookupComboDlgAulas04", datos.TablaAulaList}};
-  for (const Busqueda& b : busquedas) {
-    auto* editor = new zel::LookupDialogDelegate(Lista(b.lista), ColumnasLista(), "ABREV");
-    editor->setObjectName(b.nombre);
-    grid_->SetColumnDelegate(b.campo, editor);
-  }
-  // The shared behaviour of the line grids: the key filter, the sort
-  // titles; rows of a sub-grid are never selected.
-  grid_->onKeyPress = [](const std::string& campo, char& tecla) {
-    return zel::FiltrarTeclaRejilla(campo, tecla);
-  };
-  grid_->onCalcTitleColor = [this](const std::string& campo) {
-    return zel::TituloEnRojo(campo, zel::CampoOrden(zel::PaginaDe(d_.clase)), true)
-               ? QColor(Qt::red)
-               : QColor(Qt::black);
-  };
-  grid_->onTitleButtonClick = [this](const std::string& campo) { OrdenarPorTitulo(campo); };
-}
-
-void TPaginaEntidades::OrdenarPorTitulo(const std::string& campo) {
-  if (campo == "N") return;
-  grid_->SetCurrentField("EDIFICIO");
-  const zel::ResultadoOrden orden = zel::OrdenarPorTitulo(zel::PaginaDe(d_.clase), campo);
-  if (!orden.hecho) return;
-  for (const char* columna : {"PROF", "GRUP", "AULA0"})
-    grid_->SetColumnTitle(columna, zel::TituloColumnaOrden(columna, orden.campo));
-  zel::serviciosShell().AjustarPaneles();
+  connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this, [&rejillas] {
+    zel::CeldaLineaCambiada(rejillas, zel::DataMod->TablaAsigEstruct, false);
+  });
 }
 
 // ---- the page ------------------------------------------------------------------
@@ -283,6 +218,8 @@ void TPaginaEntidades::Mostrar() {
   if (marco_.RejillaActual == grid_) return;  // already set up
   DesactivarEdicion(marco_, marco_.Principal());
   zel::PrepararPaginaEntidades(d_.clase);
+  zel::OcultarColumnasOpcionales();
+  zel::PonerTitulosOrden(*grid_, zel::CampoOrden(zel::PaginaDe(d_.clase)));
   marco_.RejillaActual = grid_;
   marco_.EntidadesPagina = zel::EntidadesDe(d_.clase);
   if (d_.clase != zel::ClaseEntidad::Aula) grid_->SetCurrentField("EDIFICIO");

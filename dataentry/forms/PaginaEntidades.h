@@ -29,6 +29,7 @@ class QHBoxLayout;
 
 namespace zel {
 class DataSource;
+class EditoresLinea;
 class SearchDialog;
 class TablaDatos;
 }  // namespace zel
@@ -107,7 +108,6 @@ class TPaginaEntidades : public PaginaEnchufada {
   void CrearFicha();
   QHBoxLayout* CrearBotonera();
   void CrearSubRejilla();
-  void OrdenarPorTitulo(const std::string& campo);
   QWidget* Caja(const char* nombre) const;
   void EstadoFila(bool indeterminada);
   void MostrarPreferencias(bool mostrar);
@@ -122,6 +122,7 @@ class TPaginaEntidades : public PaginaEnchufada {
   QGridLayout* ficha_ = nullptr;
   zel::Navigator* navegador_ = nullptr;
   zel::Grid* grid_ = nullptr;
+  zel::EditoresLinea* editores_ = nullptr;
   QButtonGroup* botonesOrden_ = nullptr;
   QPointer<zel::SearchDialog> busqueda_;
   QMetaObject::Connection foco_;
