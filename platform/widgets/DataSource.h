@@ -47,9 +47,6 @@ class DataSource : public QObject {
   // The views rebuild: the table was opened or closed, its order, range or
   // filter changed, or controls were enabled again.
   void refreshNeeded();
-  // The table was closed (sent even while controls are disabled); views
-  // that read its file through a cursor of their own close it.
-  void closed();
   // The current row moved or its state changed.
   void rowChanged();
   // A field of the current row was set.

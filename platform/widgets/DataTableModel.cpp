@@ -22,13 +22,10 @@ DataTableModel::DataTableModel(DataSource& source, QObject* parent)
     : QAbstractTableModel(parent), source_(source) {
   connect(&source, &DataSource::refreshNeeded, this, [this] {
     mirrorStale_ = true;
+    // The mirror lets go of the file with the data cursor, before the
+    // program (which may be about to re-create the file) goes on.
+    if ((data() == nullptr || !data()->isOpen()) && reader_.isOpen()) release();
     schedule();
-  });
-  // A closed table lets go of its file at once: whoever closed it may be
-  // about to re-create the file, which a reader left open would still hold.
-  connect(&source, &DataSource::closed, this, [this] {
-    mirrorStale_ = true;
-    if (reader_.isOpen()) release();
   });
   connect(&source, &DataSource::rowChanged, this, &DataTableModel::schedule);
   connect(&source, &DataSource::tableWritten, this, &DataTableModel::schedule);
