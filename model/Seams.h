@@ -189,6 +189,16 @@ class ServiciosSoluc {
   // days) modally once and returns its result: 1 OK, 2 Cancel, 3 abort (the
   // caller shows it again). The stand-in cancels.
   virtual int MostrarEstructuraHorario() { return 2; }
+  // Synchronised views: the data view has moved to the teacher ('P'), group
+  // ('G') or room ('A') with abbreviation `abrev`. When the main window's
+  // CBSincro is ticked, only the docked view is open and it shows the page
+  // of that kind, the view orders its table of the kind by ABREV and goes to
+  // that abbreviation (staying put when there is none). The caller holds
+  // Sincronizando at 1 meanwhile. The stand-in does nothing.
+  virtual void SincronizarEntidad(char /*clase*/, const std::string& /*abrev*/) {}
+  // A sort button of the data view ordered the kind's tables by `indice`:
+  // the active solution view orders its own table of the kind alike.
+  virtual void OrdenarEntidades(char /*clase*/, const std::string& /*indice*/) {}
 };
 
 // The implementations in force (the stand-ins until others are installed),

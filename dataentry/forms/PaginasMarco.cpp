@@ -1,10 +1,16 @@
 #include "dataentry/forms/PaginasMarco.h"
 
 #include "dataentry/forms/EnchufeAsig.h"
+#include "dataentry/forms/PaginaAula.h"
+#include "dataentry/forms/PaginaGrup.h"
 #include "dataentry/forms/PaginaNomAsg.h"
+#include "dataentry/forms/PaginaProf.h"
 
 // One line per page; the tabs of pages not listed keep their placeholder.
 void EnchufarPaginas(TMarcoDatos& marco) {
   EnchufarPaginaNomAsg(marco);
+  EnchufarPaginaProf(marco);
+  EnchufarPaginaGrup(marco);
+  EnchufarPaginaAula(marco);
   EnchufarPaginaAsig(marco);
 }

@@ -24,7 +24,7 @@ DataTableModel::DataTableModel(DataSource& source, QObject* parent)
     mirrorStale_ = true;
     // The mirror lets go of the file with the data cursor, before the
     // program (which may be about to re-create the file) goes on.
-    if (data() == nullptr || !data()->isOpen()) reader_.close();
+    if ((data() == nullptr || !data()->isOpen()) && reader_.isOpen()) release();
     schedule();
   });
   connect(&source, &DataSource::rowChanged, this, &DataTableModel::schedule);
@@ -69,6 +69,13 @@ void DataTableModel::mirror() {
   if (!reader_.setIndex(d->indexName())) (void)reader_.setIndex("");
   if (d->hasRange()) (void)reader_.setRange(d->rangeLow(), d->rangeHigh());
   if (reader_.setFilter(d->filterText())) reader_.setFiltered(d->filtered());
+}
+
+void DataTableModel::release() {
+  beginResetModel();
+  reader_.close();
+  rows_ = 0;
+  endResetModel();
 }
 
 void DataTableModel::refresh() {

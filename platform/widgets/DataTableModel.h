@@ -72,6 +72,7 @@ class DataTableModel : public QAbstractTableModel {
  private:
   void schedule();
   void mirror();
+  void release();  // no rows, and the file let go
   dbf::Cursor* data() const { return source_.cursor(); }
 
   DataSource& source_;

@@ -21,7 +21,10 @@ Grid::Grid(DataSource& source, QWidget* parent)
   setItemDelegate(new CellDelegate(this));
   setSelectionMode(QAbstractItemView::SingleSelection);
   setSelectionBehavior(QAbstractItemView::SelectItems);
-  setEditTriggers(QAbstractItemView::AllEditTriggers);
+  // The grid opens the editor of a new current cell itself (openEditor),
+  // only while it has the focus.
+  setEditTriggers(QAbstractItemView::AllEditTriggers &
+                  ~QAbstractItemView::EditTriggers(QAbstractItemView::CurrentChanged));
   setTabKeyNavigation(true);
   setWordWrap(true);
   SetAlternateColor(QColor(0xFE, 0xF2, 0xC5));
@@ -35,8 +38,12 @@ Grid::Grid(DataSource& source, QWidget* parent)
       onTitleButtonClick(Columns()[static_cast<std::size_t>(section)].field);
   });
   connect(model_, &DataTableModel::refreshed, this, &Grid::syncCurrent);
-  // A reset releases the editors without closing them.
-  connect(model_, &QAbstractItemModel::modelAboutToBeReset, this, [this] { editor_ = nullptr; });
+  // A reset releases the editors without closing them, and loses the
+  // current cell: its column is kept for when the rows come back.
+  connect(model_, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+    editor_ = nullptr;
+    if (currentIndex().isValid()) keptColumn_ = currentIndex().column();
+  });
   model_->titleColor = [this](int column) {
     if (!onCalcTitleColor) return QColor();
     return onCalcTitleColor(Columns()[static_cast<std::size_t>(column)].field);
@@ -64,6 +71,7 @@ Grid::Grid(DataSource& source, QWidget* parent)
 
 void Grid::SetColumns(std::vector<GridColumn> columns) {
   model_->setColumns(std::move(columns));
+  keptColumn_ = -1;
   applyWidths();
   updateFrozen();
   syncCurrent();
@@ -289,7 +297,9 @@ void Grid::SetAlternateColor(const QColor& color) {
 void Grid::syncCurrent() {
   const int row = model_->currentRow();
   if (row < 0 || model_->columnCount() == 0) return;
-  int column = currentIndex().isValid() ? currentIndex().column() : startColumn();
+  int column = currentIndex().isValid() ? currentIndex().column()
+               : keptColumn_ >= 0       ? keptColumn_
+                                        : startColumn();
   column = std::clamp(column, 0, model_->columnCount() - 1);
   if (currentIndex().row() == row && currentIndex().column() == column) return;
   syncing_ = true;
@@ -318,11 +328,16 @@ void Grid::currentChanged(const QModelIndex& current, const QModelIndex& previou
   openEditor();
 }
 
-// The editor is always shown on the current cell of an editable column.
+// The editor is always shown on the current cell of an editable column
+// while the grid has the focus. A grid without it opens none: an editor
+// takes the focus as it opens, and a refresh of the grid would take it from
+// the record form beside it.
 void Grid::openEditor() {
   QTimer::singleShot(0, this, [this] {
     const QModelIndex at = currentIndex();
     if (!at.isValid() || at.column() < fixedCols_ || state() == EditingState) return;
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus != this && !isAncestorOf(focus)) return;
     if (model_->flags(at) & Qt::ItemIsEditable) edit(at);
   });
 }
@@ -450,6 +465,11 @@ void Grid::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QTableView::keyPressEvent(event);
+}
+
+void Grid::focusInEvent(QFocusEvent* event) {
+  QTableView::focusInEvent(event);
+  openEditor();
 }
 
 void Grid::keyReleaseEvent(QKeyEvent* event) {

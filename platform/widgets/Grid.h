@@ -2,11 +2,11 @@
 // A data grid over a data source: the kit's TwwDBGrid. It shows the columns
 // it is given (titles with "~" line breaks, widths in characters, read-only,
 // hidden and fixed leading columns), an indicator column, alternating row
-// colours and title buttons; its editor is always shown; Enter moves to the
-// next cell and Tab between cells; Insert adds a row and Ctrl+Del deletes
-// the current one after the question "¿Borrar registro actual?" (both can
-// be switched off). A new row left untouched is discarded when the planner
-// leaves it; a refused post keeps the row in edit with what was typed.
+// colours and title buttons; its editor is always shown while the grid has
+// the focus; Enter moves to the next cell and Tab between cells; Insert adds a row and Ctrl+Del
+// deletes the current one after the question "¿Borrar registro actual?" (both can be switched off).
+// A new row left untouched is discarded when the planner leaves it; a refused post keeps the row in
+// edit with what was typed.
 //
 //   zel::DataSource fuente(DataMod->TablaAsig);
 //   zel::Grid rejilla(fuente);
@@ -103,6 +103,7 @@ class Grid : public QTableView {
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
@@ -132,6 +133,7 @@ class Grid : public QTableView {
   QTableView* frozen_ = nullptr;  // the fixed columns, over the left edge
   std::vector<dbf::Bookmark> selected_;
   int fixedCols_ = 0;
+  int keptColumn_ = -1;  // the current column across a reset of the rows
   bool allowInsert_ = true;
   bool allowDelete_ = true;
   bool syncing_ = false;

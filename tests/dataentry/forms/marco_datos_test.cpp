@@ -83,16 +83,16 @@ TEST_F(MarcoDatosTest, APluggedPageShowsWhenItsTabBecomesCurrent) {
   ConstructorEscuela e;
   EscuelaPequena(e);
   TMarcoDatos& marco = Crear();
-  EXPECT_NE(marco.Tab(PaginaMarco::Aulas)->findChild<QWidget*>("MarcadorTabAulas"), nullptr);
+  EXPECT_NE(marco.Tab(PaginaMarco::ResPref)->findChild<QWidget*>("MarcadorTabResPref"), nullptr);
   auto* pagina = new PaginaContada;
-  marco.EnchufarPagina(PaginaMarco::Aulas, pagina);
-  EXPECT_EQ(marco.Tab(PaginaMarco::Aulas)->findChild<QWidget*>("MarcadorTabAulas"), nullptr);
-  EXPECT_EQ(marco.Pagina(PaginaMarco::Aulas), pagina);
-  marco.CambiarPagina(PaginaMarco::Aulas);
+  marco.EnchufarPagina(PaginaMarco::ResPref, pagina);
+  EXPECT_EQ(marco.Tab(PaginaMarco::ResPref)->findChild<QWidget*>("MarcadorTabResPref"), nullptr);
+  EXPECT_EQ(marco.Pagina(PaginaMarco::ResPref), pagina);
+  marco.CambiarPagina(PaginaMarco::ResPref);
   EXPECT_EQ(pagina->mostrada, 1);
   EXPECT_EQ(pagina->cambios, 1) << "a change by the planner ends with PageControlChange";
   marco.MostrarPagina(PaginaMarco::NomAsg);
-  marco.MostrarPagina(PaginaMarco::Aulas);
+  marco.MostrarPagina(PaginaMarco::ResPref);
   EXPECT_EQ(pagina->mostrada, 2);
   EXPECT_EQ(pagina->cambios, 1) << "a change by the program runs the show handler only";
 }

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include "TablaProfPrueba.h"
+#include "platform/dbf/Table.h"
 #include "platform/widgets/DataTableModel.h"
 
 using namespace zel;
@@ -123,4 +124,23 @@ TEST_F(DataTableModelTest, DisabledControlsKeepTheModelStillAndRefreshOnce) {
   QCoreApplication::processEvents();
   EXPECT_EQ(modelo.refreshCount(), antes + 1);
   EXPECT_EQ(cambios, 1);
+}
+
+TEST_F(DataTableModelTest, ClosingTheTableLetsGoOfTheFileAtOnce) {
+  DataSource fuente(TablaProf);
+  DataTableModel modelo(fuente);
+  modelo.setColumns(columnas());
+  ASSERT_EQ(modelo.rowCount(), 12);
+  const std::string archivo = TablaProf.filePath();
+  TablaProfList.close();
+  // Closed in the middle of a bulk write, as the writers that re-create a
+  // table's file do: nobody may hold the file afterwards.
+  TablaProf.disableControls();
+  TablaProf.close();
+  EXPECT_EQ(dbf::Table::findOpen(archivo), nullptr);
+  EXPECT_EQ(modelo.rowCount(), 0);
+  ASSERT_TRUE(TablaProf.open(db, "prof.dbf"));
+  TablaProf.enableControls();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(modelo.rowCount(), 12);
 }

@@ -347,4 +347,11 @@ TEST_F(GridProfTest, WithoutFixedColumnsTheGridStartsOnItsFirstEditableColumn) {
   Settle();
   EXPECT_EQ(rejilla.CurrentField(), "ABREV");
   EXPECT_EQ(rejilla.findChild<QTableView*>("ColumnasFijas"), nullptr);
+  // A row added elsewhere rebuilds the rows; the current column stays.
+  rejilla.SetCurrentField("NOMBRE");
+  Settle();
+  Anadir(700, "T70", "MAT");
+  Settle();
+  EXPECT_EQ(rejilla.dataModel().rowCount(), filas() + 1);
+  EXPECT_EQ(rejilla.CurrentField(), "NOMBRE");
 }

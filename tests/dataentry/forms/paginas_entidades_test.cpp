@@ -1,0 +1,208 @@
+// The teachers, groups and rooms pages in the data view, offscreen, over a
+// small school: the record form and its boxes, the line sub-grid following
+// the current row, renaming from the form, the "*" row, sorting, navigation
+// and the bulk launchers.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "dataentry/CambioEntidad.h"
+#include "dataentry/forms/PaginaEntidades.h"
+#include "model/Modelo.h"
+#include "platform/widgets/DbEdit.h"
+#include "platform/widgets/Grid.h"
+#include "tests/dataentry/forms/MarcoDatosPrueba.h"
+#include "tests/support/ConstructorEscuela.h"
+
+namespace zel {
+namespace {
+
+using prueba::MarcoDatosPrueba;
+using Boton = Navigator::Boton;
+
+std::string Cadena(QWidget* w) {
+  std::string s;
+  for (; w; w = w->parentWidget())
+    s += std::string(w->metaObject()->className()) + ":" + w->objectName().toStdString() + " < ";
+  return s;
+}
+
+void Settle() {
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+// Teachers T1 (N 10) and T2 (N 20) and, with the undetermined-teacher
+// option, "*"; groups 1A, 1B; rooms A1, A2. T1 teaches MAT to both groups in
+// A1, T2 LEN to 1A; one MAT line's teacher is chosen at placement.
+class PaginasEntidadesTest : public MarcoDatosPrueba {
+ protected:
+  void SetUp() override {
+    MarcoDatosPrueba::SetUp();
+    e_ = std::make_unique<ConstructorEscuela>();
+    e_->asignatura("MAT");
+    e_->asignatura("LEN");
+    e_->grupo("1A", "ESO", "1");
+    e_->grupo("1B", "ESO", "1");
+    e_->profesor("T1");
+    e_->profesor("T2");
+    Profes[0].N = 10, Profes[1].N = 20;
+    std::strcpy(Profes[0].DEPART, "MAT");
+    std::strcpy(Profes[1].DEPART, "LEN");
+    e_->aula("A1");
+    e_->aula("A2");
+    e_->linea("MAT", "1A", "T1", "A1", "3", "111");
+    e_->linea("MAT", "1B", "T1", "A1", "3", "111");
+    e_->linea("LEN", "1A", "T2", "", "2", "11");
+    e_->linea("MAT", "1A", "*", "", "3", "111");
+    e_->asigProf("MAT", "ESO", "1", {{"T1", 2}});
+    UsarProfIndet = 1;
+    ASSERT_EQ(e_->claves(), 1);
+    UltimoRegProf = UltimoRegGrup = UltimoRegAula = -1;  // a first run
+    TMarcoDatos& marco = Crear();
+    marco.activateWindow();
+    marco.CambiarPagina(PaginaMarco::Profes);
+    Settle();
+  }
+
+  TPaginaEntidades& Pagina(PaginaMarco cual) {
+    return *static_cast<TPaginaEntidades*>(marco_->Pagina(cual));
+  }
+  template <typename T>
+  T* Hijo(const char* nombre) {
+    T* hijo = marco_->findChild<T*>(nombre);
+    EXPECT_NE(hijo, nullptr) << nombre;
+    return hijo;
+  }
+  std::vector<std::string> Sub(const char* campo) {
+    std::vector<std::string> valores;
+    dbf::Cursor& lineas = M().TablaAsigEstruct;
+    for (const dbf::Bookmark b : FilasDe(lineas))
+      valores.push_back(lineas.fieldAsStringOf(b, campo));
+    return valores;
+  }
+  static std::vector<dbf::Bookmark> FilasDe(dbf::Cursor& tabla) {
+    std::vector<dbf::Bookmark> filas;
+    for (int i = 0; i < tabla.rowCountInOrder(); ++i) filas.push_back(tabla.bookmarkAt(i));
+    return filas;
+  }
+  void Ir(Boton boton) {
+    Pagina(PaginaMarco::Profes).Navegador().Press(boton);
+    Settle();
+  }
+
+  std::unique_ptr<ConstructorEscuela> e_;
+};
+
+TEST_F(PaginasEntidadesTest, TheTeachersPageShowsItsFormAndTheLinesOfTheCurrentTeacher) {
+  EXPECT_EQ(marco_->PaginaActual(), PaginaMarco::Profes);
+  auto* rejilla = Hijo<Grid>("DBGridAsigProf");
+  ASSERT_NE(rejilla, nullptr);
+  EXPECT_EQ(marco_->RejillaActual, rejilla);
+  EXPECT_EQ(Marco().TablaActual, &M().TablaAsigEstruct);
+  EXPECT_EQ(Marco().TablaMaestra, &M().TablaProf);
+  EXPECT_EQ(rejilla->Columns().size(), 19u);
+  EXPECT_EQ(rejilla->FixedCols(), 1);
+  for (const char* caja : {"wwDBEditAbrevProf", "wwDBEditNumProf", "wwDBEditNomProf",
+                           "wwDBEditMaxHProf", "wwDBEditMinHProf", "wwDBLookupDepartProf"})
+    EXPECT_NE(marco_->findChild<QWidget*>(caja), nullptr) << caja;
+  for (const char* boton : {"BNumProf", "BAbrevProf", "BNombreProf", "BDepartProf"})
+    EXPECT_NE(marco_->findChild<QToolButton*>(boton), nullptr) << boton;
+  EXPECT_EQ(Hijo<QToolButton>("wwDBNavigator1Insert")->toolTip(), "Insertar registro nuevo");
+
+  // The first row is "*" (N 0): its boxes are disabled, its lines are the
+  // undetermined teacher's.
+  EXPECT_EQ(M().TablaProf.fieldAsString("ABREV"), "*");
+  EXPECT_FALSE(Hijo<QWidget>("wwDBEditAbrevProf")->isEnabled());
+  EXPECT_FALSE(Hijo<QWidget>("wwDBLookupDepartProf")->isEnabled());
+  EXPECT_EQ(Sub("PROF"), std::vector<std::string>{"*"});
+
+  Ir(Boton::Next);  // T1
+  EXPECT_EQ(M().TablaProf.fieldAsString("ABREV"), "T1");
+  EXPECT_TRUE(Hijo<QWidget>("wwDBEditAbrevProf")->isEnabled());
+  EXPECT_EQ(Hijo<QLineEdit>("wwDBEditAbrevProf")->text(), "T1");
+  EXPECT_EQ(Sub("GRUP"), (std::vector<std::string>{"1A", "1B"}));
+  EXPECT_EQ(Sub("N"), (std::vector<std::string>{"1", "2"}));
+  auto* lista = Hijo<QListWidget>("LBAsigProf");
+  ASSERT_EQ(lista->count(), 1);
+  EXPECT_EQ(lista->item(0)->text(), "2 grups de MAT niv ESO cur 1 (6.0 h)");
+  EXPECT_EQ(rejilla->dataModel().rowCount(), 2);
+
+  Ir(Boton::Next);  // T2
+  EXPECT_EQ(Sub("ASIG"), std::vector<std::string>{"LEN"});
+  EXPECT_EQ(lista->count(), 0);
+}
+
+TEST_F(PaginasEntidadesTest, TypingANewAbbreviationRenamesTheTeacherEverywhere) {
+  Ir(Boton::Next);  // T1
+  auto* abrev = Hijo<DbEdit>("wwDBEditAbrevProf");
+  abrev->setFocus();
+  abrev->selectAll();
+  QTest::keyClicks(abrev, "T9");
+  QTest::keyClick(abrev, Qt::Key_Return);
+  Settle();
+  EXPECT_STREQ(Profes[0].ABREV, "T9");
+  EXPECT_STREQ(Lineas[0].PROF, "T9");
+  EXPECT_STREQ(Lineas[1].PROF, "T9");
+  EXPECT_STREQ(AsigProfs[0].PR[0], "T9");
+  EXPECT_EQ(Sub("PROF"), (std::vector<std::string>{"T9", "T9"}))
+      << M().TablaAsigEstruct.filterText();
+  EXPECT_EQ(ArchivoModificado, 1);
+}
+
+TEST_F(PaginasEntidadesTest, SortButtonsAndMovesPutTheFocusInTheNumberOrAbbreviation) {
+  Ir(Boton::Next);  // T1
+  QTest::mouseClick(Hijo<QToolButton>("BDepartProf"), Qt::LeftButton);
+  Settle();
+  EXPECT_EQ(M().TablaProf.indexName(), "DEPART");
+  EXPECT_TRUE(Hijo<QToolButton>("BDepartProf")->isChecked());
+  EXPECT_FALSE(Hijo<QToolButton>("BNumProf")->isChecked());
+  EXPECT_EQ(QApplication::focusWidget(), Hijo<QWidget>("wwDBEditNumProf"));
+  Ir(Boton::Prior);  // by department: "*", T2 (LEN), T1 (MAT)
+  EXPECT_EQ(M().TablaProf.fieldAsString("ABREV"), "T2");
+  EXPECT_EQ(QApplication::focusWidget(), Hijo<QWidget>("wwDBEditAbrevProf"))
+      << Cadena(QApplication::focusWidget());
+  NoNuevosNombres = 1;
+  Ir(Boton::Next);
+  EXPECT_EQ(QApplication::focusWidget(), Hijo<QWidget>("wwDBEditNumProf"));
+  EXPECT_FALSE(Hijo<QWidget>("wwDBEditAbrevProf")->isEnabled());
+  NoNuevosNombres = 0;
+}
+
+TEST_F(PaginasEntidadesTest, TheGroupsAndRoomsPagesFollowTheirRows) {
+  marco_->CambiarPagina(PaginaMarco::Grupos);
+  Settle();
+  EXPECT_EQ(marco_->RejillaActual, Hijo<Grid>("DBGridAsigGrup"));
+  EXPECT_EQ(Marco().TablaMaestra, &M().TablaGrup);
+  EXPECT_EQ(M().TablaGrup.fieldAsString("ABREV"), "1A");
+  EXPECT_EQ(Sub("ASIG"), (std::vector<std::string>{"LEN", "MAT", "MAT"}));
+  EXPECT_NE(marco_->findChild<QWidget*>("wwDBLookupComboDlgProfes4"), nullptr);
+
+  marco_->CambiarPagina(PaginaMarco::Aulas);
+  Settle();
+  EXPECT_EQ(marco_->RejillaActual, Hijo<Grid>("DBGridAsigAula"));
+  EXPECT_EQ(M().TablaAula.fieldAsString("ABREV"), "A1");
+  EXPECT_EQ(Sub("AULA0"), (std::vector<std::string>{"A1", "A1"}));
+  Pagina(PaginaMarco::Aulas).Navegador().Press(Boton::Next);
+  Settle();
+  EXPECT_TRUE(Sub("AULA0").empty());
+}
+
+TEST_F(PaginasEntidadesTest, TheBulkLauncherReadsTheTableBackAndMarksTheDocument) {
+  ArchivoModificado = 0;
+  QTest::mouseClick(Hijo<QWidget>("BAnadirProfes"), Qt::LeftButton);
+  Settle();
+  EXPECT_EQ(ArchivoModificado, 1);
+  EXPECT_EQ(DatosModificados, 1);
+  EXPECT_EQ(NumProfes, 2);
+}
+
+}  // namespace
+}  // namespace zel
