@@ -27,8 +27,8 @@ InstalacionVentanas::InstalacionVentanas(QMainWindow& ventana, TDataMod* datos,
       shellInstalado_(shell),
       configuracionInstalada_(configuracion),
       idiomaInstalado_(RutaIdioma),
-      generar_(datos != nullptr ? std::make_unique<InstalacionGenerar>(*datos, &ventana) : nullptr),
-      edicion_(&ventana) {}
+      generar_(datos != nullptr ? std::make_unique<InstalacionGenerar>(*datos, &ventana)
+                                : nullptr) {}
 
 // Members go in the reverse order of their installation, so each setter gets
 // back exactly what it replaced.

@@ -7,8 +7,7 @@
 // The main window installs itself as the shell (ServiciosShell) and as the
 // settings' window (VentanaConfiguracion), and the program's language file
 // for the translation of forms; the changes dialog serves hand changes and
-// the proposals of the advanced generation; the room-choice dialog serves
-// the hand placements. The windows that come later (the data view,
+// the proposals of the advanced generation. The windows that come later (the data view,
 // the solution views, the generation dialog) join this object as they are
 // built; until then their stand-ins answer.
 //
@@ -26,7 +25,6 @@
 #include "platform/widgets/QtFileChooser.h"
 #include "platform/widgets/QtScreen.h"
 #include "platform/widgets/TraducirForm.h"
-#include "solutions/forms/ServiciosEdicionQt.h"
 #include "storage/ComandosDocumento.h"
 #include "storage/Configuracion.h"
 
@@ -65,9 +63,6 @@ class InstalacionVentanas {
   Instalacion<std::string(), FijarRutaArchivoIdioma> idiomaInstalado_;
   // Last in, first out: the generation window goes before everything else.
   std::unique_ptr<InstalacionGenerar> generar_;
-  // The room-choice dialog and the session panel's description, over the
-  // solution views' services.
-  ServiciosEdicionQt edicion_;
 };
 
 }  // namespace zel

@@ -13,7 +13,6 @@
 #include "generation/EdicionOperaciones.h"
 #include "model/Combinacion.h"
 #include "solutions/forms/FormSelecAula.h"
-#include "solutions/forms/ServiciosEdicionQt.h"
 #include "tests/generation/EdicionPrueba.h"
 #include "tests/solutions/forms/GuionModal.h"
 
@@ -89,10 +88,10 @@ class SelecAulaEdicionTest : public EdicionPrueba {
     ResuelveLineasPrueba();
     anillo = AnadeAnilloDeLineas({l1, l2});
     CualquierAula = -1;
-    servicios = std::make_unique<ServiciosEdicionQt>(nullptr);
+    anterior = FijarServiciosSoluc(&conDialogo);
   }
   void TearDown() override {
-    servicios.reset();
+    FijarServiciosSoluc(anterior);
     EdicionPrueba::TearDown();
   }
   int Pon(int dia) {
@@ -101,7 +100,14 @@ class SelecAulaEdicionTest : public EdicionPrueba {
   }
   int Elegida(int k) const { return SesionesHorario[anillo + k].AulaElegida; }
 
-  std::unique_ptr<ServiciosEdicionQt> servicios;
+  // The scripted views, with the real dialog for the room choice.
+  class ConDialogo : public SolucGuion {
+    EleccionAula SeleccionarAula(const PeticionAula& p) override {
+      return SeleccionarAulaQt(p, nullptr);
+    }
+  };
+  ConDialogo conDialogo;
+  ServiciosSoluc* anterior = nullptr;
   GuionModal<TFormSelecAula> guion;
   int anillo = -1;
 };
@@ -145,18 +151,6 @@ TEST_F(SelecAulaEdicionTest, CancelRefusesThePlacement) {
   EXPECT_EQ(PONER_RECHAZADO, Pon(0));
   EXPECT_EQ(-1, SesionesHorario[anillo].Celda);
   EXPECT_EQ(-1, CualquierAula);
-}
-
-TEST_F(SelecAulaEdicionTest, TheServicesForwardWhatIsNotTheirsAndGoBackWhenDestroyed) {
-  soluc.vista = {'G', 0};
-  EXPECT_EQ('G', serviciosSoluc().EntidadVistaActiva().clase);
-  EXPECT_EQ(servicios.get(), &serviciosSoluc());
-  {
-    ServiciosEdicionQt encima(nullptr);
-    EXPECT_EQ(&encima, &serviciosSoluc());
-    EXPECT_EQ('G', serviciosSoluc().EntidadVistaActiva().clase);
-  }
-  EXPECT_EQ(servicios.get(), &serviciosSoluc());
 }
 
 }  // namespace
