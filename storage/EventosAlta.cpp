@@ -59,6 +59,14 @@ void EscribirConexion(dbf::Cursor& tabla, const std::string& texto) {
   tabla.setFieldString(flexible ? "NCONFLEX" : "NCON", texto);
 }
 
+// Switching the index of a table posts the row in edit, so a new line row
+// whose index was switched is already stored: its model record is claimed
+// at once, or the next new row would be given the same record and both rows
+// would write one line.
+void ReservarSiPublicada(const dbf::Cursor& tabla, int slot) {
+  if (tabla.state() != dbf::CursorState::Insert) ReservarLinea(slot);
+}
+
 void AplicarFiltrosAsig(dbf::Cursor& tabla, const FiltrosAsig& filtros) {
   if (!Recortado(filtros.asignatura).empty()) tabla.setFieldString("ASIG", filtros.asignatura);
   if (!Recortado(filtros.profesor).empty()) tabla.setFieldString("PROF", filtros.profesor);
@@ -153,6 +161,7 @@ void TDataMod::TablaAsigNewRecord(dbf::Cursor& tabla) {
     AplicarFiltrosAsig(tabla, serviciosDatos().Filtros());
     if (NumeroNuevo > 1) tabla.setIndex("N");
   }
+  ReservarSiPublicada(tabla, slot);
   MarcarAmbos();
 }
 
@@ -190,6 +199,7 @@ void TDataMod::TablaAsigEstructNewRecord(dbf::Cursor& tabla) {
     }
     tabla.setIndex("N");
   }
+  ReservarSiPublicada(tabla, slot);
   MarcarAmbos();
 }
 

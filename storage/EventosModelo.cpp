@@ -227,6 +227,14 @@ void ReservarAsigDepart(int id) {
   if (NumAsigDepart < id + 1) NumAsigDepart = id + 1;
 }
 
+void ReservarLinea(int id) {
+  if (Lineas == nullptr || !Valido(id, CapLineas)) return;
+  VaciarRegistroLinea(Lineas[id]);
+  Lineas[id].ID = id;
+  Lineas[id].TIPO = ' ';
+  if (NumLineas < id + 1) NumLineas = id + 1;
+}
+
 void LiberarNomAsig(int id) {
   if (NomAsignaturas == nullptr || !Valido(id, CapNomAsig)) return;
   std::memset(&NomAsignaturas[id], 0, sizeof(NomAsig));

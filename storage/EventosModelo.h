@@ -59,6 +59,9 @@ void LiberarAsigDepart(int id);
 // the record gets its ID (every index SIN_VALOR) and the count covers it, so
 // the next new row cannot be given the same record.
 void ReservarAsigDepart(int id);
+// The same for an assignment line whose new row the new-record event posts
+// at once (its index switch posts it): the row's later edits fill the record.
+void ReservarLinea(int id);
 
 // Frees a subject name and replaces it by "-" in the lines (subject and
 // activity) and teacher-subject lines that use it; sessions of that subject

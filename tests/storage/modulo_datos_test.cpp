@@ -257,6 +257,29 @@ TEST_F(ModuloDatosTest, ANewLineTakesTheAssignmentPagesFilters) {
   EXPECT_EQ(asig.fieldAsString("ASIG"), ".");
 }
 
+// The index switch of the new-record event stores the new row at once; its
+// line record is claimed with it, so two new rows never share one record.
+TEST_F(ModuloDatosTest, NewLineRowsStoredAtOnceClaimTheirRecords) {
+  FilaCargada(modulo->TablaAsig, {{"N", "1"}, {"ID", "0"}, {"ASIG", "MAT"}});
+  UsarLinea(0, SIN_VALOR, SIN_VALOR);
+  TablaDatos& asig = modulo->TablaAsig;
+  for (int esperado : {1, 2}) {
+    ASSERT_TRUE(asig.append());
+    EXPECT_EQ(asig.state(), dbf::CursorState::Browse);
+    EXPECT_EQ(asig.fieldAsInt("ID"), esperado);
+    EXPECT_EQ(Lineas[esperado].ID, esperado);
+  }
+  EXPECT_EQ(NumLineas, 3);
+  EXPECT_EQ(asig.recordCount(), 3);
+
+  datos.pagina = PaginaDatos::Profes;
+  TablaDatos& estruct = modulo->TablaAsigEstruct;
+  ASSERT_TRUE(estruct.Abrir().ok);
+  ASSERT_TRUE(estruct.append());
+  EXPECT_EQ(estruct.fieldAsInt("ID"), 3);
+  EXPECT_EQ(Lineas[3].ID, 3);
+}
+
 TEST_F(ModuloDatosTest, AConnectionFilterFillsTheFlexibleOrTheNormalConnection) {
   Conexiones[5].TipoConexion = 1;
   TablaDatos& asig = modulo->TablaAsig;
