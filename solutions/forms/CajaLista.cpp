@@ -57,6 +57,7 @@ void CajaLista::SoloLista(bool solo) { edit_->setReadOnly(solo); }
 
 bool CajaLista::AbrirLista() {
   if (alEntrar) alEntrar();
+  if (antesDeLista) antesDeLista();
   if (lista_.cursor() == nullptr || !lista_.cursor()->isOpen()) return false;
   LookupDialog dialogo(lista_, columnas_, campo_, this);
   dialogo.setWindowTitle(cp1252::toUnicode(titulo_));
@@ -70,6 +71,7 @@ bool CajaLista::AbrirLista() {
 
 bool CajaLista::eventFilter(QObject* objeto, QEvent* evento) {
   if (objeto == edit_ && evento->type() == QEvent::FocusIn && alEntrar) alEntrar();
+  if (objeto == edit_ && evento->type() == QEvent::FocusOut && alSalir) alSalir();
   return QWidget::eventFilter(objeto, evento);
 }
 

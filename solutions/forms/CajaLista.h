@@ -45,9 +45,13 @@ class CajaLista : public QWidget {
   // text and notifies. True when a row was chosen.
   bool AbrirLista();
 
-  // Before the list opens (the free-room list is filled there) and when the
-  // edit takes the focus.
+  // When the edit takes the focus and before the list opens (the free-room
+  // list is filled there).
   std::function<void()> alEntrar;
+  // Just before the list opens, after alEntrar.
+  std::function<void()> antesDeLista;
+  // The edit lost the focus.
+  std::function<void()> alSalir;
   // After the planner changed the text (typed and left, or chose from the list).
   std::function<void()> alCambiar;
 
