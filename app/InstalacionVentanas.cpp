@@ -2,6 +2,7 @@
 
 #include <QStatusBar>
 
+#include "dataentry/forms/MarcoDatos.h"
 #include "generation/forms/InstalacionGenerar.h"
 #include "storage/Idioma.h"
 #include "storage/ModuloDatos.h"
@@ -27,6 +28,9 @@ InstalacionVentanas::InstalacionVentanas(QMainWindow& ventana, TDataMod* datos,
       shellInstalado_(shell),
       configuracionInstalada_(configuracion),
       idiomaInstalado_(RutaIdioma),
+      marcoDatosInstalado_(datos != nullptr
+                               ? std::make_unique<InstalacionMarcoDatos>(&CrearVistaMarcoDatos)
+                               : nullptr),
       generar_(datos != nullptr ? std::make_unique<InstalacionGenerar>(*datos, &ventana)
                                 : nullptr) {}
 

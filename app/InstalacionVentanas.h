@@ -17,6 +17,7 @@
 #include <QMainWindow>
 #include <memory>
 
+#include "app/FabricasVistas.h"
 #include "generation/forms/FormParaGen.h"
 #include "generation/forms/FormVerCambios.h"
 #include "model/Seams.h"
@@ -61,6 +62,9 @@ class InstalacionVentanas {
   Instalacion<ServiciosShell, FijarServiciosShell> shellInstalado_;
   Instalacion<VentanaConfiguracion, FijarVentanaConfiguracion> configuracionInstalada_;
   Instalacion<std::string(), FijarRutaArchivoIdioma> idiomaInstalado_;
+  // The data view is built by its own folder; only with a data module.
+  using InstalacionMarcoDatos = Instalacion<QWidget*(QWidget*, int), FijarFabricaMarcoDatos>;
+  std::unique_ptr<InstalacionMarcoDatos> marcoDatosInstalado_;
   // Last in, first out: the generation window goes before everything else.
   std::unique_ptr<InstalacionGenerar> generar_;
 };

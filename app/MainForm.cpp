@@ -13,8 +13,7 @@
 #include <QShortcut>
 #include <QStatusTipEvent>
 
-#include "app/MenuArchivo.h"
-#include "app/MenuGenerar.h"
+#include "app/MenusPrincipales.h"
 #include "model/Modelo.h"
 #include "model/Traduccion.h"
 #include "platform/core/IniFile.h"
@@ -54,9 +53,14 @@ TMainForm::TMainForm(zel::TDataMod* datos, QWidget* parent)
   if (const QScreen* pantalla = screen()) resize(pantalla->availableGeometry().size());
   setWindowState(Qt::WindowMaximized);
   CrearComponentes();
-  new MenuArchivo(this);
-  AnadirMenuGenerar(this);
+  menus_ = new MenusPrincipales(this, [this](const std::string& comando, QObject* emisor) {
+    EjecutarOrden(comando, emisor);
+  });
+  CrearBotones();
   CrearMenuAyuda();
+  RegistrarComandos();
+  // A view becomes the active one when the keyboard focus enters it.
+  focoVigilado_ = connect(qApp, &QApplication::focusChanged, this, &TMainForm::FocoCambiado);
   FormCreate();
   ReservarModelo();
   MainForm = this;
@@ -68,6 +72,7 @@ void TMainForm::FormCreate() {
   // data module that points its databases there.
   zel::LeerConfiguracion(zel::ConfGlobal);
   zel::ActualizarHistoria();
+  MostrarFuenteRejilla();
   FijarAltoPanelSol(kPanelPlegado);
   FijarAnchoPanelInfo(kPanelPlegado);
   MarcarReorganizarAutomatico(zel::ReorganizacionAutomatica != 0);
@@ -105,6 +110,8 @@ void TMainForm::ReservarModelo() {
 }
 
 TMainForm::~TMainForm() {
+  // The focus moves while the windows go; this window no longer follows it.
+  disconnect(focoVigilado_);
   temporizadorIdle_.stop();
   // The views and side panels may read the model while they go: they go
   // before it, with the validators silent.
@@ -177,15 +184,8 @@ void TMainForm::closeEvent(QCloseEvent* evento) {
     evento->ignore();
 }
 
+// F1 asks for help from anywhere in the program.
 void TMainForm::CrearMenuAyuda() {
-  QMenu* ayuda = menuBar()->addMenu("A&yuda");
-  ayuda->setObjectName("MAyuda0");
-  QAction* contenidos = ayuda->addAction("&Contenidos");
-  contenidos->setObjectName("MContenidos0");
-  QAction* comoUsar = ayuda->addAction("Como usar la ayuda");
-  comoUsar->setObjectName("MComoUsarAyuda0");
-  connect(contenidos, &QAction::triggered, this, &TMainForm::AyudaNoInstalada);
-  connect(comoUsar, &QAction::triggered, this, &TMainForm::AyudaNoInstalada);
   auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
   f1->setObjectName("AtajoAyuda");
   f1->setContext(Qt::ApplicationShortcut);

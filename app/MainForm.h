@@ -7,10 +7,13 @@
 #include <memory>
 #include <string>
 
+#include "app/DespachoImpresion.h"
 #include "app/InstalacionVentanas.h"
 #include "model/Seams.h"
 #include "storage/Configuracion.h"
 
+class MenusPrincipales;
+class QCheckBox;
 class QLabel;
 class QSplitter;
 
@@ -81,8 +84,8 @@ class TMainForm : public QMainWindow, public zel::ServiciosShell, public zel::Ve
   int AltoPantalla() const override;
   int AltoBarraAbrir() const override;
   void AplicarPaneles(int anchoInfo, int altoSol) override;
-  bool Sincro() const override { return sincro_; }
-  void FijarSincro(bool marcado) override { sincro_ = marcado; }
+  bool Sincro() const override;
+  void FijarSincro(bool marcado) override;
 
   // ---- the views
   QWidget* MarcoDatos() const { return marcoDatos_; }
@@ -93,6 +96,42 @@ class TMainForm : public QMainWindow, public zel::ServiciosShell, public zel::Ve
   // The data view's creation mode of the last MostrarMarcoDatos.
   int Tag() const { return tag_; }
   void FijarAsistenteActivo(int activo) { asistenteActivo_ = activo; }
+
+  // ---- the commands of the menus and the toolbar
+  // Runs the command `comando` of an item or button (`emisor`): its target
+  // in the command table (model/TablaComandos.h), where the main window
+  // registers its own commands under their item names at start.
+  void EjecutarOrden(const std::string& comando, QObject* emisor = nullptr);
+  MenusPrincipales& Menus() const { return *menus_; }
+
+  // The print command: the report follows from the active view and page.
+  void FilePrint();
+  // What FilePrint reads of the windows now.
+  zel::EstadoImpresion EstadoVentanas() const;
+  // The general-parameters dialog, shown again while it refuses; when it
+  // applies, every view is closed and the data and solution views are built
+  // again from the model.
+  void MParametrosGeneralesClick();
+  // The generation wizard, started on the mode the emitter's name tells.
+  void MAsistenteGenerarClick(const QString& emisor);
+  void MAsistenteEntrarDatos1Click();
+  void MAsistenteEntrarDatos2Click();
+  void AbrirAsistenteEntrarDatos();
+  void MAsistenteCombinarHorarios1Click();
+  // The save question (when anything changed), every view closed, the merge.
+  void MAsistenteCombinarHorarios2Click();
+  // The merge wizard; a merged school becomes an unnamed, modified document
+  // with its views open.
+  void AbrirAsistenteFundirHorarios() override;
+  void MReorganizarSistemaClick();
+  void MReorganizarAutomatClick();
+
+  // ---- the active view
+  // What a view does when it becomes the active one: the toolbar groups and
+  // the menu follow it. The main window also does it by itself when the
+  // keyboard focus enters a view.
+  void ActivarMarcoDatos();
+  void ActivarMarcoSoluc(QWidget* vista);
 
   // The side panels the information panel hosts; each is created by its own
   // window and handed over here, so that CerrarVentanas frees it.
@@ -112,6 +151,18 @@ class TMainForm : public QMainWindow, public zel::ServiciosShell, public zel::Ve
 
  private:
   void CrearComponentes();
+  void CrearBotones();
+  // The toolbar's font boxes show the grid font.
+  void MostrarFuenteRejilla();
+  void RegistrarComandos();
+  void ComandoEdicion(const char* operacion);
+  void ComandoSoluc(const char* manejador);
+  void SpeedButtonEditarClick();
+  void SpeedButtonCopiarClick();
+  void ConfigurarceldaClick();
+  void SpeedButtonCopiaClipClick();
+  bool PaginaHorarioSoluc() const;
+  void FocoCambiado(QWidget* antes, QWidget* ahora);
   void CrearMenuAyuda();
   void FormCreate();
   void ReservarModelo();
@@ -128,7 +179,9 @@ class TMainForm : public QMainWindow, public zel::ServiciosShell, public zel::Ve
   bool preparada_ = false;
   int tag_ = 0;
   int asistenteActivo_ = 0;
-  bool sincro_ = true;
+  MenusPrincipales* menus_ = nullptr;
+  QCheckBox* cbSincro_ = nullptr;
+  QMetaObject::Connection focoVigilado_;
   int altoPanelSolRecordado_ = 0;
 
   QWidget* panelSBAbrir_ = nullptr;

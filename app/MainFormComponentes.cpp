@@ -56,7 +56,6 @@ void TMainForm::CrearComponentes() {
   QPalette paleta = palette();
   paleta.setColor(QPalette::Window, QColor("#7E94AC"));
   setPalette(paleta);
-  menuBar()->setObjectName("MenuInicio");
 
   QWidget* central = Panel(this, "PanelCentral");
   auto* capa = new QVBoxLayout(central);

@@ -8,6 +8,7 @@
 
 #include "app/FabricasVistas.h"
 #include "app/MainForm.h"
+#include "app/MenusPrincipales.h"
 #include "model/Claves.h"
 #include "model/Modelo.h"
 #include "model/TablaErrores.h"
@@ -55,6 +56,7 @@ void TMainForm::MostrarMarcoDatos(int modo) {
     return;
   }
   panelSBGuardar_->setVisible(true);
+  if (!menus_->MenuQuitado()) menus_->MostrarMenuDatos(true);
   const int32_t hayErrores = zel::HayErrores;
   if (modo == 0) zel::AsignaClav();
   tag_ = modo;
@@ -70,6 +72,7 @@ void TMainForm::MostrarMarcoDatos(int modo) {
   AjustarPaneles();
   if (vista == nullptr) return;
   vista->show();
+  ActivarMarcoDatos();
   if (auto* rejilla = vista->findChild<QWidget*>("DBGridNomAsg")) rejilla->setFocus();
 }
 
@@ -97,6 +100,8 @@ void TMainForm::MostrarMarcoSoluc() {
   marcoSoluc_ = vista;
   if (ranura > 0) vista->setParent(this, Qt::Window | Qt::WindowStaysOnTopHint);
   vista->show();
+  // A floating view comes up as the active window.
+  if (ranura > 0) ActivarMarcoSoluc(vista);
   zel::serviciosSoluc().ActualizarEstadoHorario();
 }
 

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "generation/forms/ModeloIncidencias.h"
+#include "model/TablaComandos.h"
 #include "platform/core/Cp1252.h"
 #include "platform/dbf/Database.h"
 #include "platform/report/Preview.h"
@@ -51,14 +52,25 @@ TFormIncidencias::TFormIncidencias(dbf::Cursor& tabla, QWidget* parent)
   fila->addWidget(cerrar);
   columna->addLayout(fila);
 
+  // The listing report of the print command, for this window.
+  RegistrarComando(
+      "FormListas", [this] { ImprimirLista(); }, this);
+
   resize(640, 420);
   if (const QScreen* pantalla = QGuiApplication::primaryScreen())
     move(pantalla->availableGeometry().center() - rect().center());
 }
 
 void TFormIncidencias::BImprimirClick() {
-  // Until the main window's print command takes the incidents list over, the
-  // rows are printed through a report of their own.
+  // The program's one print command decides what to print; while this
+  // window is the active one it prints the list below (ImprimirLista).
+  if (HayComando("MImprimir"))
+    EjecutarComando("MImprimir");
+  else
+    ImprimirLista();
+}
+
+void TFormIncidencias::ImprimirLista() {
   report::Report informe;
   informe.title = "Incidencias en la generaci\xF3n";
   informe.page.paperWidth = 210;

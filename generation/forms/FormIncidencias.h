@@ -21,7 +21,10 @@ class TFormIncidencias : public QDialog {
   explicit TFormIncidencias(dbf::Cursor& tabla, QWidget* parent = nullptr);
 
   ModeloIncidencias& modelo() const { return *modelo_; }
+  // "&Imprimir": the main window's print command when there is one.
   void BImprimirClick();
+  // The rows as a report, previewed.
+  void ImprimirLista();
 
  private:
   dbf::Cursor& tabla_;

@@ -7,8 +7,10 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
+#include "generation/BucleGenerar.h"
 #include "platform/core/Cp1252.h"
 #include "platform/widgets/TraducirForm.h"
 #include "storage/Configuracion.h"
@@ -52,9 +54,12 @@ void TFormRespaldo::Rellenar() {
 }
 
 void TFormRespaldo::Guardar() const {
-  zel::cp1252::copyToField(zel::ArchivoRespaldo, sizeof zel::ArchivoRespaldo,
-                           zel::cp1252::fromUnicode(edArchivo_->text()));
-  zel::IntervaloRespaldo = spinIntervalo_->value();
+  // Only a plain file name is kept: the copy is written into the working
+  // folder, never to a path the box names.
+  const std::string nombre = zel::cp1252::fromUnicode(edArchivo_->text());
+  if (zel::NombreCopiaRespaldo(nombre) == nombre)
+    zel::cp1252::copyToField(zel::ArchivoRespaldo, sizeof zel::ArchivoRespaldo, nombre);
+  zel::IntervaloRespaldo = std::clamp(spinIntervalo_->value(), 1, 100);
 }
 
 void MCopiaSeguridadClick(QWidget* parent) {

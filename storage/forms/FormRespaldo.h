@@ -17,7 +17,8 @@ class TFormRespaldo : public QDialog {
 
   // The controls from ArchivoRespaldo and IntervaloRespaldo.
   void Rellenar();
-  // ArchivoRespaldo and IntervaloRespaldo from the controls (the name as typed).
+  // ArchivoRespaldo and IntervaloRespaldo from the controls; a name that is
+  // not a plain file name (a folder, a drive, empty) leaves the stored one.
   void Guardar() const;
 
  private:

@@ -129,5 +129,22 @@ TEST_F(Formularios, TheBackupCommandStoresTheValuesOnOkOnly) {
   }
 }
 
+// Only a plain file name is kept as the backup name: the copy goes to the
+// working folder, never to a folder or drive typed into the box.
+TEST_F(Formularios, TheBackupNameIsStoredOnlyWhenItIsAPlainFileName) {
+  for (const char* tecleado : {"../fuera", "C:copia", "sub/copia", "", ".."}) {
+    SCOPED_TRACE(tecleado);
+    cp1252::copyToField(ArchivoRespaldo, sizeof ArchivoRespaldo, "RESPALDO");
+    IntervaloRespaldo = 10;
+    TFormRespaldo dialogo;
+    dialogo.Rellenar();
+    dialogo.EdArchivo()->setText(QString::fromLatin1(tecleado));
+    dialogo.SpinIntervalo()->setValue(0);
+    dialogo.Guardar();
+    EXPECT_STREQ(ArchivoRespaldo, "RESPALDO");
+    EXPECT_EQ(IntervaloRespaldo, 1) << "the interval stays within 1 to 100";
+  }
+}
+
 }  // namespace
 }  // namespace zel

@@ -1,0 +1,27 @@
+#pragma once
+// The data view's side of the core's seam (ServiciosDatos) while a frame
+// exists: the record readers and table reloads of the windowless version,
+// plus what only a frame can answer (it is open, its current page, its
+// commits, the pages it shows on the core's request).
+
+#include "dataentry/DatosSinVentana.h"
+
+class TMarcoDatos;
+
+class ServiciosMarcoDatos : public zel::DatosSinVentana {
+ public:
+  explicit ServiciosMarcoDatos(TMarcoDatos& marco) : marco_(marco) {}
+
+  bool MarcoDatosAbierto() const override { return true; }
+  void GrabarTodo() override;
+  void CrearAsigProfIndeterminados() override;
+  void Renumerar() override;
+  bool PaginaActualEsAsig() const override;
+  void PaginaActualAAsig() override;
+  void ActivarPaginaNomAsig() override;
+  void MostrarPaginaAsigProf() override;
+  zel::PaginaDatos PaginaActiva() const override;
+
+ private:
+  TMarcoDatos& marco_;
+};
