@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTimer>
 #include <algorithm>
 
@@ -64,6 +65,7 @@ Grid::Grid(DataSource& source, QWidget* parent)
 void Grid::SetColumns(std::vector<GridColumn> columns) {
   model_->setColumns(std::move(columns));
   applyWidths();
+  updateFrozen();
   syncCurrent();
 }
 
@@ -92,7 +94,9 @@ void Grid::SetColumnTitle(const std::string& field, const std::string& title) {
 
 void Grid::SetColumnVisible(const std::string& field, bool visible) {
   const int at = model_->columnOfField(field);
-  if (at >= 0) setColumnHidden(at, !visible);
+  if (at < 0) return;
+  setColumnHidden(at, !visible);
+  updateFrozen();
 }
 
 void Grid::SetColumnDelegate(const std::string& field, QAbstractItemDelegate* delegate) {
@@ -104,7 +108,154 @@ void Grid::SetColumnDelegate(const std::string& field, QAbstractItemDelegate* de
 
 void Grid::SetFixedCols(int count) {
   fixedCols_ = std::max(0, count);
+  updateFrozen();
+  const QModelIndex at = currentIndex();
+  if (at.isValid() && at.column() < fixedCols_)
+    setCurrentIndex(model_->index(at.row(), startColumn()));
   viewport()->update();
+}
+
+int Grid::startColumn() const {
+  const int count = model_->columnCount();
+  for (int c = fixedCols_; c < count; ++c)
+    if (!isColumnHidden(c) && !Columns()[static_cast<std::size_t>(c)].readOnly) return c;
+  return firstFreeColumn();
+}
+
+int Grid::firstFreeColumn() const {
+  for (int c = fixedCols_; c < model_->columnCount(); ++c)
+    if (!isColumnHidden(c)) return c;
+  return 0;
+}
+
+int Grid::lastVisibleColumn() const {
+  for (int c = model_->columnCount() - 1; c >= 0; --c)
+    if (!isColumnHidden(c)) return c;
+  return 0;
+}
+
+// ---- fixed columns ------------------------------------------------------------
+
+// The fixed columns are drawn by a second view over the same model, laid on
+// the left edge of this one; the grid scrolls by pixels so that the column
+// sliding under it is never half lost.
+void Grid::updateFrozen() {
+  const int count = model_->columnCount();
+  if (fixedCols_ <= 0 || count == 0) {
+    if (frozen_) frozen_->hide();
+    setHorizontalScrollMode(ScrollPerItem);
+    return;
+  }
+  if (!frozen_) {
+    frozen_ = new QTableView(this);
+    frozen_->setObjectName("ColumnasFijas");
+    frozen_->setModel(model_);
+    frozen_->setFocusPolicy(Qt::NoFocus);
+    frozen_->setEditTriggers(NoEditTriggers);
+    frozen_->setSelectionMode(NoSelection);
+    frozen_->setFrameStyle(QFrame::NoFrame);
+    frozen_->verticalHeader()->hide();
+    frozen_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    frozen_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    frozen_->setVerticalScrollMode(verticalScrollMode());
+    frozen_->setWordWrap(true);
+    frozen_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    frozen_->horizontalHeader()->setSectionsClickable(true);
+    frozen_->horizontalHeader()->setDefaultAlignment(horizontalHeader()->defaultAlignment());
+    frozen_->viewport()->installEventFilter(this);
+    viewport()->stackUnder(frozen_);
+    connect(frozen_->horizontalHeader(), &QHeaderView::sectionClicked, horizontalHeader(),
+            &QHeaderView::sectionClicked);
+    connect(verticalScrollBar(), &QAbstractSlider::valueChanged, frozen_->verticalScrollBar(),
+            &QAbstractSlider::setValue);
+    connect(frozen_->verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(),
+            &QAbstractSlider::setValue);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int column, int, int width) {
+              if (column < fixedCols_) frozen_->setColumnWidth(column, width);
+              placeFrozen();
+            });
+  }
+  setHorizontalScrollMode(ScrollPerPixel);
+  frozen_->setPalette(palette());
+  frozen_->setAlternatingRowColors(alternatingRowColors());
+  frozen_->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+  for (int c = 0; c < count; ++c) {
+    frozen_->setColumnHidden(c, c >= fixedCols_ || isColumnHidden(c));
+    if (c < fixedCols_) frozen_->setColumnWidth(c, columnWidth(c));
+  }
+  frozen_->show();
+  placeFrozen();
+}
+
+int Grid::frozenWidth() const {
+  int width = 0;
+  for (int c = 0; c < std::min(fixedCols_, model_->columnCount()); ++c)
+    if (!isColumnHidden(c)) width += columnWidth(c);
+  return width;
+}
+
+void Grid::placeFrozen() {
+  if (!frozen_ || frozen_->isHidden()) return;
+  frozen_->horizontalHeader()->setFixedHeight(horizontalHeader()->height());
+  frozen_->setGeometry(verticalHeader()->width() + frameWidth(), frameWidth(), frozenWidth(),
+                       horizontalHeader()->height() + viewport()->height());
+  frozen_->verticalScrollBar()->setValue(verticalScrollBar()->value());
+}
+
+void Grid::updateGeometries() {
+  QTableView::updateGeometries();
+  placeFrozen();
+}
+
+// A click on a fixed cell chooses its row; the current column stays (or goes
+// to the first editable one), as the fixed columns never hold the editor.
+bool Grid::frozenMouse(QMouseEvent* event) {
+  const int row = frozen_->rowAt(event->position().toPoint().y());
+  if (event->type() == QEvent::MouseButtonDblClick) {
+    if (row >= 0) emit doubleClicked(model_->index(row, currentIndex().column()));
+    return true;
+  }
+  if (row >= 0) {
+    const int column =
+        currentIndex().column() >= fixedCols_ ? currentIndex().column() : startColumn();
+    setFocus(Qt::MouseFocusReason);
+    setCurrentIndex(model_->index(row, column));
+  }
+  if (onMouseDown)
+    onMouseDown(event->button(), event->modifiers(),
+                row >= 0 ? model_->bookmarkAt(row) : dbf::kNoBookmark);
+  viewport()->update();
+  frozen_->viewport()->update();
+  return true;
+}
+
+void Grid::scrollTo(const QModelIndex& index, ScrollHint hint) {
+  if (!frozen_ || frozen_->isHidden() || !index.isValid()) {
+    QTableView::scrollTo(index, hint);
+    return;
+  }
+  const int keep = horizontalScrollBar()->value();
+  QTableView::scrollTo(index, hint);
+  if (index.column() < fixedCols_) {  // always in sight: only the rows scroll
+    horizontalScrollBar()->setValue(keep);
+    return;
+  }
+  const int covered = frozenWidth() - visualRect(index).left();
+  if (covered > 0) horizontalScrollBar()->setValue(horizontalScrollBar()->value() - covered);
+}
+
+// Tab, Enter and the arrows pass over the fixed columns.
+QModelIndex Grid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+  const QModelIndex at = currentIndex();
+  const QModelIndex next = QTableView::moveCursor(action, modifiers);
+  if (fixedCols_ <= 0 || !next.isValid() || next.column() >= fixedCols_) return next;
+  if (action == MovePrevious) {  // back past the first column: the end of the row above
+    if (at.row() <= 0) return at;
+    return model_->index(at.row() - 1, lastVisibleColumn());
+  }
+  if (action == MoveLeft) return at;
+  return model_->index(next.row(), firstFreeColumn());
 }
 
 std::string Grid::CurrentField() const {
@@ -123,10 +274,12 @@ void Grid::SetCurrentField(const std::string& field) {
 
 void Grid::SetAlternateColor(const QColor& color) {
   setAlternatingRowColors(color.isValid());
-  if (!color.isValid()) return;
-  QPalette p = palette();
-  p.setColor(QPalette::AlternateBase, color);
-  setPalette(p);
+  if (color.isValid()) {
+    QPalette p = palette();
+    p.setColor(QPalette::AlternateBase, color);
+    setPalette(p);
+  }
+  if (frozen_) updateFrozen();
 }
 
 // ---- current row --------------------------------------------------------------
@@ -136,7 +289,7 @@ void Grid::SetAlternateColor(const QColor& color) {
 void Grid::syncCurrent() {
   const int row = model_->currentRow();
   if (row < 0 || model_->columnCount() == 0) return;
-  int column = currentIndex().isValid() ? currentIndex().column() : fixedCols_;
+  int column = currentIndex().isValid() ? currentIndex().column() : startColumn();
   column = std::clamp(column, 0, model_->columnCount() - 1);
   if (currentIndex().row() == row && currentIndex().column() == column) return;
   syncing_ = true;
@@ -266,6 +419,9 @@ bool Grid::filterTypedKey(QObject* target, QKeyEvent* event) {
 }
 
 bool Grid::eventFilter(QObject* watched, QEvent* event) {
+  if (frozen_ && watched == frozen_->viewport() &&
+      (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick))
+    return frozenMouse(static_cast<QMouseEvent*>(event));
   if (watched == editor_ && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (handleGridKey(key)) return true;
@@ -282,8 +438,15 @@ void Grid::keyPressEvent(QKeyEvent* event) {
   if (handleGridKey(event)) return;
   if (filterTypedKey(this, event)) return;
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    const QModelIndex next = moveCursor(MoveNext, event->modifiers());
-    if (next.isValid()) setCurrentIndex(next);
+    // Enter typed into an open editor reaches the grid too, after the
+    // delegate has queued the editor's commit and close, which moves to the
+    // next cell (closeEditor). Moving here as well would close the editor
+    // under that queued commit.
+    if (state() != EditingState) {
+      const QModelIndex next = moveCursor(MoveNext, event->modifiers());
+      if (next.isValid()) setCurrentIndex(next);
+    }
+    event->accept();
     return;
   }
   QTableView::keyPressEvent(event);

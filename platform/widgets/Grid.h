@@ -24,6 +24,11 @@
 // rows blue with white text (the focused cell keeps its colours) unless
 // onCalcCellColors says otherwise. Painting and scrolling never move the
 // data cursor; choosing a row does.
+//
+// Fixed leading columns (SetFixedCols) stay in place when the grid scrolls
+// sideways: a second view over the same rows shows them on top of the left
+// edge. The current cell never rests on them: the grid starts on its first
+// editable column, and Tab and Enter pass over them.
 
 #include <QColor>
 #include <QPointer>
@@ -53,7 +58,8 @@ class Grid : public QTableView {
   void SetColumnTitle(const std::string& field, const std::string& title);
   void SetColumnVisible(const std::string& field, bool visible);
   void SetColumnDelegate(const std::string& field, QAbstractItemDelegate* delegate);
-  // The first `count` columns stay read-only, in the title colour.
+  // The first `count` columns stay read-only, in the title colour, and in
+  // place when the grid scrolls sideways.
   void SetFixedCols(int count);
   int FixedCols() const { return fixedCols_; }
   std::string CurrentField() const;
@@ -99,8 +105,20 @@ class Grid : public QTableView {
   void keyReleaseEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+  void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+  void updateGeometries() override;
 
  private:
+  // Where the current cell goes when the grid starts or a fixed column was
+  // clicked: the first editable column past the fixed ones.
+  int startColumn() const;
+  int firstFreeColumn() const;  // the first shown column past the fixed ones
+  int lastVisibleColumn() const;
+  void updateFrozen();
+  void placeFrozen();
+  int frozenWidth() const;
+  bool frozenMouse(QMouseEvent* event);
   void syncCurrent();
   void openEditor();
   void applyWidths();
@@ -111,6 +129,7 @@ class Grid : public QTableView {
   DataSource& source_;
   DataTableModel* model_;
   QPointer<QWidget> editor_;
+  QTableView* frozen_ = nullptr;  // the fixed columns, over the left edge
   std::vector<dbf::Bookmark> selected_;
   int fixedCols_ = 0;
   bool allowInsert_ = true;

@@ -3,6 +3,7 @@
 #include "platform/widgets/Grid.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -114,7 +115,8 @@ TEST_F(GridProfTest, RowsAddedRefusedAndDeleted) {
   Settle();
 
   // Ctrl+Del answered No keeps the row and the selection; Yes deletes it.
-  rejilla.SelectedList() = {TablaProf.bookmark()};
+  rejilla.SelectedList().clear();
+  rejilla.SelectedList().push_back(TablaProf.bookmark());
   {
     ScriptedScreen pantalla;
     pantalla.expectMessage(
@@ -139,6 +141,24 @@ TEST_F(GridProfTest, RowsAddedRefusedAndDeleted) {
 }
 
 namespace {
+
+// Collects Qt's warnings while it lives.
+struct AvisosQt {
+  AvisosQt() {
+    textos_ = &textos;
+    anterior =
+        qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext&, const QString& m) {
+          if (tipo == QtWarningMsg && textos_) textos_->push_back(m.toStdString());
+        });
+  }
+  ~AvisosQt() {
+    qInstallMessageHandler(anterior);
+    textos_ = nullptr;
+  }
+  std::vector<std::string> textos;
+  QtMessageHandler anterior;
+  static inline std::vector<std::string>* textos_ = nullptr;
+};
 
 class GridMaskTest : public ::testing::Test {
  protected:
@@ -223,6 +243,108 @@ TEST_F(GridMaskTest, MaskedEditorsAndTheKeyCallback) {
       {"SESI", "1(1)", "11"},     {"SESICON", "2(1.1)", "2(1.1)"},
       {"NALUM", "12345", "123"},  {"NALUM", QString::fromUtf8("9Ω"), "9"},
   };
+  AvisosQt avisos;
   for (const Caso& k : casos)
     EXPECT_EQ(Typed(rejilla, k.field, k.keys), k.stored) << k.field << " " << k.keys.toStdString();
+  Typed(rejilla, "NALUM", "7");  // Enter moves to the next cell
+  EXPECT_EQ(rejilla.CurrentField(), "NHORAS");
+  // Enter commits each editor once, through its own cell.
+  EXPECT_EQ(avisos.textos, std::vector<std::string>{});
+}
+
+namespace {
+
+// Many wide columns, so that the grid scrolls sideways.
+std::vector<GridColumn> ColumnasAnchas() {
+  return {{"N", "N\xBA", 4, true},  {"ID", "Id", 6, true},          {"ABREV", "Abrev", 12},
+          {"NOMBRE", "Nombre", 30}, {"DEPART", "Departamento", 30}, {"PREF", "Preferencias", 40}};
+}
+
+}  // namespace
+
+TEST_F(GridProfTest, FixedColumnsStayInPlaceAndHoldNoCursor) {
+  DataSource fuente(TablaProf);
+  Grid rejilla(fuente);
+  rejilla.SetColumns(ColumnasAnchas());
+  rejilla.SetFixedCols(1);
+  rejilla.resize(360, 240);
+  rejilla.show();
+  Settle();
+  // The grid starts on its first editable column: ID is read-only.
+  EXPECT_EQ(rejilla.CurrentField(), "ABREV");
+
+  auto* fijas = rejilla.findChild<QTableView*>("ColumnasFijas");
+  ASSERT_NE(fijas, nullptr);
+  ASSERT_TRUE(fijas->isVisible());
+  EXPECT_EQ(fijas->width(), rejilla.columnWidth(0));
+  EXPECT_FALSE(fijas->isColumnHidden(0));
+  EXPECT_TRUE(fijas->isColumnHidden(1));
+  const QPoint sitio = fijas->pos();
+
+  // Scrolled to the far right: the fixed view stays on the left edge and the
+  // last column is in sight beside it.
+  rejilla.horizontalScrollBar()->setValue(rejilla.horizontalScrollBar()->maximum());
+  Settle();
+  EXPECT_GT(rejilla.horizontalScrollBar()->value(), 0);
+  EXPECT_EQ(fijas->pos(), sitio);
+  EXPECT_TRUE(fijas->isVisible());
+  const QRect ultima = rejilla.visualRect(rejilla.dataModel().index(0, 5));
+  EXPECT_LE(ultima.right(), rejilla.viewport()->width());
+
+  // Tab and Enter pass over the fixed column; going back to a column hidden
+  // under the fixed one scrolls it into sight beside it.
+  rejilla.SetCurrentField("PREF");
+  Settle();
+  QTest::keyClick(&rejilla, Qt::Key_Tab);
+  Settle();
+  EXPECT_EQ(rejilla.currentIndex().row(), 1);
+  EXPECT_EQ(rejilla.CurrentField(), "ID");
+  EXPECT_EQ(TablaProf.fieldAsString("ABREV"), "T2");
+  QTest::keyClick(&rejilla, Qt::Key_Backtab);
+  Settle();
+  EXPECT_EQ(rejilla.currentIndex().row(), 0);
+  EXPECT_EQ(rejilla.CurrentField(), "PREF");
+  rejilla.SetCurrentField("ID");
+  Settle();
+  EXPECT_GE(rejilla.visualRect(rejilla.currentIndex()).left(), fijas->width());
+
+  // The fixed view scrolls with the rows; a click on it chooses the row and
+  // keeps the column.
+  rejilla.verticalScrollBar()->setValue(20);
+  Settle();
+  EXPECT_EQ(fijas->verticalScrollBar()->value(), 20);
+  const int fila = fijas->rowAt(5);
+  ASSERT_GE(fila, 20);
+  std::vector<dbf::Bookmark> clics;
+  rejilla.onMouseDown = [&](Qt::MouseButton, Qt::KeyboardModifiers, dbf::Bookmark b) {
+    clics.push_back(b);
+  };
+  QTest::mouseClick(fijas->viewport(), Qt::LeftButton, {}, QPoint(4, 5));
+  Settle();
+  EXPECT_EQ(rejilla.currentIndex().row(), fila);
+  EXPECT_EQ(rejilla.CurrentField(), "ID");
+  EXPECT_EQ(TablaProf.fieldAsString("ABREV"), "T" + std::to_string(fila + 1));
+  ASSERT_EQ(clics.size(), 1u);
+  EXPECT_EQ(clics[0], TablaProf.bookmark());
+
+  // Its title is a title button like the others.
+  std::vector<std::string> titulos;
+  rejilla.onTitleButtonClick = [&](const std::string& campo) { titulos.push_back(campo); };
+  QHeaderView* cabecera = fijas->horizontalHeader();
+  QTest::mouseClick(cabecera->viewport(), Qt::LeftButton, {},
+                    QPoint(cabecera->sectionViewportPosition(0) + 3, 4));
+  EXPECT_EQ(titulos, std::vector<std::string>{"N"});
+
+  rejilla.SetFixedCols(0);
+  EXPECT_FALSE(fijas->isVisible());
+}
+
+TEST_F(GridProfTest, WithoutFixedColumnsTheGridStartsOnItsFirstEditableColumn) {
+  DataSource fuente(TablaProf);
+  Grid rejilla(fuente);
+  rejilla.SetColumns(Columnas());  // N is read-only
+  rejilla.show();
+  Settle();
+  EXPECT_EQ(rejilla.CurrentField(), "ABREV");
+  EXPECT_EQ(rejilla.findChild<QTableView*>("ColumnasFijas"), nullptr);
 }
