@@ -7,6 +7,21 @@
 // stand-in back, and the stand-in creates nothing (the main window then
 // simply has no such view).
 
+//
+// What the main window reads of a view and runs on it:
+// - the view's page control is a QTabWidget named "PageControl" whose pages
+//   carry their design names ("TabProfes", "TabSinColocar", ...); a
+//   solution view's inner page control is "PageControlOtros"; the data
+//   view's errors grid is "gridErrores". The print command and the solution
+//   buttons choose by them.
+// - a solution view may publish its view number as the property
+//   "VistaSoluc" (1 to 6); without it the number follows from its page.
+// - the operations the menus and the toolbar run on a view are targets the
+//   view registers in the command table with itself as owner
+//   (model/TablaComandos.h lists the names).
+// - the main window treats a view as the active one when the keyboard focus
+//   enters it: the toolbar groups and the menu follow it.
+
 class QWidget;
 
 namespace zel {

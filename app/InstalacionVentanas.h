@@ -26,6 +26,8 @@
 #include "platform/widgets/QtFileChooser.h"
 #include "platform/widgets/QtScreen.h"
 #include "platform/widgets/TraducirForm.h"
+#include "solutions/forms/MarcoSoluc.h"
+#include "solutions/forms/ServiciosSolucQt.h"
 #include "storage/ComandosDocumento.h"
 #include "storage/Configuracion.h"
 
@@ -34,6 +36,21 @@ namespace zel {
 class InstalacionGenerar;
 class ServiciosAlmacen;
 class TDataMod;
+
+// Installs the solution views' factory for its lifetime when no other is
+// installed, and leaves an installed one alone.
+class FabricaSolucPropia {
+ public:
+  FabricaSolucPropia() : anterior_(FijarFabricaMarcoSoluc(&CrearVistaSolucion)) {
+    if (anterior_ != nullptr) FijarFabricaMarcoSoluc(anterior_);
+  }
+  ~FabricaSolucPropia() { FijarFabricaMarcoSoluc(anterior_); }
+  FabricaSolucPropia(const FabricaSolucPropia&) = delete;
+  FabricaSolucPropia& operator=(const FabricaSolucPropia&) = delete;
+
+ private:
+  FabricaMarcoSoluc anterior_;
+};
 
 class InstalacionVentanas {
  public:
@@ -62,6 +79,11 @@ class InstalacionVentanas {
   Instalacion<ServiciosShell, FijarServiciosShell> shellInstalado_;
   Instalacion<VentanaConfiguracion, FijarVentanaConfiguracion> configuracionInstalada_;
   Instalacion<std::string(), FijarRutaArchivoIdioma> idiomaInstalado_;
+  // The solution views: their factory (unless one is installed already, as
+  // a test of the main window does) and their services to the model.
+  FabricaSolucPropia fabricaSoluc_;
+  ServiciosSolucQt soluc_;
+  Instalacion<ServiciosSoluc, FijarServiciosSoluc> solucInstalado_{&soluc_};
   // The data view is built by its own folder; only with a data module.
   using InstalacionMarcoDatos = Instalacion<QWidget*(QWidget*, int), FijarFabricaMarcoDatos>;
   std::unique_ptr<InstalacionMarcoDatos> marcoDatosInstalado_;

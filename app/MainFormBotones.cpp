@@ -3,6 +3,7 @@
 // button, the part after it in status panel 0. A click runs the command of
 // the button through the command table, as the menu items do.
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontComboBox>
@@ -53,6 +54,9 @@ void TMainForm::CrearBotones() {
         boton->setIcon(style()->standardIcon(b.icono));
       } else {
         boton->setText(zel::cp1252::toUnicode(b.glifo));
+        QFont letra = boton->font();
+        letra.setPointSize(7);
+        boton->setFont(letra);
       }
       Pistas(boton, b.pista);
       const std::string comando = b.comando;
@@ -68,7 +72,7 @@ void TMainForm::CrearBotones() {
   anadir(
       panelSBGuardar_,
       {{"SpeedButton3", S::SP_DialogSaveButton, "", "Salvar datos|Salvar datos", "MSalvarDatos"},
-       {"SpeedButton5", S::SP_CustomBase, "Nueva", "Soluci\xF3n nueva|Soluci\xF3n nueva",
+       {"SpeedButton5", S::SP_CustomBase, "Sol.", "Soluci\xF3n nueva|Soluci\xF3n nueva",
         "MNuevaSol"},
        {"SpeedButton9", S::SP_CustomBase, "Impr.", "Imprimir|Imprimir", "MImprimir"},
        {"SBLayout1", S::SP_TitleBarNormalButton, "",
@@ -83,6 +87,18 @@ void TMainForm::CrearBotones() {
           {"SpeedButtonBusca", S::SP_FileDialogContentsView, "", "Buscar|Buscar y/o reemplazar",
            "MBuscar"},
           {"SpeedButtonFiltro", S::SP_CustomBase, "Filt.", "Filtrar|Filtrar", "MFiltro"}});
+
+  // The data buttons are enabled and disabled with their Edit items (the
+  // data view's pages switch the items).
+  for (const auto& [nombreBoton, nombreItem] :
+       {std::pair{"SpeedButtonCorta", "MCortar"}, std::pair{"SpeedButtonCopia", "MCopiar"},
+        std::pair{"SpeedButtonPega", "MPegar"}, std::pair{"SpeedButtonBusca", "MBuscar"},
+        std::pair{"SpeedButtonFiltro", "MFiltro"}}) {
+    auto* boton = findChild<QToolButton*>(nombreBoton);
+    auto* item = findChild<QAction*>(nombreItem);
+    connect(item, &QAction::enabledChanged, boton, &QToolButton::setEnabled);
+    boton->setEnabled(item->isEnabled());
+  }
 
   cbSincro_ = new QCheckBox("Sincro", panelSBDatos_);
   cbSincro_->setObjectName("CBSincro");

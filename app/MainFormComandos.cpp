@@ -52,6 +52,16 @@ bool EsPaginaHorario(const std::string& pagina) {
   return false;
 }
 
+// The view number of a timetable page: 1 teacher, 2 group, 3 room, 4 to 6
+// all of them; 0 any other page.
+int VistaDePagina(const std::string& pagina) {
+  const char* const paginas[] = {"TabProfe",  "TabGrupo",  "TabAula",
+                                 "TabProfes", "TabGrupos", "TabAulas"};
+  for (int i = 0; i < 6; ++i)
+    if (pagina == paginas[i]) return i + 1;
+  return 0;
+}
+
 // Whether `widget` is `vista` or lies inside it (a floating view too).
 bool Dentro(const QWidget* widget, const QWidget* vista) {
   for (const QWidget* w = widget; w != nullptr; w = w->parentWidget())
@@ -186,7 +196,11 @@ void TMainForm::ConfigurarceldaClick() {
 
 void TMainForm::SpeedButtonCopiaClipClick() {
   if (marcoSoluc_.isNull()) return;
-  const int vista = marcoSoluc_->property("VistaSoluc").toInt();
+  // The view's number (1 to 3 one timetable, 4 to 6 all of them); a view
+  // that does not publish it is read from its timetable page.
+  const QVariant numero = marcoSoluc_->property("VistaSoluc");
+  const int vista =
+      numero.isValid() ? numero.toInt() : VistaDePagina(PaginaActual(marcoSoluc_, "PageControl"));
   if (vista >= 1 && vista <= 3)
     zel::EjecutarComandoDe(marcoSoluc_, "CopiarHorariosPortapapeles");
   else if (vista >= 4 && vista <= 6)

@@ -1,5 +1,6 @@
 #include "model/Seams.h"
 
+#include "model/ListaEntidades.h"
 #include "model/Modelo.h"
 #include "model/TablaErrores.h"
 
@@ -51,6 +52,7 @@ void ReiniciarEstadoVistas() {
   DatosModificados = 0;
   RegistrosModificados = 0;
   ConexionRedistribuida = SIN_VALOR;
+  VaciarListaEntidades();
 }
 
 }  // namespace zel

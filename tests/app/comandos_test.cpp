@@ -138,12 +138,15 @@ TEST_F(Comandos, EditCommandsReachTheDataViewOnlyWhileItIsTheActiveView) {
   form.findChild<QToolButton*>("SpeedButtonCopia")->click();
   EXPECT_EQ(sucesos, (std::vector<std::string>{"MDuplicarLineaClick", "Copiar"}));
 
-  // A disabled item leaves its keys to the focused editor.
+  // A disabled item leaves its keys to the focused editor; its button goes
+  // with it.
   sucesos.clear();
   form.findChild<QAction*>("MCortar")->setEnabled(false);
   QTest::keyClick(&form, Qt::Key_X, Qt::ControlModifier);
   EXPECT_TRUE(sucesos.empty());
+  EXPECT_FALSE(form.findChild<QToolButton*>("SpeedButtonCorta")->isEnabled());
   form.findChild<QAction*>("MCortar")->setEnabled(true);
+  EXPECT_TRUE(form.findChild<QToolButton*>("SpeedButtonCorta")->isEnabled());
 
   // With the solution view active nothing reaches the data view.
   form.ActivarMarcoSoluc(form.ListaMarcoSoluc(0));
@@ -177,14 +180,19 @@ TEST_F(Comandos, SolutionCommandsGoToTheActiveViewByItsPage) {
     vista->setProperty("VistaSoluc", numero);
     form.findChild<QToolButton*>("SpeedButtonCopiaClip")->click();
   }
+  // Without a published number the page tells it.
+  vista->setProperty("VistaSoluc", QVariant());
+  paginas->setCurrentIndex(0);
+  form.findChild<QToolButton*>("SpeedButtonCopiaClip")->click();
   int fuentes = 0;
   zel::RegistrarComando(
       "AplicarFuente", [&fuentes] { ++fuentes; }, &form);
   form.findChild<QToolButton*>("SpeedButtonConfCelda")->click();
-  EXPECT_EQ(sucesos, (std::vector<std::string>{
-                         "MEditarClick", "MCopiarClick", "MEditar2Click", "MCopiar1Click",
-                         "MQuitarClick", "MPonerGenerarClick", "CopiarHorariosPortapapeles",
-                         "CopiarHorariosTodosPortapapeles", "ConfigurarCelda"}));
+  EXPECT_EQ(sucesos, (std::vector<std::string>{"MEditarClick", "MCopiarClick", "MEditar2Click",
+                                               "MCopiar1Click", "MQuitarClick",
+                                               "MPonerGenerarClick", "CopiarHorariosPortapapeles",
+                                               "CopiarHorariosTodosPortapapeles",
+                                               "CopiarHorariosPortapapeles", "ConfigurarCelda"}));
   EXPECT_EQ(fuentes, 1) << "the cell layout is followed by the grid font";
 }
 

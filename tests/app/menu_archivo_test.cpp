@@ -43,6 +43,11 @@ TEST(MenuArchivo, TheMainWindowOffersTheDocumentCommandsAndTheRecentDocuments) {
   EXPECT_TRUE(primero->isVisible());
   EXPECT_EQ(segundo->data().toString(), "/a/uno.DAT");
   EXPECT_FALSE(tercero->isVisible());
+  // The start menu's history carries the same documents.
+  auto* inicio = form.findChild<QAction*>("MHist01");
+  ASSERT_NE(inicio, nullptr);
+  EXPECT_EQ(inicio->data().toString(), "/a/b & c/Dos.dat");
+  EXPECT_FALSE(form.findChild<QAction*>("MHist03")->isVisible());
   zel::ArchivoDatos.clear();
   std::memset(zel::Historia, 0, sizeof zel::Historia);
 }

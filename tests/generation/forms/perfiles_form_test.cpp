@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTimer>
@@ -18,6 +19,7 @@
 #include "generation/forms/ModeloIncidencias.h"
 #include "generation/forms/PerfilesPesos.h"
 #include "model/Modelo.h"
+#include "model/TablaComandos.h"
 #include "platform/widgets/Navigator.h"
 #include "tests/generation/EscuelaGenerar.h"
 #include "tests/generation/forms/GenerarFormPrueba.h"
@@ -192,6 +194,20 @@ TEST_F(PerfilesTest, IncidentsAreListedInLineOrder) {
   EXPECT_EQ(QStringLiteral("Advertencias"), modelo.headerData(0, Qt::Horizontal));
   EXPECT_EQ(QStringLiteral("Compruebe la linea 2"), modelo.data(modelo.index(0, 0)));
   EXPECT_EQ(1, modelo.columnCount());
+}
+
+// The print button is the program's one print command while there is one;
+// that command finds the window's own listing under "FormListas".
+TEST_F(PerfilesTest, ThePrintButtonGoesThroughTheProgramsPrintCommand) {
+  dbf::Cursor tabla;
+  ASSERT_TRUE(tabla.open(datos->Database, "inciden.dbf").ok);
+  TFormIncidencias incidencias(tabla);
+  EXPECT_TRUE(HayComandoDe(&incidencias, "FormListas"));
+  int impresiones = 0;
+  RegistrarComando("MImprimir", [&] { ++impresiones; });
+  incidencias.findChild<QPushButton*>("BImprimir")->click();
+  QuitarComando("MImprimir");
+  EXPECT_EQ(impresiones, 1);
 }
 
 }  // namespace

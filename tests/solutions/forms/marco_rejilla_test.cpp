@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTest>
+
+#include "generation/Generar.h"
+#include "model/ListaEntidades.h"
+#include "solutions/forms/EdicionSoluc.h"
+#include "solutions/forms/RejillaHorario.h"
+#include "tests/solutions/forms/MarcoSolucPrueba.h"
+
+using namespace zel;
+using namespace zel::prueba;
+
+namespace {
+
+// The editing side as a test sees it: what the view handed over.
+struct EdicionAnotada : EdicionSoluc {
+  void Pulsar(TMarcoSoluc&, QMouseEvent*) override { ++pulsaciones; }
+  void Soltar(TMarcoSoluc&, QMouseEvent*) override { ++sueltas; }
+  void SoltarTecla(TMarcoSoluc&, int media) override { medias.push_back(media); }
+  void MostrarPanelInfoSesion(TMarcoSoluc&, int sesion, int) override { paneles.push_back(sesion); }
+  void Comando(TMarcoSoluc&, const std::string& accion) override { comandos.push_back(accion); }
+  void PonerEstadoHorario(const std::string& texto) override { estado = texto; }
+  int pulsaciones = 0, sueltas = 0;
+  std::vector<int> medias, paneles;
+  std::vector<std::string> comandos;
+  std::string estado;
+};
+
+struct MarcoRejillaTest : MarcoSolucPrueba {
+  EdicionAnotada edicion;
+  Instalacion<EdicionSoluc, FijarEdicionSoluc> instalada{&edicion};
+
+  static QColor Pixel(RejillaHorario& rejilla, QPoint punto) {
+    const QImage imagen = rejilla.viewport()->grab().toImage();
+    return QColor(imagen.pixel(punto));
+  }
+  // A point inside a cell's fill, away from its texts and its focus frame.
+  static QPoint Fondo(RejillaHorario& rejilla, int col, int fila) {
+    const QRect r = rejilla.CellRect(col, fila);
+    return {r.right() - 1, r.bottom() - 1};
+  }
+  static QPoint Centro(RejillaHorario& rejilla, int col, int fila, bool abajo = false) {
+    const QRect r = rejilla.CellRect(col, fila);
+    return {r.center().x(), abajo ? r.bottom() - 2 : r.top() + 2};
+  }
+};
+
+TEST_F(MarcoRejillaTest, TheTeacherGridPaintsTitlesAndAFixedSession) {
+  const int s = e->sesion(e->lin, 2);  // Monday, second hour
+  SesionesHorario[s].Marcas |= MARCA_FIJA;
+  TMarcoSoluc* vista = Abrir();
+  RejillaHorario& rejilla = *vista->RejillaVista;
+  EXPECT_EQ(rejilla.ColWidth(1), 112);  // 92 + the two colour bars
+  EXPECT_EQ(rejilla.CellRect(1, 2).width(), 112);
+  EXPECT_EQ(rejilla.RowCount(), 7);
+  EXPECT_EQ(rejilla.ColCount(), 6);
+  EXPECT_EQ(Pixel(rejilla, Fondo(rejilla, 1, 0)), QColor(255, 239, 205));
+  EXPECT_EQ(Pixel(rejilla, Fondo(rejilla, 0, 3)), QColor(255, 239, 205));
+  EXPECT_EQ(Pixel(rejilla, Fondo(rejilla, 1, 2)), QColor(146, 139, 167));
+  EXPECT_EQ(Pixel(rejilla, Fondo(rejilla, 2, 2)), QColor(255, 255, 255));
+}
+
+TEST_F(MarcoRejillaTest, APressMakesTheCellCurrentAndHighlightsItsRing) {
+  const int s = e->sesion(e->lin, 0);
+  e->sesion(e->lin, 4);  // an equal ring two hours later
+  TMarcoSoluc* vista = Abrir();
+  RejillaHorario& rejilla = *vista->RejillaVista;
+  QTest::mousePress(rejilla.viewport(), Qt::LeftButton, {}, Centro(rejilla, 1, 1, true));
+  const ConfCelda& conf = *vista->ConfVista;
+  EXPECT_EQ(conf.DiaActual, 0);
+  EXPECT_EQ(conf.MediaHoraActual, 0);
+  EXPECT_EQ(conf.MediaFila, 1);  // the lower half, also without half hours
+  EXPECT_EQ(conf.EntidadActual, e->ana);
+  EXPECT_EQ(conf.SesionCeldaActual, s);
+  EXPECT_EQ(vista->EstadoArrastre, 1);
+  EXPECT_EQ(edicion.pulsaciones, 1);
+  EXPECT_NE(soluc.TextoEstado().find("Ana Ruiz"), std::string::npos);
+  EXPECT_EQ(edicion.estado, soluc.TextoEstado());
+  EXPECT_EQ(Pixel(rejilla, Fondo(rejilla, 1, 1)), QColor(0, 0, 0));
+  EXPECT_EQ(Pixel(rejilla, Fondo(rejilla, 1, 3)), QColor(0, 0, 0)) << "the equal ring";
+  EXPECT_EQ(Pixel(rejilla, Fondo(rejilla, 1, 2)), QColor(255, 255, 255));
+  QTest::mouseRelease(rejilla.viewport(), Qt::LeftButton, {}, Centro(rejilla, 2, 2));
+  EXPECT_EQ(edicion.sueltas, 1);
+  EXPECT_EQ(vista->EstadoArrastre, 0);
+  EXPECT_EQ(conf.DiaActual, 1) << "the release point is current";
+
+  // An empty cell is current too; its ring highlight goes.
+  QTest::mousePress(rejilla.viewport(), Qt::LeftButton, {}, Centro(rejilla, 3, 2));
+  EXPECT_EQ(conf.SesionCeldaActual, -1);
+  EXPECT_EQ(Pixel(rejilla, Fondo(rejilla, 1, 1)), QColor(224, 224, 224));
+}
+
+TEST_F(MarcoRejillaTest, ACellPartlyInSightIsNoCell) {
+  TMarcoSoluc* vista = Abrir();
+  vista->resize(330, 400);
+  principal->resize(330, 400);
+  QCoreApplication::processEvents();
+  RejillaHorario& rejilla = *vista->RejillaVista;
+  const int ancho = rejilla.AreaVisible().width();
+  int cortada = 0;
+  for (int c = 1; c < rejilla.ColCount() && cortada == 0; ++c) {
+    const QRect r = rejilla.CellRect(c, 1);
+    if (r.x() < ancho && r.x() + r.width() >= ancho) cortada = c;
+  }
+  ASSERT_GT(cortada, 1);
+  const QRect r = rejilla.CellRect(cortada, 1);
+  EXPECT_FALSE(vista->CeldaDeRaton(rejilla, *vista->ConfVista, r.x() + 2, r.y() + 2));
+  EXPECT_TRUE(vista->CeldaDeRaton(rejilla, *vista->ConfVista, r.x() - 5, r.y() + 2));
+  EXPECT_EQ(vista->ConfVista->DiaActual, cortada - 2);
+  EXPECT_FALSE(vista->CeldaDeRaton(rejilla, *vista->ConfVista, ancho + 5, r.y() + 2));
+  // A press there starts nothing.
+  QTest::mousePress(rejilla.viewport(), Qt::LeftButton, {}, QPoint(r.x() + 2, r.y() + 2));
+  EXPECT_EQ(vista->EstadoArrastre, 0);
+  EXPECT_EQ(edicion.pulsaciones, 0);
+}
+
+TEST_F(MarcoRejillaTest, UpAndDownStepByHalfHours) {
+  Escuela(5, 6, true);
+  TMarcoSoluc* vista = Abrir();
+  RejillaHorario& rejilla = *vista->RejillaVista;
+  ConfCelda& conf = *vista->ConfVista;
+  rejilla.FijarCeldaFoco(1, 1);
+  conf.MediaFila = 0;
+  QTest::keyClick(&rejilla, Qt::Key_Up);  // nowhere to go up: the lower half
+  EXPECT_EQ(conf.MediaFila, 1);
+  EXPECT_EQ(rejilla.Row(), 1);
+  EXPECT_EQ(edicion.medias.back(), 1) << "the key release makes the half current";
+  QTest::keyClick(&rejilla, Qt::Key_Up);
+  EXPECT_EQ(conf.MediaFila, 0);
+  EXPECT_EQ(rejilla.Row(), 1);
+  QTest::keyClick(&rejilla, Qt::Key_Down);
+  EXPECT_EQ(conf.MediaFila, 1);
+  EXPECT_EQ(rejilla.Row(), 1);
+  QTest::keyClick(&rejilla, Qt::Key_Down);
+  EXPECT_EQ(conf.MediaFila, 0);
+  EXPECT_EQ(rejilla.Row(), 2);
+  EXPECT_EQ(conf.MediaHoraActual, 2);
+  EXPECT_EQ(edicion.medias.back(), 2);
+  // Down on the lower half of the last row: its upper half.
+  rejilla.FijarCeldaFoco(1, rejilla.RowCount() - 1);
+  conf.MediaFila = 1;
+  QTest::keyClick(&rejilla, Qt::Key_Down);
+  EXPECT_EQ(conf.MediaFila, 0);
+  EXPECT_EQ(rejilla.Row(), rejilla.RowCount() - 1);
+}
+
+TEST_F(MarcoRejillaTest, WithoutHalfHoursTheArrowsMoveByCells) {
+  TMarcoSoluc* vista = Abrir();
+  RejillaHorario& rejilla = *vista->RejillaVista;
+  rejilla.FijarCeldaFoco(2, 2);
+  QTest::keyClick(&rejilla, Qt::Key_Up);
+  EXPECT_EQ(rejilla.Row(), 1);
+  QTest::keyClick(&rejilla, Qt::Key_Right);
+  EXPECT_EQ(rejilla.Col(), 3);
+  EXPECT_EQ(vista->ConfVista->DiaActual, 2);
+  EXPECT_EQ(vista->ConfVista->MediaHoraActual, 0);
+}
+
+TEST_F(MarcoRejillaTest, AKeyReleaseOnAllGroupsDescribesTheGroupOfTheRow) {
+  TMarcoSoluc* vista = Abrir();
+  vista->MostrarPagina("TabGrupos");
+  RejillaHorario& rejilla = *vista->RejillaVista;
+  rejilla.FijarCeldaFoco(8, 2);  // Tuesday's second hour, second row
+  QTest::keyRelease(&rejilla, Qt::Key_Right);
+  ConfCelda& conf = *vista->ConfVista;
+  EXPECT_EQ(conf.DiaActual, 1);
+  EXPECT_EQ(conf.MediaHoraActual, 2);
+  EXPECT_EQ(conf.EntidadActual, ListaEntidades[1]);
+  EXPECT_EQ(vista->FilaEntidad, e->g1b);
+  EXPECT_EQ(soluc.TextoEstado().rfind("Grupo: 1B\n", 0), 0u) << soluc.TextoEstado();
+  int dia = 0, media = 0, entidad = 0;
+  ASSERT_TRUE(vista->CeldaActual(dia, media, entidad));
+  EXPECT_EQ(dia, 1);
+  EXPECT_EQ(media, 2);
+  EXPECT_EQ(entidad, e->g1b);
+}
+
+TEST_F(MarcoRejillaTest, ADoubleClickEditsAndStartsNoDrag) {
+  e->sesion(e->lin, 0);
+  TMarcoSoluc* vista = Abrir();
+  RejillaHorario& rejilla = *vista->RejillaVista;
+  // A double click as the window system sends it: a click, then the second
+  // press as a double click, then its release.
+  const QPoint punto = Centro(rejilla, 1, 1);
+  QTest::mouseClick(rejilla.viewport(), Qt::LeftButton, {}, punto);
+  QTest::mouseDClick(rejilla.viewport(), Qt::LeftButton, {}, punto);
+  EXPECT_EQ(vista->EstadoArrastre, 0) << "the second press is ignored";
+  QTest::mouseRelease(rejilla.viewport(), Qt::LeftButton, {}, punto);
+  EXPECT_EQ(edicion.comandos, std::vector<std::string>{"MEditar"});
+  EXPECT_EQ(edicion.pulsaciones, 1) << "only the first press of the two";
+  EXPECT_EQ(vista->EstadoArrastre, 0);
+}
+
+TEST_F(MarcoRejillaTest, TheStatusLineFollowsTheDockedViewOrTheActiveFloatingOne) {
+  TMarcoSoluc* acoplada = Abrir(0);
+  soluc.ActualizarEstadoHorario();
+  EXPECT_EQ(soluc.TextoEstado().rfind("Profesor: Ana Ruiz\n", 0), 0u) << soluc.TextoEstado();
+  // The comments page keeps the last text.
+  acoplada->MostrarPagina("TabComent");
+  edicion.estado = "antes";
+  soluc.ActualizarEstadoHorario();
+  EXPECT_EQ(edicion.estado, "antes");
+
+  TMarcoSoluc* flotante = Abrir(2);
+  flotante->MostrarPagina("TabAula");
+  flotante->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(flotante));
+  soluc.ActualizarEstadoHorario();
+  EXPECT_EQ(soluc.TextoEstado().rfind("Aula: A1\n", 0), 0u) << soluc.TextoEstado();
+  EXPECT_EQ(ServiciosSolucQt::VistaElegida(), flotante);
+}
+
+TEST_F(MarcoRejillaTest, AGenerationWithAViewOpenOpensNoOther) {
+  ParametrosGenerar parametros;
+  parametros.avisosPrevios = false;
+  SolucionModificada = 0;
+  ASSERT_TRUE(GenerarSinPantalla(ModoGeneracion::PonerTodas, 1, parametros).terminada);
+  EXPECT_EQ(juego->shell.vistasSolucion, 1) << "without a view, the generation opens one";
+  Abrir();
+  SolucionModificada = 0;
+  ASSERT_TRUE(GenerarSinPantalla(ModoGeneracion::PonerTodas, 1, parametros).terminada);
+  EXPECT_EQ(juego->shell.vistasSolucion, 1);
+}
+
+}  // namespace
