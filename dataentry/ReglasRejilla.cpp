@@ -35,6 +35,7 @@ bool FiltrarTeclaRejilla(const std::string& campo, char& tecla) {
     tecla = kMedia;
     return true;
   }
+  if (tecla == kMedia) return true;  // what a double quote has become
   if (tecla == '.') return sesiones || conexion;
   if (tecla == '(' || tecla == ')') return conexion;
   return false;

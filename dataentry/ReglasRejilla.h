@@ -17,7 +17,8 @@ namespace zel {
 // (Windows-1252 byte). Returns false to drop the key; may replace it.
 // Backspace always passes. NALUM, NCON and NCONFLEX take digits only;
 // NHORAS digits, SESI digits and '.', SESICON digits, '.', '(' and ')', and
-// in those three a double quote becomes the half mark '\xBD'. Every other
+// in those three a double quote becomes the half mark '\xBD' (which passes
+// there as itself). Every other
 // field takes every key.
 bool FiltrarTeclaRejilla(const std::string& campo, char& tecla);
 

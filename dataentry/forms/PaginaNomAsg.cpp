@@ -9,9 +9,11 @@
 #include "dataentry/PuenteAsigProf.h"
 #include "dataentry/PuenteComun.h"
 #include "dataentry/PuenteNomAsg.h"
+#include "dataentry/forms/ComportamientoRejilla.h"
 #include "dataentry/forms/ExtensionesMarcoDatos.h"
 #include "dataentry/forms/MarcoDatos.h"
 #include "dataentry/forms/MenusMarcoDatos.h"
+#include "dataentry/forms/RejillasMarcoDatos.h"
 #include "model/Claves.h"
 #include "model/Modelo.h"
 #include "model/Seams.h"
@@ -79,6 +81,7 @@ TPaginaNomAsg::TPaginaNomAsg(TMarcoDatos& marco) : marco_(marco) {
                      {"POND", "Pond.", 5},
                      {"ACTIV", "Activ.", 5}});
   grid_->SetColumnDelegate("ACTIV", new zel::CheckBoxDelegate("1", "0", grid_));
+  zel::EnlazarRejilla(*grid_, RejillasDe(marco_), zel::OpcionesRejilla::Titulos());
   grid_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(grid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& punto) {
     if (QMenu* menu = marco_.PopupMenu1()) menu->popup(grid_->viewport()->mapToGlobal(punto));

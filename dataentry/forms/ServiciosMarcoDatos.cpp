@@ -4,7 +4,9 @@
 
 #include "dataentry/NucleoMarco.h"
 #include "dataentry/PuenteAsigProf.h"
+#include "dataentry/forms/EnchufeAsig.h"
 #include "dataentry/forms/MarcoDatos.h"
+#include "dataentry/forms/PaginaAsig.h"
 
 using zel::PaginaDatos;
 using zel::PaginaMarco;
@@ -48,4 +50,17 @@ PaginaDatos ServiciosMarcoDatos::PaginaActiva() const {
     default:
       return PaginaDatos::Otra;
   }
+}
+
+zel::FiltrosAsig ServiciosMarcoDatos::Filtros() const {
+  const zel::PaginaAsig* asig = PaginaAsigDe(marco_);
+  return asig != nullptr ? asig->Filtros() : zel::FiltrosAsig{};
+}
+
+void ServiciosMarcoDatos::QuitarFiltroAsig() {
+  if (zel::PaginaAsig* asig = PaginaAsigDe(marco_)) asig->QuitarFiltroAsig();
+}
+
+std::string ServiciosMarcoDatos::OrdenPaginaAsig() const {
+  return zel::CampoOrden(PaginaMarco::Asig);
 }

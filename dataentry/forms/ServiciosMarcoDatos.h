@@ -21,6 +21,10 @@ class ServiciosMarcoDatos : public zel::DatosSinVentana {
   void ActivarPaginaNomAsig() override;
   void MostrarPaginaAsigProf() override;
   zel::PaginaDatos PaginaActiva() const override;
+  // The assignment page's filters and sort order.
+  zel::FiltrosAsig Filtros() const override;
+  void QuitarFiltroAsig() override;
+  std::string OrdenPaginaAsig() const override;
 
  private:
   TMarcoDatos& marco_;

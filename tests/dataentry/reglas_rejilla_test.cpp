@@ -71,14 +71,18 @@ TEST(TeclaRejilla, FiltersTheNumericAndSessionColumns) {
     bool pasa;
     char resultado;
   } casos[] = {
-      {"NHORAS", '2', true, '2'},     {"NHORAS", '"', true, '\xBD'}, {"NHORAS", ' ', false, ' '},
-      {"NHORAS", '.', false, '.'},    {"SESI", ' ', false, ' '},     {"SESI", '.', true, '.'},
-      {"SESI", '(', false, '('},      {"SESI", '"', true, '\xBD'},   {"SESICON", '(', true, '('},
-      {"SESICON", ')', true, ')'},    {"SESICON", '.', true, '.'},   {"SESICON", 'a', false, 'a'},
-      {"NALUM", '7', true, '7'},      {"NALUM", '"', false, '"'},    {"NCON", '.', false, '.'},
-      {"NCONFLEX", 'x', false, 'x'},  {"NCON", '\t', false, '\t'},   {"NCON", '\b', true, '\b'},
-      {"ASIG", ' ', true, ' '},       {"ASIG", '"', true, '"'},      {"ASIG", '(', true, '('},
-      {"PROF", '\x01', true, '\x01'},
+      {"NHORAS", '2', true, '2'},       {"NHORAS", '"', true, '\xBD'},
+      {"NHORAS", ' ', false, ' '},      {"NHORAS", '.', false, '.'},
+      {"SESI", ' ', false, ' '},        {"SESI", '.', true, '.'},
+      {"SESI", '(', false, '('},        {"SESI", '"', true, '\xBD'},
+      {"SESICON", '(', true, '('},      {"SESICON", ')', true, ')'},
+      {"SESICON", '.', true, '.'},      {"SESICON", 'a', false, 'a'},
+      {"NALUM", '7', true, '7'},        {"NALUM", '"', false, '"'},
+      {"NCON", '.', false, '.'},        {"NCONFLEX", 'x', false, 'x'},
+      {"NCON", '\t', false, '\t'},      {"NCON", '\b', true, '\b'},
+      {"ASIG", ' ', true, ' '},         {"ASIG", '"', true, '"'},
+      {"ASIG", '(', true, '('},         {"PROF", '\x01', true, '\x01'},
+      {"NHORAS", '\xBD', true, '\xBD'}, {"NALUM", '\xBD', false, '\xBD'},
   };
   for (const Caso& caso : casos) {
     char tecla = caso.tecla;

@@ -1,0 +1,49 @@
+#include "dataentry/forms/ManejadoresLineas.h"
+
+#include "dataentry/PuenteAsig.h"
+#include "dataentry/ReglasAsig.h"
+#include "model/Modelo.h"
+#include "model/Seams.h"
+#include "platform/widgets/Grid.h"
+#include "storage/ModuloDatos.h"
+
+namespace zel {
+
+void DatosLineaCambiados(MarcoRejillas& marco, dbf::Cursor& tabla) {
+  if (DataMod == nullptr || DataMod->CargandoDatos || DataMod->SinRefresco ||
+      DataMod->IndiceNuevo >= 0)
+    return;
+  if (tabla.state() == dbf::CursorState::Insert || !tabla.isOpen() || tabla.isEmpty()) return;
+  Grid* rejilla = marco.RejillaActual();
+  if (rejilla == nullptr || rejilla->source().cursor() != &tabla || !tabla.modified()) return;
+  const long long id = tabla.fieldAsInt("ID");
+  ArchivoModificado = 1;
+  DatosModificados = 1;
+  RegistrosModificados = 1;
+  LeerRegistroAsig(tabla, static_cast<int>(id));
+  if (tabla.state() == dbf::CursorState::Edit) rejilla->setFocus();
+}
+
+void CeldaLineaCambiada(MarcoRejillas& marco, dbf::Cursor& tabla, bool principal) {
+  if (DataMod == nullptr || DataMod->CargandoDatos) return;
+  if (!tabla.isOpen()) return;
+  if (Marco().TablaActual == &tabla) {
+    if (principal) {
+      marco.ActualizarPref();
+      marco.ActualizarTituloBuscar();
+    }
+    if (tabla.fieldAsString("ASIG") == ".") {
+      tabla.edit();
+      tabla.setFieldString("ASIG", "-");
+      return;
+    }
+    const std::string horas = tabla.fieldAsString("NHORAS");
+    if (!horas.empty() && tabla.fieldAsString("SESI").empty()) {
+      tabla.edit();
+      tabla.setFieldString("SESI", SesionesPorDefecto(horas));
+    }
+  }
+  if (principal) DataMod->NFilaActual = static_cast<int>(tabla.fieldAsInt("N"));
+}
+
+}  // namespace zel

@@ -1,0 +1,352 @@
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <tuple>
+
+#include "dataentry/ReglasAsig.h"
+#include "dataentry/forms/EditoresLinea.h"
+#include "dataentry/forms/TraductorMatIB.h"
+#include "model/Carpetas.h"
+#include "platform/widgets/FilterDialog.h"
+#include "platform/widgets/LookupDialogDelegate.h"
+#include "tests/dataentry/forms/PaginaAsigPrueba.h"
+
+namespace zel {
+namespace {
+
+using prueba::PaginaAsigPrueba;
+const QString kComillas = QStringLiteral("\"");
+
+dbf::FilterCriterion Igual(const char* campo, const char* valor) {
+  dbf::FilterCriterion c;
+  c.field = campo;
+  c.value = valor;
+  return c;
+}
+
+TEST_F(PaginaAsigPrueba, ShowingThePageOrdersNumbersAndSetsTheCommands) {
+  EXPECT_EQ(marco_.RejillaActual(), &Rejilla());
+  EXPECT_EQ(Marco().TablaActual, &M().TablaAsig);
+  EXPECT_EQ(Celda(0, "ASIG"), "LEN");
+  EXPECT_EQ(Celda(0, "N"), "1");
+  EXPECT_EQ(Celda(3, "N"), "4");
+  EXPECT_EQ(Rejilla().CurrentField(), "EDIFICIO");
+  for (ComandoDatos c : {ComandoDatos::Buscar, ComandoDatos::InsertarLinea,
+                         ComandoDatos::SuprimirLinea, ComandoDatos::DuplicarLinea})
+    EXPECT_TRUE(marco_.Habilitado(c));
+  EXPECT_FALSE(pagina_->DBGridAsigIButton()->isEnabled());
+  auto* conex = pagina_->findChild<QComboBox*>("CBConexFiltro");
+  ASSERT_EQ(conex->count(), 2);
+  EXPECT_EQ(conex->itemText(1), "005");
+  EXPECT_EQ(pagina_->findChild<QComboBox*>("CBProfFiltro")->count(), 4);
+}
+
+TEST_F(PaginaAsigPrueba, HoursFillTheSessionsOfALineWithoutThem) {
+  Fila(3, {{"NHORAS", ""}, {"SESI", ""}});
+  const int fila = FilaDeLinea(3);
+  Escribir(fila, "NHORAS", "3");
+  Tab();
+  EXPECT_EQ(Celda(fila, "NHORAS"), "3");
+  EXPECT_EQ(Celda(fila, "SESI"), "111");
+  EXPECT_STREQ(Lineas[3].NHORAS, "3");
+  EXPECT_STREQ(Lineas[3].SESI, "111");
+  EXPECT_EQ(ArchivoModificado, 1);
+}
+
+TEST_F(PaginaAsigPrueba, ATypedSessionsTextIsNeverReplaced) {
+  const int fila = FilaDeLinea(0);
+  Escribir(fila, "NHORAS", "4");
+  Tab();
+  EXPECT_EQ(Celda(fila, "SESI"), "111");
+  EXPECT_STREQ(Lineas[0].NHORAS, "34");
+}
+
+TEST_F(PaginaAsigPrueba, ADoubleQuoteTypedInTheHoursOfANewLineIsAHalf) {
+  Rejilla().setFocus();
+  QTest::keyClick(&Rejilla(), Qt::Key_Insert);
+  Procesar();
+  const int fila = Rejilla().dataModel().currentRow();
+  ASSERT_EQ(fila, 4);
+  const long long id = M().TablaAsig.fieldAsInt("ID");
+  EXPECT_EQ(id, 4);
+  Escribir(fila, "NHORAS", "2" + kComillas);
+  Tab();
+  EXPECT_EQ(Celda(fila, "NHORAS"), "2\xBD");
+  EXPECT_EQ(Celda(fila, "SESI"), "11\xBD");
+  EXPECT_EQ(Celda(fila, "ASIG"), "-");  // the placeholder went when the cell was left
+  EXPECT_EQ(Lineas[id].ID, id);
+  EXPECT_STREQ(Lineas[id].SESI, "11\xBD");
+}
+
+TEST_F(PaginaAsigPrueba, TheKeyFilterActsInTheGrid) {
+  Fila(3, {{"NHORAS", ""}, {"SESI", ""}});
+  const int fila = FilaDeLinea(3);
+  Escribir(fila, "SESI", "1 (1.");
+  Tab();
+  EXPECT_EQ(Celda(fila, "SESI"), "11.");
+  Escribir(fila, "SESICON", "(1)");
+  Tab();
+  EXPECT_EQ(Celda(fila, "SESICON"), "(1)");
+  Escribir(fila, "NALUM", "2x5");
+  Tab();
+  EXPECT_EQ(Celda(fila, "NALUM"), "25");
+}
+
+TEST_F(PaginaAsigPrueba, TheBoxesFilterByEachColumn) {
+  struct Caso {
+    const char* caja;
+    QString texto;
+    std::vector<int> lineas;
+  } casos[] = {
+      {"CBAsigFiltro", "MAT", {0, 2}}, {"CBProfFiltro", "d'Alba", {1}},
+      {"CBGrupFiltro", "1A", {3, 0}},  {"CBAulaFiltro", "B1", {0}},
+      {"CBConexFiltro", "5", {2}},     {"CBConexFiltro", "x", {1, 3, 0, 2}},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.caja);
+    auto* caja = pagina_->findChild<QComboBox*>(caso.caja);
+    caja->setEditText(caso.texto);
+    Procesar();
+    std::vector<int> vistas;
+    for (int f = 0; f < Rejilla().dataModel().rowCount(); ++f)
+      vistas.push_back(
+          std::stoi(M().TablaAsig.fieldAsStringOf(Rejilla().dataModel().bookmarkAt(f), "ID")));
+    EXPECT_EQ(vistas, caso.lineas);
+    caja->setEditText("");
+    Procesar();
+  }
+  EXPECT_FALSE(M().TablaAsig.filtered());
+}
+
+TEST_F(PaginaAsigPrueba, ABoxFilterClearsTheDialogAndANewLineTakesTheBoxes) {
+  pagina_->wwFilterDialogAsig().Criteria().set(Igual("PROF", "P2"));
+  pagina_->wwFilterDialogAsig().Apply();
+  pagina_->findChild<QComboBox*>("CBAsigFiltro")->setEditText("MAT");
+  pagina_->findChild<QComboBox*>("CBGrupFiltro")->setEditText("1A");
+  Procesar();
+  EXPECT_EQ(M().TablaAsig.filterText(), "ASIG='MAT' AND GRUP='1A'");
+  EXPECT_EQ(pagina_->wwFilterDialogAsig().Criteria().count(), 0);
+  EXPECT_FALSE(marco_.Habilitado(ComandoDatos::Filtro));
+  ASSERT_TRUE(Rejilla().InsertRow());
+  EXPECT_EQ(M().TablaAsig.fieldAsString("ASIG"), "MAT");
+  EXPECT_EQ(M().TablaAsig.fieldAsString("GRUP"), "1A");
+}
+
+TEST_F(PaginaAsigPrueba, TitleClicksSortAndShowTheOrder) {
+  QHeaderView* titulos = Rejilla().horizontalHeader();
+  auto clic = [&](const char* campo) {
+    const int c = Columna(campo);
+    QTest::mouseClick(titulos->viewport(), Qt::LeftButton, {},
+                      QPoint(titulos->sectionViewportPosition(c) + 4, 4));
+    Procesar();
+  };
+  auto titulo = [&](const char* campo) {
+    return Rejilla().model()->headerData(Columna(campo), Qt::Horizontal).toString();
+  };
+  auto color = [&](const char* campo) {
+    return Rejilla()
+        .model()
+        ->headerData(Columna(campo), Qt::Horizontal, Qt::ForegroundRole)
+        .value<QColor>();
+  };
+  for (const char* esperado : {"Prof.\n(abr)", "Prof.\n(num)", "Prof.\n(abr)"}) {
+    clic("PROF");
+    EXPECT_EQ(titulo("PROF"), esperado);
+  }
+  EXPECT_EQ(color("PROF"), QColor(Qt::red));
+  EXPECT_EQ(color("ASIG"), QColor(Qt::black));
+  EXPECT_EQ(Celda(0, "PROF"), "P1");
+  EXPECT_EQ(Celda(3, "PROF"), "d'Alba");
+  clic("AULA0");
+  EXPECT_EQ(titulo("AULA0"), "Aula1\n(abr)");
+  EXPECT_EQ(titulo("PROF"), "Prof.");
+  UsarAulaIndet = 0;
+  clic("AULA0");
+  EXPECT_EQ(titulo("AULA0"), "Aula\n(num)");
+  clic("N");
+  EXPECT_EQ(CampoOrden(PaginaMarco::Asig), "AULAN");
+}
+
+TEST_F(PaginaAsigPrueba, RowsAreSelectedWithCtrlAndShift) {
+  auto clic = [&](int fila, Qt::KeyboardModifiers teclas) {
+    const QRect celda = Rejilla().visualRect(Rejilla().model()->index(fila, Columna("ASIG")));
+    QTest::mouseClick(Rejilla().viewport(), Qt::LeftButton, teclas, celda.center());
+    Procesar();
+  };
+  auto filas = [&] {
+    std::vector<int> f;
+    for (dbf::Bookmark b : Rejilla().SelectedList())
+      f.push_back(Rejilla().dataModel().rowOfBookmark(b));
+    std::sort(f.begin(), f.end());
+    return f;
+  };
+  clic(1, Qt::ControlModifier);
+  EXPECT_EQ(filas(), std::vector<int>{1});
+  EXPECT_TRUE(marco_.Habilitado(ComandoDatos::Seleccion));
+  clic(1, Qt::ControlModifier);
+  EXPECT_TRUE(filas().empty());
+  EXPECT_FALSE(marco_.Habilitado(ComandoDatos::Seleccion));
+  clic(3, Qt::ControlModifier);
+  clic(0, Qt::ShiftModifier);  // above the first selected: upward from the last
+  EXPECT_EQ(filas(), (std::vector<int>{0, 1, 2, 3}));
+  clic(2, Qt::NoModifier);
+  EXPECT_TRUE(filas().empty());
+  EXPECT_FALSE(marco_.Habilitado(ComandoDatos::Seleccion));
+}
+
+TEST_F(PaginaAsigPrueba, CellColoursShowSelectionSubjectsAndConnections) {
+  auto fondo = [&](int fila, const char* campo) {
+    return Rejilla().model()->index(fila, Columna(campo)).data(Qt::BackgroundRole).value<QColor>();
+  };
+  auto texto = [&](int fila, const char* campo) {
+    return Rejilla().model()->index(fila, Columna(campo)).data(Qt::ForegroundRole).value<QColor>();
+  };
+  const int mat = FilaDeLinea(0);
+  EXPECT_EQ(fondo(mat, "ASIG"), QColor(Qt::red));
+  EXPECT_EQ(texto(mat, "ASIG"), QColor(Qt::cyan));
+  EXPECT_NE(fondo(FilaDeLinea(3), "ASIG"), QColor(Qt::red));
+  Conexiones[5].COLORFONDO = 0x00FF00;
+  EXPECT_EQ(fondo(FilaDeLinea(2), "NCON"), QColor(Qt::green));
+  EXPECT_FALSE(fondo(FilaDeLinea(0), "NCON").isValid());
+
+  IrA(mat, "EDIFICIO");
+  const int otra = FilaDeLinea(1);
+  Rejilla().SelectedList() = {Rejilla().dataModel().bookmarkAt(mat),
+                              Rejilla().dataModel().bookmarkAt(otra)};
+  EXPECT_EQ(fondo(otra, "ASIG"), QColor(Qt::blue));
+  EXPECT_EQ(texto(otra, "ASIG"), QColor(Qt::white));
+  EXPECT_NE(fondo(otra, "N"), QColor(Qt::blue));
+  EXPECT_NE(fondo(mat, "EDIFICIO"), QColor(Qt::blue));  // the focused cell
+  EXPECT_EQ(fondo(mat, "ASIG"), QColor(Qt::blue));
+}
+
+TEST_F(PaginaAsigPrueba, ANconCellOfZeroKeepsTheGridsColours) {
+  M().TablaAsig.disableControls();
+  M().TablaAsig.first();
+  M().TablaAsig.edit();
+  M().TablaAsig.setFieldString("NCON", "000");
+  M().TablaAsig.post();
+  M().TablaAsig.enableControls();
+  Rejilla().dataModel().refresh();
+  EXPECT_EQ(Celda(0, "NCON"), "000");
+  EXPECT_FALSE(Rejilla()
+                   .model()
+                   ->index(0, Columna("NCON"))
+                   .data(Qt::BackgroundRole)
+                   .value<QColor>()
+                   .isValid());
+}
+
+TEST_F(PaginaAsigPrueba, OptionalColumnsFollowTheOptionsInEveryLineGrid) {
+  DataSource fuente(M().TablaAsigEstruct);
+  Grid subrejilla(fuente);
+  subrejilla.SetColumns(ColumnasLineas(true));
+  EnlazarRejilla(subrejilla, marco_, OpcionesRejilla::Lineas());
+  UsarConexFlex = 0;
+  UsarAulaIndet = 0;
+  OcultarColumnasOpcionales();
+  for (Grid* g : {&Rejilla(), &subrejilla})
+    for (const char* campo : {"NCONFLEX", "NIVELCON", "AULA1", "AULA4"})
+      EXPECT_TRUE(g->isColumnHidden(g->dataModel().columnOfField(campo))) << campo;
+  EXPECT_FALSE(Rejilla().isColumnHidden(Columna("AULA0")));
+  UsarConexFlex = 1;
+  OcultarColumnasOpcionales();
+  EXPECT_FALSE(subrejilla.isColumnHidden(subrejilla.dataModel().columnOfField("NCONFLEX")));
+  EXPECT_TRUE(subrejilla.isColumnHidden(subrejilla.dataModel().columnOfField("AULA1")));
+}
+
+TEST_F(PaginaAsigPrueba, ASubGridSelectsNothing) {
+  DataSource fuente(M().TablaAsigEstruct);
+  Grid subrejilla(fuente);
+  subrejilla.SetColumns(ColumnasLineas(true));
+  EnlazarRejilla(subrejilla, marco_, OpcionesRejilla::Lineas());
+  M().TablaAsigEstruct.Abrir();
+  Marco().TablaActual = &M().TablaAsigEstruct;
+  marco_.FijarRejillaActual(&subrejilla);
+  marco_.comandos[ComandoDatos::Seleccion] = true;
+  DBGridMouseDown(marco_, subrejilla, Qt::LeftButton, Qt::ControlModifier,
+                  M().TablaAsigEstruct.bookmark());
+  EXPECT_TRUE(subrejilla.SelectedList().empty());
+  EXPECT_FALSE(marco_.Habilitado(ComandoDatos::Seleccion));
+}
+
+TEST_F(PaginaAsigPrueba, TheErrorJumpDropsTheFilterAndCountsInThePagesOrder) {
+  pagina_->wwFilterDialogAsig().Criteria().set(Igual("ASIG", "MAT"));
+  pagina_->wwFilterDialogAsig().Apply();
+  ASSERT_TRUE(M().TablaAsig.filtered());
+  marco_.MostrarPagina(PaginaMarco::NomAsg);
+  pagina_->SaltoError(3, true);
+  Procesar();
+  EXPECT_FALSE(M().TablaAsig.filtered());
+  EXPECT_EQ(pagina_->wwFilterDialogAsig().Criteria().count(), 0);
+  EXPECT_EQ(marco_.PaginaActual(), PaginaMarco::Asig);
+  EXPECT_EQ(M().TablaAsig.fieldAsString("N"), "4");
+  EXPECT_EQ(M().TablaAsig.fieldAsInt("ID"), 2);  // LEN, LEN, MAT, MAT: the fourth
+  EXPECT_EQ(Rejilla().CurrentField(), "EDIFICIO");
+}
+
+}  // namespace
+}  // namespace zel
+
+namespace zel {
+namespace {
+
+using prueba::PaginaAsigPrueba;
+
+// The translator table in the scratch folder: MAT and FIS for level 1 of
+// ESO, LAT for level 2 of BAC.
+class TraductorPrueba : public PaginaAsigPrueba {
+ protected:
+  void CrearMatIB() {
+    const dbf::Database carpeta(CarpetaTemporal());
+    ASSERT_TRUE(carpeta.createTable(
+        "MatIB.dbf",
+        {dbf::FieldDef::C("ABREV", 10), dbf::FieldDef::C("NIVEL", 5), dbf::FieldDef::C("CURSO", 3)},
+        {dbf::TagDef::on("ABREV")}));
+    dbf::Cursor tabla;
+    ASSERT_TRUE(tabla.open(carpeta, "MatIB.dbf"));
+    for (auto [abrev, nivel, curso] : {std::tuple{"MAT", "1", "ESO"}, std::tuple{"FIS", "1", "ESO"},
+                                       std::tuple{"LAT", "2", "BAC"}}) {
+      tabla.append();
+      tabla.setFieldString("ABREV", abrev);
+      tabla.setFieldString("NIVEL", nivel);
+      tabla.setFieldString("CURSO", curso);
+      ASSERT_TRUE(tabla.post());
+    }
+  }
+  void TearDown() override {
+    CerrarTraductorMatIB();
+    PaginaAsigPrueba::TearDown();
+  }
+
+  // Enters the subject editor on line `id`; the abbreviations it offers.
+  std::vector<std::string> Ofrecidas(int id) {
+    IrA(FilaDeLinea(id), "EDIFICIO");
+    auto* editor = Rejilla().findChild<LookupDialogDelegate*>("wwDBLookupComboDlgNomAsg");
+    wwDBLookupComboDlgNomAsgEnter(marco_, *editor, pagina_->Editores().ListaNomAsg());
+    dbf::Cursor& lista = *editor->List().cursor();
+    std::vector<std::string> abrevs;
+    for (int p = 0; p < lista.rowCountInOrder(); ++p)
+      abrevs.push_back(lista.fieldAsStringOf(lista.bookmarkAt(p), "ABREV"));
+    return abrevs;
+  }
+};
+
+TEST_F(TraductorPrueba, WithoutTheFileEverySubjectNameIsOffered) {
+  EXPECT_EQ(Ofrecidas(0), (std::vector<std::string>{"LEN", "MAT", "TUT"}));
+}
+
+TEST_F(TraductorPrueba, TheFileOffersTheSubjectsOfTheGroupsLevelAndCourse) {
+  CrearMatIB();
+  AbrirTraductorMatIB();
+  ASSERT_NE(TablaMatIB(), nullptr);
+  EXPECT_EQ(Ofrecidas(0), (std::vector<std::string>{"FIS", "MAT"}));  // group 1A: 1 ESO
+  Fila(3, {{"GRUP", ""}});
+  EXPECT_EQ(Ofrecidas(3), std::vector<std::string>{"TUT"});  // no group: activities only
+  Fila(3, {{"GRUP", "X' OR NIVEL<>'"}});
+  EXPECT_EQ(Ofrecidas(3), std::vector<std::string>{"TUT"});
+}
+
+}  // namespace
+}  // namespace zel
