@@ -24,8 +24,20 @@
 //   half-hour index of the current cell with its half.
 // - MostrarPanelInfoSesion: the view's page set-up (-1, -1) and the report
 //   rows (the row's session) ask to show or hide the session panel.
-// - Comando: an item of one of the view's popups, by its name ("MCopiar",
-//   "MEditar", "MPonerGenerar", ...); a double click on a cell runs "MEditar".
+// - VistaCreada: a view has just been built (its components exist, its
+//   creation has run); the editing side may add to it.
+// - Comando: a command of the view, by the name of its handler, whether it
+//   comes from a popup item, the main window's menu or toolbar (through the
+//   command table, model/TablaComandos.h) or a double click on a cell
+//   ("MEditarClick"): "MCopiarClick", "MQuitarClick", "MPonerClick",
+//   "MEditarClick", "MFijarClick", "MFijartodoClick", "MFijarhorarioClick",
+//   "MMarcarClick", "MMarcartodoClick", "MPermutarClick",
+//   "MIntercambiarClick", "MConfCeldaClick", "MMoverGenerarClick" (the
+//   timetable grids' popup); "MCopiar1Click", "MEditar2Click",
+//   "MPonerGenerarClick" (the session lists' popups); and from the main
+//   window "ConfigurarCelda", "CopiarHorariosPortapapeles" and
+//   "CopiarHorariosTodosPortapapeles". The wizard items go to the main
+//   window, and the timetable prints to the printing.
 // - PonerEstadoHorario: the status text of the timetable on show, for the
 //   session panel's labHoras (the view keeps it as well; see
 //   ServiciosSolucQt::TextoEstado). An empty text clears the label.
@@ -47,6 +59,7 @@ class EdicionSoluc {
  public:
   virtual ~EdicionSoluc() = default;
 
+  virtual void VistaCreada(TMarcoSoluc& /*marco*/) {}
   virtual void Pulsar(TMarcoSoluc& /*marco*/, QMouseEvent* /*evento*/) {}
   virtual void Soltar(TMarcoSoluc& /*marco*/, QMouseEvent* /*evento*/) {}
   virtual void SoltarTecla(TMarcoSoluc& /*marco*/, int /*media*/) {}

@@ -20,6 +20,7 @@
 #include "platform/widgets/Navigator.h"
 #include "platform/widgets/SearchDialog.h"
 #include "platform/widgets/TraducirForm.h"
+#include "solutions/forms/EdicionSoluc.h"
 #include "solutions/forms/PintorCelda.h"
 #include "solutions/forms/RejillaHorario.h"
 #include "storage/ModuloDatos.h"
@@ -122,6 +123,8 @@ TMarcoSoluc::TMarcoSoluc(QWidget* principal, int ranura)
   FormCreate();
   creando_ = false;
   connect(qApp, &QApplication::focusChanged, this, &TMarcoSoluc::FocoCambiado);
+  RegistrarComandos();
+  edicionSoluc().VistaCreada(*this);
 }
 
 TMarcoSoluc::~TMarcoSoluc() {
@@ -303,6 +306,7 @@ void TMarcoSoluc::FormCreate() {
   PrepararRejilla(*rejillas_[1], ConfCeldas[VistaProf], 1);
   pageControl_->setCurrentWidget(pageControl_->findChild<QWidget*>("TabProfe"));
   VistaSoluc = 1;
+  setProperty("VistaSoluc", VistaSoluc);
   ConfVista = &ConfCeldas[VistaProf];
   EntidadesVista = Profes;
   FilaEntidad = 0;

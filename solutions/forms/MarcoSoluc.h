@@ -144,6 +144,7 @@ class TMarcoSoluc : public QWidget {
   void FormCreate();
   void AbrirTablas();
   void LimpiarEstadoCelda();
+  void RegistrarComandos();
   void PrepararRejilla(RejillaHorario& rejilla, ConfCelda& conf, int vista);
   void LlenarListaEntidades(char clase);
   void AjustarVentanaPrincipal(bool activando);

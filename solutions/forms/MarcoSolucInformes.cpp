@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "model/Modelo.h"
+#include "model/TablaComandos.h"
 #include "model/Traduccion.h"
 #include "platform/core/Cp1252.h"
 #include "platform/widgets/DataSource.h"
@@ -97,6 +98,7 @@ struct ItemMenu {
   const char* nombre;
   const char* texto;
   const char* atajo;
+  const char* manejador;  // the command it runs
 };
 
 QMenu* Menu(QWidget* padre, const char* nombre, std::initializer_list<ItemMenu> items) {
@@ -107,6 +109,7 @@ QMenu* Menu(QWidget* padre, const char* nombre, std::initializer_list<ItemMenu> 
     accion->setObjectName(i.nombre);
     accion->setShortcut(QKeySequence(QString::fromLatin1(i.atajo)));
     accion->setShortcutContext(Qt::WidgetShortcut);
+    accion->setProperty("Manejador", QString::fromLatin1(i.manejador));
     menu->addAction(accion);
   }
   return menu;
@@ -160,36 +163,43 @@ bool CampoDeFranja(const std::string& campo, int& dia, int& hora) {
 }  // namespace
 
 void TMarcoSoluc::CrearMenus() {
-  popupSol_ = Menu(this, "PopupMenuSol",
-                   {{"MCopiar", "C&opiar", "Ctrl+C"},
-                    {"MQuitar", "&Cortar (Quitar)", "Ctrl+X"},
-                    {"MPoner", "&Pegar (Poner)", "Ctrl+V"},
-                    {"MEditar", "&Editar", "Ctrl+E"},
-                    {"MFijar", "&Fijar", "Ctrl+F"},
-                    {"MFijarTodo", "Fijar &todo", "Ctrl+T"},
-                    {"MFijarHorario", "Fijar &horario", "Ctrl+H"},
-                    {"MMarcar", "&Marcar", "Ctrl+M"},
-                    {"MMarcarTodo", "Marcar t&odo", "Ctrl+O"},
-                    {"MPermutar", "Perm&utar", "Ctrl+U"},
-                    {"MIntercambiar", "&Intercambiar", "Ctrl+I"},
-                    {"MConfigurarcelda", "Conf. &celda", "Ctrl+D"},
-                    {"MMoverGenerar", "Mover (&Generar)", "Ctrl+G"},
-                    {"MAsistenteMoverGenerar2", "&Asistente (Generar)", "Ctrl+A"}});
-  popupSinColocar_ = Menu(this, "PopupMenuSinColocar",
-                          {{"MCopiar1", "&Copiar", "Ctrl+C"},
-                           {"MEditar2", "&Editar", "Ctrl+E"},
-                           {"MPonerGenerar", "&Poner (Generar)", "Ctrl+G"},
-                           {"MAsistentePonerGenerar", "&Asistente (Generar)", "Ctrl+A"}});
-  popupOtros_ = Menu(this, "PopupMenuOtrosInformes",
-                     {{"MCopiar2", "&Copiar", "Ctrl+C"},
-                      {"MEditar1", "&Editar", "Ctrl+E"},
-                      {"MMoverGenerar1", "&Mover (Generar)", "Ctrl+G"},
-                      {"MAsistenteMoverGenerar", "&Asistente (Generar)", "Ctrl+A"}});
+  popupSol_ = Menu(
+      this, "PopupMenuSol",
+      {{"MCopiar", "C&opiar", "Ctrl+C", "MCopiarClick"},
+       {"MQuitar", "&Cortar (Quitar)", "Ctrl+X", "MQuitarClick"},
+       {"MPoner", "&Pegar (Poner)", "Ctrl+V", "MPonerClick"},
+       {"MEditar", "&Editar", "Ctrl+E", "MEditarClick"},
+       {"MFijar", "&Fijar", "Ctrl+F", "MFijarClick"},
+       {"MFijarTodo", "Fijar &todo", "Ctrl+T", "MFijartodoClick"},
+       {"MFijarHorario", "Fijar &horario", "Ctrl+H", "MFijarhorarioClick"},
+       {"MMarcar", "&Marcar", "Ctrl+M", "MMarcarClick"},
+       {"MMarcarTodo", "Marcar t&odo", "Ctrl+O", "MMarcartodoClick"},
+       {"MPermutar", "Perm&utar", "Ctrl+U", "MPermutarClick"},
+       {"MIntercambiar", "&Intercambiar", "Ctrl+I", "MIntercambiarClick"},
+       {"MConfigurarcelda", "Conf. &celda", "Ctrl+D", "MConfCeldaClick"},
+       {"MMoverGenerar", "Mover (&Generar)", "Ctrl+G", "MMoverGenerarClick"},
+       {"MAsistenteMoverGenerar2", "&Asistente (Generar)", "Ctrl+A", "MAsistenteMoverGenerar2"}});
+  popupSinColocar_ = Menu(
+      this, "PopupMenuSinColocar",
+      {{"MCopiar1", "&Copiar", "Ctrl+C", "MCopiar1Click"},
+       {"MEditar2", "&Editar", "Ctrl+E", "MEditar2Click"},
+       {"MPonerGenerar", "&Poner (Generar)", "Ctrl+G", "MPonerGenerarClick"},
+       {"MAsistentePonerGenerar", "&Asistente (Generar)", "Ctrl+A", "MAsistentePonerGenerar"}});
+  popupOtros_ = Menu(
+      this, "PopupMenuOtrosInformes",
+      {{"MCopiar2", "&Copiar", "Ctrl+C", "MCopiar1Click"},
+       {"MEditar1", "&Editar", "Ctrl+E", "MEditar2Click"},
+       {"MMoverGenerar1", "&Mover (Generar)", "Ctrl+G", "MMoverGenerarClick"},
+       {"MAsistenteMoverGenerar", "&Asistente (Generar)", "Ctrl+A", "MAsistenteMoverGenerar"}});
   for (QMenu* menu : {popupSol_, popupSinColocar_, popupOtros_}) {
     for (QAction* accion : menu->actions()) {
-      connect(accion, &QAction::triggered, this, [this, accion] {
-        edicionSoluc().Comando(*this, accion->objectName().toStdString());
-      });
+      const std::string manejador = accion->property("Manejador").toString().toStdString();
+      // The wizard is the main window's, opened preset by the item's name.
+      if (manejador.rfind("MAsistente", 0) == 0)
+        connect(accion, &QAction::triggered, this, [manejador] { EjecutarComando(manejador); });
+      else
+        connect(accion, &QAction::triggered, this,
+                [this, manejador] { edicionSoluc().Comando(*this, manejador); });
     }
   }
 }
@@ -225,7 +235,7 @@ void TMarcoSoluc::CrearPaginasInformes() {
         if (campo.empty() && RellenandoInforme != 1) MostrarSesionInforme();
       };
       connect(rejilla, &QAbstractItemView::doubleClicked, this,
-              [this] { edicionSoluc().Comando(*this, "MEditar2"); });
+              [this] { edicionSoluc().Comando(*this, "MEditar2Click"); });
     }
     QMenu* menu = d.clave == std::string("sincolocar") ? popupSinColocar_
                   : d.clave == std::string("infoprof") ? nullptr

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <span>
 
+#include "dataentry/forms/MarcoDatos.h"
 #include "generation/Generar.h"
 #include "model/EdicionSesion.h"
 #include "model/ListaEntidades.h"
@@ -184,6 +185,8 @@ void TMarcoSoluc::FormActivate() {
 
 void TMarcoSoluc::FormDeactivate() {
   activa_ = false;
+  // The data view's edit commands no longer act on a grid of its own.
+  if (TMarcoDatos* datos = ::MarcoDatos()) datos->RejillaActual = nullptr;
   update();
   if (RejillaVista != nullptr) RejillaVista->viewport()->update();
   serviciosShell().ActualizarTitulo();
@@ -275,6 +278,7 @@ void TMarcoSoluc::PageControlChange() {
     ConfVista = ConfDeVista(p->vista);
     RejillaVista = rejillas_[p->vista];
     VistaSoluc = p->vista;
+    setProperty("VistaSoluc", VistaSoluc);  // what the main window's clipboard copy reads
     PrepararRejilla(*RejillaVista, *ConfVista, VistaSoluc);
     // The navigation table is read again: the data view may have changed
     // it; its row then makes the view's entity.
@@ -294,7 +298,8 @@ void TMarcoSoluc::PageControlChange() {
 void TMarcoSoluc::PageControlEnter() {
   if (HayErrores) {
     // No work on a timetable while the data have errors: back to the data view.
-    if (auto* datos = DeLaVentana<QWidget>(principal_, "MarcoDatos")) datos->setFocus();
+    // Entering its page control refreshes the data view's page.
+    if (TMarcoDatos* datos = ::MarcoDatos()) datos->PageControl()->setFocus();
     return;
   }
   if (DataMod != nullptr) {

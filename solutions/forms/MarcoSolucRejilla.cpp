@@ -146,7 +146,7 @@ void TMarcoSoluc::DrawGridMouseUp(QMouseEvent* evento) {
 }
 
 void TMarcoSoluc::DrawGridDblClick() {
-  edicionSoluc().Comando(*this, "MEditar");
+  edicionSoluc().Comando(*this, "MEditarClick");
   if (RejillaVista != nullptr) RejillaVista->viewport()->unsetCursor();
   EstadoArrastre = -1;
 }

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QImage>
 #include <QTest>
 
 #include "generation/Generar.h"
 #include "model/ListaEntidades.h"
+#include "model/TablaComandos.h"
 #include "solutions/forms/EdicionSoluc.h"
 #include "solutions/forms/RejillaHorario.h"
 #include "tests/solutions/forms/MarcoSolucPrueba.h"
@@ -16,13 +18,14 @@ namespace {
 
 // The editing side as a test sees it: what the view handed over.
 struct EdicionAnotada : EdicionSoluc {
+  void VistaCreada(TMarcoSoluc&) override { ++creadas; }
   void Pulsar(TMarcoSoluc&, QMouseEvent*) override { ++pulsaciones; }
   void Soltar(TMarcoSoluc&, QMouseEvent*) override { ++sueltas; }
   void SoltarTecla(TMarcoSoluc&, int media) override { medias.push_back(media); }
   void MostrarPanelInfoSesion(TMarcoSoluc&, int sesion, int) override { paneles.push_back(sesion); }
   void Comando(TMarcoSoluc&, const std::string& accion) override { comandos.push_back(accion); }
   void PonerEstadoHorario(const std::string& texto) override { estado = texto; }
-  int pulsaciones = 0, sueltas = 0;
+  int creadas = 0, pulsaciones = 0, sueltas = 0;
   std::vector<int> medias, paneles;
   std::vector<std::string> comandos;
   std::string estado;
@@ -188,7 +191,7 @@ TEST_F(MarcoRejillaTest, ADoubleClickEditsAndStartsNoDrag) {
   QTest::mouseDClick(rejilla.viewport(), Qt::LeftButton, {}, punto);
   EXPECT_EQ(vista->EstadoArrastre, 0) << "the second press is ignored";
   QTest::mouseRelease(rejilla.viewport(), Qt::LeftButton, {}, punto);
-  EXPECT_EQ(edicion.comandos, std::vector<std::string>{"MEditar"});
+  EXPECT_EQ(edicion.comandos, std::vector<std::string>{"MEditarClick"});
   EXPECT_EQ(edicion.pulsaciones, 1) << "only the first press of the two";
   EXPECT_EQ(vista->EstadoArrastre, 0);
 }
@@ -222,6 +225,37 @@ TEST_F(MarcoRejillaTest, AGenerationWithAViewOpenOpensNoOther) {
   SolucionModificada = 0;
   ASSERT_TRUE(GenerarSinPantalla(ModoGeneracion::PonerTodas, 1, parametros).terminada);
   EXPECT_EQ(juego->shell.vistasSolucion, 1);
+}
+
+TEST_F(MarcoRejillaTest, CommandsReachTheEditingSideByTheirHandlersNames) {
+  TMarcoSoluc* vista = Abrir();
+  EXPECT_EQ(edicion.creadas, 1);
+  HaySolucion = 1;
+  vista->findChild<QAction*>("MCopiar2")->trigger();
+  vista->findChild<QAction*>("MConfigurarcelda")->trigger();
+  // The main window's menus and toolbar run the active view's commands.
+  EXPECT_TRUE(EjecutarComandoDe(vista, "MFijarClick"));
+  EXPECT_TRUE(EjecutarComandoDe(vista, "CopiarHorariosPortapapeles"));
+  EXPECT_EQ(edicion.comandos,
+            (std::vector<std::string>{"MCopiar1Click", "MConfCeldaClick", "MFijarClick",
+                                      "CopiarHorariosPortapapeles"}));
+  EXPECT_TRUE(HayComandoDe(vista, "ImprimirHorariosTodos"));
+  EXPECT_EQ(vista->property("VistaSoluc").toInt(), 1);
+  vista->MostrarPagina("TabAulas");
+  EXPECT_EQ(vista->property("VistaSoluc").toInt(), 6);
+  delete vista;
+  EXPECT_FALSE(HayComando("MFijarClick")) << "the commands go with their view";
+}
+
+TEST_F(MarcoRejillaTest, WithErrorsInTheDataThePagesAreNotEntered) {
+  TMarcoSoluc* vista = Abrir();
+  vista->MostrarPagina("TabGrupo");
+  ReorganizacionAutomatica = 1;
+  ModeloRegenerado = 0;
+  HayErrores = 1;
+  vista->PageControlEnter();
+  EXPECT_EQ(ModeloRegenerado, 0) << "no regeneration";
+  HayErrores = 0;
 }
 
 }  // namespace
