@@ -105,27 +105,6 @@ void EdicionQt::SoltarTecla(TMarcoSoluc& marco, int media) {
   MostrarPanelInfoSesion(marco, conf.SesionCeldaActual, TextoOrigen);
 }
 
-void EdicionQt::RegistrarComandos(TMarcoSoluc& marco) {
-  if (HayComandoDe(&marco, "MCopiarClick")) return;
-  TMarcoSoluc* vista = &marco;
-  const std::pair<const char*, const char*> comandos[] = {{"MCopiarClick", "MCopiar"},
-                                                          {"MQuitarClick", "MQuitar"},
-                                                          {"MPonerClick", "MPoner"},
-                                                          {"MEditarClick", "MEditar"},
-                                                          {"MFijarClick", "MFijar"},
-                                                          {"MFijartodoClick", "MFijarTodo"},
-                                                          {"MFijarhorarioClick", "MFijarHorario"},
-                                                          {"MMarcarClick", "MMarcar"},
-                                                          {"MMarcartodoClick", "MMarcarTodo"}};
-  for (const auto& [nombre, accion] : comandos) {
-    const std::string orden = accion;
-    RegistrarComando(
-        nombre, [this, vista, orden] { Comando(*vista, orden); }, vista);
-  }
-  RegistrarComando(
-      "ConfigurarCelda", [this, vista] { ConfigurarCelda(*vista); }, vista);
-}
-
 void EdicionQt::ConfigurarCelda(TMarcoSoluc& marco) {
   if (marco.ConfVista == nullptr || marco.VistaSoluc < 1 || marco.VistaSoluc > 6) return;
   {
@@ -160,7 +139,6 @@ void EdicionQt::AbrirEditorSesion(TMarcoSoluc& marco) {
 }
 
 void EdicionQt::MostrarPanelInfoSesion(TMarcoSoluc& marco, int sesion, int texto) {
-  RegistrarComandos(marco);
   if (principal_ != nullptr) {
     for (const char* flotante : {"FormDistriConex", "FormColorNomAsg", "FormPref"}) {
       if (auto* w = principal_->findChild<QWidget*>(flotante)) w->hide();
@@ -179,7 +157,32 @@ void EdicionQt::MostrarPanelInfoSesion(TMarcoSoluc& marco, int sesion, int texto
   serviciosSoluc().ActualizarEstadoHorario();
 }
 
-void EdicionQt::Comando(TMarcoSoluc& marco, const std::string& accion) {
+namespace {
+
+// The toolbar's commands arrive under their handlers' names, the popup's
+// under their items' names.
+std::string NombreDeItem(const std::string& accion) {
+  static const std::pair<const char*, const char*> manejadores[] = {
+      {"MCopiarClick", "MCopiar"},
+      {"MQuitarClick", "MQuitar"},
+      {"MPonerClick", "MPoner"},
+      {"MEditarClick", "MEditar"},
+      {"MFijarClick", "MFijar"},
+      {"MFijartodoClick", "MFijarTodo"},
+      {"MFijarhorarioClick", "MFijarHorario"},
+      {"MMarcarClick", "MMarcar"},
+      {"MMarcartodoClick", "MMarcarTodo"},
+      {"MConfCeldaClick", "MConfigurarcelda"},
+      {"ConfigurarCelda", "MConfigurarcelda"}};
+  for (const auto& [manejador, item] : manejadores)
+    if (accion == manejador) return item;
+  return accion;
+}
+
+}  // namespace
+
+void EdicionQt::Comando(TMarcoSoluc& marco, const std::string& nombre) {
+  const std::string accion = NombreDeItem(nombre);
   using Orden = void (*)(const CeldaVista&);
   static const std::pair<const char*, Orden> ordenes[] = {{"MCopiar", CopiarCelda},
                                                           {"MQuitar", CortarCelda},

@@ -6,13 +6,13 @@
 // window installs one for its lifetime (app/InstalacionVentanas.h).
 //
 // The main window's solution toolbar reaches the same commands through the
-// command table (model/TablaComandos.h): each view gets "MCopiarClick",
-// "MQuitarClick", "MPonerClick", "MEditarClick", "MFijarClick",
-// "MFijartodoClick", "MFijarhorarioClick", "MMarcarClick",
-// "MMarcartodoClick" and "ConfigurarCelda" registered with itself as owner
-// the first time it sets a page up. "&Editar" hands the cell's session to
-// the session editor registered under "AbrirEditorSesion" (the command
-// table says "not available" while there is none).
+// views, under the names of their handlers ("MCopiarClick", "MQuitarClick",
+// "MPonerClick", "MEditarClick", "MFijarClick", "MFijartodoClick",
+// "MFijarhorarioClick", "MMarcarClick", "MMarcartodoClick",
+// "ConfigurarCelda"). "&Editar" hands the cell's session to the session
+// editor registered in the command table (model/TablaComandos.h) under
+// "AbrirEditorSesion"; while there is none the table says it is not
+// available yet.
 
 #include <QPointer>
 
@@ -57,7 +57,6 @@ class EdicionQt : public EdicionSoluc {
  private:
   void CrearPanel();
   void RecargarPanel();
-  void RegistrarComandos(TMarcoSoluc& marco);
 
   QWidget* principal_;
   TDataMod* datos_;

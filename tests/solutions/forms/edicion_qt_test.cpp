@@ -14,10 +14,12 @@
 #include "model/Combinacion.h"
 #include "model/ListaEntidades.h"
 #include "model/TablaComandos.h"
+#include "printing/FormConfCelda.h"
 #include "solutions/forms/EdicionQt.h"
 #include "solutions/forms/FormInfoSesion.h"
 #include "solutions/forms/RejillaHorario.h"
 #include "tests/generation/PruebaVerificada.h"
+#include "tests/solutions/forms/GuionModal.h"
 #include "tests/solutions/forms/MarcoSolucPrueba.h"
 
 namespace zel::prueba {
@@ -154,6 +156,42 @@ TEST_F(EdicionQtTest, PopupCommandsActOnTheCurrentCell) {
   QTest::mouseClick(r.viewport(), Qt::LeftButton, {}, Centro(r, 4, 5));
   accion("MPoner");
   EXPECT_EQ(Celda(3, 5), SesionesHorario[s].Celda);
+}
+
+TEST_F(EdicionQtTest, TheToolbarReachesTheCommandsOfTheActiveView) {
+  const int s = e->sesion(e->lin, Celda(0, 1));
+  TMarcoSoluc* vista = Abrir();
+  RejillaHorario& r = *vista->RejillaVista;
+  QTest::mouseClick(r.viewport(), Qt::LeftButton, {}, Centro(r, 1, 1));
+  ASSERT_TRUE(HayComandoDe(vista, "MFijarClick"));
+  EXPECT_TRUE(EjecutarComandoDe(vista, "MFijarClick"));
+  EXPECT_EQ(MARCA_FIJA, SesionesHorario[s].Marcas);
+  EXPECT_TRUE(EjecutarComandoDe(vista, "MCopiarClick"));
+  EXPECT_EQ(s, SesionCelda);
+}
+
+TEST_F(EdicionQtTest, AKeyReleaseLoadsThePanelWithTheFocusedCell) {
+  const int s = e->sesion(e->lin, Celda(1, 2));
+  TMarcoSoluc* vista = Abrir();
+  RejillaHorario& r = *vista->RejillaVista;
+  QTest::mouseClick(r.viewport(), Qt::LeftButton, {}, Centro(r, 2, 1));
+  EXPECT_EQ(-1, SesionSeleccionada);
+  QTest::keyClick(&r, Qt::Key_Down);
+  EXPECT_EQ(s, SesionSeleccionada);
+  ASSERT_NE(nullptr, FormInfoSesion);
+  EXPECT_EQ(QStringLiteral("MAT"), FormInfoSesion->labNomAsg->text());
+}
+
+TEST_F(EdicionQtTest, TheCellLayoutCommandOpensTheEditorOnTheViewsRecord) {
+  TMarcoSoluc* vista = Abrir();
+  GuionModal<TFormConfCelda> guion;
+  guion.Luego([](TFormConfCelda& d) { d.reject(); });
+  vista->PopupMenuSolPopup();
+  vista->PopupMenuSol()->findChild<QAction*>("MConfigurarcelda")->trigger();
+  EXPECT_EQ(1, guion.Mostrados());
+  EXPECT_EQ(0, guion.SinGuion());
+  EXPECT_TRUE(EjecutarComandoDe(vista, "ConfigurarCelda"));
+  EXPECT_EQ(2, guion.Mostrados());
 }
 
 }  // namespace
