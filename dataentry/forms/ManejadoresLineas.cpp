@@ -1,13 +1,36 @@
 #include "dataentry/forms/ManejadoresLineas.h"
 
+#include <QItemSelectionModel>
+
 #include "dataentry/PuenteAsig.h"
 #include "dataentry/ReglasAsig.h"
+#include "dataentry/forms/ComportamientoRejilla.h"
+#include "dataentry/forms/EditoresLinea.h"
 #include "model/Modelo.h"
 #include "model/Seams.h"
 #include "platform/widgets/Grid.h"
 #include "storage/ModuloDatos.h"
 
 namespace zel {
+
+void EnlazarRejillaLineas(Grid& rejilla, MarcoRejillas& marco, EditoresLinea& editores,
+                          bool principal) {
+  rejilla.SetColumns(ColumnasLineas(!principal));
+  rejilla.SetFixedCols(1);
+  EnlazarRejilla(rejilla, marco, OpcionesRejilla::Lineas());
+  editores.Enlazar(rejilla);
+  QObject::connect(rejilla.selectionModel(), &QItemSelectionModel::currentChanged, &rejilla,
+                   [&marco, &rejilla, principal] {
+                     if (dbf::Cursor* tabla = rejilla.source().cursor())
+                       CeldaLineaCambiada(marco, *tabla, principal);
+                   });
+}
+
+void EnlazarFuenteLineas(DataSource& fuente, MarcoRejillas& marco) {
+  fuente.onDataChange = [&marco, &fuente](const std::string&) {
+    if (dbf::Cursor* tabla = fuente.cursor()) DatosLineaCambiados(marco, *tabla);
+  };
+}
 
 void DatosLineaCambiados(MarcoRejillas& marco, dbf::Cursor& tabla) {
   if (DataMod == nullptr || DataMod->CargandoDatos || DataMod->SinRefresco ||

@@ -1,22 +1,33 @@
 #pragma once
 // The cell and data-change handlers that the assignment grid shares with the
-// line sub-grids of the teachers, groups, rooms and connections pages. Each
-// page binds them to its table object on asig.dbf (TablaAsig for the
-// assignment grid, TablaAsigEstruct for the sub-grids):
+// line sub-grids of the teachers, groups, rooms and connections pages, and
+// the one call that makes a grid over asig.dbf a line grid:
 //
-//   fuente.onDataChange = [&](const std::string&) {
-//     zel::DatosLineaCambiados(marco, DataMod->TablaAsigEstruct);  //
-//     DataSourceAsigEstructDataChange
-//   };
-//   connect(rejilla.selectionModel(), &QItemSelectionModel::currentChanged, [&] {
-//     zel::CeldaLineaCambiada(marco, DataMod->TablaAsigEstruct, false);  //
-//     DBGridAsigEstructCellChanged
-//   });
+//   zel::EditoresLinea editores(marco);  // one set per page
+//   zel::EnlazarFuenteLineas(*DataSourceAsigEstruct, marco);
+//   zel::EnlazarRejillaLineas(*DBGridAsigProf, marco, editores, false);
+//   // and in the page-show handler:
+//   zel::PonerTitulosOrden(*DBGridAsigProf, CampoOrden(PaginaMarco::Profes));
+//
+// EnlazarFuenteLineas binds the data-change handler (DataSourceAsigDataChange,
+// DataSourceAsigEstructDataChange: every grid over the source shares it).
+// EnlazarRejillaLineas sets the nineteen columns (N fixed), the shared grid
+// behaviour (ComportamientoRejilla.h) with the key filter, selection and
+// colours, the line editors (EditoresLinea.h) and the cell handler
+// (DBGridAsigCellChanged for the assignment grid, DBGridAsigEstructCellChanged
+// for a sub-grid).
 
 #include "dataentry/forms/MarcoRejillas.h"
 #include "platform/dbf/Dbf.h"
 
 namespace zel {
+
+class DataSource;
+class EditoresLinea;
+
+void EnlazarRejillaLineas(Grid& rejilla, MarcoRejillas& marco, EditoresLinea& editores,
+                          bool principal);
+void EnlazarFuenteLineas(DataSource& fuente, MarcoRejillas& marco);
 
 // A field of the current row of `tabla` changed. Unless the program itself
 // is filling or walking the tables, the row is being inserted, the table is

@@ -4,6 +4,7 @@
 
 #include "dataentry/forms/MarcoDatos.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -213,6 +214,11 @@ void TMarcoDatos::FormCreate(int modo) {
   datos.SinRefresco = 0;
   datos.Sincronizando = 0;
   zel::Marco().TablaActual = nullptr;
+  // The find button of the main window is released: the find dialog of an
+  // earlier frame went with it.
+  if (!principal_.isNull())
+    for (QAbstractButton* buscar : principal_->findChildren<QAbstractButton*>("SpeedButtonBusca"))
+      buscar->setChecked(false);
   zel::screen().setStatusText(0, zel::Traducir("STrabajando", " - Trabajando . . ."));
   zel::CrearMarcoDatos(modo);
   zel::screen().setStatusText(0, "");

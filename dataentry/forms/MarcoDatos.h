@@ -134,6 +134,7 @@ class TMarcoDatos : public QWidget {
   void AplicarFuenteRejillas();
   void EstadoEntradaDatos(bool generacionPorErrores);
   void RefrescarPaginaActual(bool alEntrar);
+  void TitularColumnasDeOrden(zel::PaginaMarco pagina);
   void PaginaMostrada(int indice);
   void FocoCambiado(QWidget* antes, QWidget* ahora);
   bool Contiene(const QWidget* widget) const;

@@ -12,7 +12,9 @@
 #include <QVBoxLayout>
 
 #include "dataentry/NucleoMarco.h"
+#include "dataentry/OrdenTitulo.h"
 #include "dataentry/PuenteComun.h"
+#include "dataentry/forms/ComportamientoRejilla.h"
 #include "dataentry/forms/ExtensionesMarcoDatos.h"
 #include "dataentry/forms/MarcoDatos.h"
 #include "dataentry/forms/MenusMarcoDatos.h"
@@ -66,6 +68,10 @@ void TMarcoDatos::FocoCambiado(QWidget* antes, QWidget* ahora) {
     activo_ = false;
     FormDeactivate();
   }
+  for (PaginaEnchufada* pagina : paginas_)
+    if (pagina != nullptr && pagina->isAncestorOf(antes) &&
+        !(ahora != nullptr && pagina->isAncestorOf(ahora)))
+      pagina->Salir();
   const bool pcAntes = antes != nullptr && pageControl_->isAncestorOf(antes);
   const bool pcAhora = ahora != nullptr && pageControl_->isAncestorOf(ahora);
   if (pcAhora && !pcAntes) PageControlEnter();
@@ -201,9 +207,19 @@ void TMarcoDatos::PageControlChange() {
   if (EntidadesPagina == zel::Profes && zel::Profes != nullptr) ext.ListarAsigDeProf(*this);
   if (PaginaEnchufada* enchufada = Pagina(pagina)) enchufada->TrasCambio();
   if (pagina == PaginaMarco::Asig) HabilitarEdicion(*this, principal_, "MReplicarLinea", true);
+  TitularColumnasDeOrden(pagina);
+  if (pagina != PaginaMarco::Depart && zel::DataMod->TablaProfList.isOpen())
+    zel::DataMod->TablaProfList.setFiltered(false);
   zel::serviciosShell().ActualizarTitulo();
   setFocus();
   ext.SincronizarMarcos();
+}
+
+// On a line grid the titles of the teacher, group and room columns show
+// whether the page sorts them by abbreviation or by number.
+void TMarcoDatos::TitularColumnasDeOrden(PaginaMarco pagina) {
+  if (RejillaActual == nullptr || !zel::EsTablaDeLineas(zel::Marco().TablaActual)) return;
+  zel::PonerTitulosOrden(*RejillaActual, zel::CampoOrden(pagina));
 }
 
 void TMarcoDatos::PageControlEnter() {

@@ -56,11 +56,8 @@ PaginaAsig::PaginaAsig(MarcoRejillas& marco, QWidget* parent)
   fuente_.setObjectName("DataSourceAsig");
   rejilla_ = new Grid(fuente_, this);
   rejilla_->setObjectName("DBGridAsig");
-  rejilla_->SetColumns(ColumnasLineas(false));
-  rejilla_->SetFixedCols(1);
-  EnlazarRejilla(*rejilla_, marco_, OpcionesRejilla::Lineas());
   editores_ = new EditoresLinea(marco_, this);
-  editores_->Enlazar(*rejilla_);
+  EnlazarRejillaLineas(*rejilla_, marco_, *editores_, true);
 
   // The grid's indicator button opens the filter dialog once it holds criteria.
   botonIndicador_ = rejilla_->findChild<QAbstractButton*>();
@@ -83,9 +80,7 @@ PaginaAsig::PaginaAsig(MarcoRejillas& marco, QWidget* parent)
   disposicion->addWidget(barra_);
   disposicion->addWidget(rejilla_, 1);
 
-  fuente_.onDataChange = [this](const std::string&) { DataSourceAsigDataChange(); };
-  connect(rejilla_->selectionModel(), &QItemSelectionModel::currentChanged, this,
-          [this] { DBGridAsigCellChanged(); });
+  EnlazarFuenteLineas(fuente_, marco_);
   enfoque_ =
       connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* ahora) {
         const bool estaba = Dentro(rejilla_, antes), esta = Dentro(rejilla_, ahora);

@@ -25,6 +25,20 @@
 //   pages' look-ups see them);
 // - Rejilla(): the page's data grid, which receives the grid font and
 //   becomes RejillaActual; null for pages without one.
+//
+// What a page calls back on the frame (TMarcoDatos, MarcoDatos.h):
+// - DataSourcesUpdateData() from its data sources' onUpdateData, so an edit
+//   marks the document changed (and the teachers page registers the
+//   department typed in wwDBLookupDepartProf);
+// - Draw3D1Enter() when the focus enters its information panel (the
+//   teachers, groups, rooms and departments pages);
+// - PopupMenu1() as its grid's context menu, and DesactivarEdicion /
+//   HabilitarEdicion (MenusMarcoDatos.h) for the commands it offers;
+// - FijarSaltoError (SaltosErrores.h) for its TABLA when the errors list
+//   needs more than the plain jump to reach its rows (the assignment lines
+//   clear their filter first).
+// The assignment page's TrasCambio() also sets its filter commands and
+// filter panel from the state of its filter after a change of page.
 
 #include <QWidget>
 

@@ -29,6 +29,12 @@ void DataSource::notice(Notice n, const std::string& field) {
     emit refreshNeeded();
     return;
   }
+  // A closed table is let go of at once, even by views kept still: a
+  // program that closes a table to re-create its file must find it free.
+  if (n == Notice::Closed && ControlsDisabled()) {
+    emit refreshNeeded();
+    return;
+  }
   if (ControlsDisabled()) return;
   switch (n) {
     case Notice::Opened:

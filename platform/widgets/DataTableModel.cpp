@@ -22,6 +22,9 @@ DataTableModel::DataTableModel(DataSource& source, QObject* parent)
     : QAbstractTableModel(parent), source_(source) {
   connect(&source, &DataSource::refreshNeeded, this, [this] {
     mirrorStale_ = true;
+    // The mirror lets go of the file with the data cursor, before the
+    // program (which may be about to re-create the file) goes on.
+    if (data() == nullptr || !data()->isOpen()) reader_.close();
     schedule();
   });
   connect(&source, &DataSource::rowChanged, this, &DataTableModel::schedule);

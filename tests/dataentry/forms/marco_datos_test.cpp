@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTest>
@@ -12,6 +13,7 @@
 #include "model/Modelo.h"
 #include "model/Seams.h"
 #include "platform/core/Cp1252.h"
+#include "platform/widgets/DataSource.h"
 #include "platform/widgets/Grid.h"
 #include "tests/dataentry/forms/MarcoDatosPrueba.h"
 #include "tests/support/ConstructorEscuela.h"
@@ -160,6 +162,71 @@ TEST_F(MarcoDatosTest, LeavingAPageWithUndeterminedTeachersShowsTheTeacherSubjec
   marco.CambiarPagina(PaginaMarco::Profes);
   EXPECT_EQ(marco.PaginaActual(), PaginaMarco::Profes);
   UsarProfIndet = 0;
+}
+
+}  // namespace
+}  // namespace zel
+
+namespace zel {
+namespace {
+
+// A line page: a grid over asig.dbf that becomes the current grid.
+class PaginaLineas : public PaginaEnchufada {
+ public:
+  PaginaLineas(TMarcoDatos& marco, TablaDatos& tabla) : marco_(marco), fuente_(tabla) {
+    grid_ = new Grid(fuente_, this);
+    grid_->SetColumns({{"ASIG", "Asig", 6}, {"PROF", "Prof.", 6}, {"GRUP", "Grupo", 6}});
+  }
+  // The grid goes before the data source it shows.
+  ~PaginaLineas() override { delete grid_; }
+  void Mostrar() override {
+    Marco().TablaActual = fuente_.cursor();
+    marco_.RejillaActual = grid_;
+  }
+  Grid* Rejilla() const override { return grid_; }
+  Grid* grid_;
+
+ private:
+  TMarcoDatos& marco_;
+  DataSource fuente_;
+};
+
+TEST_F(MarcoDatosTest, TheEntityTitlesOfALineGridShowThePagesOrder) {
+  ConstructorEscuela e;
+  EscuelaPequena(e);
+  TMarcoDatos& marco = Crear();
+  M().TablaAsig.Abrir();
+  auto* pagina = new PaginaLineas(marco, M().TablaAsig);
+  marco.EnchufarPagina(PaginaMarco::Asig, pagina);
+  CampoOrden(PaginaMarco::Asig) = "PROFN";
+  marco.CambiarPagina(PaginaMarco::Asig);
+  EXPECT_EQ(pagina->grid_->Columns()[1].title, "Prof.~(num)");
+  EXPECT_EQ(pagina->grid_->Columns()[2].title, "Grupo");
+  marco.CambiarPagina(PaginaMarco::NomAsg);
+}
+
+}  // namespace
+}  // namespace zel
+
+namespace zel {
+namespace {
+
+// A frame built after another one was freed fills the tables again: no
+// table object of the first one keeps a file open.
+TEST_F(MarcoDatosTest, ASecondFrameRebuildsTheTablesOfTheFirst) {
+  ConstructorEscuela e;
+  EscuelaPequena(e);
+  Crear();
+  // The grids read their tables as the program's event loop turns.
+  QCoreApplication::processEvents();
+  marco_->CambiarPagina(PaginaMarco::Asig);
+  QCoreApplication::processEvents();
+  marco_->CambiarPagina(PaginaMarco::NomAsg);
+  marco_.reset();
+  Crear();
+  QCoreApplication::processEvents();
+  for (const ShownMessage& mensaje : pantalla_.messages()) ADD_FAILURE() << mensaje.text;
+  EXPECT_EQ(M().TablaAsig.recordCount(), 2);
 }
 
 }  // namespace

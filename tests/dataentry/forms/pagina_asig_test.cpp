@@ -1,13 +1,16 @@
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFrame>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <tuple>
 
 #include "dataentry/ReglasAsig.h"
 #include "dataentry/forms/EditoresLinea.h"
+#include "dataentry/forms/ManejadoresLineas.h"
 #include "dataentry/forms/TraductorMatIB.h"
 #include "model/Carpetas.h"
+#include "model/Validacion.h"
 #include "platform/widgets/FilterDialog.h"
 #include "platform/widgets/LookupDialogDelegate.h"
 #include "tests/dataentry/forms/PaginaAsigPrueba.h"
@@ -88,8 +91,14 @@ TEST_F(PaginaAsigPrueba, TheKeyFilterActsInTheGrid) {
   Escribir(fila, "SESICON", "(1)");
   Tab();
   EXPECT_EQ(Celda(fila, "SESICON"), "(1)");
-  Escribir(fila, "NALUM", "2x5");
+  Escribir(fila, "EDIFICIO", "B");
+  Tab();  // on to NALUM, whose editor takes the keys at once
+  ASSERT_EQ(Rejilla().CurrentField(), "NALUM");
+  QTest::keyClicks(QApplication::focusWidget(), "2x5");
+  Procesar();
   Tab();
+  EXPECT_EQ(Celda(fila, "EDIFICIO"), "B");
+  EXPECT_EQ(Lineas[3].EDIFICIO, 'B');
   EXPECT_EQ(Celda(fila, "NALUM"), "25");
 }
 
@@ -131,6 +140,30 @@ TEST_F(PaginaAsigPrueba, ABoxFilterClearsTheDialogAndANewLineTakesTheBoxes) {
   ASSERT_TRUE(Rejilla().InsertRow());
   EXPECT_EQ(M().TablaAsig.fieldAsString("ASIG"), "MAT");
   EXPECT_EQ(M().TablaAsig.fieldAsString("GRUP"), "1A");
+}
+
+TEST_F(PaginaAsigPrueba, EnteringTheGridShowsTheFilterBarByTheFilterInForce) {
+  pagina_->DBGridAsigExit();
+  EXPECT_FALSE(marco_.Habilitado(ComandoDatos::Filtro));
+  EXPECT_FALSE(marco_.Habilitado(ComandoDatos::ReplicarLinea));
+  pagina_->DBGridAsigEnter();  // no filter: the command is offered, the bar shown
+  EXPECT_TRUE(marco_.Habilitado(ComandoDatos::Filtro));
+  EXPECT_TRUE(pagina_->Draw3D8()->isVisible());
+  EXPECT_TRUE(marco_.Habilitado(ComandoDatos::ReplicarLinea));
+  pagina_->wwFilterDialogAsig().Criteria().set(Igual("PROF", "P2"));
+  pagina_->DBGridAsigEnter();  // the dialog holds criteria: the bar is hidden
+  EXPECT_FALSE(pagina_->Draw3D8()->isVisible());
+  pagina_->wwFilterDialogAsig().ClearAll();
+  pagina_->findChild<QComboBox*>("CBAsigFiltro")->setEditText("MAT");
+  Procesar();
+  pagina_->DBGridAsigEnter();  // filtered by the boxes: the bar shown, no dialog
+  EXPECT_TRUE(pagina_->Draw3D8()->isVisible());
+  EXPECT_FALSE(marco_.Habilitado(ComandoDatos::Filtro));
+  ErroresEnAsig = 1;
+  pagina_->DBGridAsigEnter();
+  EXPECT_FALSE(pagina_->Draw3D8()->isVisible());
+  EXPECT_EQ(Rejilla().CurrentField(), "EDIFICIO");
+  ErroresEnAsig = 0;
 }
 
 TEST_F(PaginaAsigPrueba, TitleClicksSortAndShowTheOrder) {
@@ -241,8 +274,7 @@ TEST_F(PaginaAsigPrueba, ANconCellOfZeroKeepsTheGridsColours) {
 TEST_F(PaginaAsigPrueba, OptionalColumnsFollowTheOptionsInEveryLineGrid) {
   DataSource fuente(M().TablaAsigEstruct);
   Grid subrejilla(fuente);
-  subrejilla.SetColumns(ColumnasLineas(true));
-  EnlazarRejilla(subrejilla, marco_, OpcionesRejilla::Lineas());
+  EnlazarRejillaLineas(subrejilla, marco_, pagina_->Editores(), false);
   UsarConexFlex = 0;
   UsarAulaIndet = 0;
   OcultarColumnasOpcionales();
@@ -254,6 +286,39 @@ TEST_F(PaginaAsigPrueba, OptionalColumnsFollowTheOptionsInEveryLineGrid) {
   OcultarColumnasOpcionales();
   EXPECT_FALSE(subrejilla.isColumnHidden(subrejilla.dataModel().columnOfField("NCONFLEX")));
   EXPECT_TRUE(subrejilla.isColumnHidden(subrejilla.dataModel().columnOfField("AULA1")));
+}
+
+// A teacher's sub-grid: the shared cell handler fills the sessions of its
+// lines and drops the placeholder subject, and leaves NFilaActual alone.
+TEST_F(PaginaAsigPrueba, ASubGridSharesTheCellAndDataHandlers) {
+  TablaDatos& estruct = M().TablaAsigEstruct;
+  ASSERT_TRUE(estruct.Abrir().ok);
+  ASSERT_TRUE(estruct.setFilter("PROF='P1'"));
+  estruct.setFiltered(true);
+  DataSource fuente(estruct);
+  EnlazarFuenteLineas(fuente, marco_);
+  Grid subrejilla(fuente);
+  subrejilla.setObjectName("DBGridAsigProf");
+  EnlazarRejillaLineas(subrejilla, marco_, pagina_->Editores(), false);
+  EXPECT_EQ(subrejilla.model()->headerData(0, Qt::Horizontal).toString(), "N\u00BA");
+  Marco().TablaActual = &estruct;
+  marco_.FijarRejillaActual(&subrejilla);
+  M().NFilaActual = 7;
+  ASSERT_TRUE(IrAId(estruct, 3));
+  {
+    BanderaTemporal cargando(M().CargandoDatos, 1);
+    estruct.edit();
+    estruct.setFieldString("ASIG", ".");
+    estruct.setFieldString("SESI", "");
+    estruct.post();
+  }
+  CeldaLineaCambiada(marco_, estruct, false);
+  EXPECT_EQ(estruct.fieldAsString("ASIG"), "-");
+  EXPECT_STREQ(Lineas[3].ASIG, "-");  // read at once by the data-change handler
+  CeldaLineaCambiada(marco_, estruct, false);
+  EXPECT_EQ(estruct.fieldAsString("SESI"), "1");
+  EXPECT_STREQ(Lineas[3].SESI, "1");
+  EXPECT_EQ(M().NFilaActual, 7);
 }
 
 TEST_F(PaginaAsigPrueba, ASubGridSelectsNothing) {

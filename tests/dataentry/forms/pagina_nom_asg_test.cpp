@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -92,6 +94,9 @@ TEST_F(PaginaNomAsgTest, ARenamedAbbreviationReachesEveryLineOfTheName) {
   ConstructorEscuela e;
   Escuela(e, 3);
   RejillaNomAsg rejilla(Crear());
+  // The assignment grid reads asig.dbf as the event loop turns; the rename
+  // re-creates that file under it.
+  QCoreApplication::processEvents();
   ASSERT_TRUE(rejilla.teclear(rejilla.fila("MAT"), "ABREV", "MTM"));
   for (int l = 0; l < NumLineas; ++l)
     if (Lineas[l].IdAsig == 0) {
@@ -157,6 +162,32 @@ TEST_F(PaginaNomAsgTest, WithoutSubjectNamesThePageOffersANewRow) {
   RejillaNomAsg rejilla(Crear());
   EXPECT_EQ(M().TablaNomAsg.state(), dbf::CursorState::Insert) << "ready to be typed";
   EXPECT_EQ(rejilla.grid().dataModel().rowCount(), 1);
+}
+
+}  // namespace
+}  // namespace zel
+
+namespace zel {
+namespace {
+
+TEST_F(PaginaNomAsgTest, ATitleSortsTheNamesByItsField) {
+  ConstructorEscuela e;
+  Escuela(e, 1);
+  std::strcpy(NomAsignaturas[0].NOMBRE, "Zoologia");
+  std::strcpy(NomAsignaturas[1].NOMBRE, "Arte");
+  std::strcpy(NomAsignaturas[2].NOMBRE, "Musica");
+  RejillaNomAsg rejilla(Crear());
+  ASSERT_TRUE(rejilla.grid().onTitleButtonClick);
+  rejilla.grid().onTitleButtonClick("NOMBRE");
+  EXPECT_EQ(CampoOrden(PaginaMarco::NomAsg), "NOMBRE");
+  EXPECT_EQ(rejilla.grid().onCalcTitleColor("NOMBRE"), QColor(Qt::red));
+  EXPECT_NE(rejilla.grid().onCalcTitleColor("ABREV"), QColor(Qt::red));
+  std::vector<std::string> abrevs;
+  dbf::Cursor& tabla = M().TablaNomAsg;
+  for (tabla.first(); !tabla.eof(); tabla.next()) abrevs.push_back(tabla.fieldAsString("ABREV"));
+  EXPECT_EQ(abrevs, (std::vector<std::string>{"LEN", "REL", "MAT"})) << "Arte, Musica, Zoologia";
+  tabla.last();
+  EXPECT_EQ(tabla.fieldAsString("N"), "3") << "N follows the new order";
 }
 
 }  // namespace
