@@ -67,12 +67,16 @@ void PintarPlanCelda(QPainter& pintor, const PlanCelda& plan, const ConfCelda& c
   for (const ParteCelda& parte : plan.Partes) PintarParte(pintor, parte, conf);
   if (plan.Corte) Trazar(pintor, *plan.Corte);
   if (plan.Foco) {
-    // A dotted frame, as a focused cell is drawn.
-    QPen pluma(Qt::black);
+    // A dotted frame that inverts what lies under it, as a focused cell is
+    // drawn: it shows on white cells and on the black of the current ring.
+    pintor.save();
+    QPen pluma(Qt::white);
     pluma.setStyle(Qt::DotLine);
     pintor.setPen(pluma);
     pintor.setBrush(Qt::NoBrush);
+    pintor.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
     pintor.drawRect(plan.Foco->adjusted(0, 0, -1, -1));
+    pintor.restore();
   }
 }
 

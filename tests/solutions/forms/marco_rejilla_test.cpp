@@ -258,4 +258,28 @@ TEST_F(MarcoRejillaTest, WithErrorsInTheDataThePagesAreNotEntered) {
   HayErrores = 0;
 }
 
+TEST_F(MarcoRejillaTest, CrossedShownHoursShowTheWholeDayAndNeverDivideByZero) {
+  TMarcoSoluc* vista = Abrir();
+  for (const char* pagina : {"TabProfe", "TabProfes"}) {
+    SCOPED_TRACE(pagina);
+    ConfCelda& conf = *ConfDeVista(std::string(pagina) == "TabProfe" ? 1 : 4);
+    conf.HoraDesde = 9;  // past the day and after the last hour
+    conf.HoraHasta = 0;
+    vista->MostrarPagina(pagina);
+    EXPECT_EQ(vista->HorasVistas, 6);
+    RejillaHorario& rejilla = *vista->RejillaVista;
+    rejilla.FijarCeldaFoco(2, 1);
+    const QPoint punto = Centro(rejilla, 2, 1);
+    ASSERT_TRUE(vista->CeldaDeRaton(rejilla, conf, punto.x(), punto.y()));
+    const bool individual = std::string(pagina) == "TabProfe";
+    EXPECT_EQ(conf.DiaActual, individual ? 1 : 0);
+    EXPECT_EQ(conf.MediaHoraActual, individual ? 0 : 2);
+    int dia = -1, media = -1, entidad = -1;
+    ASSERT_TRUE(vista->CeldaActual(dia, media, entidad));
+    EXPECT_EQ(entidad, e->ana);
+    conf.HoraDesde = 1;
+    conf.HoraHasta = 6;
+  }
+}
+
 }  // namespace
