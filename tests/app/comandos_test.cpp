@@ -25,6 +25,7 @@
 #include "model/Modelo.h"
 #include "model/TablaComandos.h"
 #include "platform/core/FileLookup.h"
+#include "storage/ComandosDocumento.h"
 #include "storage/Configuracion.h"
 #include "storage/Documento.h"
 #include "tests/support/ScriptedScreen.h"
@@ -350,6 +351,43 @@ TEST_F(Comandos, AutomaticReorganisationTogglesWithItsCheckMark) {
   accion->trigger();
   EXPECT_EQ(zel::ReorganizacionAutomatica, 0);
   EXPECT_FALSE(accion->isChecked());
+}
+
+int ParametrosAceptados() { return 1; }
+
+// The data-entry guide: from the start menu always on a new document, from
+// the data menu on the document open when there is one.
+TEST_F(Comandos, TheDataEntryGuideStartsANewDocumentOnlyWhenItMust) {
+  TMainForm form;
+  // Over the real dialog the main window installed.
+  const auto anterior = zel::FijarDialogoParametrosGenerales(ParametrosAceptados);
+  zel::ScriptedScreen pantalla;
+  int guias = 0;
+  zel::RegistrarComando(
+      "AbrirAsistenteEntrarDatos", [&guias] { ++guias; }, &form);
+  zel::DirDatos = carpeta_;
+  form.findChild<QAction*>("MAsistenteEntrarDatos1")->trigger();
+  EXPECT_EQ(guias, 1);
+  EXPECT_EQ(zel::ArchivoDatos, carpeta_ + "/anonimo.dat") << "a new document";
+  QWidget* datos = form.MarcoDatos();
+  ASSERT_NE(datos, nullptr);
+
+  zel::ArchivoDatos = carpeta_ + "/IES.DAT";
+  form.findChild<QAction*>("MAsistenteEntrarDatos2")->trigger();
+  EXPECT_EQ(guias, 2);
+  EXPECT_EQ(zel::ArchivoDatos, carpeta_ + "/IES.DAT") << "the open document stays";
+  EXPECT_EQ(form.MarcoDatos(), datos);
+  zel::FijarDialogoParametrosGenerales(anterior);
+}
+
+TEST_F(Comandos, ReorganisingRegeneratesAndBringsTheDataViewUp) {
+  TMainForm form;
+  zel::ScriptedScreen pantalla;
+  zel::ModeloRegenerado = 1;
+  form.findChild<QAction*>("MReorganizarSistema")->trigger();
+  EXPECT_EQ(zel::ModeloRegenerado, 0);
+  ASSERT_EQ(pantalla.messages().size(), 1u) << "no solution: the regeneration says so";
+  EXPECT_NE(form.MarcoDatos(), nullptr);
 }
 
 }  // namespace
