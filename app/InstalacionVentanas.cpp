@@ -28,6 +28,7 @@ InstalacionVentanas::InstalacionVentanas(QMainWindow& ventana, TDataMod* datos,
       shellInstalado_(shell),
       configuracionInstalada_(configuracion),
       idiomaInstalado_(RutaIdioma),
+      edicion_(&ventana, datos),
       marcoDatosInstalado_(datos != nullptr
                                ? std::make_unique<InstalacionMarcoDatos>(&CrearVistaMarcoDatos)
                                : nullptr),

@@ -26,6 +26,7 @@
 #include "platform/widgets/QtFileChooser.h"
 #include "platform/widgets/QtScreen.h"
 #include "platform/widgets/TraducirForm.h"
+#include "solutions/forms/EdicionQt.h"
 #include "solutions/forms/MarcoSoluc.h"
 #include "solutions/forms/ServiciosSolucQt.h"
 #include "storage/ComandosDocumento.h"
@@ -84,6 +85,10 @@ class InstalacionVentanas {
   FabricaSolucPropia fabricaSoluc_;
   ServiciosSolucQt soluc_;
   Instalacion<ServiciosSoluc, FijarServiciosSoluc> solucInstalado_{&soluc_};
+  // Hand editing in the views: drag and drop, popup commands, the session
+  // panel and the room-choice dialog.
+  EdicionQt edicion_;
+  Instalacion<EdicionSoluc, FijarEdicionSoluc> edicionInstalada_{&edicion_};
   // The data view is built by its own folder; only with a data module.
   using InstalacionMarcoDatos = Instalacion<QWidget*(QWidget*, int), FijarFabricaMarcoDatos>;
   std::unique_ptr<InstalacionMarcoDatos> marcoDatosInstalado_;

@@ -57,6 +57,7 @@ char VersionArchivo[TAM_VERSION_ARCHIVO] = {};
 char VersionDatos = 0;
 
 int SesionCelda = -1, TextoLibreCelda = -1, SesionPanel = -1, TextoLibrePanel = -1;
+int SesionSeleccionada = -1;
 
 int SesionActual = -1;
 TextoLibre TextoLibreActual = {-1, SIN_VALOR, SIN_VALOR, SIN_VALOR, {}};
@@ -123,7 +124,7 @@ void ValoresIniciales() {
   PreguntarComprobaciones = ReorganizacionAutomatica = Sincronizar = 1;
   std::memset(VersionArchivo, 0, sizeof VersionArchivo);
   VersionDatos = 0;
-  SesionCelda = TextoLibreCelda = SesionPanel = TextoLibrePanel = -1;
+  SesionCelda = TextoLibreCelda = SesionPanel = TextoLibrePanel = SesionSeleccionada = -1;
 }
 
 template <typename T>
@@ -348,7 +349,7 @@ void BorraSesiones(int flag) {
     for (int i = 0; i < CAP_TEXTOS_LIBRES; ++i) LimpiaTextoLibre(TextosLibres[i]);
   }
   BorraInfoSesAsig();
-  SesionCelda = TextoLibreCelda = SesionPanel = TextoLibrePanel = -1;
+  SesionCelda = TextoLibreCelda = SesionPanel = TextoLibrePanel = SesionSeleccionada = -1;
 }
 
 void BorraInfoSesAsig() {

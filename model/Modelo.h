@@ -313,13 +313,17 @@ extern char VersionArchivo[TAM_VERSION_ARCHIVO];  // signature of the document
 extern char VersionDatos;                         // its ninth character
 
 // --------------------------------------- cell state of the solution views
-// Session and free text at the last clicked cell of a solution view, and the
-// session and free text shown in the session panel; -1 none. The views set
-// them; BorraSesiones resets all four.
+// The stored session and free text (what copy, cut or edit took and what a
+// paste places), the session the session panel acts on, the free text at the
+// clicked cell (the one the panel's text tab shows) and the selected session
+// (the session at the clicked cell, a chosen report row, a cell chosen in the
+// panel's connection grid or a found session); -1 none. The views and the
+// panel set them; BorraSesiones resets all five.
 extern int SesionCelda;
 extern int TextoLibreCelda;
 extern int SesionPanel;
 extern int TextoLibrePanel;
+extern int SesionSeleccionada;
 
 // ------------------------------------------------------------- edit state
 // The session or free text the planner is working with in the solution views

@@ -39,6 +39,7 @@ class VentanaCambiosGuion : public VentanaCambios {
 
 class SolucGuion : public ServiciosSoluc {
  public:
+  void ActualizarEstadoHorario() override { ++estados; }
   void PonerTextoPanelSesion(const std::string& texto) override { panel = texto; }
   EleccionAula SeleccionarAula(const PeticionAula& p) override {
     peticiones.push_back(p);
@@ -50,6 +51,7 @@ class SolucGuion : public ServiciosSoluc {
   std::vector<PeticionAula> peticiones;
   EleccionAula eleccion;
   EntidadVista vista;
+  int estados = 0;  // status-line refreshes
 };
 
 class EdicionPrueba : public MotorPrueba {

@@ -53,16 +53,24 @@ class ShellGuionizado : public ServiciosShell {
   bool asistente = false;
 };
 
-// The solution views: whether one is open, and the session panel's text.
+// The solution views: whether one is open, the session panel's text, and
+// the room-choice dialog (answers `eleccion`, Cancelar unless a test says
+// otherwise, and records each request).
 class SolucGuionizado : public ServiciosSoluc {
  public:
   void ActualizarEstadoHorario() override { ++estados; }
   bool HayVistaSolucion() const override { return hayVista; }
   void PonerTextoPanelSesion(const std::string& texto) override { textoPanel = texto; }
+  EleccionAula SeleccionarAula(const PeticionAula& peticion) override {
+    peticionesAula.push_back(peticion);
+    return eleccion;
+  }
 
   int estados = 0;
   bool hayVista = false;
   std::string textoPanel;
+  EleccionAula eleccion;
+  std::vector<PeticionAula> peticionesAula;
 };
 
 // The main window as the settings see it: a 1024 x 768 window on a
