@@ -100,7 +100,10 @@ void NumerarLineas(dbf::Cursor& lineas) {
   for (const dbf::Bookmark fila : FilasEnOrden(lineas)) {
     if (!lineas.gotoBookmark(fila) || !lineas.edit()) continue;
     lineas.setFieldInt("N", ++numero);
-    lineas.post();
+    if (!Comprobado(lineas.post(), lineas)) {  // said through the screen; stop numbering
+      lineas.cancel();
+      break;
+    }
   }
   lineas.first();
   lineas.enableControls();
