@@ -4,6 +4,7 @@
 
 #include "model/Cuadricula.h"
 #include "model/Textos.h"
+#include "storage/MensajesAlmacen.h"
 #include "storage/ModuloDatos.h"
 
 namespace zel {
@@ -53,7 +54,9 @@ bool LlenarAulasLibres(TDataMod& datos) {
   TablaDatos& tabla = datos.TablaSTOcup;
   tabla.Cerrar();
   if (!datos.VaciarTabla(tabla).empty() || !tabla.Abrir()) return false;
-  tabla.setIndex("OCUP");
+  if (const dbf::Status orden = tabla.setIndex("OCUP"); !orden)
+    return almacen::FalloEscrituraTabla(tabla.tableName(), orden.message);
+  bool escrita = true;
   {
     BanderaTemporal carga(datos.CargandoDatos, 1);
     tabla.disableControls();
@@ -62,18 +65,25 @@ bool LlenarAulasLibres(TDataMod& datos) {
       if (Aulas[r].ID == SIN_VALOR) continue;
       const bool libre =
           std::find(lista, lista + TAM_LISTA_AULAS_PANEL, r) != lista + TAM_LISTA_AULAS_PANEL;
-      tabla.append();
+      if (!tabla.append()) {
+        escrita = almacen::FalloEscrituraTabla(tabla.tableName(), tabla.lastError());
+        break;
+      }
       tabla.setFieldInt("N", ++n);
       tabla.setFieldInt("ID", Aulas[r].ID);
       tabla.setFieldString("OCUP", libre ? "" : "X");
       tabla.setFieldString("ABREV", std::string(Campo(Aulas[r].ABREV)));
       tabla.setFieldString("NOMBRE", std::string(Campo(Aulas[r].NOMBRE)));
-      tabla.post();
+      if (!tabla.post()) {
+        tabla.cancel();
+        escrita = almacen::FalloEscrituraTabla(tabla.tableName(), tabla.lastError());
+        break;
+      }
     }
     tabla.enableControls();
   }
   tabla.first();
-  return true;
+  return escrita;
 }
 
 }  // namespace zel

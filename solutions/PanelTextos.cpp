@@ -10,6 +10,7 @@
 #include "platform/core/SafeFormat.h"
 #include "platform/core/Screen.h"
 #include "solutions/PanelSesion.h"
+#include "storage/MensajesAlmacen.h"
 #include "storage/ModuloDatos.h"
 
 namespace zel {
@@ -58,7 +59,16 @@ void AlDiccionario(const std::string& texto, TDataMod* datos) {
   if (!tabla.isOpen() && !tabla.Abrir()) return;
   const std::string clave = texto.substr(0, ANCHO_RENGLON - 1);
   if (tabla.findKey(clave)) return;
-  if (tabla.append() && tabla.setFieldString("TEXTO", clave)) tabla.post();
+  // The dictionary only offers lines again: a line it could not keep is
+  // said, and the free text itself is written all the same.
+  if (!tabla.append()) {
+    almacen::FalloEscrituraTabla(tabla.tableName(), tabla.lastError());
+    return;
+  }
+  if (!tabla.setFieldString("TEXTO", clave) || !tabla.post()) {
+    tabla.cancel();
+    almacen::FalloEscrituraTabla(tabla.tableName(), tabla.lastError());
+  }
 }
 
 // The entity a box names, SIN_VALOR for an empty box; false when the box

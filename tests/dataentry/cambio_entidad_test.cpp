@@ -147,7 +147,7 @@ TEST_F(CambioEntidadTest, RenamingATeacherRenamesHimEverywhere) {
   // asig.dbf and AsigProf.DBF carry the new name; the sub-grid shows T9's lines.
   std::vector<std::string> profes = Columna(M().TablaAsig, "PROF");
   EXPECT_EQ(std::count(profes.begin(), profes.end(), "T9"), 2);
-  M().TablaAsigProf.Abrir();
+  ASSERT_TRUE(M().TablaAsigProf.Abrir());
   M().TablaAsigProf.first();
   EXPECT_EQ(M().TablaAsigProf.fieldAsString("PR3"), "T9");
   EXPECT_EQ(Columna(M().TablaAsigEstruct, "PROF"), (std::vector<std::string>{"T9", "T9"}));
@@ -274,7 +274,7 @@ TEST_F(CambioEntidadTest, SortButtonsOrderTheTablesAndTheRowNumbersButNoN) {
   VistaValidacionTablas vista(M());
   Instalacion<VistaValidacion, FijarVistaValidacion> instalada(&vista);
   PrepararPaginaEntidades(ClaseEntidad::Profesor);
-  M().TablaProfList.Abrir();
+  ASSERT_TRUE(M().TablaProfList.Abrir());
   ASSERT_TRUE(OrdenarEntidades(ClaseEntidad::Profesor, 4));
   EXPECT_EQ(Columna(M().TablaProf, "ABREV"), (std::vector<std::string>{"d'Alba", "T2", "T1"}));
   EXPECT_EQ(Columna(M().TablaProf, "N"), (std::vector<std::string>{"30", "10", "20"}));
