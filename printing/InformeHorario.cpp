@@ -40,10 +40,6 @@ void AjustarATexto(Item& item, double clip) {
   report::clipToWidth(item, clip);
 }
 
-std::string Texto(const char* campo, std::size_t ancho) {
-  return SinBlancosFinales(cp1252::fieldText(campo, ancho));
-}
-
 std::string TerminoKind(int vista) {
   switch (vista) {
     case 1:
@@ -167,7 +163,7 @@ void TFormHorario::PrepararInformeHorario() {
   const int paso = MediasHoras ? 1 : 2;
   double ancho = 0;
   for (int r = 2 * (desde_ - 1); r <= 2 * hasta_ - 1 && r < FILAS_HORA; r += paso)
-    ancho = std::max(ancho, report::textWidth(columna0, Texto(TablaHoras[r].Etiqueta, 21)));
+    ancho = std::max(ancho, report::textWidth(columna0, TextoCampo(TablaHoras[r].Etiqueta, 21)));
   anchoHoras_ = c.OcultarColumnaHoras ? 5 : std::max(ancho, 10.0) + 10;
   anchoPagina_ = std::trunc(qr_.page.columnWidth());
 
@@ -330,7 +326,7 @@ void TFormHorario::RellenarCabecera(const RegistroEntidad& r) {
     const int p = BuscaEntidad(Profes, r.TUTOR.c_str(), -1);
     CuentaBusqueda = anterior;
     if (p >= 0 && p < NumProfes)
-      tutor = Traducir("STutor", "Tutor:") + " " + Texto(Profes[p].NOMBRE, 81);
+      tutor = Traducir("STutor", "Tutor:") + " " + TextoCampo(Profes[p].NOMBRE, 81);
   }
   labTutor_->text = tutor;
   for (Item* i : {labZelterra_, labCentro_, labTitulo_, sysPagina_, sysNumero_, exprAbrev_,
@@ -358,11 +354,12 @@ int TFormHorario::ListaProfesoresHorario() {
     if (repetida) continue;
     listadas.push_back(i);
     const bool asig = s.Asig >= 0 && s.Asig < NumNomAsig;
-    lista_[0].push_back(asig ? Texto(NomAsignaturas[s.Asig].ABREV, 11) : std::string());
-    lista_[1].push_back(asig ? Texto(NomAsignaturas[s.Asig].NOMBRE, 81) : std::string());
-    lista_[2].push_back(vista_.Vista != 2 && grupo != SIN_VALOR ? Texto(Grupos[grupo].ABREV, 11)
-                                                                : std::string());
-    lista_[3].push_back(vista_.Vista != 1 && prof != SIN_VALOR ? Texto(Profes[prof].NOMBRE, 81)
+    lista_[0].push_back(asig ? TextoCampo(NomAsignaturas[s.Asig].ABREV, 11) : std::string());
+    lista_[1].push_back(asig ? TextoCampo(NomAsignaturas[s.Asig].NOMBRE, 81) : std::string());
+    lista_[2].push_back(vista_.Vista != 2 && grupo != SIN_VALOR
+                            ? TextoCampo(Grupos[grupo].ABREV, 11)
+                            : std::string());
+    lista_[3].push_back(vista_.Vista != 1 && prof != SIN_VALOR ? TextoCampo(Profes[prof].NOMBRE, 81)
                                                                : std::string());
   }
   return static_cast<int>(lista_[0].size());
@@ -468,7 +465,8 @@ void TFormHorario::FilaHorario(Band& band) {
   const int r = FilaInforme;
   const int paso = MediasHoras ? 1 : 2;
   labelHora_->enabled = true;
-  labelHora_->text = " " + (r < FILAS_HORA ? Texto(TablaHoras[r].Etiqueta, 21) : std::string());
+  labelHora_->text =
+      " " + (r < FILAS_HORA ? TextoCampo(TablaHoras[r].Etiqueta, 21) : std::string());
   LineasFila = conf_->AjustarCeldas ? LineasAjustadas(r) : lineasPorCelda_;
   const double altoFila = altoLinea_ * LineasFila + 4;
   band.height = altoFila;

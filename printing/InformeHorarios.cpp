@@ -23,10 +23,6 @@ using report::RunControl;
 
 constexpr int MAX_LINEAS_CELDA_TODOS = 20;
 
-std::string Texto(const char* campo, std::size_t ancho) {
-  return SinBlancosFinales(cp1252::fieldText(campo, ancho));
-}
-
 std::string TerminoKind(int vista) {
   switch (vista) {
     case 4:
@@ -41,7 +37,8 @@ std::string TerminoKind(int vista) {
 // The text of an entity's name column: the teacher's name, the group's or
 // room's abbreviation.
 std::string NombreFila(const HorarioEntidad* entidades, int e) {
-  return entidades == Profes ? Texto(entidades[e].NOMBRE, 81) : Texto(entidades[e].ABREV, 11);
+  return entidades == Profes ? TextoCampo(entidades[e].NOMBRE, 81)
+                             : TextoCampo(entidades[e].ABREV, 11);
 }
 
 QFont Arial(int puntos) { return QFont(QStringLiteral("Arial"), puntos); }
@@ -289,7 +286,7 @@ void TFormHorarios::ActualizarCabeceraHorarios() {
     const int columnas = std::min(horasMostradas_ - h, columnasPorParte_ - pos);
     col.Dia->width = columnas * anchoHora_ - 4;
     const int fila = 2 * (desde_ + h - 1);
-    col.Hora->text = " " + (fila < FILAS_HORA ? Texto(TablaHoras[fila].Etiqueta, 21) : "");
+    col.Hora->text = " " + (fila < FILAS_HORA ? TextoCampo(TablaHoras[fila].Etiqueta, 21) : "");
     col.Hora->enabled = true;
   }
 }
@@ -299,10 +296,10 @@ bool TFormHorarios::Filtrar(int e) const {
   if (o.Desde > 0 && o.Hasta > 0) return o.Desde <= ContadorHorarios && ContadorHorarios <= o.Hasta;
   const bool valida = e >= 0 && e < NumEntidadesDeVista(vista_.Vista);
   if (!o.AbrevHorarios.empty())
-    return valida &&
-           o.AbrevHorarios.find("," + Texto(entidades_[e].ABREV, 11) + ",") != std::string::npos;
+    return valida && o.AbrevHorarios.find("," + TextoCampo(entidades_[e].ABREV, 11) + ",") !=
+                         std::string::npos;
   if (!o.Depart.empty() && vista_.Vista == 4)
-    return valida && cp1252::equalNoCase(Texto(entidades_[e].DEPART, 41), o.Depart);
+    return valida && cp1252::equalNoCase(TextoCampo(entidades_[e].DEPART, 41), o.Depart);
   return true;
 }
 

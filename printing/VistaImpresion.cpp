@@ -14,10 +14,14 @@ namespace {
 
 template <std::size_t N>
 std::string Campo(const char (&campo)[N]) {
-  return SinBlancosFinales(cp1252::fieldText(campo, N));
+  return TextoCampo(campo, N);
 }
 
 }  // namespace
+
+std::string TextoCampo(const char* campo, std::size_t ancho) {
+  return SinBlancosFinales(cp1252::fieldText(campo, ancho));
+}
 
 std::string SinBlancosFinales(std::string texto) {
   while (!texto.empty() && (texto.back() == ' ' || texto.back() == '\t')) texto.pop_back();

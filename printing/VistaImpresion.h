@@ -47,6 +47,9 @@ int UltimaRanuraUsada(const ConfCelda& conf);
 // The text with its trailing blanks removed.
 std::string SinBlancosFinales(std::string texto);
 
+// A fixed-width field of the model as text, without its trailing blanks.
+std::string TextoCampo(const char* campo, std::size_t ancho);
+
 // The width and height of the letter "O" in a font, in report pixels.
 double AnchoO(const QFont& fuente);
 double AltoO(const QFont& fuente);
