@@ -298,6 +298,50 @@ int BuscarConflictos(int m, int x0, int* lista, int8_t preferencias) {
 
 namespace {
 
+// Whether the whole check of member m leaves m as it found it: its room is
+// fixed and none is chosen (a choice is written, a refusal clears it), and a
+// teacher is there (a '*' line without one writes an incident).
+bool MiembroSinRastro(const Sesion& s) {
+  if (s.Linea == SIN_VALOR) return true;  // fillers are not checked
+  if (!EsMiembroReal(s)) return false;
+  const bool sinProfesor = s.Prof == INDETERMINADO && s.ProfReasig >= INDETERMINADO &&
+                           s.ProfElegido >= INDETERMINADO;
+  return s.Aula != INDETERMINADO && s.AulaElegida == SIN_VALOR && !sinProfesor;
+}
+
+// A group or teacher cell of member m's span held by another ring: the
+// member's conflict scan lists that ring or refuses the cell. A member whose
+// twin test lets it through at once never reaches the scan.
+bool MiembroTopa(int m, int x0) {
+  if (!SesionValidaMotor(m)) return false;
+  const Sesion& s = SesionesHorario[m];
+  if (s.TIPO != 'G' && s.Grupo >= INDETERMINADO && s.Prof >= INDETERMINADO && s.Aula == SIN_VALOR)
+    return false;
+  const Filas f = FilasDe(s);
+  const int x = x0 + UnidadDuracion() * (s.Desplazamiento + s.Pieza);
+  const int fin = x + LongitudSesion(s);
+  for (int c = x; c < fin; ++c) {
+    int o;
+    if (Ocupante(f.grupo, c, m, o) || Ocupante(f.profesor, c, m, o)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool OcupadaSinRastro(int a, int x0) {
+  if (x0 < 0 || x0 >= CELDAS_SEMANA || !SesionValidaMotor(a)) return false;
+  bool sinRastro = true, topa = false;
+  RecorreAnillo(a, [&](int m) {
+    sinRastro = MiembroSinRastro(SesionesHorario[m]);
+    if (sinRastro && !topa && SesionesHorario[m].Linea != SIN_VALOR) topa = MiembroTopa(m, x0);
+    return sinRastro;
+  });
+  return sinRastro && topa;
+}
+
+namespace {
+
 // Rooms held by the ring: a teacher keeps one room for connected lines.
 void AulasDelAnillo(int a) {
   RecorreAnillo(a, [&](int i) {

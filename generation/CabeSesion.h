@@ -47,4 +47,12 @@ int CuentaOcupacionAulas(int m);
 // Number of entries before the first free one.
 int CuentaDesplazadas(const int* lista);
 
+// True when CabeSesion(a, x0, ...) would surely not be 0 and would leave
+// nothing behind: a group or teacher of one member is busy in the span with
+// another ring, which the check would list or refuse the cell for, and no
+// member has a room or a teacher the check would choose or a chosen room it
+// would clear. A search that may not displace skips such a cell without the
+// whole check. False says nothing.
+bool OcupadaSinRastro(int a, int x0);
+
 }  // namespace zel

@@ -141,6 +141,10 @@ bool ColocaNodo(NodoBusqueda* nodos, int j, int* candidatas, int profundidad, Ni
     if (EstadoGenerar != GENERAR_EN_MARCHA) return false;
     const int x = candidatas[i];
     if (x < 0) continue;
+    if (profundidad <= 0 && OcupadaSinRastro(nodo.Sesion, x)) {
+      MostrarMemoria();  // as the whole check does, so that a Stop is seen as soon
+      continue;
+    }
     int cabe = CabeSesion(nodo.Sesion, x, n.w, n.a, n.k, n.p, desplazadas);
     if (cabe >= 1 && cabe <= 9 && AlgunaEnArbol(desplazadas)) cabe = CABE_IMPOSIBLE;
     if (cabe < 0 || cabe >= MAX_DESPLAZADAS) continue;
