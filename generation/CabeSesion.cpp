@@ -304,8 +304,8 @@ namespace {
 bool MiembroSinRastro(const Sesion& s) {
   if (s.Linea == SIN_VALOR) return true;  // fillers are not checked
   if (!EsMiembroReal(s)) return false;
-  const bool sinProfesor = s.Prof == INDETERMINADO && s.ProfReasig >= INDETERMINADO &&
-                           s.ProfElegido >= INDETERMINADO;
+  const bool sinProfesor =
+      s.Prof == INDETERMINADO && s.ProfReasig >= INDETERMINADO && s.ProfElegido >= INDETERMINADO;
   return s.Aula != INDETERMINADO && s.AulaElegida == SIN_VALOR && !sinProfesor;
 }
 

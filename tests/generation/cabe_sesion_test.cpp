@@ -316,5 +316,60 @@ TEST_F(CabeSesionPrueba, AddingDisplacedRingsListsEachRingOnce) {
   EXPECT_EQ(CuentaDesplazadas(lista), TAM_LISTA_DESPLAZADAS);
 }
 
+// The search's shortcut answers only where the whole check surely does not
+// fit the ring and leaves every session as it found it.
+TEST_F(CabeSesionPrueba, TheShortcutAnswersOnlyForBusyGroupsOrTeachersOfRingsWithNothingToChoose) {
+  AnadeAsignatura("MAT");
+  AnadeAsignatura("LEN");
+  for (const char* g : {"1A", "1B"}) AnadeGrupo(g);
+  for (const char* p : {"P1", "P2"}) AnadeProfe(p);
+  AnadeAula("A1");
+  AnadeAula("A2");
+  const int propia = Linea("MAT", "1A", "P1", "A1");
+  const int mismoGrupo = Linea("LEN", "1A", "P2", "A2");
+  const int mismoProfe = Linea("LEN", "1B", "P1", "A2");
+  const int mismaAula = Linea("LEN", "1B", "P2", "A1");
+  ResuelveLineasPrueba();
+  ReservaTrabajo();
+  const int s = AnadeAnillo(propia, 1);
+  ASSERT_EQ(PonAnillo(AnadeAnillo(mismoGrupo, 1), 0), 1);
+  ASSERT_EQ(PonAnillo(AnadeAnillo(mismoProfe, 1), 4), 1);
+  ASSERT_EQ(PonAnillo(AnadeAnillo(mismaAula, 1), 8), 1);
+
+  struct Caso {
+    int celda;
+    const char* cambio;  // what the case changes on the ring
+    bool atajo;
+  };
+  const Caso casos[] = {
+      {0, "", true},
+      {4, "", true},
+      {8, "", false},  // the room only: the check may find it a layer
+      {2, "", false},  // free
+      {0, "aula elegida", false},
+      {0, "aula indeterminada", false},
+      {0, "sin profesor", false},
+      {4, "profesor elegido", true},
+  };
+  for (const Caso& c : casos) {
+    Sesion& m = SesionesHorario[s];
+    const Sesion guardada = m;
+    const std::string cambio = c.cambio;
+    if (cambio == "aula elegida") m.AulaElegida = 1;
+    if (cambio == "aula indeterminada") m.Aula = INDETERMINADO;
+    if (cambio == "sin profesor") m.Prof = INDETERMINADO;  // and none chosen yet
+    if (cambio == "profesor elegido") {
+      m.Prof = INDETERMINADO;
+      m.ProfElegido = guardada.Prof;
+    }
+    EXPECT_EQ(c.atajo, OcupadaSinRastro(s, c.celda)) << "cell " << c.celda << " " << cambio;
+    if (c.atajo) {
+      EXPECT_NE(0, CabeSesion(s, c.celda, 0, 0, 0, 0, lista)) << "cell " << c.celda;
+      EXPECT_EQ(m.AulaElegida, guardada.AulaElegida);
+    }
+    m = guardada;
+  }
+}
+
 }  // namespace
 }  // namespace zel::prueba

@@ -1,0 +1,90 @@
+// The search's shortcut for cells it may not displace into, tried against the
+// whole fit check on the dense sample school: wherever the shortcut says a
+// ring cannot go straight in, the fit check agrees and leaves every session
+// as it found it, so that skipping it changes no later decision.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bench/zelterra-bench/Banco.h"
+#include "generation/CabeSesion.h"
+#include "generation/Incidencias.h"
+#include "model/Anillos.h"
+#include "model/Cuadricula.h"
+#include "model/Modelo.h"
+#include "storage/Reinicio.h"
+
+namespace zel {
+namespace {
+
+// What a fit check could leave behind on a session.
+struct Rastro {
+  int32_t profElegido, aulaElegida, celda, siguiente, profGuardado, aulaGuardada, auxiliar;
+  uint8_t marcas;
+  bool operator==(const Rastro&) const = default;
+};
+
+std::vector<Rastro> Rastros() {
+  std::vector<Rastro> v;
+  for (int i = 0; i <= UltimaSesion; ++i) {
+    const Sesion& s = SesionesHorario[i];
+    v.push_back({s.ProfElegido, s.AulaElegida, s.Celda, s.Siguiente, s.ProfElegidoGuardado,
+                 s.AulaElegidaGuardada, s.Auxiliar, s.Marcas});
+  }
+  return v;
+}
+
+// Puts the rooms and teachers a check chose back as they were (the check
+// changes no occupancy and no cell).
+void Restaura(const std::vector<Rastro>& v) {
+  for (int i = 0; i <= UltimaSesion; ++i) {
+    SesionesHorario[i].AulaElegida = v[static_cast<std::size_t>(i)].aulaElegida;
+    SesionesHorario[i].ProfElegido = v[static_cast<std::size_t>(i)].profElegido;
+  }
+}
+
+TEST(SinRastroTest, TheWholeFitCheckAgreesAndLeavesNothingBehind) {
+  // A depth-2 run leaves the dense school tightly packed with some rings
+  // unplaced: rings busy almost everywhere, rooms to be chosen, '*' lines.
+  OpcionesBanco o;
+  o.documento = std::string(ZEL_ESCUELAS_DIR) + "/DENSO.DAT";
+  o.semilla = 2;
+  o.potencia = 2;
+  std::ostringstream linea, errores;
+  ASSERT_EQ(1, ReiniciarPrograma());
+  ASSERT_EQ(BANCO_BIEN, EjecutarBanco(o, linea, errores)) << errores.str();
+
+  int atajos = 0, conRastro = 0, libres = 0;
+  int lista[TAM_LISTA_DESPLAZADAS];
+  const auto antes = Rastros();
+  const std::size_t incidencias = incidenciasEnMemoria().filas.size();
+  for (int a = 0; a <= UltimaSesion; ++a) {
+    if (SesionDeAnillo(a) != a || SesionesHorario[a].Linea >= CapLineas) continue;
+    for (int x0 = 0; x0 < CeldasSemanaUsadas(); x0 += UnidadDuracion()) {
+      if (OcupadaSinRastro(a, x0)) {
+        ++atajos;
+        ASSERT_NE(0, CabeSesion(a, x0, 1, 1, 1, 1, lista)) << "ring " << a << " at cell " << x0;
+        ASSERT_TRUE(antes == Rastros()) << "ring " << a << " at cell " << x0;
+        ASSERT_EQ(incidencias, incidenciasEnMemoria().filas.size());
+      } else if (libres == 0 || conRastro == 0) {
+        // The shortcut does not answer: the check may fit the ring or leave
+        // a trace. The school holds both kinds.
+        libres += CabeSesion(a, x0, 0, 0, 0, 0, lista) == 0;
+        conRastro += !(antes == Rastros());
+        Restaura(antes);
+      }
+    }
+  }
+  EXPECT_GT(atajos, 1000);
+  EXPECT_GT(libres, 0);
+  EXPECT_GT(conRastro, 0) << "rooms chosen by the check: rings the shortcut must leave alone";
+  ReiniciarPrograma();
+}
+
+}  // namespace
+}  // namespace zel
