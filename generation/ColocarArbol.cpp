@@ -152,8 +152,9 @@ void LimpiarMarcasBusqueda() {
   for (int a = 0; a < NumAulas && a < CapAulas; ++a) {
     int32_t* oc = Aulas[a].Ocupacion;
     if (Aulas[a].ID == SIN_VALOR || !oc) continue;
-    for (int c = 0; c < CELDAS_SEMANA; ++c)
-      if (oc[c] < 0) oc[c] = -1;
+    // Written without a branch so that the compiler does the row in vector
+    // steps: this runs before every placement try.
+    for (int c = 0; c < CELDAS_SEMANA; ++c) oc[c] = oc[c] < 0 ? -1 : oc[c];
   }
 }
 
