@@ -48,9 +48,8 @@ void LiberaCeldasDelAnillo(int32_t* ocupacion, int indice) {
   if (!ocupacion || indice < 0) return;  // no cell holds a negative session
   const int semana = CeldasSemanaUsadas();
   if (AnilloDeUno(indice)) {
-    for (int c = 0; c < semana; ++c) {
-      if (ocupacion[c] == indice) ocupacion[c] = -1;
-    }
+    // Without a branch, so that the week is done in vector steps.
+    for (int c = 0; c < semana; ++c) ocupacion[c] = ocupacion[c] == indice ? -1 : ocupacion[c];
     return;
   }
   for (int c = 0; c < semana; ++c) {
