@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "platform/core/Cp1252.h"
 
@@ -61,19 +62,33 @@ void CopiaTexto(char* destino, std::size_t capacidad, std::string_view src) {
   destino[n] = 0;
 }
 
-int CoincideComodin(const char* patron, const char* nombre, uint8_t ignorarMayusculas) {
-  std::string p(patron, strnlen(patron, kMaxComodin));
-  std::string t(nombre, strnlen(nombre, kMaxComodin));
-  if (ignorarMayusculas != 0) {
-    p = cp1252::upper(p);
-    t = cp1252::upper(t);
+namespace {
+
+// A text of at most kMaxComodin bytes, upper-cased when asked, on the stack:
+// room choice matches patterns against every room for every candidate cell.
+struct TextoComodin {
+  TextoComodin(const char* texto, bool mayusculas) : n(strnlen(texto, kMaxComodin)) {
+    for (std::size_t i = 0; i < n; ++i)
+      bytes[i] = mayusculas ? cp1252::toUpper(texto[i]) : texto[i];
   }
+  std::string_view vista() const { return {bytes, n}; }
+  char bytes[kMaxComodin];
+  std::size_t n;
+};
+
+}  // namespace
+
+int CoincideComodin(const char* patron, const char* nombre, uint8_t ignorarMayusculas) {
+  const TextoComodin textoPatron(patron, ignorarMayusculas != 0);
+  const TextoComodin textoNombre(nombre, ignorarMayusculas != 0);
+  const std::string_view p = textoPatron.vista();
+  const std::string_view t = textoNombre.vista();
   if (p == t) return 1;
   const std::size_t ultimo = p.rfind('*');
-  if (ultimo == std::string::npos) return 0;
+  if (ultimo == std::string_view::npos) return 0;
   if (ultimo == 0) {
     if (p.size() == 1) return 1;
-    return t.find(p.substr(1)) != std::string::npos ? 1 : 0;
+    return t.find(p.substr(1)) != std::string_view::npos ? 1 : 0;
   }
   if (ultimo == p.size() - 1) {
     return t.compare(0, p.size() - 1, p, 0, p.size() - 1) == 0 && t.size() >= p.size() - 1 ? 1 : 0;
