@@ -34,7 +34,8 @@ std::ostream& operator<<(std::ostream& os, const CasoHuella& c) {
 
 // The sample school is placed whole at any depth; the dense one leaves rings
 // unplaced at depth 2 (which PonerNoColocadas may or may not place), and
-// needs depth 4 to be placed whole, after searches down to that depth.
+// needs depth 4 to be placed whole, after searches down to that depth (depth 6
+// searches deeper still and comes to the same timetable).
 const CasoHuella kCasos[] = {
     {"EJEMPLO.DAT", 1, 2, "349402bfb5d71ec3", "349402bfb5d71ec3"},
     {"EJEMPLO.DAT", 2, 2, "aed7d517beafde91", "aed7d517beafde91"},
@@ -42,6 +43,7 @@ const CasoHuella kCasos[] = {
     {"DENSO.DAT", 2, 2, "2a7106d393fc6337", "9d89b666bc3404bf"},
     {"DENSO.DAT", 4, 2, "ae3038f534f8b41f", "4ba643f22ba47f11"},
     {"DENSO.DAT", 5, 4, "9374681c06db14c3", "9374681c06db14c3"},
+    {"DENSO.DAT", 1, 6, "78be3aacb852f9c5", "78be3aacb852f9c5"},
 };
 
 class HuellasTest : public ::testing::TestWithParam<CasoHuella> {
