@@ -16,6 +16,7 @@
 
 #include "generation/Cuadritos.h"
 #include "generation/GenerarParametros.h"
+#include "generation/forms/EscalaDeslizador.h"
 #include "generation/forms/RejillaCuadritos.h"
 #include "model/Modelo.h"
 #include "model/Seams.h"
@@ -134,8 +135,7 @@ QWidget* TFormGenerar::crearPanelCondiciones() {
   TrackBarPotencia->setTickPosition(QSlider::TicksBelow);
   TrackBarPotencia->setTickInterval(1);
   capas->addWidget(TrackBarPotencia);
-  auto* escala =
-      new QLabel(QStringLiteral("  1        2        3       4        5        6 "), potencia);
+  auto* escala = new EscalaDeslizador(TrackBarPotencia, potencia);
   escala->setObjectName("labEscalaPotencia");
   capas->addWidget(escala);
   columna->addWidget(potencia);
@@ -294,8 +294,13 @@ void TFormGenerar::closeEvent(QCloseEvent* evento) {
 
 void TFormGenerar::ponerEtiqueta(EtiquetaGenerar etiqueta, const std::string& texto) {
   QLabel* label = etiquetas_[static_cast<std::size_t>(etiqueta)];
-  label->setText(cp1252::toUnicode(texto));
-  label->repaint();
+  const QString nuevo = cp1252::toUnicode(texto);
+  if (label->text() == nuevo) return;
+  label->setText(nuevo);
+  // Painted at the engine's next look at pending events (every few
+  // milliseconds): the fit check writes the memory label thousands of times
+  // a second, and painting each at once took most of a run's time.
+  label->update();
 }
 
 QString TFormGenerar::etiqueta(EtiquetaGenerar etiqueta) const {
