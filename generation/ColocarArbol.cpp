@@ -1,6 +1,7 @@
 #include "generation/ColocarArbol.h"
 
 #include <new>
+#include <vector>
 
 #include "generation/ColocarCuenta.h"
 #include "generation/EstadoGenerar.h"
@@ -30,10 +31,42 @@ void CambiaMarcaBusqueda(int s, bool poner) {
   });
 }
 
+// Node arrays released by LiberarArbol, handed out again by NuevoArrayNodos:
+// a search builds and drops thousands of them. The pool frees them when the
+// program ends.
+class ArraysLibres {
+ public:
+  ~ArraysLibres() {
+    for (NodoBusqueda* nodos : libres_) delete[] nodos;
+  }
+  NodoBusqueda* Tomar() {
+    if (libres_.empty()) return nullptr;
+    NodoBusqueda* nodos = libres_.back();
+    libres_.pop_back();
+    return nodos;
+  }
+  void Devolver(NodoBusqueda* nodos) {
+    try {
+      libres_.push_back(nodos);
+    } catch (const std::bad_alloc&) {
+      delete[] nodos;
+    }
+  }
+
+ private:
+  std::vector<NodoBusqueda*> libres_;
+};
+
+ArraysLibres& Libres() {
+  static ArraysLibres libres;
+  return libres;
+}
+
 }  // namespace
 
 NodoBusqueda* NuevoArrayNodos(NodoBusqueda* padre) {
-  NodoBusqueda* nodos = new (std::nothrow) NodoBusqueda[NODOS_POR_ARRAY]();
+  NodoBusqueda* nodos = Libres().Tomar();
+  if (!nodos) nodos = new (std::nothrow) NodoBusqueda[NODOS_POR_ARRAY]();
   if (!nodos) return nullptr;
   for (int j = 0; j < NODOS_POR_ARRAY; ++j) nodos[j] = {-1, -1, -1, nullptr, padre};
   MemoriaNodos += BYTES_ARRAY_NODOS;
@@ -135,7 +168,7 @@ void RegistrarMovimientos(const NodoBusqueda* nodos) {
 void LiberarArbol(NodoBusqueda* nodos) {
   if (!nodos) return;
   for (int j = 0; j < NODOS_POR_ARRAY; ++j) LiberarArbol(nodos[j].Hijos);
-  delete[] nodos;
+  Libres().Devolver(nodos);
   MemoriaNodos -= BYTES_ARRAY_NODOS;
 }
 

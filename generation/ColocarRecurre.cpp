@@ -1,6 +1,8 @@
 // The displacement search over one node array of the search tree.
 
+#include <memory>
 #include <new>
+#include <vector>
 
 #include "generation/AnfitrionGenerar.h"
 #include "generation/Avanzada.h"
@@ -20,6 +22,37 @@ namespace zel {
 namespace {
 
 int BytesCandidatas() { return 4 * NumDias * NumHoras; }
+
+// The candidate lists of the search's levels, kept from one try to the next:
+// a level's list is in use only while that level runs, and the levels below
+// it run inside it, so the lists are taken and given back like a stack.
+class ListasCandidatas {
+ public:
+  // The list of the level that starts now; null when the memory is short.
+  int* Tomar() {
+    if (enUso_ == listas_.size()) {
+      std::unique_ptr<int[]> nueva(new (std::nothrow) int[TAM_LISTA_CANDIDATAS]);
+      if (!nueva) return nullptr;
+      try {
+        listas_.push_back(std::move(nueva));
+      } catch (const std::bad_alloc&) {
+        return nullptr;
+      }
+    }
+    return listas_[enUso_++].get();
+  }
+  // Gives back the list of the level that ends.
+  void Devolver() { --enUso_; }
+
+ private:
+  std::vector<std::unique_ptr<int[]>> listas_;
+  std::size_t enUso_ = 0;
+};
+
+ListasCandidatas& Candidatas() {
+  static ListasCandidatas listas;
+  return listas;
+}
 
 // Where the ring of representative s starts, from the cell QuitaAnillo
 // returned for it (the representative's own cell).
@@ -164,7 +197,7 @@ int Recurre(NodoBusqueda* nodos, int profundidad, int8_t w, int8_t alternancia, 
   if (EstadoGenerar == GENERAR_PARADO && CursorGenerar != CURSOR_ABANDONADO) {
     CursorGenerar = CURSOR_ABANDONADO;
   }
-  int* candidatas = new (std::nothrow) int[TAM_LISTA_CANDIDATAS];
+  int* candidatas = Candidatas().Tomar();
   if (!candidatas) {
     // Nothing can be tried at this level: give the search up as for a node
     // array that cannot be had.
@@ -185,7 +218,7 @@ int Recurre(NodoBusqueda* nodos, int profundidad, int8_t w, int8_t alternancia, 
     }
     ok[j] = ColocaNodo(nodos, j, candidatas, profundidad, niveles);
   }
-  delete[] candidatas;
+  Candidatas().Devolver();
   MemoriaNodos -= BytesCandidatas();
   for (bool b : ok)
     if (!b) return 0;

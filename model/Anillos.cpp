@@ -44,6 +44,26 @@ bool AnilloDeUno(int indice) {
 
 bool DelAnillo(int v, int indice) { return v >= 0 && (v == indice || MismoAnillo(v, indice)); }
 
+// DelAnillo over the cells of one walk, remembering the answer for the last
+// occupant: a session holds several cells in a row, and the answer for a
+// ring of several members takes a walk around a ring.
+class MiembroDelAnillo {
+ public:
+  explicit MiembroDelAnillo(int indice) : indice_(indice) {}
+  bool operator()(int v) {
+    if (v != ultimo_) {
+      ultimo_ = v;
+      respuesta_ = DelAnillo(v, indice_);
+    }
+    return respuesta_;
+  }
+
+ private:
+  int indice_;
+  int ultimo_ = -1;  // a free cell, never of the ring
+  bool respuesta_ = false;
+};
+
 void LiberaCeldasDelAnillo(int32_t* ocupacion, int indice) {
   if (!ocupacion || indice < 0) return;  // no cell holds a negative session
   const int semana = CeldasSemanaUsadas();
@@ -52,8 +72,9 @@ void LiberaCeldasDelAnillo(int32_t* ocupacion, int indice) {
     for (int c = 0; c < semana; ++c) ocupacion[c] = ocupacion[c] == indice ? -1 : ocupacion[c];
     return;
   }
+  MiembroDelAnillo delAnillo(indice);
   for (int c = 0; c < semana; ++c) {
-    if (DelAnillo(ocupacion[c], indice)) ocupacion[c] = -1;
+    if (delAnillo(ocupacion[c])) ocupacion[c] = -1;
   }
 }
 
@@ -62,7 +83,7 @@ void LiberaCeldasDelAnillo(int32_t* ocupacion, int indice) {
 // layer becomes free. Layers from `alto` up are free already: moving them
 // down changes nothing, so only the layers below are walked.
 template <class EsDelAnillo>
-void LiberaColumna(int32_t* ocupacion, int c, int alto, EsDelAnillo esDelAnillo) {
+void LiberaColumna(int32_t* ocupacion, int c, int alto, EsDelAnillo& esDelAnillo) {
   int capa = 0;
   while (capa < alto) {
     if (esDelAnillo(ocupacion[capa * CELDAS_SEMANA + c])) {
@@ -77,28 +98,41 @@ void LiberaColumna(int32_t* ocupacion, int c, int alto, EsDelAnillo esDelAnillo)
   }
 }
 
+// One layer's part of LiberaCapasDelAnillo's walk. A function of its own so
+// that the compiler keeps the walk along the row, in vector steps, instead
+// of turning it into a walk down each column.
+[[gnu::noinline]] void AnotaCapa(const int32_t* fila, int semana, int capa, int indice, int* alto,
+                                 int* suya) {
+  for (int c = 0; c < semana; ++c) {
+    alto[c] = fila[c] != -1 ? capa + 1 : alto[c];
+    suya[c] |= fila[c] == indice ? 1 : 0;
+  }
+}
+
 void LiberaCapasDelAnillo(int32_t* ocupacion, int indice) {
   if (!ocupacion || indice < 0) return;  // no cell holds a negative session
   const int semana = CeldasSemanaUsadas();
   // Per column, one past the highest layer in use, found with plain
   // comparisons over every layer (a free cell is -1; anything else may be a
-  // session, of the ring or not).
-  int alto[CELDAS_SEMANA] = {};
+  // session, of the ring or not); and whether the column holds the session.
+  int alto[CELDAS_SEMANA];
+  int suya[CELDAS_SEMANA];
+  std::fill_n(alto, semana, 0);
+  std::fill_n(suya, semana, 0);
   for (int capa = 0; capa < CAPAS_AULA; ++capa) {
-    const int32_t* fila = ocupacion + capa * CELDAS_SEMANA;
-    for (int c = 0; c < semana; ++c) alto[c] = fila[c] != -1 ? capa + 1 : alto[c];
+    AnotaCapa(ocupacion + capa * CELDAS_SEMANA, semana, capa, indice, alto, suya);
   }
   if (AnilloDeUno(indice)) {
+    // Only the session itself is of the ring: other columns stay as they are.
+    auto esLaSesion = [indice](int v) { return v == indice; };
     for (int c = 0; c < semana; ++c) {
-      if (alto[c] > 0)
-        LiberaColumna(ocupacion, c, alto[c], [indice](int v) { return v == indice; });
+      if (suya[c] != 0) LiberaColumna(ocupacion, c, alto[c], esLaSesion);
     }
     return;
   }
+  MiembroDelAnillo delAnillo(indice);
   for (int c = 0; c < semana; ++c) {
-    if (alto[c] > 0) {
-      LiberaColumna(ocupacion, c, alto[c], [indice](int v) { return DelAnillo(v, indice); });
-    }
+    if (alto[c] > 0) LiberaColumna(ocupacion, c, alto[c], delAnillo);
   }
 }
 

@@ -218,5 +218,35 @@ TEST_F(CadenaTest, AStoppedChainEndsAtTheAbandonedSearchAndIsNotReportedAsPlaced
   EXPECT_EQ(0, MemoriaNodos);
 }
 
+// Node arrays are handed out again once a tree is released: each comes back
+// with every node free and the new parent, whatever the old tree held, and
+// the memory count is the same as for fresh arrays.
+TEST(ArraysNodosTest, AReleasedArrayComesBackFreshAndCounted) {
+  const int antes = MemoriaNodos;
+  NodoBusqueda* raiz = NuevoArrayNodos(nullptr);
+  ASSERT_NE(raiz, nullptr);
+  raiz[3] = {7, 2, 4, nullptr, nullptr};
+  raiz[3].Hijos = NuevoArrayNodos(raiz);
+  ASSERT_NE(raiz[3].Hijos, nullptr);
+  raiz[3].Hijos[0] = {9, 1, 5, nullptr, raiz};
+  EXPECT_EQ(antes + 2 * BYTES_ARRAY_NODOS, MemoriaNodos);
+  LiberarArbol(raiz);
+  EXPECT_EQ(antes, MemoriaNodos);
+
+  NodoBusqueda padre[NODOS_POR_ARRAY];
+  for (NodoBusqueda* nuevo : {NuevoArrayNodos(padre), NuevoArrayNodos(padre)}) {
+    ASSERT_NE(nuevo, nullptr);
+    for (int j = 0; j < NODOS_POR_ARRAY; ++j) {
+      EXPECT_EQ(-1, nuevo[j].Sesion);
+      EXPECT_EQ(-1, nuevo[j].CeldaAnterior);
+      EXPECT_EQ(-1, nuevo[j].CeldaNueva);
+      EXPECT_EQ(nullptr, nuevo[j].Hijos);
+      EXPECT_EQ(padre, nuevo[j].Padre);
+    }
+    LiberarArbol(nuevo);
+  }
+  EXPECT_EQ(antes, MemoriaNodos);
+}
+
 }  // namespace
 }  // namespace zel::prueba

@@ -560,9 +560,9 @@ class VistaDePrueba : public VistaValidacionAusente, public ServiciosDatos, publ
 
 TEST_F(ValidacionAsig, ConVistaLasFilasSiguenSuOrdenYSeQuitaElFiltro) {
   VistaDePrueba vista;
-  FijarVistaValidacion(&vista);
-  FijarServiciosDatos(&vista);
-  FijarServiciosShell(&vista);
+  Instalacion<VistaValidacion, FijarVistaValidacion> instaladaVista(&vista);
+  Instalacion<ServiciosDatos, FijarServiciosDatos> instaladosDatos(&vista);
+  Instalacion<ServiciosShell, FijarServiciosShell> instaladoShell(&vista);
   vista.orden = {1, 0};
   CopiaTexto(Lineas[0].ASIG, "XX");
   ComprobarAsig();

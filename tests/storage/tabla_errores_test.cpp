@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "model/Seams.h"
 #include "model/ValidacionAsig.h"
 #include "platform/dbf/Dbf.h"
 #include "storage/TablaErroresDbf.h"
@@ -127,7 +128,7 @@ TEST_F(TablaErroresEnDisco, ConLasTablasDeLaVistaLasFilasSiguenSuOrden) {
   ASSERT_TRUE(grupos.setIndex("N").ok);
   ASSERT_TRUE(grupos.findKey("30"));
   VistaValidacionTablas vista(modulo_);
-  FijarVistaValidacion(&vista);
+  Instalacion<VistaValidacion, FijarVistaValidacion> instaladaVista(&vista);
   EXPECT_EQ(ComprobarGrupProfAula("Grup"), 1);
   EXPECT_EQ(FilaGrup[2], 1);
   EXPECT_EQ(FilaGrup[1], 2);
@@ -167,7 +168,7 @@ TEST_F(TablaErroresEnDisco, UnaFilaPendienteDeLaPaginaDeAsignaturasSeGrabaYSeNum
   asig.setFieldInt("N", 2);
   asig.setFieldInt("ID", 0);
   VistaValidacionTablas vista(modulo_);
-  FijarVistaValidacion(&vista);
+  Instalacion<VistaValidacion, FijarVistaValidacion> instaladaVista(&vista);
   ComprobarAsig();
   EXPECT_EQ(asig.state(), dbf::CursorState::Browse);
   EXPECT_EQ(asig.recordCount(), 2);
