@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake make
   qt6-base-dev            # Qt 6 Widgets, PrintSupport, Test
+  qt6-translations-l10n   # the toolkit's own texts (question box buttons, file dialogs) in Spanish
   libgtest-dev libgmock-dev
   shapelib                # dbfdump: an independent dBase reader used by the tests
   clang-format            # the test command checks the tree's formatting
