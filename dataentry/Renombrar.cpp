@@ -14,38 +14,12 @@ namespace zel {
 
 namespace {
 
-// The text of a line that names the entity of the kind, and the record the
-// line resolved it to.
-char* TextoDeLinea(LineaAsig& linea, ClaseEntidad clase) {
-  switch (clase) {
-    case ClaseEntidad::Profesor:
-      return linea.PROF;
-    case ClaseEntidad::Grupo:
-      return linea.GRUP;
-    case ClaseEntidad::Aula:
-      return linea.AULA0;
-  }
-  return nullptr;
-}
-
-int IdDeLinea(const LineaAsig& linea, ClaseEntidad clase) {
-  switch (clase) {
-    case ClaseEntidad::Profesor:
-      return linea.IdProf;
-    case ClaseEntidad::Grupo:
-      return linea.IdGrupo;
-    case ClaseEntidad::Aula:
-      return linea.IdAula;
-  }
-  return SIN_VALOR;
-}
-
 int RenombrarLineas(ClaseEntidad clase, int id, const char* abrev) {
   int cambiadas = 0;
   for (int l = 0; Lineas != nullptr && l < NumLineas && l < CapLineas; ++l) {
     LineaAsig& linea = Lineas[l];
-    if (linea.ID == SIN_VALOR || IdDeLinea(linea, clase) != id) continue;
-    cp1252::copyToField(TextoDeLinea(linea, clase), sizeof linea.PROF, abrev);
+    if (linea.ID == SIN_VALOR || IndiceEnLinea(clase, linea) != id) continue;
+    cp1252::copyToField(TextoEnLinea(clase, linea), sizeof linea.PROF, abrev);
     ++cambiadas;
   }
   return cambiadas;

@@ -189,6 +189,18 @@ int SesionDeAnillo(int a) {
   return mejor;
 }
 
+int InicioDeAnillo(int a) {
+  int inicio = -1;
+  RecorreAnillo(a, [&](int i) {
+    const Sesion& m = SesionesHorario[i];
+    if (!EsMiembroReal(m) || m.Celda < 0) return true;
+    const int suyo = m.Celda - (m.Desplazamiento + m.Pieza) * UnidadDuracion();
+    if (inicio < 0 || suyo < inicio) inicio = suyo;
+    return true;
+  });
+  return inicio;
+}
+
 int UltimaSesionAnillo(int a) {
   int ultima = a;
   RecorreAnillo(a, [&](int i) {

@@ -36,6 +36,9 @@ inline int MismoAnillo(int a, int b) {
 // The ring's representative: the real member with the smallest
 // Desplazamiento + Pieza (the first met on ties); a when there is none.
 int SesionDeAnillo(int a);
+// The start cell of a's ring: the smallest start among its placed real
+// members; -1 when none is placed.
+int InicioDeAnillo(int a);
 // The last real member met walking the ring once from a; a when none.
 int UltimaSesionAnillo(int a);
 

@@ -22,24 +22,10 @@ bool SesionValida(int i) {
 
 int MenosUnoSiNada(int indice) { return indice == SIN_VALOR ? -1 : indice; }
 
-// The abbreviation of a record, or an empty text when the index names none.
-std::string Abrev(const HorarioEntidad* entidades, int indice) {
-  if (entidades == nullptr || indice < 0 || indice >= INDETERMINADO ||
-      indice >= CapacidadEntidades(entidades) || entidades[indice].ID == SIN_VALOR) {
-    return {};
-  }
-  return std::string(Campo(entidades[indice].ABREV));
-}
-
-std::string AbrevAsig(int asig) {
-  if (NomAsignaturas == nullptr || asig < 0 || asig >= CapNomAsig) return {};
-  return std::string(Campo(NomAsignaturas[asig].ABREV));
-}
-
 // "(abbreviation)" of a reassigned entity, empty when there is none.
 std::string Reasignacion(const HorarioEntidad* entidades, int indice) {
   if (indice >= INDETERMINADO) return {};
-  return "(" + Abrev(entidades, indice) + ")";
+  return "(" + AbrevEntidad(entidades, indice) + ")";
 }
 
 double NumeroHora(int celda) { return (celda % (2 * NumHoras) + 2) * 0.5; }
@@ -146,13 +132,13 @@ void EscribirInfoSesion(int a) {
   } else {
     SesionActual = a;
     const Sesion& s = SesionesHorario[a];
-    CopiaTexto(TextoAsigActual, AbrevAsig(s.Asig));
+    CopiaTexto(TextoAsigActual, AbrevAsignatura(s.Asig));
     const int prof = s.Prof < INDETERMINADO ? s.Prof : s.ProfElegido;
-    CopiaTexto(TextoProfActual, Abrev(Profes, prof));
+    CopiaTexto(TextoProfActual, AbrevEntidad(Profes, prof));
     CopiaTexto(MarcaProfIndetActual, s.Prof == INDETERMINADO ? "*" : "");
-    CopiaTexto(TextoGrupActual, Abrev(Grupos, s.Grupo));
+    CopiaTexto(TextoGrupActual, AbrevEntidad(Grupos, s.Grupo));
     const int aula = s.Aula < INDETERMINADO ? s.Aula : s.AulaElegida;
-    CopiaTexto(TextoAulaActual, Abrev(Aulas, aula));
+    CopiaTexto(TextoAulaActual, AbrevEntidad(Aulas, aula));
     CopiaTexto(PatronAulaActual, s.Aula == INDETERMINADO ? Campo(Lineas[s.Linea].AULA0) : "");
     const int medias = s.NumPiezas * (2 - MediasHoras);
     std::string horas = std::to_string(medias / 2);
@@ -197,9 +183,9 @@ void EscribirInfoTexto(int a) {
   std::string estado, panel;
   if (CeldaSesionActual >= 0) {
     const TextoLibre& t = TextoLibreActual;
-    const std::vector<FormatArg> args = {Abrev(Grupos, t.Grupo), Abrev(Profes, t.Prof),
-                                         Abrev(Aulas, t.Aula), Campo(t.Renglones[0]),
-                                         TextoDiaHoraActual};
+    const std::vector<FormatArg> args = {AbrevEntidad(Grupos, t.Grupo),
+                                         AbrevEntidad(Profes, t.Prof), AbrevEntidad(Aulas, t.Aula),
+                                         Campo(t.Renglones[0]), TextoDiaHoraActual};
     const std::string formato = Traducir("SGrup", "Grup") + ": %s  " + Traducir("SProf", "Prof") +
                                 ": %s  " + Traducir("SAula", "Aula") + ": %s  " +
                                 Traducir("STexto", "Texto") + ": %s  (%s)";

@@ -174,4 +174,17 @@ int BuscaLineaAsig(const char* asig, const char* grup, const char* prof) {
   return SIN_VALOR;
 }
 
+std::string AbrevEntidad(const HorarioEntidad* entidades, int indice) {
+  if (entidades == nullptr || indice < 0 || indice >= INDETERMINADO ||
+      indice >= CapacidadEntidades(entidades) || entidades[indice].ID == SIN_VALOR) {
+    return {};
+  }
+  return std::string(Campo(entidades[indice].ABREV));
+}
+
+std::string AbrevAsignatura(int asig) {
+  if (NomAsignaturas == nullptr || asig < 0 || asig >= CapNomAsig) return {};
+  return std::string(Campo(NomAsignaturas[asig].ABREV));
+}
+
 }  // namespace zel

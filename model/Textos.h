@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "model/Modelo.h"
@@ -71,5 +72,10 @@ int BuscaLineaAsig(const char* asig, const char* grup, const char* prof);
 // or Aulas); 0 for any other pointer.
 int CuentaEntidades(const HorarioEntidad* entidades);
 int CapacidadEntidades(const HorarioEntidad* entidades);
+
+// The abbreviation of record `indice` of Grupos, Profes or Aulas, or of a
+// subject name; empty when the index names no record in use.
+std::string AbrevEntidad(const HorarioEntidad* entidades, int indice);
+std::string AbrevAsignatura(int asig);
 
 }  // namespace zel

@@ -27,6 +27,14 @@ void LimpiaTextoLibre(TextoLibre& texto) {
   texto.Celda = -1;
 }
 
+void TextoParaPoner(int t) {
+  if (const TextoLibre* texto = t >= 0 ? PunteroTextoLibre(t) : nullptr) {
+    TextoLibreActual = *texto;
+  } else {
+    LimpiaTextoLibre(TextoLibreActual);
+  }
+}
+
 int BuscarTextoLibre(int dia, int media, const HorarioEntidad* entidades, int indice) {
   if (TextosLibres == nullptr || entidades == nullptr) return -1;
   if (entidades != Profes && entidades != Grupos && entidades != Aulas) return -1;

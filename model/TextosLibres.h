@@ -10,6 +10,9 @@ namespace zel {
 bool TextoLibreEnUso(const TextoLibre& texto);
 // Zeroes the record; teacher, group and room SIN_VALOR; Celda -1.
 void LimpiaTextoLibre(TextoLibre& texto);
+// TextoLibreActual := a copy of free text t, or an empty record when t names
+// none.
+void TextoParaPoner(int t);
 
 // The free text at (dia, media) of entity `indice` of Grupos, Profes or Aulas;
 // -1 when none, and for any other array.

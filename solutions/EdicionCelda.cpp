@@ -50,29 +50,6 @@ void AlmacenaCelda(const CeldaVista& celda) {
   TextoLibreCelda = TextoEnCeldaVista(celda);
 }
 
-// TextoLibreActual := a copy of free text t, or an empty record.
-void TextoParaPoner(int t) {
-  if (const TextoLibre* texto = t >= 0 ? PunteroTextoLibre(t) : nullptr) {
-    TextoLibreActual = *texto;
-  } else {
-    LimpiaTextoLibre(TextoLibreActual);
-  }
-}
-
-// The start cell of a's ring: the smallest start among its placed real
-// members; -1 when none is placed.
-int InicioDeAnillo(int a) {
-  int inicio = -1;
-  RecorreAnillo(a, [&](int i) {
-    const Sesion& m = SesionesHorario[i];
-    if (!EsMiembroReal(m) || m.Celda < 0) return true;
-    const int suyo = m.Celda - (m.Desplazamiento + m.Pieza) * UnidadDuracion();
-    if (inicio < 0 || suyo < inicio) inicio = suyo;
-    return true;
-  });
-  return inicio;
-}
-
 // Lifts a's ring out of the timetable as taking it out by hand does (the
 // chosen rooms are forgotten), after keeping each member's chosen room in
 // AulaElegidaGuardada for the way back.

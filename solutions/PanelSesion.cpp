@@ -32,29 +32,17 @@ bool SesionValida(int i) {
   return SesionesHorario != nullptr && i >= 0 && i <= UltimaSesion && i < CapSesiones;
 }
 
-std::string Abrev(const HorarioEntidad* entidades, int indice) {
-  if (entidades == nullptr || indice < 0 || indice >= INDETERMINADO ||
-      indice >= CapacidadEntidades(entidades) || entidades[indice].ID == SIN_VALOR) {
-    return {};
-  }
-  return std::string(Campo(entidades[indice].ABREV));
-}
-
-std::string AbrevAsig(int asig) {
-  if (NomAsignaturas == nullptr || asig < 0 || asig >= CapNomAsig) return {};
-  return std::string(Campo(NomAsignaturas[asig].ABREV));
-}
-
 std::string Numero(int n) { return n >= INDETERMINADO ? std::string() : std::to_string(n); }
 
 // The own entity, else (for an undetermined one) the chosen one.
 std::string PropioOElegido(const HorarioEntidad* entidades, int propio, int elegido) {
-  return Abrev(entidades, propio == INDETERMINADO ? elegido : propio);
+  return AbrevEntidad(entidades, propio == INDETERMINADO ? elegido : propio);
 }
 
 // The texts the reassignment questions give of a member.
 std::string GrupoDe(const Sesion& m) {
-  const std::string g = Abrev(Grupos, m.GrupoReasig < INDETERMINADO ? m.GrupoReasig : m.Grupo);
+  const std::string g =
+      AbrevEntidad(Grupos, m.GrupoReasig < INDETERMINADO ? m.GrupoReasig : m.Grupo);
   return g.empty() ? "----" : g;
 }
 std::string ProfDe(const Sesion& m) {
@@ -64,7 +52,7 @@ std::string ProfDe(const Sesion& m) {
   } else if (m.Prof == INDETERMINADO && m.ProfElegido < INDETERMINADO) {
     p = m.ProfElegido;
   }
-  const std::string t = Abrev(Profes, p);
+  const std::string t = AbrevEntidad(Profes, p);
   return t.empty() ? "----" : t;
 }
 
@@ -107,7 +95,7 @@ bool Tiene(const Sesion& m, Clase clase, int x) {
 }
 
 bool Pregunta(const Sesion& m, Clase clase) {
-  const std::string asig = AbrevAsig(m.Asig);
+  const std::string asig = AbrevAsignatura(m.Asig);
   switch (clase) {
     case Clase::Prof:
       return Confirma("SProfReasig",
@@ -165,27 +153,6 @@ bool Reasigna(int s, Clase clase, const HorarioEntidad* entidades, const std::st
 
 void VaciaTexto(char* texto) { std::memset(texto, 0, TAM_TEXTO_EDICION); }
 
-// The start cell of a's ring, -1 when it is not placed.
-int InicioDeAnillo(int a) {
-  int inicio = -1;
-  RecorreAnillo(a, [&](int i) {
-    const Sesion& m = SesionesHorario[i];
-    if (!EsMiembroReal(m) || m.Celda < 0) return true;
-    const int suyo = m.Celda - (m.Desplazamiento + m.Pieza) * UnidadDuracion();
-    if (inicio < 0 || suyo < inicio) inicio = suyo;
-    return true;
-  });
-  return inicio;
-}
-
-void TextoParaPoner(int t) {
-  if (const TextoLibre* texto = t >= 0 ? PunteroTextoLibre(t) : nullptr) {
-    TextoLibreActual = *texto;
-  } else {
-    LimpiaTextoLibre(TextoLibreActual);
-  }
-}
-
 void DescribeAlmacenados() {
   if (SesionCelda >= 0) {
     EscribirInfoSesion(SesionCelda);
@@ -238,15 +205,15 @@ ContenidoSesion MostrarSesionActual(PaginaVista pagina) {
   if (seleccionada) {
     const Sesion& s = SesionesHorario[SesionSeleccionada];
     const LineaAsig* linea = EsMiembroReal(s) ? PunteroLinea(s.Linea) : nullptr;
-    c.labNomAsg = AbrevAsig(s.Asig);
-    c.labGrup = Abrev(Grupos, s.Grupo);
+    c.labNomAsg = AbrevAsignatura(s.Asig);
+    c.labGrup = AbrevEntidad(Grupos, s.Grupo);
     c.labProf = PropioOElegido(Profes, s.Prof, s.ProfElegido);
     c.labAula = PropioOElegido(Aulas, s.Aula, s.AulaElegida);
     c.labConex = Numero(s.NCON);
     c.labConexFlex = Numero(s.NCONFLEX);
-    c.profLib = Abrev(Profes, s.ProfReasig);
-    c.grupLib = Abrev(Grupos, s.GrupoReasig);
-    c.aulaLib = Abrev(Aulas, s.AulaReasig);
+    c.profLib = AbrevEntidad(Profes, s.ProfReasig);
+    c.grupLib = AbrevEntidad(Grupos, s.GrupoReasig);
+    c.aulaLib = AbrevEntidad(Aulas, s.AulaReasig);
     c.labdh = TextoDiaHoraPanel(s.Celda);
     c.labses = TextoDuracionPanel(s);
     if (s.Prof == INDETERMINADO) c.labProfVar = "*";

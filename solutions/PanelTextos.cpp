@@ -21,14 +21,6 @@ TextoLibre* Seleccionado() {
   return TextoLibrePanel >= 0 ? PunteroTextoLibre(TextoLibrePanel) : nullptr;
 }
 
-std::string Abrev(const HorarioEntidad* entidades, int indice) {
-  if (entidades == nullptr || indice < 0 || indice >= INDETERMINADO ||
-      indice >= CapacidadEntidades(entidades) || entidades[indice].ID == SIN_VALOR) {
-    return {};
-  }
-  return std::string(Campo(entidades[indice].ABREV));
-}
-
 std::string Recorta(const std::string& texto, std::size_t ancho) {
   std::string t = texto.substr(0, ancho);
   const auto inicio = t.find_first_not_of(' ');
@@ -94,7 +86,7 @@ ContenidoTextoLibre MostrarTextoLibre() {
                          : EntidadesPanel == Grupos ? &c.duenios.grupo
                          : EntidadesPanel == Aulas  ? &c.duenios.aula
                                                     : nullptr;
-  const std::string entidad = Abrev(EntidadesPanel, EntidadPanel);
+  const std::string entidad = AbrevEntidad(EntidadesPanel, EntidadPanel);
   if (deVista != nullptr) *deVista = entidad;
   if (TextoLibrePanel < 0 && TextoLibreCelda < 0) {
     TextoLibrePanel = NuevoTextoLibre();
@@ -106,7 +98,8 @@ ContenidoTextoLibre MostrarTextoLibre() {
   c.mostrado = true;
   if (const TextoLibre* t = Seleccionado()) {
     for (int k = 0; k < RENGLONES_TEXTO_LIBRE; ++k) c.renglones[k] = Campo(t->Renglones[k]);
-    c.duenios = {Abrev(Profes, t->Prof), Abrev(Grupos, t->Grupo), Abrev(Aulas, t->Aula)};
+    c.duenios = {AbrevEntidad(Profes, t->Prof), AbrevEntidad(Grupos, t->Grupo),
+                 AbrevEntidad(Aulas, t->Aula)};
     if (deVista != nullptr) *deVista = entidad;
     c.limpiar = c.copiar = c.poner = true;
     c.quitar = t->Celda >= 0;

@@ -43,6 +43,8 @@ int CamposSesion(ClaseEntidad clase, Sesion& s, int32_t* campos[4]) {
   return 0;
 }
 
+}  // namespace
+
 int32_t& IndiceEnLinea(ClaseEntidad clase, LineaAsig& linea) {
   switch (clase) {
     case ClaseEntidad::Profesor:
@@ -66,8 +68,6 @@ char* TextoEnLinea(ClaseEntidad clase, LineaAsig& linea) {
   }
   return linea.AULA0;
 }
-
-}  // namespace
 
 HorarioEntidad* EntidadesDe(ClaseEntidad clase) {
   switch (clase) {

@@ -15,6 +15,9 @@ enum class ClaseEntidad { Profesor, Grupo, Aula };
 HorarioEntidad* EntidadesDe(ClaseEntidad clase);
 int& CuentaDe(ClaseEntidad clase);
 int CapacidadDe(ClaseEntidad clase);
+// The record index and the text by which a line names its entity of a kind.
+int32_t& IndiceEnLinea(ClaseEntidad clase, LineaAsig& linea);
+char* TextoEnLinea(ClaseEntidad clase, LineaAsig& linea);
 
 // First record from 0 up to the capacity (not the count) whose ID is
 // SIN_VALOR; -1 when every record is in use.
