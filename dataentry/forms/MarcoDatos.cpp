@@ -18,6 +18,7 @@
 
 #include "dataentry/NucleoMarco.h"
 #include "dataentry/forms/ExtensionesMarcoDatos.h"
+#include "dataentry/forms/ExtensionesMarcoDatosQt.h"
 #include "dataentry/forms/MenusMarcoDatos.h"
 #include "dataentry/forms/PaginaEnchufada.h"
 #include "dataentry/forms/PaginasMarco.h"
@@ -78,6 +79,7 @@ TMarcoDatos::TMarcoDatos(QWidget* principal, int modo) : QWidget(principal), pri
   CrearComponentes();
   servicios_ = std::make_unique<ServiciosMarcoDatos>(*this);
   serviciosAnteriores_ = zel::FijarServiciosDatos(servicios_.get());
+  extensiones_ = std::make_unique<ExtensionesMarcoDatosQt>(*this);
   zel::Marco().TextoComentarios = [this] { return TextoMemoComent(); };
   EnchufarPaginas(*this);
   AplicarFuenteRejillas();

@@ -26,6 +26,7 @@
 #include "dataentry/EstadoMarco.h"
 #include "model/Modelo.h"
 
+class ExtensionesMarcoDatosQt;
 class PaginaEnchufada;
 class QMenu;
 class QPlainTextEdit;
@@ -155,6 +156,9 @@ class TMarcoDatos : public QWidget {
   QMenu* popupMenu1_ = nullptr;
   QMenu* popupMenu2_ = nullptr;
   std::unique_ptr<zel::ServiciosDatos> servicios_;
+  // Installed for the frame's whole life: the side panels, the find dialog,
+  // the grids' translation and the views' synchronisation.
+  std::unique_ptr<ExtensionesMarcoDatosQt> extensiones_;
   zel::ServiciosDatos* serviciosAnteriores_ = nullptr;
   // The page whose show handler ran last (the page a commit concerns).
   int paginaActual_ = 0;

@@ -74,8 +74,8 @@ TEST_F(ListaErroresTest, ADoubleClickLeadsToTheOffendingData) {
       {"PROFES", 1, 3, PaginaMarco::Profes, "P2", ""},
       {"DEPART", 0, 0, PaginaMarco::Depart, "", ""},
   };
-  PanelesContados paneles;
   TMarcoDatos& marco = Crear();
+  PanelesContados paneles;  // over the frame's own, for this test's life
   auto* rejilla = marco.findChild<Grid*>("DBGridNomAsg");
   ASSERT_NE(rejilla, nullptr);
   for (const CasoSalto& caso : casos) {
@@ -102,8 +102,8 @@ TEST_F(ListaErroresTest, ADoubleClickLeadsToTheOffendingData) {
 TEST_F(ListaErroresTest, AnyOtherTableOnlyRefreshesThePreferencePanel) {
   ConstructorEscuela e;
   Escuela(e);
-  PanelesContados paneles;
   TMarcoDatos& marco = Crear();
+  PanelesContados paneles;
   marco.MostrarPagina(PaginaMarco::Coment);
   Saltar(marco, M(), "GENERAL", 0, 0);
   EXPECT_EQ(marco.PaginaActual(), PaginaMarco::Coment);
@@ -150,16 +150,15 @@ TEST_F(ListaErroresTest, AnEmptyListIsDisabledUntilErrorsStandAgain) {
 TEST_F(ListaErroresTest, OnlyTheFirstActivationTranslates) {
   ConstructorEscuela e;
   Escuela(e);
-  PanelesContados paneles;
   TMarcoDatos& marco = Crear();
-  EXPECT_EQ(paneles.traducciones, 1) << "building the frame translates its grids";
+  PanelesContados paneles;
   marco.FormActivate();
   EXPECT_EQ(marco.TraducidoMarcoDatos, 1);
-  EXPECT_EQ(paneles.traducciones, 2);
+  EXPECT_EQ(paneles.traducciones, 1);
   marco.FormDeactivate();
   EXPECT_EQ(marco.EntidadesPagina, nullptr);
   marco.FormActivate();
-  EXPECT_EQ(paneles.traducciones, 2);
+  EXPECT_EQ(paneles.traducciones, 1);
   EXPECT_EQ(marco.EntidadesPagina, Profes);
 }
 

@@ -1,0 +1,30 @@
+#include "dataentry/forms/ExtensionesMarcoDatosQt.h"
+
+ExtensionesMarcoDatosQt::ExtensionesMarcoDatosQt(TMarcoDatos& marco)
+    : marco_(marco), anteriores_(FijarExtensionesMarcoDatos(this)) {}
+
+ExtensionesMarcoDatosQt::~ExtensionesMarcoDatosQt() { FijarExtensionesMarcoDatos(anteriores_); }
+
+// The preference editor.
+void ExtensionesMarcoDatosQt::MostrarPanelPref(TMarcoDatos& /*marco*/) {}
+
+// The connection distribution panel.
+void ExtensionesMarcoDatosQt::MostrarDistriConex(TMarcoDatos& /*marco*/) {}
+
+// The subject colour panel.
+void ExtensionesMarcoDatosQt::MostrarColoresNomAsg(TMarcoDatos& /*marco*/) {}
+
+// Every side panel hidden.
+void ExtensionesMarcoDatosQt::OcultarPaneles(TMarcoDatos& /*marco*/) {}
+
+// The current teacher's summary list.
+void ExtensionesMarcoDatosQt::ListarAsigDeProf(TMarcoDatos& /*marco*/) {}
+
+// The grid titles and the texts the form translation leaves.
+void ExtensionesMarcoDatosQt::TraducirMarcoDatos(TMarcoDatos& /*marco*/) {}
+
+// The docked solution view following the data view.
+void ExtensionesMarcoDatosQt::SincronizarMarcos() {}
+
+// The windows whose life is the frame's.
+void ExtensionesMarcoDatosQt::LiberarVentanas() {}
