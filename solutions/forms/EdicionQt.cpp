@@ -10,6 +10,8 @@
 #include "model/TextosLibres.h"
 #include "platform/widgets/TraducirForm.h"
 #include "printing/FormConfCelda.h"
+#include "solutions/EditorSesion.h"
+#include "solutions/forms/FormEditarSesion.h"
 #include "solutions/forms/FormInfoSesion.h"
 #include "solutions/forms/FormSelecAula.h"
 #include "solutions/forms/MarcoSoluc.h"
@@ -43,7 +45,12 @@ bool PaginaConPanel(const TMarcoSoluc& marco, int sesion) {
 
 }  // namespace
 
-EdicionQt::EdicionQt(QWidget* principal, TDataMod* datos) : principal_(principal), datos_(datos) {}
+EdicionQt::EdicionQt(QWidget* principal, TDataMod* datos) : principal_(principal), datos_(datos) {
+  RegistrarComando(
+      "AbrirEditorSesion", [this] { MostrarEditorSesion(datos_, principal_); }, principal_);
+}
+
+EdicionQt::~EdicionQt() { QuitarComando("AbrirEditorSesion", principal_); }
 
 bool EdicionQt::CeldaDeVista(const TMarcoSoluc& marco, CeldaVista& celda) {
   int dia = 0, media = 0, entidad = 0;
@@ -127,7 +134,7 @@ void EdicionQt::AbrirEditorSesion(TMarcoSoluc& marco) {
   const ObjetoEditor objeto = ObjetoParaEditor(celda);
   SesionCelda = objeto.sesion;
   TextoLibreCelda = objeto.texto;
-  AnotarCeldaPanel(celda);
+  AnotarCeldaEditor(celda);
   // The grid waits while the editor is open, and has the focus back after
   // it, as after any modal dialog.
   QPointer<QWidget> foco = QApplication::focusWidget();
