@@ -10,9 +10,12 @@
 #include "model/TextosLibres.h"
 #include "platform/widgets/TraducirForm.h"
 #include "printing/FormConfCelda.h"
+#include "solutions/CeldasMarcadas.h"
 #include "solutions/EditorSesion.h"
+#include "solutions/Permutar.h"
 #include "solutions/forms/FormEditarSesion.h"
 #include "solutions/forms/FormInfoSesion.h"
+#include "solutions/forms/FormPermutar.h"
 #include "solutions/forms/FormSelecAula.h"
 #include "solutions/forms/MarcoSoluc.h"
 #include "solutions/forms/RejillaHorario.h"
@@ -145,6 +148,31 @@ void EdicionQt::AbrirEditorSesion(TMarcoSoluc& marco) {
   serviciosSoluc().ActualizarEstadoHorario();
 }
 
+void EdicionQt::Permutar(TMarcoSoluc& marco) {
+  CeldaVista celda;
+  if (!CeldaDeVista(marco, celda)) return;
+  const int s = SesionParaPermutar(celda);
+  if (s < 0) return;
+  switch (MostrarPermutar(&marco)) {
+    case PERMUTAR_LIMPIAR:
+      LimpiarCeldasMarcadas();
+      serviciosSoluc().ActualizarEstadoHorario();
+      break;
+    case PERMUTAR_MARCAR:
+      MarcarParaPermutar(s, celda);
+      // The grid draws the marks' numbers.
+      if (marco.RejillaVista != nullptr) marco.RejillaVista->viewport()->update();
+      break;
+    case PERMUTAR_PERMUTAR:
+      if (PermutarMarcadas() == 0) return;
+      serviciosSoluc().ActualizarEstadoHorario();
+      RecargarPanel();
+      break;
+    default:
+      break;
+  }
+}
+
 void EdicionQt::MostrarPanelInfoSesion(TMarcoSoluc& marco, int sesion, int texto) {
   if (principal_ != nullptr) {
     for (const char* flotante : {"FormDistriConex", "FormColorNomAsg", "FormPref"}) {
@@ -174,6 +202,7 @@ std::string NombreDeItem(const std::string& accion) {
       {"MQuitarClick", "MQuitar"},
       {"MPonerClick", "MPoner"},
       {"MEditarClick", "MEditar"},
+      {"MPermutarClick", "MPermutar"},
       {"MFijarClick", "MFijar"},
       {"MFijartodoClick", "MFijarTodo"},
       {"MFijarhorarioClick", "MFijarHorario"},
@@ -204,6 +233,10 @@ void EdicionQt::Comando(TMarcoSoluc& marco, const std::string& nombre) {
   }
   if (accion == "MEditar") {
     AbrirEditorSesion(marco);
+    return;
+  }
+  if (accion == "MPermutar") {
+    Permutar(marco);
     return;
   }
   CeldaVista celda;

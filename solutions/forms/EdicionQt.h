@@ -58,6 +58,9 @@ class EdicionQt : public EdicionSoluc {
   // "&Editar": the session editor on the cell's session (or on the stored
   // unplaced session when the cell is empty), with the grid disabled.
   void AbrirEditorSesion(TMarcoSoluc& marco);
+  // "Perm&utar": the permute window on the cell's session (or the session
+  // the edit texts name): mark, permute the marks, clear them, or close.
+  void Permutar(TMarcoSoluc& marco);
 
  private:
   void CrearPanel();
