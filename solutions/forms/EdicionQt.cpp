@@ -12,9 +12,11 @@
 #include "printing/FormConfCelda.h"
 #include "solutions/CeldasMarcadas.h"
 #include "solutions/EditorSesion.h"
+#include "solutions/Intercambiar.h"
 #include "solutions/Permutar.h"
 #include "solutions/forms/FormEditarSesion.h"
 #include "solutions/forms/FormInfoSesion.h"
+#include "solutions/forms/FormIntercambiar.h"
 #include "solutions/forms/FormPermutar.h"
 #include "solutions/forms/FormSelecAula.h"
 #include "solutions/forms/MarcoSoluc.h"
@@ -173,6 +175,30 @@ void EdicionQt::Permutar(TMarcoSoluc& marco) {
   }
 }
 
+void EdicionQt::Intercambiar(TMarcoSoluc& marco) {
+  CeldaVista celda;
+  if (!CeldaDeVista(marco, celda)) return;
+  int resultado = INTERCAMBIAR_CANCELAR;
+  DatosIntercambioHoras horas;
+  DatosIntercambioProfes lineas;
+  {
+    TFormIntercambiar dialogo(datos_, celda.entidades, celda.entidad, &marco);
+    TraducirForm(&dialogo);
+    resultado = dialogo.exec();
+    horas = dialogo.Horas();
+    lineas = dialogo.Lineas();
+  }
+  if (resultado == INTERCAMBIAR_HORAS) {
+    IntercambiarHoras(horas);
+  } else if (resultado == INTERCAMBIAR_PROFES) {
+    if (!ComprobarIntercambioProfes(lineas)) return;
+    IntercambiarProfesores(lineas);
+  }
+  DepurarTextosLibres();
+  serviciosSoluc().ActualizarEstadoHorario();
+  RecargarPanel();
+}
+
 void EdicionQt::MostrarPanelInfoSesion(TMarcoSoluc& marco, int sesion, int texto) {
   if (principal_ != nullptr) {
     for (const char* flotante : {"FormDistriConex", "FormColorNomAsg", "FormPref"}) {
@@ -203,6 +229,7 @@ std::string NombreDeItem(const std::string& accion) {
       {"MPonerClick", "MPoner"},
       {"MEditarClick", "MEditar"},
       {"MPermutarClick", "MPermutar"},
+      {"MIntercambiarClick", "MIntercambiar"},
       {"MFijarClick", "MFijar"},
       {"MFijartodoClick", "MFijarTodo"},
       {"MFijarhorarioClick", "MFijarHorario"},
@@ -237,6 +264,10 @@ void EdicionQt::Comando(TMarcoSoluc& marco, const std::string& nombre) {
   }
   if (accion == "MPermutar") {
     Permutar(marco);
+    return;
+  }
+  if (accion == "MIntercambiar") {
+    Intercambiar(marco);
     return;
   }
   CeldaVista celda;

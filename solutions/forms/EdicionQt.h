@@ -61,6 +61,9 @@ class EdicionQt : public EdicionSoluc {
   // "Perm&utar": the permute window on the cell's session (or the session
   // the edit texts name): mark, permute the marks, clear them, or close.
   void Permutar(TMarcoSoluc& marco);
+  // "&Intercambiar": the swap dialog, then the exchange of hours or of
+  // teachers it asks for.
+  void Intercambiar(TMarcoSoluc& marco);
 
  private:
   void CrearPanel();

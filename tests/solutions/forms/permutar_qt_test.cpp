@@ -1,16 +1,20 @@
-// "Perm&utar" from the timetable grid's popup offscreen: the permute window
-// marks the sessions of the cells clicked and moves them along the cycle.
+// "Perm&utar" and "&Intercambiar" from the timetable grid's popup
+// offscreen: the permute window marks the sessions of the cells clicked and
+// moves them along the cycle; the swap dialog exchanges two hours.
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 
 #include "solutions/CeldasMarcadas.h"
+#include "solutions/forms/CajaLista.h"
 #include "solutions/forms/EdicionQt.h"
 #include "solutions/forms/FormInfoSesion.h"
+#include "solutions/forms/FormIntercambiar.h"
 #include "solutions/forms/FormPermutar.h"
 #include "solutions/forms/RejillaHorario.h"
 #include "tests/solutions/forms/GuionModal.h"
@@ -78,6 +82,30 @@ TEST_F(PermutarQtTest, LimpiarClearsTheMarks) {
   EXPECT_GE(CeldasMarcadas[1].Sesion, 0);
   Orden(*vista, 1, 1, "BLimpiar");
   EXPECT_EQ(-1, CeldasMarcadas[1].Sesion);
+}
+
+TEST_F(PermutarQtTest, TheSwapDialogExchangesTwoHoursOfTheViewsTeacher) {
+  const int a = e->sesion(e->lin, Celda(1, 3));
+  const int b = e->sesion(e->lin, Celda(3, 1));
+  TMarcoSoluc* vista = Abrir();
+  RejillaHorario& r = *vista->RejillaVista;
+  QTest::mouseClick(r.viewport(), Qt::LeftButton, {}, r.CellRect(2, 3).center());
+  GuionModal<TFormIntercambiar> guion;
+  std::string patron;
+  guion.Luego([&](TFormIntercambiar& f) {
+    patron = f.wwDBLookupComboDlgProfes->Texto();
+    f.EdDia1->setValue(2);
+    f.EdHora1->setValue(3);
+    f.EdDia2->setValue(4);
+    f.EdHora2->setValue(1);
+    f.BOKdh->click();
+  });
+  vista->PopupMenuSolPopup();
+  vista->PopupMenuSol()->findChild<QAction*>("MIntercambiar")->trigger();
+  EXPECT_EQ(1, guion.Mostrados());
+  EXPECT_EQ("AR", patron);  // the teacher view's teacher
+  EXPECT_EQ(Celda(3, 1), SesionesHorario[a].Celda);
+  EXPECT_EQ(Celda(1, 3), SesionesHorario[b].Celda);
 }
 
 }  // namespace
