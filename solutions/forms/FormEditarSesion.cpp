@@ -77,6 +77,8 @@ TFormEditarSesion1::TFormEditarSesion1(TDataMod* datos, QWidget* parent)
   PageControl->addTab(TabTextoLibre, QStringLiteral("Texto libre"));
   auto* todo = new QVBoxLayout(this);
   todo->addWidget(PageControl);
+  // Room for every column of the lines grid.
+  resize(860, 600);
   FormEditarSesion1 = this;
 }
 
@@ -227,7 +229,7 @@ QWidget* TFormEditarSesion1::CrearPestanaSesion() {
   columna->addWidget(labdh);
   columna->addWidget(DBGridAsig, 1);
   columna->addWidget(Etiqueta("LDistribucion", "Distribuci\xF3n de las sesiones", tab));
-  columna->addWidget(DGConex);
+  columna->addWidget(DGConex, 0, Qt::AlignLeft);
   columna->addLayout(botones);
   return tab;
 }

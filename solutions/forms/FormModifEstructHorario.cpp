@@ -75,6 +75,7 @@ TFormModifEstructHorario::TFormModifEstructHorario(QWidget* parent) : QDialog(pa
   columna->addWidget(LTexto);
   columna->addLayout(rejilla);
   columna->addWidget(BCancelar, 0, Qt::AlignRight);
+  setMinimumWidth(480);
   // With one hour or one day left there is nothing to delete.
   BEliminarHora->setEnabled(NumHoras > 1);
   BEliminarDia->setEnabled(NumDias > 1);

@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/widgets/TraducirForm.h"
 
@@ -30,7 +31,8 @@ TFormPermutar::TFormPermutar(QWidget* parent) : QDialog(parent) {
     *b.boton = boton;
   }
   BMarcar->setDefault(true);
-  setFixedSize(sizeHint());
+  // Wide enough for the caption to show.
+  setFixedSize(std::max(sizeHint().width(), 190), sizeHint().height());
 }
 
 int MostrarPermutar(QWidget* padre) {
