@@ -72,7 +72,7 @@ TFormAnadirEntidades::TFormAnadirEntidades(QWidget* principal, zel::ClaseEntidad
   auto* raiz = new QVBoxLayout(this);
   raiz->addLayout(cuerpo, 1);
   raiz->addWidget(CrearBotones());
-  resize(900, 520);
+  resize(1080, 560);
 }
 
 TFormAnadirEntidades::~TFormAnadirEntidades() {
