@@ -148,6 +148,7 @@ void EdicionQt::AbrirEditorSesion(TMarcoSoluc& marco) {
   if (marco.RejillaVista != nullptr) marco.RejillaVista->setEnabled(true);
   if (foco) foco->setFocus();
   serviciosSoluc().ActualizarEstadoHorario();
+  RecargarPanel();
 }
 
 void EdicionQt::Permutar(TMarcoSoluc& marco) {

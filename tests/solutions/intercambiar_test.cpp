@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "model/Combinacion.h"
+#include "model/Seams.h"
 #include "tests/generation/EdicionPrueba.h"
 
 namespace zel::prueba {
@@ -140,7 +141,19 @@ TEST_F(IntercambiarTest, ABlockMovesWholeAndRefusedIsBackWithBothPieces) {
   EXPECT_EQ(-1, SesionesHorario[otra].Celda);
 }
 
+// Counts the rewrites of asig.dbf the exchange asks for.
+class DatosCuenta : public ServiciosDatos {
+ public:
+  bool CargarTablaAsig() override {
+    ++cargas;
+    return true;
+  }
+  int cargas = 0;
+};
+
 TEST_F(IntercambiarTest, UnplacedLinesSwapTheirTeachersOnly) {
+  DatosCuenta datos;
+  ServiciosDatos* anteriores = FijarServiciosDatos(&datos);
   const int l1 = Linea("MAT", "1A", "P1", "A1");
   const int l2 = Linea("LEN", "1B", "P2", "A2");
   const int l3 = Linea("MAT", "1B", "P1", "A1");  // another line of P1: untouched
@@ -157,6 +170,8 @@ TEST_F(IntercambiarTest, UnplacedLinesSwapTheirTeachersOnly) {
   EXPECT_STREQ("P1", Lineas[l2].PROF);
   EXPECT_STREQ("P1", Lineas[l3].PROF);
   EXPECT_EQ(1, ArchivoModificado);
+  EXPECT_EQ(1, datos.cargas);  // the data view's lines show the new teachers
+  FijarServiciosDatos(anteriores);
 }
 
 TEST_F(IntercambiarTest, ARefusedTeacherExchangeGivesEveryTeacherBack) {
