@@ -126,14 +126,14 @@ void TFormEditarSesion1::CrearRejillaLineas(QWidget* padre) {
   DBGridAsig->SetAllowInsert(false);
   DBGridAsig->SetAllowDelete(false);
   DBGridAsig->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  DBGridAsig->SetColumns({{"ASIG", "Asig.", 6, true},
-                          {"GRUP", "Grupo", 6, true},
-                          {"PROF", "Prof.", 6, true},
-                          {"AULA0", "Aula", 6, true},
+  DBGridAsig->SetColumns({{"ASIG", "Asig.", 10, true},
+                          {"GRUP", "Grupo", 10, true},
+                          {"PROF", "Prof.", 10, true},
+                          {"AULA0", "Aula", 10, true},
                           {"EDIFICIO", "Edif", 3, true},
                           {"NALUM", "N\xBA~Alum", 4, true},
                           {"NHORAS", "N\xBA~Hor", 3, true},
-                          {"SESI", "Sesiones", 8, true},
+                          {"SESI", "Sesiones", 10, true},
                           {"TIPO", "Tipo", 3, true},
                           {"NCON", "Conex", 4, true},
                           {"SESICON", "Sesiones~Conexi\xF3n", 8, true},
