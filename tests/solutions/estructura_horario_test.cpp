@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "bench/checker/Verificador.h"
 #include "model/Anillos.h"
@@ -159,13 +161,19 @@ TEST_F(EstructuraHorarioTest, DeletingADayKeepsTheOtherDaysAndRenumbersTheirEntr
     e.cuadricula(e.p(prof), d, marca);
   }
   std::memcpy(Profes[prof].CodigoPref, "Bx02Cx24Dx46", 12);
+  const int dos = e.linea("MAT", "1A", "P1", "A1", "2", "11");
   Apilar();
+  ASSERT_EQ(1, PonAnillo(Anillo(dos, 0), 1 * 12 + 2));  // Tuesday hour 2: deleted
+  ASSERT_EQ(1, PonAnillo(Anillo(dos, 1), 3 * 12 + 4));  // Thursday hour 3
   ASSERT_TRUE(EliminarDia(1));
   EXPECT_EQ(4, NumDias);
   const char* c = Profes[prof].Cuadricula;
   for (int d = 0; d < 4; ++d) EXPECT_EQ("xzad"[d], c[d * 12]) << d;
   EXPECT_EQ('.', c[4 * 12]);
   EXPECT_EQ("Bx24Cx46", Codigo(Profes[prof].CodigoPref));
+  std::vector<int> celdas = {Celda(dos, 0), Celda(dos, 1)};
+  std::sort(celdas.begin(), celdas.end());
+  EXPECT_EQ((std::vector<int>{-1, 2 * 12 + 4}), celdas);
   ASSERT_TRUE(InsertarDia(0));
   EXPECT_EQ('.', Profes[prof].Cuadricula[0]);
   EXPECT_EQ('x', Profes[prof].Cuadricula[12]);
