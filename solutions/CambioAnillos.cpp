@@ -14,19 +14,19 @@ bool SesionValida(int i) {
 
 }  // namespace
 
-bool RingsQuitados::Contiene(int a) const {
+bool AnillosQuitados::Contiene(int a) const {
   for (const Quitado& q : quitados_)
     if (MismoAnillo(q.sesion, a)) return true;
   return false;
 }
 
-int RingsQuitados::InicioDe(int a) const {
+int AnillosQuitados::InicioDe(int a) const {
   for (const Quitado& q : quitados_)
     if (MismoAnillo(q.sesion, a)) return q.inicio;
   return -1;
 }
 
-int RingsQuitados::Quitar(int a) {
+int AnillosQuitados::Quitar(int a) {
   if (!SesionValida(a)) return -1;
   const int inicio = InicioDeAnillo(a);
   if (!Contiene(a)) {
@@ -41,7 +41,7 @@ int RingsQuitados::Quitar(int a) {
   return inicio;
 }
 
-void RingsQuitados::Restaurar() {
+void AnillosQuitados::Restaurar() {
   for (const Quitado& q : quitados_) QuitaAnillo(q.sesion);
   for (const Quitado& q : quitados_) {
     std::size_t k = 0;

@@ -12,7 +12,7 @@
 
 namespace zel {
 
-class RingsQuitados {
+class AnillosQuitados {
  public:
   // Records a's ring (when not recorded yet) and takes it out. Returns the
   // start it had, -1 when it was not placed.

@@ -146,12 +146,12 @@ int IntercambiarHoras(const DatosIntercambioHoras& datos) {
   const int modificadaAntes = SolucionModificada;
   LimpiaBusqueda();
   ExplicacionCambios dialogo;
-  RingsQuitados quitados;
+  AnillosQuitados quitados;
   for (const auto* lado : {&sel.lado1, &sel.lado2})
-    for (const RingIntercambio& r : *lado) quitados.Quitar(r.sesion);
+    for (const AnilloIntercambio& r : *lado) quitados.Quitar(r.sesion);
   int imposible = 0, problemas = 0;
   for (int lado = 1; lado <= 2 && !imposible; ++lado) {
-    for (const RingIntercambio& r : lado == 1 ? sel.lado1 : sel.lado2) {
+    for (const AnilloIntercambio& r : lado == 1 ? sel.lado1 : sel.lado2) {
       if (!Explica(dialogo, r.sesion, DestinoIntercambio(datos, lado, r.inicio), imposible,
                    problemas))
         break;
@@ -164,7 +164,7 @@ int IntercambiarHoras(const DatosIntercambioHoras& datos) {
     return CAMBIOS_NO_PONER;
   }
   for (int lado = 1; lado <= 2; ++lado) {
-    for (const RingIntercambio& r : lado == 1 ? sel.lado1 : sel.lado2)
+    for (const AnilloIntercambio& r : lado == 1 ? sel.lado1 : sel.lado2)
       Coloca(r.sesion, DestinoIntercambio(datos, lado, r.inicio));
   }
   SolucionModificada = 1;
@@ -254,8 +254,8 @@ int IntercambiarProfesores(const DatosIntercambioProfes& datos) {
   const int modificadaAntes = SolucionModificada;
   LimpiaBusqueda();
   ExplicacionCambios dialogo;
-  RingsQuitados quitados;
-  std::vector<RingIntercambio> colocados;
+  AnillosQuitados quitados;
+  std::vector<AnilloIntercambio> colocados;
   for (int r : anillos) {
     const int inicio = quitados.Quitar(r);
     if (inicio >= 0) colocados.push_back({r, inicio});
@@ -265,7 +265,7 @@ int IntercambiarProfesores(const DatosIntercambioProfes& datos) {
     s.Prof = c.prof == l1.prof ? l2.prof : l1.prof;
   }
   int imposible = 0, problemas = 0;
-  for (const RingIntercambio& r : colocados)
+  for (const AnilloIntercambio& r : colocados)
     if (!Explica(dialogo, r.sesion, r.inicio, imposible, problemas)) break;
   const int respuesta = RespuestaCambios(dialogo, imposible, problemas);
   if (imposible || respuesta == CAMBIOS_NO_PONER) {
@@ -274,7 +274,7 @@ int IntercambiarProfesores(const DatosIntercambioProfes& datos) {
     SolucionModificada = modificadaAntes;
     return CAMBIOS_NO_PONER;
   }
-  for (const RingIntercambio& r : colocados) Coloca(r.sesion, r.inicio);
+  for (const AnilloIntercambio& r : colocados) Coloca(r.sesion, r.inicio);
   // The assignment lines of the moved sessions take the other teacher too.
   std::vector<char> hecha(static_cast<std::size_t>(CapLineas), 0);
   for (const CambioProfesor& c : cambios) {

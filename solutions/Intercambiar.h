@@ -19,12 +19,12 @@ struct DatosIntercambioHoras {
 };
 
 // One ring to swap: its representative and the start of the ring.
-struct RingIntercambio {
+struct AnilloIntercambio {
   int sesion = -1;
   int inicio = -1;
 };
 struct SeleccionIntercambio {
-  std::vector<RingIntercambio> lado1, lado2;
+  std::vector<AnilloIntercambio> lado1, lado2;
 };
 
 // Whether the values name an exchange: two single hours, the same two hours

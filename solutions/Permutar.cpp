@@ -56,7 +56,7 @@ int PermutarMarcadas() {
   for (int i = 0; i <= UltimaSesion && i < CapSesiones; ++i)
     SesionesHorario[i].Marcas = static_cast<uint8_t>(SesionesHorario[i].Marcas & ~MARCA_BUSQUEDA);
   ExplicacionCambios dialogo;
-  RingsQuitados quitados;
+  AnillosQuitados quitados;
   for (int k = 1; k <= n; ++k) quitados.Quitar(CeldasMarcadas[k].Sesion);
   int imposible = 0, problemas = 0;
   for (int k = 1; k <= n && !imposible; ++k) {
