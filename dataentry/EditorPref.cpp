@@ -329,6 +329,12 @@ void EditorPref::MarcarSiCambia(ClasePref clase, const std::string& antes) const
 
 void EditorPref::AplicarTexto(const std::string& texto) {
   botones_ = false;
+  Aplicar(texto);
+}
+
+// Cut, paste and the wizard apply their text with the focus still in the
+// block, so its buttons stay as they were.
+void EditorPref::Aplicar(const std::string& texto) {
   if (!hayActual_) return;
   const std::string antes = CopiaRegistro(actual_);
   Bloque& b = B(actual_);
@@ -357,7 +363,7 @@ void EditorPref::Cortar() {
   std::memset(B(actual_).trabajo, '.', CELDAS_SEMANA);
   GuardarTrabajo(actual_);
   MarcarSiCambia(actual_, antes);
-  AplicarTexto("");
+  Aplicar("");
 }
 
 // A grid from the clipboard may come from a room: its capacity digits are
@@ -372,9 +378,9 @@ void EditorPref::Pegar() {
       if (EsDigitoAula(c)) c = '.';
   GuardarTrabajo(actual_);
   MarcarSiCambia(actual_, antes);
-  AplicarTexto(textoPortapapeles_);
+  Aplicar(textoPortapapeles_);
 }
 
-void EditorPref::TextoAsistente(const std::string& texto) { AplicarTexto(texto); }
+void EditorPref::TextoAsistente(const std::string& texto) { Aplicar(texto); }
 
 }  // namespace zel

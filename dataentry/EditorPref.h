@@ -166,6 +166,7 @@ class EditorPref {
   // model record, and the cursor moved on.
   void GuardarCelda(int indice);
   void GuardarTrabajo(ClasePref clase);
+  void Aplicar(const std::string& texto);
   void Avanzar();
   // Sets ArchivoModificado when the block's record differs from `antes`.
   void MarcarSiCambia(ClasePref clase, const std::string& antes) const;
