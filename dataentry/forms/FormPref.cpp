@@ -1,5 +1,6 @@
 #include "dataentry/forms/FormPref.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -209,7 +210,8 @@ void TFormPref::EditPrefEnter(ClasePref clase) {
 }
 
 void TFormPref::EditPrefExit(ClasePref clase) {
-  if (!editor_.HayClaseActual() || editor_.ClaseActual() != clase) return;
+  // The box keeps its block even when the panel was loaded again meanwhile.
+  if (!editor_.HayClaseActual() || editor_.ClaseActual() != clase) editor_.Entrar(clase, false);
   editor_.AplicarTexto(TextoDeCaja(*B(clase).texto));
   B(clase).texto->setPlainText(TextoEnCaja(editor_.Texto(clase)));
   Refrescar();
@@ -239,22 +241,41 @@ bool TFormPref::eventFilter(QObject* objeto, QEvent* evento) {
   return QWidget::eventFilter(objeto, evento);
 }
 
+// The block a button works on: the one whose table or box has the focus,
+// even when loading the panel again has forgotten which was entered.
+void TFormPref::BloqueConFoco() {
+  QWidget* foco = QApplication::focusWidget();
+  for (const DisenoBloque& d : kBloques) {
+    if (foco == B(d.clase).rejilla &&
+        (!editor_.HayClaseActual() || editor_.ClaseActual() != d.clase))
+      editor_.Entrar(d.clase, true);
+    if (foco == B(d.clase).texto && (!editor_.HayClaseActual() || editor_.ClaseActual() != d.clase))
+      editor_.Entrar(d.clase, false);
+  }
+}
+
 void TFormPref::BCortarClick() {
+  BloqueConFoco();
   editor_.Cortar();
   Refrescar();
 }
 
 void TFormPref::BCopiarClick() {
+  BloqueConFoco();
   editor_.Copiar();
   BotonesBloque();
 }
 
 void TFormPref::BPegarClick() {
+  BloqueConFoco();
   editor_.Pegar();
   Refrescar();
 }
 
-void TFormPref::BAsistenteClick() { zel::EjecutarComando("AbrirAsistentePref"); }
+void TFormPref::BAsistenteClick() {
+  BloqueConFoco();
+  zel::EjecutarComando("AbrirAsistentePref");
+}
 
 std::string TFormPref::TextoActual() const {
   return editor_.HayClaseActual() ? editor_.Texto(editor_.ClaseActual()) : std::string();

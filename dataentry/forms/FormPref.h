@@ -60,6 +60,7 @@ class TFormPref : public QWidget {
   QPushButton* Boton(const char* nombre, const char* texto, void (TFormPref::*clic)());
   void PintarLeyenda();
   void BotonesBloque();
+  void BloqueConFoco();
   void EditPrefEnter(zel::ClasePref clase);
   void EditPrefExit(zel::ClasePref clase);
   bool EditPrefKeyPress(QPlainTextEdit* caja, const QString& texto);

@@ -5,6 +5,7 @@
 #include "dataentry/forms/PaginaGrup.h"
 #include "dataentry/forms/PaginaNomAsg.h"
 #include "dataentry/forms/PaginaProf.h"
+#include "dataentry/forms/PaginaResPref.h"
 #include "dataentry/forms/PanelPrefMarco.h"
 
 // One line per page; the tabs of pages not listed keep their placeholder.
@@ -14,5 +15,6 @@ void EnchufarPaginas(TMarcoDatos& marco) {
   EnchufarPaginaGrup(marco);
   EnchufarPaginaAula(marco);
   EnchufarPaginaAsig(marco);
+  EnchufarPaginaResPref(marco);
   RegistrarComandosPref(marco);
 }

@@ -123,6 +123,7 @@ void RejillaPref::keyPressEvent(QKeyEvent* evento) {
       return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
+      if (!editor_.HayClaseActual() || editor_.ClaseActual() != clase_) emit Entrada(clase_);
       editor_.Teclear('\r');
       update();
       return;
@@ -134,6 +135,9 @@ void RejillaPref::keyPressEvent(QKeyEvent* evento) {
     QWidget::keyPressEvent(evento);
     return;
   }
+  // Loading the panel again while the table has the focus (the data view
+  // reloads it when the focus leaves the frame) forgets the block entered.
+  if (!editor_.HayClaseActual() || editor_.ClaseActual() != clase_) emit Entrada(clase_);
   editor_.Teclear(texto[0]);
   emit Editada();
 }
