@@ -1,6 +1,7 @@
 #include "dataentry/forms/PaginasMarco.h"
 
 #include "dataentry/forms/EnchufeAsig.h"
+#include "dataentry/forms/PaginaAsigProf.h"
 #include "dataentry/forms/PaginaAula.h"
 #include "dataentry/forms/PaginaGrup.h"
 #include "dataentry/forms/PaginaNomAsg.h"
@@ -15,6 +16,7 @@ void EnchufarPaginas(TMarcoDatos& marco) {
   EnchufarPaginaGrup(marco);
   EnchufarPaginaAula(marco);
   EnchufarPaginaAsig(marco);
+  EnchufarPaginaAsigProf(marco);
   EnchufarPaginaResPref(marco);
   RegistrarComandosPref(marco);
 }
