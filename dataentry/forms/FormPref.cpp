@@ -193,6 +193,8 @@ void TFormPref::Refrescar() {
     Bloque& b = B(d.clase);
     b.panel->setVisible(editor_.Visible(d.clase));
     b.titulo->setText(Pantalla(editor_.Titulo(d.clase)));
+    // A wrapped title takes the lines it needs; the table below is never cut.
+    b.titulo->setFixedHeight(b.titulo->heightForWidth(b.titulo->width()));
     b.recuento->setText(Pantalla(editor_.Recuento(d.clase)));
     if (!b.texto->hasFocus()) b.texto->setPlainText(TextoEnCaja(editor_.Texto(d.clase)));
     b.rejilla->update();

@@ -29,10 +29,10 @@ std::vector<zel::GridColumn> Columnas() {
   std::vector<zel::GridColumn> columnas = {{"N", "N\xBA", 4, /*readOnly=*/true},
                                            {"ASIG", "Asig", 10},
                                            {"NIVEL", "Nivel", 5},
-                                           {"CURSO", "Cur", 3}};
+                                           {"CURSO", "Cur", 5}};
   for (int k = 1; k <= zel::PROFES_POR_ASIG; ++k) {
     columnas.push_back({"PR" + std::to_string(k), "Prof", 6});
-    columnas.push_back({"NGR" + std::to_string(k), "NGr", 3});
+    columnas.push_back({"NGR" + std::to_string(k), "NGr", 4});
   }
   return columnas;
 }
