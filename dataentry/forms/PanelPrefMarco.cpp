@@ -2,6 +2,7 @@
 
 #include <QLayout>
 #include <QPointer>
+#include <QTabWidget>
 
 #include "dataentry/EstadoMarco.h"
 #include "dataentry/OrdenEntidades.h"
@@ -39,6 +40,11 @@ void CrearPanel(TMarcoDatos& marco) {
   formPref = new TFormPref(padre);
   if (info != nullptr && info->layout() != nullptr) info->layout()->addWidget(formPref);
   zel::MarcarFormulario(formPref);
+  // A page without preferences never shows the panel, whichever side panel
+  // of its own it brings up (or none yet).
+  QObject::connect(marco.PageControl(), &QTabWidget::currentChanged, formPref, [&marco] {
+    if (!PaginaConPanel(marco.PaginaActual())) OcultarPanelPref();
+  });
 }
 
 // The teacher, group or room table of an entity page, whose current row

@@ -112,9 +112,14 @@ TEST_F(PanelPrefTest, ThePanelFollowsTheRowsOfTheEntityPagesAndHidesElsewhere) {
     EXPECT_EQ(Titulo(c.etiqueta).rfind(c.segundo, 0), 0u) << Titulo(c.etiqueta);
   }
 
-  marco_->CambiarPagina(PaginaMarco::Coment);
-  Procesar();
-  EXPECT_TRUE(Panel().isHidden());
+  for (PaginaMarco sinPanel : {PaginaMarco::NomAsg, PaginaMarco::Conex, PaginaMarco::Coment}) {
+    marco_->CambiarPagina(PaginaMarco::Grupos);
+    Procesar();
+    EXPECT_FALSE(Panel().isHidden());
+    marco_->CambiarPagina(sinPanel);
+    Procesar();
+    EXPECT_TRUE(Panel().isHidden()) << static_cast<int>(sinPanel);
+  }
   EXPECT_TRUE(HayComandoDe(marco_.get(), "MostrarPanelPref"));
 }
 
