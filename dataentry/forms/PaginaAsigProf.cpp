@@ -128,8 +128,8 @@ void TPaginaAsigProf::Refrescar() {
 }
 
 void TPaginaAsigProf::TabAsigProfEnter() {
-  if (zel::dbf::Cursor* actual = zel::Marco().TablaActual; actual != nullptr && actual->isOpen())
-    actual->setFiltered(false);
+  zel::TablaDatos& tabla = zel::DataMod->TablaAsigProf;
+  if (tabla.isOpen()) tabla.setFiltered(false);
   OcultarPaneles();
 }
 

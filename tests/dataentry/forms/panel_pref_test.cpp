@@ -177,6 +177,13 @@ TEST_F(PanelPrefTest, TheTextBoxAppliesItsTextWhenLeft) {
   EXPECT_EQ(caja->toPlainText().toStdString(), "Lx(0,1)");
   EXPECT_EQ(std::string(Profes[0].CodigoPref), "Ax02");
   EXPECT_EQ(Panel().Editor().Codigo(ClasePref::Prof, 1, 1), 'x');
+
+  // A double quote is typed as the half mark.
+  caja->setFocus();
+  Procesar();
+  QTest::keyClick(caja, Qt::Key_End, Qt::ControlModifier);
+  QTest::keyClicks(caja, ",Mp(0,1\")");
+  EXPECT_EQ(caja->toPlainText(), QString::fromUtf8("Lx(0,1),Mp(0,1\u00BD)"));
 }
 
 TEST_F(PanelPrefTest, TheWizardButtonRunsItsCommand) {
