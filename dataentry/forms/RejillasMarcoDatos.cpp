@@ -3,6 +3,7 @@
 #include "dataentry/forms/ExtensionesMarcoDatos.h"
 #include "dataentry/forms/MarcoDatos.h"
 #include "dataentry/forms/MenusMarcoDatos.h"
+#include "dataentry/forms/PanelPrefMarco.h"
 
 using zel::ComandoDatos;
 
@@ -58,6 +59,8 @@ void RejillasMarcoDatos::DesactivarEdicion() { ::DesactivarEdicion(marco_, marco
 void RejillasMarcoDatos::GrabarPaginaActual() { marco_.GrabarPaginaActual(); }
 
 void RejillasMarcoDatos::OcultarPanelesAjenos() { extensionesMarcoDatos().OcultarPaneles(marco_); }
+
+void RejillasMarcoDatos::ActualizarPref() { ::ActualizarPref(marco_); }
 
 zel::MarcoRejillas& RejillasDe(TMarcoDatos& marco) {
   if (auto* existente =

@@ -26,6 +26,7 @@ class RejillasMarcoDatos : public QObject, public zel::MarcoRejillas {
   void DesactivarEdicion() override;
   void GrabarPaginaActual() override;
   void OcultarPanelesAjenos() override;
+  void ActualizarPref() override;
 
  private:
   TMarcoDatos& marco_;
