@@ -1,5 +1,7 @@
 #include "dataentry/forms/ExtensionesMarcoDatosQt.h"
 
+#include "dataentry/forms/FormBuscar.h"
+
 ExtensionesMarcoDatosQt::ExtensionesMarcoDatosQt(TMarcoDatos& marco)
     : marco_(marco), anteriores_(FijarExtensionesMarcoDatos(this)) {}
 
@@ -27,4 +29,4 @@ void ExtensionesMarcoDatosQt::TraducirMarcoDatos(TMarcoDatos& /*marco*/) {}
 void ExtensionesMarcoDatosQt::SincronizarMarcos() {}
 
 // The windows whose life is the frame's.
-void ExtensionesMarcoDatosQt::LiberarVentanas() {}
+void ExtensionesMarcoDatosQt::LiberarVentanas() { LiberarFormBuscar(); }

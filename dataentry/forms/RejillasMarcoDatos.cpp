@@ -1,6 +1,7 @@
 #include "dataentry/forms/RejillasMarcoDatos.h"
 
 #include "dataentry/forms/ExtensionesMarcoDatos.h"
+#include "dataentry/forms/FormBuscar.h"
 #include "dataentry/forms/MarcoDatos.h"
 #include "dataentry/forms/MenusMarcoDatos.h"
 
@@ -58,6 +59,8 @@ void RejillasMarcoDatos::DesactivarEdicion() { ::DesactivarEdicion(marco_, marco
 void RejillasMarcoDatos::GrabarPaginaActual() { marco_.GrabarPaginaActual(); }
 
 void RejillasMarcoDatos::OcultarPanelesAjenos() { extensionesMarcoDatos().OcultarPaneles(marco_); }
+
+void RejillasMarcoDatos::ActualizarTituloBuscar() { BuscarEnTabla(marco_); }
 
 zel::MarcoRejillas& RejillasDe(TMarcoDatos& marco) {
   if (auto* existente =
