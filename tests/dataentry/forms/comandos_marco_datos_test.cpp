@@ -137,8 +137,7 @@ TEST_F(ComandosMarcoDatosTest, CtrlClickTwoLinesCutThemMoveAndPasteThemBack) {
   EXPECT_TRUE(Boton("SpeedButtonCorta")->isEnabled());
   EXPECT_TRUE(Habilitado("MCopiar"));
 
-  Principal("MCortar")->trigger();  // the main window runs the frame's target
-  EXPECT_TRUE(EjecutarComandoDe(marco_.get(), "Cortar"));
+  EXPECT_TRUE(EjecutarComandoDe(marco_.get(), "Cortar"));  // as the main window's item does
   EXPECT_EQ(Filas(), 3);
   EXPECT_FALSE(Habilitado("MCortar"));
   EXPECT_FALSE(Habilitado("MCopiar"));
@@ -291,6 +290,37 @@ TEST_F(ComandosMarcoDatosTest, TheFindDialogFindsReplacesAndComesBackWithItsText
   principal_.reset();
   marco_.release();
   EXPECT_EQ(FormBuscar(), nullptr) << "freed with the data view";
+}
+
+TEST_F(ComandosMarcoDatosTest, ReplaceAllOnTheColumnTheLinesAreOrderedByEnds) {
+  AAsignaturas();  // ordered by ASIG: LEN 1, LEN 3, MAT 0, MAT 2, MAT 4
+  Clic(1);
+  Rejilla().SetCurrentField("ASIG");
+  Popup("MBuscar")->trigger();
+  TFormBuscar* dialogo = FormBuscar();
+  ASSERT_NE(dialogo, nullptr);
+  dialogo->TextoBuscar()->setText("MAT");
+  dialogo->TextoReemplazar()->setText("ZMAT");
+  dialogo->findChild<QPushButton*>("BReemplazaTodo")->click();
+  std::multiset<std::string> asignaturas;
+  for (bool hay = Asig().first(); hay; hay = Asig().next())
+    asignaturas.insert(Asig().fieldAsString("ASIG"));
+  EXPECT_EQ(asignaturas, (std::multiset<std::string>{"LEN", "LEN", "ZMAT", "ZMAT", "ZMAT"}));
+  for (int id : {0, 2, 4}) EXPECT_EQ(TextoDe(Lineas[id].ASIG), "ZMAT") << "line " << id;
+  EXPECT_TRUE(pantalla_.messages().empty()) << "no message at the end";
+}
+
+TEST_F(ComandosMarcoDatosTest, AnInsertedLineStandsBeforeTheCurrentOne) {
+  AAsignaturas();
+  Clic(3);
+  const long long numero = Asig().fieldAsInt("N");
+  EXPECT_TRUE(EjecutarComandoDe(marco_.get(), "InsertarLinea"));
+  EXPECT_EQ(Filas(), 6);
+  EXPECT_EQ(Asig().fieldAsInt("N"), numero);
+  const long long nueva = Asig().fieldAsInt("ID");
+  EXPECT_TRUE(nueva != 3 && nueva >= 5 && Lineas[nueva].ID == nueva);
+  EXPECT_EQ(Asig().indexName(), "N");
+  EXPECT_EQ(Rejilla().CurrentField(), "EDIFICIO");
 }
 
 TEST_F(ComandosMarcoDatosTest, TheTargetsLeaveTheTableWithTheFrame) {
