@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QMenu>
@@ -30,9 +31,12 @@ using zel::EdicionFilas;
 
 namespace {
 
-// The Edit items of the main window whose shortcuts go to the rows even
-// from a cell editor.
-constexpr const char* kAtajosFilas[] = {"MCortar", "MCopiar", "MPegar", "MBorrar"};
+// The Edit items of the main window whose shortcuts go to the data view's
+// commands even from a cell editor (which would cut its text on Ctrl+X or
+// clear it on Ctrl+U).
+constexpr const char* kAtajosFilas[] = {
+    "MCortar",        "MCopiar",         "MPegar",         "MBorrar", "MInsertar",
+    "MSuprimirLinea", "MRecuperarLinea", "MDuplicarLinea", "MFiltro", "MBuscar"};
 
 zel::dbf::Cursor* TablaActual() { return zel::Marco().TablaActual; }
 
@@ -266,6 +270,7 @@ void ComandosMarcoDatos::MBuscarClick() {
 // ---- shortcuts -----------------------------------------------------------------------
 
 bool ComandosMarcoDatos::eventFilter(QObject* objeto, QEvent* evento) {
+  if (evento->type() == QEvent::ContextMenu) return MenuDesdeEditor(objeto, evento);
   if (evento->type() != QEvent::ShortcutOverride) return false;
   auto* widget = qobject_cast<QWidget*>(objeto);
   QWidget* principal = marco_.Principal();
@@ -277,6 +282,21 @@ bool ComandosMarcoDatos::eventFilter(QObject* objeto, QEvent* evento) {
       if (accion->isEnabled() && accion->shortcut() == secuencia)
         return true;  // left unaccepted: the menu's shortcut runs the command
   return false;
+}
+
+bool ComandosMarcoDatos::MenuDesdeEditor(QObject* objeto, QEvent* evento) {
+  auto* widget = qobject_cast<QWidget*>(objeto);
+  if (widget == nullptr || !marco_.isAncestorOf(widget)) return false;
+  zel::Grid* rejilla = nullptr;
+  for (QWidget* w = widget->parentWidget(); w != nullptr && rejilla == nullptr;
+       w = w->parentWidget())
+    rejilla = qobject_cast<zel::Grid*>(w);
+  if (rejilla == nullptr || widget == rejilla->viewport() ||
+      rejilla->contextMenuPolicy() != Qt::CustomContextMenu)
+    return false;
+  const QPoint global = static_cast<QContextMenuEvent*>(evento)->globalPos();
+  emit rejilla->customContextMenuRequested(rejilla->viewport()->mapFromGlobal(global));
+  return true;
 }
 
 ComandosMarcoDatos& InstalarComandosEdicion(TMarcoDatos& marco) {

@@ -48,6 +48,8 @@ class ComandosMarcoDatos : public QObject {
   // Keeps the menu shortcuts of the enabled Edit commands for the rows while
   // a grid's cell editor has the focus (the editor would take Ctrl+X as a
   // cut of its own text).
+  // The grid's own pop-up menu also answers a right click on its open cell
+  // editor, which would otherwise show the editor's text menu.
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
@@ -55,6 +57,7 @@ class ComandosMarcoDatos : public QObject {
   void CopiarRejilla();
   void PegarRejilla();
   void BorrarFilasRejilla();
+  bool MenuDesdeEditor(QObject* objeto, QEvent* evento);
   void Registrar();
   void EnlazarMenu();
   void Habilitar(const char* nombre, bool habilitado);
