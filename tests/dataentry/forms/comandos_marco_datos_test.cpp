@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QFrame>
 #include <QLineEdit>
 #include <QMenu>
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <memory>
 #include <set>
+#include <tuple>
 
 #include "dataentry/PuenteComun.h"
 #include "dataentry/forms/ComandosMarcoDatos.h"
@@ -321,6 +323,39 @@ TEST_F(ComandosMarcoDatosTest, AnInsertedLineStandsBeforeTheCurrentOne) {
   EXPECT_TRUE(nueva != 3 && nueva >= 5 && Lineas[nueva].ID == nueva);
   EXPECT_EQ(Asig().indexName(), "N");
   EXPECT_EQ(Rejilla().CurrentField(), "EDIFICIO");
+}
+
+TEST_F(ComandosMarcoDatosTest, TheEditShortcutsAndThePopupMenuAnswerFromACellEditor) {
+  // The main window's items with their shortcuts, run as the main window runs them.
+  for (const auto& [item, operacion, atajo] : {std::tuple{"MCortar", "Cortar", "Ctrl+X"},
+                                               std::tuple{"MBuscar", "MBuscarClick", "Ctrl+U"}}) {
+    QAction* accion = Principal(item);
+    accion->setShortcut(QKeySequence(QString::fromLatin1(atajo)));
+    principal_->addAction(accion);
+    QObject::connect(accion, &QAction::triggered, marco_.get(),
+                     [this, operacion = operacion] { EjecutarComandoDe(marco_.get(), operacion); });
+  }
+  QApplication::setActiveWindow(principal_.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(principal_.get()));
+  AAsignaturas();
+  Clic(0, Qt::ControlModifier);
+  Clic(2, Qt::ControlModifier);
+  Rejilla().setFocus();
+  Rejilla().SetCurrentField("NHORAS");
+  Procesar();
+  QWidget* editor = QApplication::focusWidget();
+  ASSERT_NE(editor, nullptr);
+  ASSERT_NE(editor, &Rejilla()) << "a cell editor has the focus";
+  QTest::keyClick(editor, Qt::Key_X, Qt::ControlModifier);
+  Procesar();
+  EXPECT_EQ(Filas(), 3) << "Ctrl+X cut the selected rows, not the cell's text";
+
+  editor = QApplication::focusWidget();
+  ASSERT_NE(editor, nullptr);
+  QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(2, 2), editor->mapToGlobal(QPoint(2, 2)));
+  QApplication::sendEvent(editor, &clic);
+  EXPECT_TRUE(Marco().PopupMenu1()->isVisible()) << "the grid's menu, not the editor's";
+  Marco().PopupMenu1()->hide();
 }
 
 TEST_F(ComandosMarcoDatosTest, TheTargetsLeaveTheTableWithTheFrame) {
