@@ -247,6 +247,13 @@ TEST_F(ComandosMarcoDatosTest, TheFilterDialogClosedWithoutCriteriaShowsTheFilte
   EXPECT_FALSE(Pagina().Draw3D8()->isVisible());
   EXPECT_TRUE(Pagina().DBGridAsigIButton()->isEnabled());
   EXPECT_EQ(Filas(), 1);
+
+  // The indicator button opens the dialog again while the Filtro items are off.
+  Popup("MFiltro")->setEnabled(false);
+  QTimer::singleShot(0, [this] { Pagina().wwFilterDialogAsig().reject(); });
+  Pagina().DBGridAsigIButton()->click();
+  EXPECT_EQ(pantalla_.messages().size(), 3u);
+  EXPECT_EQ(pantalla_.messages().back().text, "Filtro activado");
 }
 
 TEST_F(ComandosMarcoDatosTest, TheFindDialogFindsReplacesAndComesBackWithItsTexts) {
@@ -287,6 +294,13 @@ TEST_F(ComandosMarcoDatosTest, TheFindDialogFindsReplacesAndComesBackWithItsText
   EXPECT_EQ(FormBuscar(), dialogo) << "the same dialog";
   EXPECT_TRUE(dialogo->isVisible());
   EXPECT_EQ(dialogo->TextoBuscar()->text().toStdString(), "LEN");
+  Marco().CambiarPagina(PaginaMarco::NomAsg);
+  EXPECT_FALSE(dialogo->isVisible()) << "hidden by the page change";
+  Popup("MBuscar")->trigger();
+  auto* nombres = Marco().findChild<Grid*>("DBGridNomAsg");
+  ASSERT_NE(nombres, nullptr);
+  nombres->SetCurrentField("NOMBRE");
+  EXPECT_EQ(dialogo->windowTitle().toStdString(), "Buscar Nombre") << "it follows the column";
   Marco().OcultarBuscar();
   EXPECT_FALSE(dialogo->isVisible());
   principal_.reset();
