@@ -88,6 +88,11 @@ void ComandosMarcoDatos::EnlazarMenu() {
       SuprimirLinea(true);
       zel::OcultarColumnasOpcionales();
     });
+  // Sending the selection to the departments is registered by its own
+  // window; until then the table says it is not available yet.
+  if (auto* enviar = menu->findChild<QAction*>("MEnviaraDepart"))
+    connect(enviar, &QAction::triggered, this,
+            [this] { zel::EjecutarComandoDe(&marco_, "MEnviaraDepartClick"); });
   if (auto* profes = menu->findChild<QAction*>("MReplicarLineaProfes"))
     connect(profes, &QAction::triggered, this, [this] { ReplicarLinea(ClaseReplica::Profesores); });
   if (auto* grupos = menu->findChild<QAction*>("MReplicarLineaGrupos"))
