@@ -1,5 +1,6 @@
 #include "dataentry/forms/ExtensionesMarcoDatosQt.h"
 
+#include "dataentry/forms/FormBuscar.h"
 #include "dataentry/forms/PanelPrefMarco.h"
 
 ExtensionesMarcoDatosQt::ExtensionesMarcoDatosQt(TMarcoDatos& marco)
@@ -29,4 +30,7 @@ void ExtensionesMarcoDatosQt::TraducirMarcoDatos(TMarcoDatos& /*marco*/) {}
 void ExtensionesMarcoDatosQt::SincronizarMarcos() {}
 
 // The windows whose life is the frame's.
-void ExtensionesMarcoDatosQt::LiberarVentanas() { LiberarPanelPref(); }
+void ExtensionesMarcoDatosQt::LiberarVentanas() {
+  LiberarPanelPref();
+  LiberarFormBuscar();
+}

@@ -27,6 +27,8 @@ class RejillasMarcoDatos : public QObject, public zel::MarcoRejillas {
   void GrabarPaginaActual() override;
   void OcultarPanelesAjenos() override;
   void ActualizarPref() override;
+  // The find dialog, while shown, is titled after the current column.
+  void ActualizarTituloBuscar() override;
 
  private:
   TMarcoDatos& marco_;
