@@ -13,7 +13,8 @@
 #include <QVBoxLayout>
 
 #include "app/ComponerPreferencia.h"
-#include "dataentry/PrefEnEdicion.h"
+#include "dataentry/forms/FormPref.h"
+#include "dataentry/forms/PanelPrefMarco.h"
 #include "model/Modelo.h"
 #include "platform/core/Cp1252.h"
 #include "platform/widgets/TraducirForm.h"
@@ -221,8 +222,11 @@ void TFormPrefAsist::FijarMuestra(const std::string& texto) {
 std::string TFormPrefAsist::Muestra() const { return zel::cp1252::fromUnicode(muestra_->text()); }
 
 void AbrirAsistentePref(QWidget* principal) {
+  // The wizard composes the text of the block the editor has in hand.
+  TFormPref* editor = FormPref();
+  if (editor == nullptr) return;
   TFormPrefAsist asistente(principal);
   zel::TraducirForm(&asistente);
-  asistente.FijarMuestra(zel::prefEnEdicion().Texto());
-  if (asistente.exec() == QDialog::Accepted) zel::prefEnEdicion().Aplicar(asistente.Muestra());
+  asistente.FijarMuestra(editor->TextoActual());
+  if (asistente.exec() == QDialog::Accepted) editor->AplicarTextoAsistente(asistente.Muestra());
 }

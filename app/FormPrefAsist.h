@@ -46,6 +46,6 @@ class TFormPrefAsist : public QDialog {
   QLineEdit* muestra_ = nullptr;
 };
 
-// "Asistente" of the preference editor: the wizard over the editor's text
-// (dataentry/PrefEnEdicion.h), which takes the composed text on OK.
+// "Asistente" of the preference editor: the wizard over the text of the
+// editor's current block, which takes the composed text on OK.
 void AbrirAsistentePref(QWidget* principal);

@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QTimer>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,8 @@
 #include "app/MainForm.h"
 #include "app/MenusPrincipales.h"
 #include "app/PasosAsistenteGenerar.h"
+#include "dataentry/forms/FormPref.h"
+#include "dataentry/forms/PanelPrefMarco.h"
 #include "generation/GenerarDialogo.h"
 #include "generation/ProfIndet.h"
 #include "model/Carpetas.h"
@@ -34,7 +38,9 @@
 #include "storage/ModuloDatos.h"
 #include "storage/NombreCentro.h"
 #include "storage/TablasTrabajo.h"
+#include "tests/dataentry/forms/MarcoDatosPrueba.h"
 #include "tests/support/ConstructorEscuela.h"
+#include "tests/support/ScriptedScreen.h"
 
 namespace zel {
 namespace {
@@ -230,6 +236,8 @@ TEST(AsistenteGenerarVentana, TheThirdStepGeneratesWithTheChosenModeAndLevel) {
   e.profesor("P1");
   e.linea("MAT", "1A", "P1", "", "3", "111");
   DocumentoCargado = 1;
+  ScriptedScreen pantalla;  // over the main window's own
+  pantalla.expectMessage("COMPROBACIONES", Answer::No);
   DialogoQueRegistra dialogo;
   Instalacion<VentanaGenerar, FijarVentanaGenerar> instalado(&dialogo);
   QTimer::singleShot(0, [] {
@@ -291,13 +299,15 @@ TEST(PrefAsist, TheDayBoxesExcludeEachOtherAndFollowTheWeek) {
 TEST(AsistenteEntrarDatos, EachStepShowsOnlyItsPageAndClosingGivesEverythingBack) {
   QTemporaryDir programa;
   FijarDirPrograma(programa.path().toStdString());
+  // The program's language file holds the text of step 6 only.
+  std::ofstream(programa.filePath("Castellano.IDI").toStdString())
+      << "[AsistenteEntrarDatos]\nLTextoAsig=Una l\xEDnea por asignatura.\n";
   ASSERT_EQ(CrearTablas(), 1);
   TDataMod datos;
   TMainForm form(&datos);
   ASSERT_TRUE(form.preparada());
   form.show();
   form.MostrarMarcoDatos(0);
-  IdiomaDePrueba idioma("[AsistenteEntrarDatos]\nLTextoAsig=Una l\xEDnea por asignatura.\n");
   EjecutarComando("AbrirAsistenteEntrarDatos");
   TFormAsistenteEntrarDatos* guia = TFormAsistenteEntrarDatos::Actual();
   ASSERT_NE(guia, nullptr);
@@ -341,6 +351,53 @@ TEST(AsistenteEntrarDatos, EachStepShowsOnlyItsPageAndClosingGivesEverythingBack
   EXPECT_TRUE(form.Menus().MenuDatosMostrado());
   EXPECT_FALSE(form.findChild<QWidget*>("SpeedBarInicio")->isHidden());
   EXPECT_EQ(datos.CargandoDatos, 0);
+}
+
+// The wizard over the editor's current block: what OK hands back is applied.
+class AsistentePrefEnEditor : public prueba::MarcoDatosPrueba {
+ protected:
+  void SetUp() override {
+    MarcoDatosPrueba::SetUp();
+    e_ = std::make_unique<ConstructorEscuela>();
+    e_->asignatura("MAT");
+    e_->grupo("1A");
+    e_->profesor("T1");
+    e_->linea("MAT", "1A", "T1", "", "3", "111");
+    ASSERT_EQ(e_->claves(), 1);
+    Crear().activateWindow();
+    marco_->CambiarPagina(PaginaMarco::Profes);
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    ASSERT_NE(FormPref(), nullptr);
+    FormPref()->Editor().Entrar(ClasePref::Prof, true);
+  }
+  // Runs the wizard, `enElAsistente` on its window, and closes it with `boton`.
+  void Asistente(std::function<void(TFormPrefAsist&)> enElAsistente, const char* boton) {
+    QTimer::singleShot(0, [enElAsistente, boton] {
+      auto* asistente = qobject_cast<TFormPrefAsist*>(QApplication::activeModalWidget());
+      ASSERT_NE(asistente, nullptr);
+      enElAsistente(*asistente);
+      QTest::mouseClick(asistente->findChild<QPushButton*>(boton), Qt::LeftButton);
+    });
+    AbrirAsistentePref(nullptr);
+  }
+  std::unique_ptr<ConstructorEscuela> e_;
+};
+
+TEST_F(AsistentePrefEnEditor, OkHandsTheSampleToTheEditorAndCancelNothing) {
+  std::string abierto;
+  Asistente(
+      [&abierto](TFormPrefAsist& a) {
+        abierto = a.Muestra();
+        a.BAnadirClick();  // x on every day, 0 to NumHoras
+      },
+      "BOK");
+  EXPECT_EQ(abierto, "") << "the teacher had no preference text";
+  EXPECT_EQ(FormPref()->TextoActual(), TextoCanonico("x(0,6)"));
+  EXPECT_NE(std::string(Profes[0].CodigoPref), "");
+  Asistente([](TFormPrefAsist& a) { a.BBorrarClick(); }, "BCancelar");
+  EXPECT_EQ(FormPref()->TextoActual(), TextoCanonico("x(0,6)")) << "Cancel changes nothing";
+  Asistente([](TFormPrefAsist& a) { a.BBorrarClick(); }, "BOK");
+  EXPECT_EQ(FormPref()->TextoActual(), "") << "Borrar then OK hands an empty text";
 }
 
 }  // namespace
