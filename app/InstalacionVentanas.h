@@ -17,7 +17,9 @@
 #include <QMainWindow>
 #include <memory>
 
+#include "app/DialogosShell.h"
 #include "app/FabricasVistas.h"
+#include "app/FormAsistenteGenerar.h"
 #include "generation/forms/FormParaGen.h"
 #include "generation/forms/FormVerCambios.h"
 #include "model/Seams.h"
@@ -74,6 +76,8 @@ class InstalacionVentanas {
   Instalacion<FileChooser, setFileChooser> electorInstalado_{&elector_};
   Instalacion<int(), FijarDialogoParametrosGenerales> parametrosInstalados_{
       &DialogoParametrosGeneralesQt};
+  Instalacion<void(QWidget*, int), FijarDialogoAsistenteGenerar> asistenteGenerarInstalado_{
+      &MostrarFormAsistenteGenerar};
   VentanaCambiosQt cambios_;
   Instalacion<VentanaCambios, FijarVentanaCambios> cambiosInstalado_{&cambios_};
   std::unique_ptr<ServiciosAlmacen> almacen_;

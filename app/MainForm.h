@@ -74,6 +74,10 @@ class TMainForm : public QMainWindow, public zel::ServiciosShell, public zel::Ve
   void ReiniciarErrores() override;
   void MarcarReorganizarAutomatico(bool marcado) override;
   bool AsistenteActivo() const override { return asistenteActivo_ != 0; }
+  // The level and box of the generation wizard while it shows; hiding it
+  // once the generation dialog has taken them.
+  zel::EleccionAsistente NivelAsistenteGenerar() const override;
+  void OcultarAsistente() override;
   void MSalvarDatosClick() override;
   // Hides the data view's find-and-replace window (when the data view has one).
   void OcultarBuscarMarcoDatos();
