@@ -31,8 +31,8 @@ void EnchufarPaginaAsig(TMarcoDatos& marco) {
     if (QMenu* menu = marco.PopupMenu1())
       if (auto* filtro = menu->findChild<QAction*>("MFiltro")) filtro->trigger();
   };
-  FijarSaltoError("ASIG", [](TMarcoDatos& m, int linea, int) {
+  FijarSaltoError("ASIG", [](TMarcoDatos& m, int linea, int item) {
     if (zel::PaginaAsig* asig = PaginaAsigDe(m))
-      asig->SaltoError(linea, m.PaginaActual() != PaginaMarco::Asig);
+      asig->SaltoError(linea, m.PaginaActual() != PaginaMarco::Asig, item);
   });
 }

@@ -9,7 +9,7 @@ QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
   QWidget* editor = makeEditor(parent, option, index);
   // The editor's parent is the grid's viewport.
   if (editor && parent)
-    if (auto* grid = qobject_cast<Grid*>(parent->parentWidget())) grid->adoptEditor(editor);
+    if (auto* grid = qobject_cast<Grid*>(parent->parentWidget())) grid->adoptEditor(editor, index);
   return editor;
 }
 

@@ -62,7 +62,7 @@ TEST_F(PaginaAsigPrueba, ATypedSessionsTextIsNeverReplaced) {
   Escribir(fila, "NHORAS", "4");
   Tab();
   EXPECT_EQ(Celda(fila, "SESI"), "111");
-  EXPECT_STREQ(Lineas[0].NHORAS, "34");
+  EXPECT_STREQ(Lineas[0].NHORAS, "4");  // typing into the cell replaced its "3"
 }
 
 TEST_F(PaginaAsigPrueba, ADoubleQuoteTypedInTheHoursOfANewLineIsAHalf) {
@@ -82,24 +82,40 @@ TEST_F(PaginaAsigPrueba, ADoubleQuoteTypedInTheHoursOfANewLineIsAHalf) {
   EXPECT_STREQ(Lineas[id].SESI, "11\xBD");
 }
 
-TEST_F(PaginaAsigPrueba, TheKeyFilterActsInTheGrid) {
-  Fila(3, {{"NHORAS", ""}, {"SESI", ""}});
-  const int fila = FilaDeLinea(3);
-  Escribir(fila, "SESI", "1 (1.");
-  Tab();
-  EXPECT_EQ(Celda(fila, "SESI"), "11.");
-  Escribir(fila, "SESICON", "(1)");
-  Tab();
-  EXPECT_EQ(Celda(fila, "SESICON"), "(1)");
-  Escribir(fila, "EDIFICIO", "B");
-  Tab();  // on to NALUM, whose editor takes the keys at once
-  ASSERT_EQ(Rejilla().CurrentField(), "NALUM");
-  QTest::keyClicks(QApplication::focusWidget(), "2x5");
-  Procesar();
-  Tab();
-  EXPECT_EQ(Celda(fila, "EDIFICIO"), "B");
-  EXPECT_EQ(Lineas[3].EDIFICIO, 'B');
-  EXPECT_EQ(Celda(fila, "NALUM"), "25");
+// Numbers are never turned into other numbers: each value typed is either
+// stored as the planner sees it (hours with a decimal half read as the half
+// mark) or refused with a message, the cell and the line keeping their value.
+TEST_F(PaginaAsigPrueba, TypedNumbersAreStoredAsSeenOrRefused) {
+  struct Caso {
+    const char* campo;
+    QString teclas;
+    const char* guardado;  // nullptr: refused, the old value stays
+  } casos[] = {
+      {"NHORAS", "1,5", "1\xBD"}, {"NHORAS", "1.5", "1\xBD"}, {"NHORAS", "2" + kComillas, "2\xBD"},
+      {"NHORAS", "-3", nullptr},   {"NHORAS", "1,3", nullptr},  {"NHORAS", "12", "12"},
+      {"NALUM", "-5", nullptr},    {"NALUM", "2x5", nullptr},   {"NALUM", "25", "25"},
+      {"NCON", "1000", nullptr},   {"NCON", "7", "007"},        {"NIVELCON", "21", nullptr},
+      {"NIVELCON", "12", "12"},    {"SESI", "(1)", nullptr},    {"SESI", "1 (1.", nullptr},
+      {"SESI", "11.", "11."},      {"SESICON", "(1)", "(1)"},   {"EDIFICIO", "B", "B"},
+  };
+  for (const Caso& k : casos) {
+    Fila(3, {{"NHORAS", "1"}, {"NALUM", "30"}, {"NCON", ""}, {"NIVELCON", ""}, {"SESI", "1"}});
+    const int fila = FilaDeLinea(3);
+    const std::string antes = Celda(fila, k.campo);
+    const std::size_t mensajes = pantalla_.messages().size();
+    Escribir(fila, k.campo, k.teclas);
+    Tab();
+    const std::string caso = std::string(k.campo) + " " + k.teclas.toStdString();
+    if (k.guardado != nullptr) {
+      EXPECT_EQ(Celda(fila, k.campo), k.guardado) << caso;
+      EXPECT_EQ(pantalla_.messages().size(), mensajes) << caso;
+    } else {
+      EXPECT_EQ(Celda(fila, k.campo), antes) << caso;
+      EXPECT_EQ(pantalla_.messages().size(), mensajes + 1) << caso;
+    }
+  }
+  EXPECT_STREQ(Lineas[3].SESI, "1");
+  EXPECT_EQ(Lineas[3].NALUM, 30);
 }
 
 TEST_F(PaginaAsigPrueba, TheBoxesFilterByEachColumn) {
