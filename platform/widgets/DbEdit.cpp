@@ -69,7 +69,12 @@ bool DbEdit::Store() {
   if (v && !v->storable(text())) return false;
   if (c->state() == dbf::CursorState::Browse && !c->edit()) return false;
   setModified(false);
-  return c->setFieldString(field_, cp1252::fromUnicode(text()));
+  const std::string typed = cp1252::fromUnicode(text());
+  const bool stored = c->setFieldString(field_, typed);
+  // A handler of the change may have put another value back (a refused
+  // rename): the box shows what the field holds.
+  if (c->isOpen() && c->fieldAsString(field_) != typed) Reload();
+  return stored;
 }
 
 }  // namespace zel
