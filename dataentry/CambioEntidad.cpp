@@ -1,10 +1,9 @@
 #include "dataentry/CambioEntidad.h"
 
-#include "dataentry/RevisionAbreviatura.h"
-
 #include "dataentry/NucleoMarco.h"
 #include "dataentry/PuenteComun.h"
 #include "dataentry/PuenteEntidades.h"
+#include "dataentry/RevisionAbreviatura.h"
 #include "model/Claves.h"
 #include "model/HorasClase.h"
 #include "model/Modelo.h"

@@ -59,7 +59,7 @@ void NormalizarTextoRejilla(const std::string& campo, std::string& texto) {
 }
 
 std::string CampoDeErrorAsig(int item) {
-  static const char* const kCampos[] = {"ASIG", "GRUP", "PROF",    "AULA0",  "NHORAS",
+  static const char* const kCampos[] = {"ASIG", "GRUP", "PROF", "AULA0",  "NHORAS",
                                         "SESI", "TIPO", "NCON", "SESICON"};
   if (item < 0 || item >= static_cast<int>(std::size(kCampos))) return "EDIFICIO";
   return kCampos[item];

@@ -484,9 +484,9 @@ void Grid::adoptEditor(QWidget* editor, const QModelIndex& index) {
   if (line != editor) line->installEventFilter(this);
   auto* delegate = qobject_cast<CellDelegate*>(itemDelegateForIndex(index));
   const dbf::Cursor* c = source_.cursor();
-  const int at = c && index.isValid() ? c->fieldIndex(Columns()[static_cast<std::size_t>(
-                                            index.column())].field)
-                                      : -1;
+  const int at = c && index.isValid()
+                     ? c->fieldIndex(Columns()[static_cast<std::size_t>(index.column())].field)
+                     : -1;
   if (at >= 0 && (!delegate || delegate->LimitsWidth())) {
     const dbf::FieldDef& def = c->fieldDefs()[static_cast<std::size_t>(at)];
     if (def.type == 'C' && def.width > 0) line->setMaxLength(def.width);

@@ -161,7 +161,7 @@ class Grid : public QTableView {
   DataTableModel* model_;
   QPointer<QWidget> editor_;
   QPersistentModelIndex editorIndex_;  // the cell editor_ edits
-  QTableView* frozen_ = nullptr;  // the fixed columns, over the left edge
+  QTableView* frozen_ = nullptr;       // the fixed columns, over the left edge
   std::vector<dbf::Bookmark> selected_;
   int fixedCols_ = 0;
   int keptColumn_ = -1;  // the current column across a reset of the rows

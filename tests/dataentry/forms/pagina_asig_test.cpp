@@ -92,11 +92,11 @@ TEST_F(PaginaAsigPrueba, TypedNumbersAreStoredAsSeenOrRefused) {
     const char* guardado;  // nullptr: refused, the old value stays
   } casos[] = {
       {"NHORAS", "1,5", "1\xBD"}, {"NHORAS", "1.5", "1\xBD"}, {"NHORAS", "2" + kComillas, "2\xBD"},
-      {"NHORAS", "-3", nullptr},   {"NHORAS", "1,3", nullptr},  {"NHORAS", "12", "12"},
-      {"NALUM", "-5", nullptr},    {"NALUM", "2x5", nullptr},   {"NALUM", "25", "25"},
-      {"NCON", "1000", nullptr},   {"NCON", "7", "007"},        {"NIVELCON", "21", nullptr},
-      {"NIVELCON", "12", "12"},    {"SESI", "(1)", nullptr},    {"SESI", "1 (1.", nullptr},
-      {"SESI", "11.", "11."},      {"SESICON", "(1)", "(1)"},   {"EDIFICIO", "B", "B"},
+      {"NHORAS", "-3", nullptr},  {"NHORAS", "1,3", nullptr}, {"NHORAS", "12", "12"},
+      {"NALUM", "-5", nullptr},   {"NALUM", "2x5", nullptr},  {"NALUM", "25", "25"},
+      {"NCON", "1000", nullptr},  {"NCON", "7", "007"},       {"NIVELCON", "21", nullptr},
+      {"NIVELCON", "12", "12"},   {"SESI", "(1)", nullptr},   {"SESI", "1 (1.", nullptr},
+      {"SESI", "11.", "11."},     {"SESICON", "(1)", "(1)"},  {"EDIFICIO", "B", "B"},
   };
   for (const Caso& k : casos) {
     Fila(3, {{"NHORAS", "1"}, {"NALUM", "30"}, {"NCON", ""}, {"NIVELCON", ""}, {"SESI", "1"}});
@@ -116,6 +116,54 @@ TEST_F(PaginaAsigPrueba, TypedNumbersAreStoredAsSeenOrRefused) {
   }
   EXPECT_STREQ(Lineas[3].SESI, "1");
   EXPECT_EQ(Lineas[3].NALUM, 30);
+}
+
+// Typing into a cell that is not being edited replaces its text; Escape
+// leaves the editor with the stored value, and the next key starts afresh.
+TEST_F(PaginaAsigPrueba, TypingReplacesACellAndEscapeRestoresIt) {
+  const int fila = FilaDeLinea(0);
+  Escribir(fila, "SESI", "21");
+  Tab();
+  EXPECT_EQ(Celda(fila, "SESI"), "21");  // not "11121"
+  EXPECT_STREQ(Lineas[0].SESI, "21");
+
+  IrA(fila, "NHORAS");
+  QTest::keyClicks(QApplication::focusWidget(), "5");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  Procesar();
+  EXPECT_EQ(QApplication::focusWidget(), &Rejilla());  // no editor open
+  EXPECT_EQ(Rejilla().CurrentField(), "NHORAS");
+  EXPECT_EQ(Celda(fila, "NHORAS"), "3");
+  EXPECT_STREQ(Lineas[0].NHORAS, "3");
+  QTest::keyClicks(&Rejilla(), "2");
+  Procesar();
+  Tab();
+  EXPECT_EQ(Celda(fila, "NHORAS"), "2");
+}
+
+// With the lookup editor of a room open (and typed into) on one row, a
+// click on another row's teacher cell stores the room and makes that cell,
+// and only it, current: what is typed next is the teacher.
+TEST_F(PaginaAsigPrueba, TypedTextReachesOnlyTheClickedCell) {
+  IrA(FilaDeLinea(3), "AULA0");
+  QTest::keyClicks(QApplication::focusWidget(), "B2");
+  const QModelIndex prof = Rejilla().model()->index(FilaDeLinea(1), Columna("PROF"));
+  QTest::mouseClick(Rejilla().viewport(), Qt::LeftButton, Qt::NoModifier,
+                    Rejilla().visualRect(prof).center());
+  Procesar();
+  EXPECT_EQ(Rejilla().currentIndex(), prof);
+  EXPECT_EQ(Rejilla().CurrentField(), "PROF");
+  int editores = 0;
+  for (QLineEdit* e : Rejilla().viewport()->findChildren<QLineEdit*>())
+    if (e->isVisible()) ++editores;
+  EXPECT_EQ(editores, 1);
+  QTest::keyClicks(QApplication::focusWidget(), "P2");
+  Tab();
+  EXPECT_EQ(Celda(FilaDeLinea(1), "PROF"), "P2");
+  EXPECT_EQ(Celda(FilaDeLinea(1), "AULA0"), "");
+  EXPECT_EQ(Celda(FilaDeLinea(3), "AULA0"), "B2");
+  EXPECT_STREQ(Lineas[1].PROF, "P2");
+  EXPECT_STREQ(Lineas[3].AULA0, "B2");
 }
 
 TEST_F(PaginaAsigPrueba, TheBoxesFilterByEachColumn) {
@@ -365,6 +413,14 @@ TEST_F(PaginaAsigPrueba, TheErrorJumpDropsTheFilterAndCountsInThePagesOrder) {
   EXPECT_EQ(M().TablaAsig.fieldAsString("N"), "4");
   EXPECT_EQ(M().TablaAsig.fieldAsInt("ID"), 2);  // LEN, LEN, MAT, MAT: the fourth
   EXPECT_EQ(Rejilla().CurrentField(), "EDIFICIO");
+  // The column an error names by its ITEM becomes current.
+  for (auto [item, campo] : {std::pair{0, "ASIG"}, std::pair{2, "PROF"}, std::pair{5, "SESI"},
+                             std::pair{4, "NHORAS"}, std::pair{8, "SESICON"}}) {
+    pagina_->SaltoError(1, false, item);
+    Procesar();
+    EXPECT_EQ(Rejilla().CurrentField(), campo) << item;
+    EXPECT_EQ(M().TablaAsig.fieldAsString("N"), "2");
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QTest>
 #include <cstring>
@@ -198,6 +199,20 @@ TEST_F(PaginaNomAsgTest, AUsedAbbreviationIsNeverEmptiedNorRepeatedUnasked) {
   const QString largo(200, QLatin1Char('x'));
   Escribir(rejilla.grid(), rejilla.fila("REL"), "NOMBRE", largo);
   EXPECT_EQ(TextoDe(NomAsignaturas[2].NOMBRE), std::string(80, 'x'));
+
+  // A block pasted into the cell is stored on one line.
+  QApplication::clipboard()->setText("Religi\u00F3n\tcat\u00F3lica\n1\u00BA");
+  Grid& grid = rejilla.grid();
+  grid.setCurrentIndex(
+      grid.model()->index(rejilla.fila("REL"), grid.dataModel().columnOfField("NOMBRE")));
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(TextoDe(NomAsignaturas[2].NOMBRE), "Religi\xF3n cat\xF3lica 1\xBA");
+  EXPECT_EQ(grid.dataModel().cellText(rejilla.fila("REL"), "NOMBRE"),
+            "Religi\xF3n cat\xF3lica 1\xBA");
 }
 
 TEST_F(PaginaNomAsgTest, AnActivityInUseCannotBeSwitchedOff) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTabWidget>
@@ -214,6 +215,29 @@ TEST_F(PaginasEntidadesTest, AnAbbreviationLinesUseIsNeverEmptiedNorRepeatedUnas
     EXPECT_TRUE(guardado() == antes) << "the saved document changed";
   }
   EXPECT_EQ(M().TablaProf.recordCount(), 3);
+}
+
+// The name box stops at the field's width as it is typed (what the planner
+// sees is what is stored), and a pasted block keeps no tab or line break.
+TEST_F(PaginasEntidadesTest, ANameIsStoredAsTypedOnOneLineWithinItsField) {
+  Ir(Boton::Next);  // T1
+  auto* nombre = Hijo<DbEdit>("wwDBEditNomProf");
+  nombre->setFocus();
+  nombre->selectAll();
+  QTest::keyClicks(nombre, QString(200, QLatin1Char('x')));
+  QTest::keyClick(nombre, Qt::Key_Return);
+  Settle();
+  EXPECT_EQ(nombre->text(), QString(80, QLatin1Char('x')));
+  EXPECT_EQ(std::string(Profes[0].NOMBRE), std::string(80, 'x'));
+
+  QApplication::clipboard()->setText(QString::fromUtf8("Ana\tBel\u00E9n\r\nRuiz"));
+  nombre->setFocus();
+  nombre->selectAll();
+  QTest::keyClick(nombre, Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClick(nombre, Qt::Key_Return);
+  Settle();
+  EXPECT_EQ(M().TablaProf.fieldAsString("NOMBRE"), "Ana Bel\xE9n  Ruiz");
+  EXPECT_STREQ(Profes[0].NOMBRE, "Ana Bel\xE9n  Ruiz");
 }
 
 TEST_F(PaginasEntidadesTest, SortButtonsAndMovesPutTheFocusInTheNumberOrAbbreviation) {

@@ -243,7 +243,9 @@ TEST_F(GridMaskTest, MaskedEditorsAndTheKeyCallback) {
   };
   const Caso casos[] = {
       {"NHORAS", "2\"", "2\xBD", nullptr},
-      {"NHORAS", "2a", "2\xBD", "el valor \xAB" "2a\xBB no es v\xE1lido"},
+      {"NHORAS", "2a", "2\xBD",
+       "el valor \xAB"
+       "2a\xBB no es v\xE1lido"},
       {"NHORAS", "1234", "2\xBD", "el valor tiene 4 caracteres y la columna admite 3"},
       {"SESI", "2 2", "", "no es v\xE1lido"},
       {"SESI", "1(1)", "", "no es v\xE1lido"},
