@@ -23,10 +23,19 @@ std::string Texto(const char (&campo)[N]) {
   return SinBlancosFinales(std::string(campo, strnlen(campo, N)));
 }
 
-// Puts the record's abbreviation back into the row, without the data-change
-// handlers reading the row again.
-void Restaurar(dbf::Cursor& tabla, const std::string& anterior) {
+// Puts the record's abbreviation back into row `fila`, without the
+// data-change handlers reading the row again. While the question was shown
+// the data view may have posted the row (the focus left the page for the
+// message box): the row is then put in edit and posted again.
+void Restaurar(dbf::Cursor& tabla, dbf::Bookmark fila, const std::string& anterior) {
   BanderaTemporal cargando(DataMod->CargandoDatos, 1);
+  if (tabla.state() == dbf::CursorState::Browse) {
+    if (tabla.bookmark() != fila && !tabla.gotoBookmark(fila)) return;
+    if (!tabla.edit()) return;
+    tabla.setFieldString("ABREV", anterior);
+    (void)tabla.post();
+    return;
+  }
   tabla.setFieldString("ABREV", anterior);
 }
 
@@ -80,17 +89,19 @@ RevisionAbrev RevisarAbrevNomAsg(dbf::Cursor& tabla) {
   if (anterior.empty() || nueva == anterior) return RevisionAbrev::Sigue;
   if (nueva.empty()) {
     if (!NomAsigUsada(id)) return RevisionAbrev::Sigue;
+    const dbf::Bookmark fila = tabla.bookmark();
     const bool borrar = PreguntarBorrarUsada();
-    Restaurar(tabla, anterior);
+    Restaurar(tabla, fila, anterior);
     return borrar ? RevisionAbrev::Borrar : RevisionAbrev::Conserva;
   }
   for (int i = 0; i < NumNomAsig && i < CapNomAsig; ++i) {
     if (i == id || NomAsignaturas[i].ID == SIN_VALOR || Texto(NomAsignaturas[i].ABREV) != nueva)
       continue;
+    const dbf::Bookmark fila = tabla.bookmark();
     if (PreguntarRepetida(Traducir("SAsig", "Asig", TextoMensaje), nueva,
                           Texto(NomAsignaturas[i].NOMBRE)))
       return RevisionAbrev::Sigue;
-    Restaurar(tabla, anterior);
+    Restaurar(tabla, fila, anterior);
     return RevisionAbrev::Conserva;
   }
   return RevisionAbrev::Sigue;
@@ -105,7 +116,7 @@ RevisionAbrev RevisarAbrevEntidad(ClaseEntidad clase, dbf::Cursor& tabla) {
   if (anterior.empty() || nueva == anterior) return RevisionAbrev::Sigue;
   if (nueva.empty()) {
     if (!EntidadEnUso(clase, id)) return RevisionAbrev::Sigue;
-    Restaurar(tabla, anterior);
+    Restaurar(tabla, tabla.bookmark(), anterior);
     return RevisionAbrev::Borrar;
   }
   const int cuenta = CuentaDe(clase);
@@ -123,9 +134,10 @@ RevisionAbrev RevisarAbrevEntidad(ClaseEntidad clase, dbf::Cursor& tabla) {
         clave = "SAula", espanol = "Aula", nombre = Texto(entidades[i].NOMBRE);
         break;
     }
+    const dbf::Bookmark fila = tabla.bookmark();
     if (PreguntarRepetida(Traducir(clave, espanol, TextoMensaje), nueva, nombre))
       return RevisionAbrev::Sigue;
-    Restaurar(tabla, anterior);
+    Restaurar(tabla, fila, anterior);
     return RevisionAbrev::Conserva;
   }
   return RevisionAbrev::Sigue;

@@ -367,7 +367,16 @@ void Grid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 }
 
 void Grid::commitData(QWidget* editor) {
-  if (editor == editor_ && !acceptEditorText(editor)) return;
+  // The message of a refusal takes the focus from the editor, and the
+  // delegate commits again on that focus loss: that nested commit stores
+  // nothing.
+  if (checking_) return;
+  if (editor == editor_) {
+    checking_ = true;
+    const bool accepted = acceptEditorText(editor);
+    checking_ = false;
+    if (!accepted) return;
+  }
   QTableView::commitData(editor);
 }
 

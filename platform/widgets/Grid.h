@@ -170,6 +170,7 @@ class Grid : public QTableView {
   bool syncing_ = false;
   bool movingCurrent_ = false;  // Qt closes the old editor as the current cell moves
   bool escaped_ = false;        // Escape left the editor: none opens until a key or a move
+  bool checking_ = false;       // a typed value is being checked (its message may be showing)
 };
 
 }  // namespace zel
