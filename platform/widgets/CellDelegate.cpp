@@ -13,6 +13,18 @@ QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
   return editor;
 }
 
+QStyleOptionViewItem CellDelegate::shownOption(const QStyleOptionViewItem& option) {
+  QStyleOptionViewItem shown = option;
+  if (option.widget != nullptr && !option.widget->hasFocus())
+    shown.state &= ~QStyle::State_Selected;
+  return shown;
+}
+
+void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                         const QModelIndex& index) const {
+  QStyledItemDelegate::paint(painter, shownOption(option), index);
+}
+
 QWidget* CellDelegate::makeEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                   const QModelIndex& index) const {
   return QStyledItemDelegate::createEditor(parent, option, index);

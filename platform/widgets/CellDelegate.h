@@ -37,6 +37,13 @@ class CellDelegate : public QStyledItemDelegate {
   }
   virtual bool LimitsWidth() const { return true; }
 
+  // One cell looks current at a time: a grid without the focus (its
+  // editor, the record form or another grid has it) paints no cell as
+  // selected.
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override;
+  static QStyleOptionViewItem shownOption(const QStyleOptionViewItem& option);
+
  protected:
   virtual QWidget* makeEditor(QWidget* parent, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const;
