@@ -213,6 +213,13 @@ TEST_F(PaginaNomAsgTest, AUsedAbbreviationIsNeverEmptiedNorRepeatedUnasked) {
   EXPECT_EQ(TextoDe(NomAsignaturas[2].NOMBRE), "Religi\xF3n cat\xF3lica 1\xBA");
   EXPECT_EQ(grid.dataModel().cellText(rejilla.fila("REL"), "NOMBRE"),
             "Religi\xF3n cat\xF3lica 1\xBA");
+
+  // Yes to the question deletes the name, as its delete does.
+  pantalla_.expectMessage("Hay asignaturas que usan este nombre", Answer::Yes);
+  Escribir(grid, rejilla.fila("MAT"), "ABREV", "");
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  EXPECT_EQ(rejilla.fila("MAT"), -1);
+  EXPECT_EQ(NomAsignaturas[0].ID, SIN_VALOR);
 }
 
 TEST_F(PaginaNomAsgTest, AnActivityInUseCannotBeSwitchedOff) {
