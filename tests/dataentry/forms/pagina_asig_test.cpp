@@ -13,6 +13,7 @@
 #include "model/Validacion.h"
 #include "platform/widgets/FilterDialog.h"
 #include "platform/widgets/LookupDialogDelegate.h"
+#include "storage/Documento.h"
 #include "tests/dataentry/forms/PaginaAsigPrueba.h"
 
 namespace zel {
@@ -102,6 +103,7 @@ TEST_F(PaginaAsigPrueba, TypedNumbersAreStoredAsSeenOrRefused) {
     Fila(3, {{"NHORAS", "1"}, {"NALUM", "30"}, {"NCON", ""}, {"NIVELCON", ""}, {"SESI", "1"}});
     const int fila = FilaDeLinea(3);
     const std::string antes = Celda(fila, k.campo);
+    const std::string documento = ImagenDocumento();
     const std::size_t mensajes = pantalla_.messages().size();
     Escribir(fila, k.campo, k.teclas);
     Tab();
@@ -112,6 +114,7 @@ TEST_F(PaginaAsigPrueba, TypedNumbersAreStoredAsSeenOrRefused) {
     } else {
       EXPECT_EQ(Celda(fila, k.campo), antes) << caso;
       EXPECT_EQ(pantalla_.messages().size(), mensajes + 1) << caso;
+      EXPECT_TRUE(ImagenDocumento() == documento) << caso << ": the saved document changed";
     }
   }
   EXPECT_STREQ(Lineas[3].SESI, "1");
