@@ -3,6 +3,7 @@
 #include "dataentry/NucleoMarco.h"
 #include "dataentry/PuenteComun.h"
 #include "dataentry/PuenteEntidades.h"
+#include "dataentry/RevisionAbreviatura.h"
 #include "model/Claves.h"
 #include "model/HorasClase.h"
 #include "model/Modelo.h"
@@ -174,6 +175,10 @@ CambioFila CambioFilaEntidad(ClaseEntidad clase) {
   if (Marco().TablaMaestra != &tabla || !tabla.isOpen()) return cambio;
   if (tabla.state() == dbf::CursorState::Insert) return cambio;  // the new-record event's
   cambio.atendido = true;
+  // Before the sub-grid follows the row's abbreviation: a refused one is
+  // put back first.
+  if (!tabla.isEmpty() && tabla.modified())
+    cambio.borrarFila = RevisarAbrevEntidad(clase, tabla) == RevisionAbrev::Borrar;
   FiltrarSubRejilla(clase);
   if (DataMod->Sincronizando == 1) return cambio;
   const bool conFilas = !tabla.isEmpty();

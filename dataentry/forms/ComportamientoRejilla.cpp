@@ -83,7 +83,13 @@ void EnlazarRejilla(Grid& rejilla, MarcoRejillas& marco, OpcionesRejilla opcione
   rejilla.onTitleButtonClick = [&marco, &rejilla](const std::string& campo) {
     DBGridTitleButtonClick(marco, rejilla, campo);
   };
-  if (opciones.filtroTeclas) rejilla.onKeyPress = DBGridAsigKeyPress;
+  if (opciones.filtroTeclas) {
+    rejilla.onKeyPress = DBGridAsigKeyPress;
+    rejilla.onCheckText = [](const std::string& campo, std::string& texto) {
+      NormalizarTextoRejilla(campo, texto);
+      return std::string();
+    };
+  }
   if (opciones.seleccion) {
     rejilla.onMouseDown = [&marco, &rejilla](Qt::MouseButton boton, Qt::KeyboardModifiers teclas,
                                              dbf::Bookmark fila) {
