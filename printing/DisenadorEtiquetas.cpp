@@ -135,6 +135,21 @@ void DisenadorEtiquetas::FijarTamanoPanel(int ancho, int alto) {
   ActualizarManijas();
 }
 
+void DisenadorEtiquetas::FijarLineas(int lineas) {
+  lineas_ = std::max(1, lineas);
+  AjustarTamano();
+  update();
+}
+
+void DisenadorEtiquetas::paintEvent(QPaintEvent*) {
+  if (lineas_ <= 1) return;
+  QPainter p(this);
+  p.setPen(QPen(Qt::gray, 1, Qt::DashLine));
+  const QRect primera = panel_->geometry();
+  for (int k = 1; k < lineas_; ++k)
+    p.drawRect(primera.translated(0, k * primera.height()).adjusted(0, 0, -1, -1));
+}
+
 void DisenadorEtiquetas::CargarRanura(int i, const RanuraDiseno& r, const QString& texto) {
   QLabel* e = etiquetas_[i];
   tipos_[i] = r.Tipo;
@@ -245,6 +260,11 @@ void DisenadorEtiquetas::FuenteDeObjetivo() {
 
 void DisenadorEtiquetas::AplicarFuente(const QFont& fuente) {
   objetivo_->setFont(fuente);
+  // The box grows to hold its text in the new font; it never shrinks, so a
+  // size the planner gave stays.
+  const QSize texto = objetivo_->sizeHint();
+  objetivo_->resize(std::max(objetivo_->width(), texto.width()),
+                    std::max(objetivo_->height(), texto.height()));
   ActualizarManijas();
 }
 
@@ -272,7 +292,8 @@ void DisenadorEtiquetas::ActualizarManijas() {
 }
 
 void DisenadorEtiquetas::AjustarTamano() {
-  setMinimumSize(panel_->x() + panel_->width() + kMargen, panel_->y() + panel_->height() + kMargen);
+  setMinimumSize(panel_->x() + panel_->width() + kMargen,
+                 panel_->y() + panel_->height() * lineas_ + kMargen);
   if (width() < minimumWidth() || height() < minimumHeight())
     resize(std::max(width(), minimumWidth()), std::max(height(), minimumHeight()));
   manijas_->setGeometry(rect());
@@ -302,7 +323,10 @@ int DisenadorEtiquetas::Ajusta(int v) const {
 void DisenadorEtiquetas::Pulsar(const QPoint& p) {
   if (esperando_ >= 0) {
     const QPoint enPanel = p - RectEnDisenador(panel_).topLeft();
-    if (panel_->rect().contains(enPanel)) ColocarEn(enPanel);
+    if (panel_->rect().contains(enPanel))
+      ColocarEn(enPanel);
+    else
+      CancelarColocacion();
     return;
   }
   arrastre_ = Arrastre::Nada;
@@ -338,7 +362,10 @@ void DisenadorEtiquetas::Arrastrar(const QPoint& p) {
     r = QRect(izq, arriba, der - izq, abajo - arriba);
   }
   objetivo_->setGeometry(r);
-  if (objetivo_ == panel_) AjustarTamano();
+  if (objetivo_ == panel_) {
+    AjustarTamano();
+    update();
+  }
   ActualizarManijas();
 }
 

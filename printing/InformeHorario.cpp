@@ -11,6 +11,7 @@
 #include "platform/core/Cp1252.h"
 #include "platform/core/Screen.h"
 #include "platform/report/TextMetrics.h"
+#include "printing/ElementosDiseno.h"
 #include "solutions/Colores.h"
 #include "solutions/VistaHorario.h"
 #include "storage/NombreCentro.h"
@@ -22,8 +23,6 @@ namespace {
 using report::Band;
 using report::Item;
 using report::RunControl;
-
-const char* const kPrograma = "ZelTerra R12";
 
 QFont Arial(int puntos, bool negrita = false) {
   QFont f(QStringLiteral("Arial"), puntos);
@@ -105,7 +104,7 @@ void TFormHorario::CrearCabecera() {
     return i;
   };
   labZelterra_ = &etiqueta("LabZelterra", 2, 1);
-  labZelterra_->text = kPrograma;
+  labZelterra_->text = kEtiquetaPrograma;
   labZelterra_->font = Arial(8);
   labCentro_ = &etiqueta("LabCentro", 112, 0);
   labCentro_->font = Arial(10, true);

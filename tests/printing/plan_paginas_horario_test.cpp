@@ -76,6 +76,7 @@ TEST_F(PlanPaginasTest, TimetablesThatFitTwoPerPageAreNeverCutAcrossPages) {
   EXPECT_EQ(plan[2].cabezas, (std::vector<std::string>{"D4"}));
   for (const PaginaPlan& p : plan)
     for (const auto& horas : p.horas) EXPECT_EQ(horas, todas) << "a whole week below its head";
+  EXPECT_EQ(TextosDe(*doc, "LabZelterra").front(), "Zelterra R12");
 }
 
 TEST_F(PlanPaginasTest, ATimetableTallerThanAPageIsCutAtAnHourWithItsHeadRepeated) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
@@ -167,6 +168,28 @@ TEST_F(EdicionQtTest, TheToolbarReachesTheCommandsOfTheActiveView) {
   EXPECT_TRUE(EjecutarComandoDe(vista, "MFijarClick"));
   EXPECT_EQ(MARCA_FIJA, SesionesHorario[s].Marcas);
   EXPECT_TRUE(EjecutarComandoDe(vista, "MCopiarClick"));
+  EXPECT_EQ(s, SesionCelda);
+}
+
+// Copiar is kept enabled on the timetable popup, whatever another view did
+// to the items of that name, and its key copies the session of the cell.
+TEST_F(EdicionQtTest, ThePopupsCopiarIsEnabledAndCtrlCCopiesTheCellsSession) {
+  const int s = e->sesion(e->lin, Celda(0, 1));
+  TMarcoSoluc* vista = Abrir();
+  RejillaHorario& r = *vista->RejillaVista;
+  QAction* copiar = vista->findChild<QAction*>("MCopiar");
+  ASSERT_NE(copiar, nullptr);
+  copiar->setEnabled(false);  // as a data view's edit commands once left it
+  HayErrores = 1;             // no editing, yet copying stays
+  vista->PopupMenuSolPopup();
+  EXPECT_TRUE(copiar->isEnabled());
+  HayErrores = 0;
+  vista->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(vista->window()));
+  QTest::mouseClick(r.viewport(), Qt::LeftButton, {}, Centro(r, 1, 1));
+  r.setFocus();
+  SesionCelda = -1;
+  QTest::keyClick(&r, Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(s, SesionCelda);
 }
 
