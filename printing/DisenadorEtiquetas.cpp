@@ -5,9 +5,11 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 
+#include "model/Traduccion.h"
 #include "platform/core/Cp1252.h"
 #include "printing/OpcionesImpresion.h"
 #include "printing/SelectoresQt.h"
@@ -133,6 +135,7 @@ void DisenadorEtiquetas::FijarTamanoPanel(int ancho, int alto) {
   panel_->resize(ancho, alto);
   AjustarTamano();
   ActualizarManijas();
+  ActualizarAviso();
 }
 
 void DisenadorEtiquetas::FijarLineas(int lineas) {
@@ -142,12 +145,31 @@ void DisenadorEtiquetas::FijarLineas(int lineas) {
 }
 
 void DisenadorEtiquetas::paintEvent(QPaintEvent*) {
-  if (lineas_ <= 1) return;
   QPainter p(this);
   p.setPen(QPen(Qt::gray, 1, Qt::DashLine));
   const QRect primera = panel_->geometry();
   for (int k = 1; k < lineas_; ++k)
     p.drawRect(primera.translated(0, k * primera.height()).adjusted(0, 0, -1, -1));
+  if (aviso_.isEmpty()) return;
+  p.setPen(Qt::red);
+  p.drawText(
+      QPoint(primera.x(), primera.y() + primera.height() * lineas_ + 4 + fontMetrics().ascent()),
+      aviso_);
+}
+
+void DisenadorEtiquetas::ActualizarAviso() {
+  QStringList fuera;
+  for (QLabel* e : etiquetas_)
+    if (!e->isHidden() && !panel_->rect().contains(e->geometry())) fuera << e->text();
+  const QString aviso =
+      fuera.isEmpty()
+          ? QString()
+          : cp1252::toUnicode(Traducir("SElementoRecortado", "No cabe en la celda (se recorta):")) +
+                " " + fuera.join(QStringLiteral(", "));
+  if (aviso == aviso_) return;
+  aviso_ = aviso;
+  AjustarTamano();
+  update();
 }
 
 void DisenadorEtiquetas::CargarRanura(int i, const RanuraDiseno& r, const QString& texto) {
@@ -165,6 +187,7 @@ void DisenadorEtiquetas::CargarRanura(int i, const RanuraDiseno& r, const QStrin
   e->raise();
   FijarObjetivo(nullptr);
   panel_->update();
+  ActualizarAviso();
 }
 
 RanuraDiseno DisenadorEtiquetas::Ranura(int i) const {
@@ -205,6 +228,7 @@ void DisenadorEtiquetas::ColocarEn(const QPoint& enPanel) {
   e->move(enPanel);
   e->show();
   e->raise();
+  ActualizarAviso();
   CancelarColocacion();
   panel_->setFocus();
 }
@@ -247,6 +271,7 @@ int DisenadorEtiquetas::BorrarObjetivo() {
   if (i < 0 || !politica_.Borrable) return -1;
   etiquetas_[i]->hide();
   tipos_[i] = 0;
+  ActualizarAviso();
   FijarObjetivo(nullptr);
   panel_->setFocus();
   return i;
@@ -266,6 +291,7 @@ void DisenadorEtiquetas::AplicarFuente(const QFont& fuente) {
   objetivo_->resize(std::max(objetivo_->width(), texto.width()),
                     std::max(objetivo_->height(), texto.height()));
   ActualizarManijas();
+  ActualizarAviso();
 }
 
 void DisenadorEtiquetas::ActualizarControles() {
@@ -292,8 +318,11 @@ void DisenadorEtiquetas::ActualizarManijas() {
 }
 
 void DisenadorEtiquetas::AjustarTamano() {
-  setMinimumSize(panel_->x() + panel_->width() + kMargen,
-                 panel_->y() + panel_->height() * lineas_ + kMargen);
+  const int aviso = aviso_.isEmpty() ? 0 : fontMetrics().height() + 4;
+  setMinimumSize(std::max(panel_->x() + panel_->width(),
+                          panel_->x() + fontMetrics().horizontalAdvance(aviso_)) +
+                     kMargen,
+                 panel_->y() + panel_->height() * lineas_ + aviso + kMargen);
   if (width() < minimumWidth() || height() < minimumHeight())
     resize(std::max(width(), minimumWidth()), std::max(height(), minimumHeight()));
   manijas_->setGeometry(rect());
@@ -367,6 +396,7 @@ void DisenadorEtiquetas::Arrastrar(const QPoint& p) {
     update();
   }
   ActualizarManijas();
+  ActualizarAviso();
 }
 
 bool DisenadorEtiquetas::eventFilter(QObject* objeto, QEvent* evento) {

@@ -16,7 +16,8 @@
 // at the corners and edge midpoints resize, a drag inside a movable label
 // moves it, both with the left or the right button; with the 8-pixel grid
 // the edges that move snap to it. Font commands act on a label target only;
-// a label whose font grows grows with it, so its text is never clipped.
+// a label whose font grows grows with it, and a label that then reaches
+// past the panel's edges is named in a note below the sample.
 // A press outside the panel while a label waits cancels the placement.
 
 #include <QFrame>
@@ -69,6 +70,9 @@ class DisenadorEtiquetas : public QWidget {
   // as tall as the cell.
   void FijarLineas(int lineas);
   int Lineas() const { return lineas_; }
+  // The note shown below the sample while a label reaches past the panel's
+  // edges (its text would be printed clipped); empty when all fit.
+  const QString& Aviso() const { return aviso_; }
   // Slot i shows `ranura` (visible when it is and its kind is not 0) with
   // `texto`; no control is the target afterwards.
   void CargarRanura(int i, const RanuraDiseno& ranura, const QString& texto);
@@ -114,6 +118,7 @@ class DisenadorEtiquetas : public QWidget {
   void ActualizarManijas();
   void AjustarTamano();
   void AplicarFuente(const QFont& fuente);
+  void ActualizarAviso();
 
   bool rejilla8_;
   QFrame* panel_;
@@ -129,6 +134,7 @@ class DisenadorEtiquetas : public QWidget {
   QWidget* objetivo_ = nullptr;
   int esperando_ = -1;
   int lineas_ = 1;
+  QString aviso_;
   Arrastre arrastre_ = Arrastre::Nada;
   int manija_ = -1;
   QPoint inicio_;

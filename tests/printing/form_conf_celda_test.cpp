@@ -253,10 +253,12 @@ TEST_F(FormConfCeldaTest, TheSampleFollowsTheLinesAPressBesideItReleasesAndFonts
   EXPECT_FALSE(Hijo<QAbstractButton>(form, "BNombreAula")->isChecked());
 
   QLabel* e = d.Etiqueta(0);
+  EXPECT_TRUE(d.Aviso().isEmpty()) << d.Aviso().toStdString();
   ASSERT_TRUE(d.FijarObjetivo(e));
   Hijo<QComboBox>(form, "FontSizeCombo")->setEditText("28");
   EXPECT_GE(e->width(), e->sizeHint().width()) << "the text is not clipped";
   EXPECT_GE(e->height(), e->sizeHint().height());
+  EXPECT_TRUE(d.Aviso().contains(e->text())) << "taller than the cell: said to be clipped";
   Pulsar(form, "BOK");
   EXPECT_EQ(conf.NumLineasCelda, 5);
   EXPECT_GE(RectDe(conf, 0)[3] - RectDe(conf, 0)[1], e->sizeHint().height());
