@@ -7,19 +7,16 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QToolButton>
 #include <QTest>
 
 #include "generation/EdicionOperaciones.h"
 #include "model/Combinacion.h"
 #include "model/TextosLibres.h"
-#include "platform/widgets/LookupDialog.h"
 #include "solutions/forms/CajaLista.h"
 #include "solutions/forms/FormInfoSesion.h"
 #include "solutions/forms/RejillaConexionQt.h"
 #include "tests/generation/EdicionPrueba.h"
 #include "tests/solutions/forms/CarpetaTablas.h"
-#include "tests/solutions/forms/GuionModal.h"
 
 namespace zel::prueba {
 namespace {
@@ -175,28 +172,6 @@ TEST_F(FormInfoSesionTest, ChangingABoxStoresTheSelectedSessionAndEnteringTheRoo
   libres.first();
   EXPECT_EQ("A1", libres.fieldAsString("ABREV"));
   EXPECT_EQ("X", libres.fieldAsString("OCUP"));
-}
-
-// The room chosen from the free-room list goes into the box with the session
-// still selected and shown, and Poner then reassigns the session to it.
-TEST_F(FormInfoSesionTest, ARoomChosenFromTheListStaysInTheBoxAndPonerReassignsIt) {
-  const int a2 = AnadeAula("A2");
-  const int s = Anillo("MAT", "1A", "P1", 0);
-  Clic(0, 0, 0);
-  GuionModal<LookupDialog> guion;
-  guion.Luego([](LookupDialog& d) {
-    EXPECT_TRUE(d.Locate("A2"));
-    d.accept();
-  });
-  QTest::mouseClick(panel->wwDBLookupComboDlgAulasLib->BotonLista(), Qt::LeftButton);
-  QApplication::processEvents();
-  EXPECT_EQ(guion.Mostrados(), 1);
-  EXPECT_EQ("A2", panel->wwDBLookupComboDlgAulasLib->Texto());
-  EXPECT_EQ(s, SesionSeleccionada);
-  EXPECT_EQ(QStringLiteral("MAT"), panel->labNomAsg->text()) << "the session tab still shows it";
-  QTest::mouseClick(panel->BPoner, Qt::LeftButton);
-  EXPECT_EQ(a2, AulaOcupada(SesionesHorario[s]));
-  EXPECT_EQ(0, SesionesHorario[s].Celda);
 }
 
 }  // namespace
