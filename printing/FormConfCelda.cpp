@@ -127,6 +127,7 @@ void TFormConfCelda::CrearControles() {
   spinNLin_ = new QSpinBox(panel1_);
   spinNLin_->setObjectName("SpinNLin");
   spinNLin_->setRange(1, 10);
+  connect(spinNLin_, &QSpinBox::valueChanged, disenador_, &DisenadorEtiquetas::FijarLineas);
   spinDesde_ = new QSpinBox(panel1_);
   spinDesde_->setObjectName("SpinDesde");
   spinHasta_ = new QSpinBox(panel1_);

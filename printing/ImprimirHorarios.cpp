@@ -79,9 +79,9 @@ void ImprimirHorariosIndividuales(const VistaImpresion& vista, QWidget* ventana)
   if (!opciones) return;
   TFormHorario form(vista, *opciones);
   screen().setBusy(true);
-  form.PrepararInformeHorario();
+  const bool cabe = form.PrepararInformeHorario();
   screen().setBusy(false);
-  serviciosImpresion().VistaPrevia(form.QR(), ventana);
+  if (cabe) serviciosImpresion().VistaPrevia(form.QR(), ventana);
 }
 
 void ImprimirHorariosTodos(const VistaImpresion& vista, QWidget* ventana) {

@@ -317,13 +317,14 @@ bool AplicarConfiguracion(TipoConfiguracion tipo, const std::string& bytes) {
   return true;
 }
 
-void LeerConfiguracion(TipoConfiguracion tipo) {
+bool LeerConfiguracion(TipoConfiguracion tipo) {
   if (tipo == ConfGlobal) ConfiguracionPorDefecto();
   const std::string ruta = RutaConfiguracion(tipo);
   std::string bytes;
-  if (!ruta.empty() && std::filesystem::exists(ruta) && readWholeFile(ruta, bytes, nullptr))
-    AplicarConfiguracion(tipo, bytes);
+  const bool aplicada = !ruta.empty() && std::filesystem::exists(ruta) &&
+                        readWholeFile(ruta, bytes, nullptr) && AplicarConfiguracion(tipo, bytes);
   AjustaPaneles();
+  return aplicada;
 }
 
 void SalvarConfiguracion(TipoConfiguracion tipo) {

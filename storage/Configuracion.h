@@ -161,7 +161,8 @@ std::string RutaConfiguracion(TipoConfiguracion tipo);
 // first-run defaults. A file whose signature is not "TALUMA-V" followed by a
 // version letter, or that is too short, is ignored (never deleted). Out of
 // range values are clamped or ignored. The panels are always set at the end.
-void LeerConfiguracion(TipoConfiguracion tipo);
+// True when a settings file was found and applied.
+bool LeerConfiguracion(TipoConfiguracion tipo);
 // Writes a settings file (atomically: a failed write leaves the previous
 // file); a file that cannot be written is skipped without a message.
 void SalvarConfiguracion(TipoConfiguracion tipo);

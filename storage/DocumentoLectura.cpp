@@ -22,6 +22,7 @@
 #include "storage/Historia.h"
 #include "storage/MensajesAlmacen.h"
 #include "storage/NotasAntiguas.h"
+#include "storage/ParametrosGenerales.h"
 #include "storage/PlanDocumento.h"
 
 namespace zel {
@@ -362,7 +363,9 @@ class FormaDelModelo {
 
 int Leer(const std::string& ruta) {
   FormaDelModelo forma;
-  LeerConfiguracion(ConfDocumento);
+  // Without its settings file a document shows every hour of its own day,
+  // not the shown hours left by the first run or the previous document.
+  const bool conAjustes = LeerConfiguracion(ConfDocumento);
   const std::string origen = ruta.empty() ? ArchivoDatos : ruta;
   std::vector<uint8_t> datos;
   if (!CargarArchivo(origen, datos)) {
@@ -378,6 +381,7 @@ int Leer(const std::string& ruta) {
   if (static_cast<unsigned char>(cabecera.letra) >= 'H') {
     const int leido = LeerDatosNuevosDe(origen, datos);
     if (leido == 1) forma.Conservar();
+    if (leido == 1 && !conAjustes) MostrarTodasLasHoras();
     return leido;
   }
   if (lectorAntiguo == nullptr) {
@@ -389,7 +393,10 @@ int Leer(const std::string& ruta) {
   HayErrores = 0;
   InicializaDatos();
   BorraSesiones(1);
-  if (lectorAntiguo(origen) == 1) return 1;
+  if (lectorAntiguo(origen) == 1) {
+    if (!conAjustes) MostrarTodasLasHoras();
+    return 1;
+  }
   // The early formats are read straight into the model, so a failure leaves
   // it emptied: it must not pass for a loaded document that the backup clock
   // or a save could write over a good file. It becomes a new, unnamed one.

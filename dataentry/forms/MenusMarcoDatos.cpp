@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
 
 #include "platform/core/Cp1252.h"
 
@@ -78,10 +80,24 @@ void CrearElementosMenus(QMenu& popupMenu1, QMenu& popupMenu2) {
   for (const Elemento& e : kPopupMenu2) Anadir(popupMenu2, e);
 }
 
+bool AccionDeLaVentana(const QAction* accion, const QWidget* principal) {
+  const QObject* o = accion->parent();
+  while (qobject_cast<const QMenu*>(o) != nullptr) o = o->parent();
+  return o == principal || qobject_cast<const QMenuBar*>(o) != nullptr ||
+         qobject_cast<const QToolBar*>(o) != nullptr;
+}
+
+bool EsAncestro(const QObject* ancestro, const QObject* objeto) {
+  for (; objeto != nullptr; objeto = objeto->parent())
+    if (objeto == ancestro) return true;
+  return false;
+}
+
 void HabilitarEdicion(QWidget& marco, QWidget* principal, const QString& nombre, bool habilitado) {
   for (QAction* accion : marco.findChildren<QAction*>(nombre)) accion->setEnabled(habilitado);
   if (principal == nullptr) return;
-  for (QAction* accion : principal->findChildren<QAction*>(nombre)) accion->setEnabled(habilitado);
+  for (QAction* accion : principal->findChildren<QAction*>(nombre))
+    if (AccionDeLaVentana(accion, principal)) accion->setEnabled(habilitado);
   if (const char* boton = BotonDe(nombre))
     for (QWidget* control : principal->findChildren<QWidget*>(boton))
       control->setEnabled(habilitado);

@@ -10,6 +10,8 @@
 
 #include <QString>
 
+class QAction;
+class QObject;
 class QMenu;
 class QWidget;
 
@@ -17,8 +19,18 @@ class QWidget;
 void CrearElementosMenus(QMenu& popupMenu1, QMenu& popupMenu2);
 
 // Enables or disables a command by name in the frame's menus and in the
-// main window `principal` (menu items and tool buttons of that name).
+// main window `principal` (menu items and tool buttons of that name). The
+// items of other views' popups that share the name (the solution views'
+// Copiar) are theirs to enable and are left alone.
 void HabilitarEdicion(QWidget& marco, QWidget* principal, const QString& nombre, bool habilitado);
+
+// Whether `accion` is one of the main window's own items: in its menu bar's
+// menus, its tool bars or the window itself, not in a view's popup.
+bool AccionDeLaVentana(const QAction* accion, const QWidget* principal);
+
+// Whether `ancestro` is `objeto` or one of its parents, across windows (a
+// popup menu belongs to the view that made it).
+bool EsAncestro(const QObject* ancestro, const QObject* objeto);
 
 // Disables every edit command, before a page enables its own.
 void DesactivarEdicion(QWidget& marco, QWidget* principal);

@@ -35,7 +35,6 @@ CajaLista* Caja(DataSource& lista, std::vector<GridColumn> columnas, const char*
   auto* caja = new CajaLista(lista, std::move(columnas), "ABREV", padre);
   caja->setObjectName(nombre);
   caja->FijarTitulo(titulo);
-  caja->SoloLista(true);
   return caja;
 }
 
@@ -105,10 +104,11 @@ TFormBuscarSesion::~TFormBuscarSesion() = default;
 
 CamposBusqueda TFormBuscarSesion::Campos() const {
   CamposBusqueda c;
-  c.asig = wwDBLookupComboDlgNomAsg->Texto();
-  c.prof = wwDBLookupComboDlgProfes->Texto();
-  c.grupo = wwDBLookupComboDlgGrupos->Texto();
-  c.aula = wwDBLookupComboDlgAulas->Texto();
+  // A typed abbreviation counts as the list's choice of the same row.
+  c.asig = wwDBLookupComboDlgNomAsg->TextoDeLista();
+  c.prof = wwDBLookupComboDlgProfes->TextoDeLista();
+  c.grupo = wwDBLookupComboDlgGrupos->TextoDeLista();
+  c.aula = wwDBLookupComboDlgAulas->TextoDeLista();
   c.sesion = cp1252::fromUnicode(EdSesion->text());
   return c;
 }

@@ -211,10 +211,18 @@ void TMarcoSoluc::FocoCambiado(QWidget* antes, QWidget* ahora) {
   const bool entra = ahora != nullptr && isAncestorOf(ahora);
   const bool estaba = antes != nullptr && isAncestorOf(antes);
   if (entra && !activa_) FormActivate();
-  if (!entra && estaba && activa_ && !isWindow() && ahora != nullptr) FormDeactivate();
+  // A modal dialog (a pick list, a question) does not take the planner out
+  // of the view: coming back from it must not set the view up afresh, which
+  // would drop the session the panel was working on.
+  const bool aUnDialogo = ahora != nullptr && ahora->window()->isModal();
+  if (!entra && estaba && activa_ && !isWindow() && ahora != nullptr && !aUnDialogo)
+    FormDeactivate();
   const bool enPaginas = entra && pageControl_->isAncestorOf(ahora);
   const bool veniaDePaginas = antes != nullptr && pageControl_->isAncestorOf(antes);
-  if (enPaginas && !veniaDePaginas && !dentroDeCambio_) PageControlEnter();
+  // Entering the pages is a move from another control of this window; the
+  // focus coming back with the window (after a dialog) enters nothing.
+  const bool deEstaVentana = antes != nullptr && antes->window() == window();
+  if (enPaginas && !veniaDePaginas && deEstaVentana && !dentroDeCambio_) PageControlEnter();
   if (!enPaginas && veniaDePaginas && RejillaVista != nullptr) RejillaVista->viewport()->update();
   if (entra && pageControlOtros_->isAncestorOf(ahora) &&
       !(antes != nullptr && pageControlOtros_->isAncestorOf(antes)))

@@ -298,6 +298,43 @@ TEST_F(EscuelaEjemploTest, TheShippedSettingsCarryTheFirstRunLayouts) {
   }
 }
 
+// The sample's day has seven hours: its shipped settings show them all in
+// every view, and so does the sample read without any settings file, while
+// settings that show fewer hours are kept as the planner left them.
+TEST_F(EscuelaEjemploTest, TheSampleShowsItsSevenHoursWithItsSettingsAndWithout) {
+  const std::filesystem::path carpeta = std::filesystem::temp_directory_path() /
+                                        ("zel_escuela_horas_test_" + std::to_string(getpid()));
+  std::filesystem::remove_all(carpeta);
+  std::filesystem::create_directories(carpeta);
+  const std::filesystem::path dat = carpeta / "EJEMPLO.DAT", cfg = carpeta / "EJEMPLO.CFG";
+  std::filesystem::copy_file(std::filesystem::path(ZEL_ESCUELAS_DIR) / "EJEMPLO.DAT", dat);
+  std::filesystem::copy_file(ZEL_EJEMPLO_CFG, cfg);
+  auto leer = [&] {
+    EXPECT_EQ(1, ReiniciarPrograma());
+    ASSERT_EQ(NumHoras, 6) << "the first run's week";
+    for (ConfCelda& conf : ConfCeldas) conf.HoraHasta = 6;
+    ArchivoDatos = dat.string();
+    ASSERT_EQ(1, Leer(dat.string()));
+  };
+  for (const bool conAjustes : {true, false}) {
+    SCOPED_TRACE(conAjustes ? "with EJEMPLO.CFG" : "without a settings file");
+    if (!conAjustes) std::filesystem::remove(cfg);
+    leer();
+    EXPECT_EQ(NumHoras, 7);
+    for (int v = 0; v < NUM_CONF_CELDA; ++v) {
+      EXPECT_EQ(ConfCeldas[v].HoraDesde, 1) << "view " << v;
+      EXPECT_EQ(ConfCeldas[v].HoraHasta, 7) << "view " << v;
+    }
+  }
+  ConfCeldas[0].HoraHasta = 5;
+  SalvarConfiguracion(ConfDocumento);
+  leer();
+  EXPECT_EQ(ConfCeldas[0].HoraHasta, 5) << "the planner's choice stands";
+  EXPECT_EQ(ConfCeldas[1].HoraHasta, 7);
+  ArchivoDatos.clear();
+  std::filesystem::remove_all(carpeta);
+}
+
 TEST(DescripcionEscuelaTest, FaultsNameTheirLine) {
   ASSERT_EQ(1, ReiniciarPrograma());
   const std::string base =
