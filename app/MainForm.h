@@ -205,6 +205,7 @@ class TMainForm : public QMainWindow, public zel::ServiciosShell, public zel::Ve
   QTimer temporizadorIdle_;
   std::unique_ptr<zel::IniFile> iniIdioma_;
   zel::IniFile* iniIdiomaAnterior_ = nullptr;
+  std::string (*traductorFallosAnterior_)(const char*, const char*) = nullptr;
 };
 
 // The one main window while it exists.

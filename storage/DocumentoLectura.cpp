@@ -10,6 +10,7 @@
 #include "model/Claves.h"
 #include "model/Cuadricula.h"
 #include "model/Modelo.h"
+#include "model/Regenerar.h"
 #include "model/Seams.h"
 #include "model/Textos.h"
 #include "platform/core/BinaryIO.h"
@@ -307,7 +308,10 @@ int LeerDatosNuevosDe(const std::string& origen, const std::vector<uint8_t>& dat
   DocumentoCargado = 1;
   HaySolucion = 1;
   SolucionModificada = 0;
-  ModeloRegenerado = 0;
+  // The sessions came with the data they were made for: nothing to regenerate
+  // until the planner changes the data. Formats before regeneration existed
+  // are matched to the current rules by one regeneration.
+  ModeloRegenerado = static_cast<unsigned char>(VersionDatos) >= VERSION_REGENERADA ? 1 : 0;
   ArchivoModificado = 0;
   ClavesPendientes = 1;
   almacen::TerminaTrabajo();

@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTimer>
@@ -217,7 +218,7 @@ QWidget* TFormGenerar::crearPanelProgreso() {
     botones_[i]->setAutoDefault(false);
     filaBotones->addWidget(botones_[i]);
   }
-  connect(botones_[0], &QPushButton::clicked, this, [] { BGenerarClick(); });
+  connect(botones_[0], &QPushButton::clicked, this, &TFormGenerar::generar);
   connect(botones_[1], &QPushButton::clicked, this, [] { BSalirClick(); });
   connect(botones_[2], &QPushButton::clicked, this, [] { BPararClick(); });
   connect(botones_[3], &QPushButton::clicked, this, [] { BSigSesClick(); });
@@ -278,6 +279,16 @@ void TFormGenerar::FormClose() {
   serviciosSoluc().ActualizarEstadoHorario();
 }
 
+void TFormGenerar::showEvent(QShowEvent* evento) {
+  QDialog::showEvent(evento);
+  if (centrado_) return;
+  centrado_ = true;
+  if (const QWidget* padre = parentWidget()) {
+    const QRect marco = padre->window()->frameGeometry();
+    move(marco.center() - rect().center());
+  }
+}
+
 void TFormGenerar::done(int resultado) {
   FormClose();
   QDialog::done(resultado);
@@ -324,6 +335,19 @@ void TFormGenerar::Timer1Timer() {
     QMetaObject::invokeMethod(this, &TFormGenerar::reanudar, Qt::QueuedConnection);
 }
 
-void TFormGenerar::reanudar() { ReanudarTrasPausa(); }
+void TFormGenerar::generar() {
+  BGenerarClick();
+  reanudarSinEspera();
+}
+
+void TFormGenerar::reanudar() {
+  ReanudarTrasPausa();
+  reanudarSinEspera();
+}
+
+void TFormGenerar::reanudarSinEspera() {
+  if (DialogoGenerarAbierto && PausaSinEspera())
+    QMetaObject::invokeMethod(this, &TFormGenerar::reanudar, Qt::QueuedConnection);
+}
 
 }  // namespace zel

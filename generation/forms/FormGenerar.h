@@ -83,13 +83,21 @@ class TFormGenerar : public QDialog {
   // (never while a run is under way).
   void reject() override;
   void closeEvent(QCloseEvent* evento) override;
+  // Centred over the main window when first shown, by an explicit position
+  // that the window manager keeps while the buttons and labels change during
+  // a run.
+  void showEvent(QShowEvent* evento) override;
 
  private:
   void crearControles();
   QWidget* crearPanelCondiciones();
   QWidget* crearPanelProgreso();
   void FormClose();
+  // Generar pressed, and a resume after a pause; each queues the next resume
+  // at once when the walk paused with nothing to wait for (a stop time of 0).
+  void generar();
   void reanudar();
+  void reanudarSinEspera();
   void cargarGruposCuadritos();
   QTreeWidgetItem* nodo(Condicion condicion) const;
   int opcionMarcada(const QTreeWidgetItem* nodo) const;
@@ -98,6 +106,7 @@ class TFormGenerar : public QDialog {
 
   TDataMod& datos_;
   TablaDatos& tablaConfGen_;
+  bool centrado_ = false;
   Cronometro relojTotal_;
   Cronometro relojSesion_;
   ArbolCondiciones arbol_;

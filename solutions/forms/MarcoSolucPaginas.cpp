@@ -174,9 +174,19 @@ void TMarcoSoluc::LlenarListaEntidades(char clase) {
 
 // ------------------------------------------------------------- lifecycle
 
+// Whether becoming active must regenerate the timetable. Never while the
+// views are being closed (ValidacionActiva 0): a view that becomes active
+// only because the data view went first belongs to a document being left,
+// which must reach its save question as the planner last saw it.
+namespace {
+bool RegeneracionPendiente() {
+  return ReorganizacionAutomatica != 0 && ModeloRegenerado == 0 && ValidacionActiva != 0;
+}
+}  // namespace
+
 void TMarcoSoluc::FormActivate() {
   activa_ = true;
-  if (ReorganizacionAutomatica && ModeloRegenerado == 0) RegenerarModelo();
+  if (RegeneracionPendiente()) RegenerarModelo();
   MarcoSoluc = this;
   AjustarVentanaPrincipal(true);
   EstadoArrastre = 0;
@@ -320,7 +330,7 @@ void TMarcoSoluc::PageControlEnter() {
           n->tabla->indexName() != t->indexName())
         (void)n->tabla->setIndex(t->indexName());
     }
-    if (ReorganizacionAutomatica && ModeloRegenerado == 0) {
+    if (RegeneracionPendiente()) {
       TablaDatos& asig = DataMod->TablaAsig;
       const dbf::Bookmark marca = asig.isOpen() ? asig.bookmark() : dbf::kNoBookmark;
       asig.disableControls();
@@ -328,7 +338,7 @@ void TMarcoSoluc::PageControlEnter() {
       if (marca != dbf::kNoBookmark) asig.gotoBookmark(marca);
       asig.enableControls();
     }
-  } else if (ReorganizacionAutomatica && ModeloRegenerado == 0) {
+  } else if (RegeneracionPendiente()) {
     RegenerarModelo();
   }
   MarcoSoluc = this;
