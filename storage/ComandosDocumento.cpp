@@ -182,6 +182,9 @@ void FileOpen() {
     MensajeExtension();
     return;
   }
+  // A file that cannot be read is refused before anything of the open
+  // document is closed: it stays as it was, views and flags included.
+  if (DocumentoLegible(RutaSinCaso(*elegido)) != 1) return;
   CerrarDocumentoAnterior();
   if (LeerDocumento(*elegido) != 1) return;
   EscribirCarpetaDatosIni(DirDatos);
@@ -194,6 +197,7 @@ void MHistClick(const std::string& ruta) {
     MensajeExtension();
     return;
   }
+  if (DocumentoLegible(RutaSinCaso(ruta)) != 1) return;
   CerrarDocumentoAnterior();
   if (LeerDocumento(ruta) != 1) return;
   MostrarDocumentoLeido();

@@ -47,8 +47,9 @@ NuevaSolucion FijarNuevaSolucion(NuevaSolucion comando);
 void FileNew();
 
 // Asks for a ".DAT" document and reads it. Nothing is closed until a
-// document was chosen; a wrong extension is refused with the previous
-// document still open.
+// document was chosen; a wrong extension, and a file that cannot be read
+// (missing, damaged, incompatible), are refused with the previous document
+// still open exactly as it was, its views and flags included.
 void FileOpen();
 
 // Opens a document of the recent list. `ruta` is the path the menu item

@@ -364,6 +364,25 @@ class FormaDelModelo {
 
 }  // namespace
 
+int DocumentoLegible(const std::string& ruta) {
+  std::vector<uint8_t> datos;
+  if (!CargarArchivo(ruta, datos)) {
+    MostrarImposibleAbrir(ruta);
+    return 0;
+  }
+  lectura::Cabecera cabecera;
+  Fallo fallo = lectura::LeerFirma(datos, cabecera);
+  if (fallo == Fallo::Ninguno && static_cast<unsigned char>(cabecera.letra) >= 'H') {
+    Plan plan;
+    fallo = lectura::PlanificarDocumento(datos, plan);
+  } else if (fallo == Fallo::Ninguno && lectorAntiguo == nullptr) {
+    fallo = Fallo::Incompatible;
+  }
+  if (fallo == Fallo::Ninguno) return 1;
+  MostrarFallo(fallo, ruta);
+  return 0;
+}
+
 int Leer(const std::string& ruta) {
   FormaDelModelo forma;
   LeerConfiguracion(ConfDocumento);

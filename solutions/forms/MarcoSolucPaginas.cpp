@@ -400,6 +400,22 @@ void TMarcoSoluc::DataSourceDataChange(char clase) {
     rejillas_[p->vista]->setFocus();
 }
 
+void TMarcoSoluc::OrdenarEntidades(char clase, const std::string& indice) {
+  dbf::Cursor* tabla = TablaNavegacion(clase);
+  if (tabla == nullptr || !tabla->isOpen() || tabla->indexName() == indice) return;
+  const dbf::Bookmark marca = tabla->bookmark();
+  if (!tabla->setIndex(indice)) return;
+  if (marca != dbf::kNoBookmark) tabla->gotoBookmark(marca);
+  const PaginaHorario* p = PaginaDe(PaginaActual());
+  if (p == nullptr || p->clase != clase) return;
+  if (RejillaVista == nullptr || ConfVista == nullptr) return;
+  if (p->vista >= 4) {
+    LlenarListaEntidades(clase);
+    PrepararRejilla(*RejillaVista, *ConfVista, VistaSoluc);
+  }
+  RejillaVista->viewport()->update();
+}
+
 // ------------------------------------------------------------- status line
 
 bool TMarcoSoluc::ActualizarVista(std::string& texto) {

@@ -45,4 +45,8 @@ EntidadVista ServiciosSolucQt::EntidadVistaActiva() const {
   return {clase, vista->FilaEntidad};
 }
 
+void ServiciosSolucQt::OrdenarEntidades(char clase, const std::string& indice) {
+  if (MarcoSoluc != nullptr) MarcoSoluc->OrdenarEntidades(clase, indice);
+}
+
 }  // namespace zel

@@ -26,6 +26,8 @@ class ServiciosSolucQt : public ServiciosSoluc {
   void PonerTextoPanelSesion(const std::string& texto) override;
   EleccionAula SeleccionarAula(const PeticionAula& peticion) override;
   EntidadVista EntidadVistaActiva() const override;
+  // The active solution view orders its table of the kind alike.
+  void OrdenarEntidades(char clase, const std::string& indice) override;
 
   // The last status text written (what the session panel's labHoras shows).
   const std::string& TextoEstado() const { return textoEstado_; }

@@ -227,20 +227,30 @@ TEST_F(ComandosDocumento, OpenReadsADatFileInAnyCaseAndRemembersItsFolder) {
 }
 
 // Nothing closes before a ".DAT" file was chosen; a file that cannot be read
-// leaves the previous document named and in memory.
+// leaves the previous document named and in memory, its views open and its
+// flags as they were, so that the next Open has nothing to ask about.
 TEST_F(ComandosDocumento, OpenThatCannotReadKeepsThePreviousDocument) {
   DocumentoActual("a.DAT");
   const int lineas = NumLineas;
   EscribirBytes(Datos("roto.DAT"), "esto no es un documento");
+  std::string truncado = LeerBytes(Datos("a.DAT"));
+  truncado.resize(truncado.size() / 2);
+  EscribirBytes(Datos("corto.DAT"), truncado);
+  ArchivoModificado = SolucionModificada = 0;
+  ModeloRegenerado = 1;
+  DocumentoCargado = 1;
   struct Caso {
     const char* elegido;  // nullptr: the dialog is cancelled
     const char* mensaje;
-    bool cierra;
   };
   const Caso casos[] = {
-      {nullptr, nullptr, false},
-      {"b.txt", "La extensi\xF3n debe ser  'DAT'", false},
-      {"roto.DAT", "Archivo incompatible", true},
+      {nullptr, nullptr},
+      {"b.txt", "La extensi\xF3n debe ser  'DAT'"},
+      {"roto.DAT", "Archivo incompatible"},
+      {"corto.DAT",
+       "da\xF1"
+       "ado o incompleto"},
+      {"falta.DAT", "Imposible abrir archivo."},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.elegido ? c.elegido : "cancelado");
@@ -253,7 +263,11 @@ TEST_F(ComandosDocumento, OpenThatCannotReadKeepsThePreviousDocument) {
     FileOpen();
     EXPECT_EQ(ArchivoDatos, Datos("a.DAT"));
     EXPECT_EQ(NumLineas, lineas);
-    EXPECT_EQ(shell_.llamadas, c.cierra ? Llamadas{"CerrarVentanas"} : Llamadas{});
+    EXPECT_TRUE(shell_.llamadas.empty()) << "nothing of the open document is closed";
+    EXPECT_EQ(ArchivoModificado, 0);
+    EXPECT_EQ(SolucionModificada, 0);
+    EXPECT_EQ(ModeloRegenerado, 1);
+    EXPECT_EQ(DocumentoCargado, 1);
     if (c.mensaje) {
       ASSERT_EQ(pantalla.messages().size(), 1u);
       EXPECT_NE(pantalla.messages()[0].text.find(c.mensaje), std::string::npos);
