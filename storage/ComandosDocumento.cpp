@@ -171,6 +171,25 @@ void FileNew() {
   AjustarPanelesNuevoDocumento();
 }
 
+namespace {
+
+// The open of a chosen path, after the unsaved-changes question.
+void AbrirElegido(const std::string& elegido) {
+  if (!EsExtensionDat(elegido)) {
+    MensajeExtension();
+    return;
+  }
+  // A file that cannot be read is refused before anything of the open
+  // document is closed: it stays as it was, views and flags included.
+  if (DocumentoLegible(RutaSinCaso(elegido)) != 1) return;
+  CerrarDocumentoAnterior();
+  if (LeerDocumento(elegido) != 1) return;
+  EscribirCarpetaDatosIni(DirDatos);
+  MostrarDocumentoLeido();
+}
+
+}  // namespace
+
 void FileOpen() {
   if (!PreguntarGuardarCambios()) return;
   FileRequest peticion;
@@ -178,17 +197,12 @@ void FileOpen() {
   peticion.filter = almacen::Texto("SArchiDatos", "Archivos de datos de Taluma") + "|*.dat";
   const std::optional<std::string> elegido = fileChooser().chooseToOpen(peticion);
   if (!elegido) return;
-  if (!EsExtensionDat(*elegido)) {
-    MensajeExtension();
-    return;
-  }
-  // A file that cannot be read is refused before anything of the open
-  // document is closed: it stays as it was, views and flags included.
-  if (DocumentoLegible(RutaSinCaso(*elegido)) != 1) return;
-  CerrarDocumentoAnterior();
-  if (LeerDocumento(*elegido) != 1) return;
-  EscribirCarpetaDatosIni(DirDatos);
-  MostrarDocumentoLeido();
+  AbrirElegido(*elegido);
+}
+
+void AbrirDocumento(const std::string& ruta) {
+  if (!PreguntarGuardarCambios()) return;
+  AbrirElegido(ruta);
 }
 
 void MHistClick(const std::string& ruta) {

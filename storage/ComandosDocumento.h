@@ -52,6 +52,10 @@ void FileNew();
 // still open exactly as it was, its views and flags included.
 void FileOpen();
 
+// Opens the document `ruta` as FileOpen opens the one the planner chooses
+// (the program's start with a document path as its argument).
+void AbrirDocumento(const std::string& ruta);
+
 // Opens a document of the recent list. `ruta` is the path the menu item
 // carries.
 void MHistClick(const std::string& ruta);

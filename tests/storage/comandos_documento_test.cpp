@@ -226,6 +226,36 @@ TEST_F(ComandosDocumento, OpenReadsADatFileInAnyCaseAndRemembersItsFolder) {
   }
 }
 
+// The document a file manager names on the command line opens as the one the
+// planner chooses in Abrir: read, its folder remembered, its views shown;
+// another extension is refused with nothing closed.
+TEST_F(ComandosDocumento, ADocumentGivenByPathOpensAsAbrirOpensIt) {
+  CrearEscuela();
+  const std::string ruta = Datos("dado.dat");
+  ASSERT_EQ(SalvarDatos(ruta), 1);
+  const int lineas = NumLineas;
+  EscuelaVacia();
+  ArchivoDatos.clear();
+  ArchivoModificado = SolucionModificada = 0;
+  shell_.llamadas.clear();
+
+  AbrirDocumento(ruta);
+
+  EXPECT_EQ(ArchivoDatos, ruta);
+  EXPECT_EQ(NumLineas, lineas);
+  EXPECT_EQ(IniPath(), datos_.string());
+  EXPECT_EQ(shell_.llamadas, kDocumentoLeido);
+  EXPECT_TRUE(elector_.shown().empty()) << "no file dialog";
+
+  shell_.llamadas.clear();
+  ScriptedScreen pantalla;
+  AbrirDocumento(Datos("notas.txt"));
+  EXPECT_EQ(ArchivoDatos, ruta);
+  EXPECT_TRUE(shell_.llamadas.empty());
+  ASSERT_EQ(pantalla.messages().size(), 1u);
+  EXPECT_NE(pantalla.messages()[0].text.find("'DAT'"), std::string::npos);
+}
+
 // Nothing closes before a ".DAT" file was chosen; a file that cannot be read
 // leaves the previous document named and in memory, its views open and its
 // flags as they were, so that the next Open has nothing to ask about.
