@@ -72,6 +72,9 @@ class TMainForm : public QMainWindow, public zel::ServiciosShell, public zel::Ve
   void ActualizarTitulo() override;
   // Empties the errors table in force and clears HayErrores.
   void ReiniciarErrores() override;
+  // The data view's error pane opened while errors stand (hidden otherwise)
+  // and repainted, at once: a generation refused for its data shows why.
+  void AjustarPaneles() override;
   void MarcarReorganizarAutomatico(bool marcado) override;
   bool AsistenteActivo() const override { return asistenteActivo_ != 0; }
   void MSalvarDatosClick() override;
