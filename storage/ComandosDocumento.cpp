@@ -93,6 +93,9 @@ NuevaSolucion FijarNuevaSolucion(NuevaSolucion comando) {
 std::string NombreDocumento() { return fs::path(ArchivoDatos).stem().string(); }
 
 bool PreguntarGuardarCambios(bool conCancelar) {
+  // What the data view still holds goes into the model first, so that the
+  // question is about everything the planner entered and a Yes saves it all.
+  serviciosDatos().GrabarTodo();
   if (ArchivoModificado == 0 && SolucionModificada == 0) return true;
   const char* const espanol = "Archivo actual (%s) ha sido modificado. \xBFSalvar?";
   const std::string texto =

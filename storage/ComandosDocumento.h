@@ -73,8 +73,9 @@ int MSalvarDatosComoClick();
 // The document name: the name part of ArchivoDatos without folder and extension.
 std::string NombreDocumento();
 
-// The unsaved-changes question. `conCancelar` offers Yes, No and Cancel,
-// otherwise Yes and No. Returns true to go on: nothing to save, No, or Yes
+// The unsaved-changes question, after the data view's pages were committed
+// into the model. `conCancelar` offers Yes, No and Cancel, otherwise Yes and
+// No. Returns true to go on: nothing to save, No, or Yes
 // with a successful save.
 bool PreguntarGuardarCambios(bool conCancelar = true);
 

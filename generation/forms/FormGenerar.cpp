@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QShowEvent>
 #include <QSlider>
 #include <QSpinBox>
@@ -218,7 +219,7 @@ QWidget* TFormGenerar::crearPanelProgreso() {
     botones_[i]->setAutoDefault(false);
     filaBotones->addWidget(botones_[i]);
   }
-  connect(botones_[0], &QPushButton::clicked, this, &TFormGenerar::generar);
+  connect(botones_[0], &QPushButton::clicked, this, [this] { generar(); });
   connect(botones_[1], &QPushButton::clicked, this, [] { BSalirClick(); });
   connect(botones_[2], &QPushButton::clicked, this, [] { BPararClick(); });
   connect(botones_[3], &QPushButton::clicked, this, [] { BSigSesClick(); });
@@ -281,12 +282,20 @@ void TFormGenerar::FormClose() {
 
 void TFormGenerar::showEvent(QShowEvent* evento) {
   QDialog::showEvent(evento);
-  if (centrado_) return;
-  centrado_ = true;
-  if (const QWidget* padre = parentWidget()) {
-    const QRect marco = padre->window()->frameGeometry();
-    move(marco.center() - rect().center());
-  }
+  Centrar();
+}
+
+void TFormGenerar::resizeEvent(QResizeEvent* evento) {
+  QDialog::resizeEvent(evento);
+  if (isVisible()) Centrar();
+}
+
+void TFormGenerar::Centrar() {
+  const QWidget* padre = parentWidget();
+  if (padre == nullptr) return;
+  const QRect marco = padre->window()->frameGeometry();
+  const QPoint destino = marco.center() - rect().center();
+  if (pos() != destino) move(destino);
 }
 
 void TFormGenerar::done(int resultado) {

@@ -83,16 +83,18 @@ class TFormGenerar : public QDialog {
   // (never while a run is under way).
   void reject() override;
   void closeEvent(QCloseEvent* evento) override;
-  // Centred over the main window when first shown, by an explicit position
-  // that the window manager keeps while the buttons and labels change during
-  // a run.
+  // Centred over the main window when shown, and again whenever the labels
+  // that change during a run make it grow: an explicit position, so that the
+  // window manager never places it anew in a corner of the screen.
   void showEvent(QShowEvent* evento) override;
+  void resizeEvent(QResizeEvent* evento) override;
 
  private:
   void crearControles();
   QWidget* crearPanelCondiciones();
   QWidget* crearPanelProgreso();
   void FormClose();
+  void Centrar();
   // Generar pressed, and a resume after a pause; each queues the next resume
   // at once when the walk paused with nothing to wait for (a stop time of 0).
   void generar();
@@ -106,7 +108,6 @@ class TFormGenerar : public QDialog {
 
   TDataMod& datos_;
   TablaDatos& tablaConfGen_;
-  bool centrado_ = false;
   Cronometro relojTotal_;
   Cronometro relojSesion_;
   ArbolCondiciones arbol_;

@@ -226,6 +226,34 @@ TEST_F(ComandosDocumento, OpenReadsADatFileInAnyCaseAndRemembersItsFolder) {
   }
 }
 
+// The data view's pages go into the model before the question: an edit they
+// still held is asked about, and a Yes saves it.
+class DatosConEdicion : public ServiciosDatos {
+ public:
+  void GrabarTodo() override {
+    ++grabaciones;
+    if (grabaciones == 1) {
+      NumDias = 4;  // what the page held
+      ArchivoModificado = 1;
+    }
+  }
+  int grabaciones = 0;
+};
+
+TEST_F(ComandosDocumento, TheDataViewIsCommittedBeforeTheSaveQuestion) {
+  DocumentoActual("a.DAT");
+  DatosConEdicion datos;
+  Instalacion<ServiciosDatos, FijarServiciosDatos> instalados(&datos);
+  ScriptedScreen pantalla;
+  pantalla.expectMessage("ha sido modificado", Answer::Yes);
+  elector_.cancel();
+  FileOpen();
+  EXPECT_EQ(datos.grabaciones, 1);
+  ASSERT_EQ(pantalla.messages().size(), 1u);
+  ASSERT_EQ(Leer(Datos("a.DAT")), 1);
+  EXPECT_EQ(NumDias, 4) << "the saved document has the edit";
+}
+
 // The document a file manager names on the command line opens as the one the
 // planner chooses in Abrir: read, its folder remembered, its views shown;
 // another extension is refused with nothing closed.

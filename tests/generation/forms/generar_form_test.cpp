@@ -196,6 +196,7 @@ TEST_F(FormGenerarTest, AZeroStopTimeResumesAtOnce) {
     SinComprobaciones();
     Ejecutar("PonerTodas", [&](TFormGenerar& form) {
       form.findChild<QSpinBox*>("EdTiempoParada")->setValue(parada);
+      ahoraMs += 500;  // the run's clock has started; it stands still from here
       Pulsar(form, "BGenerar");
       QCoreApplication::processEvents();
       EXPECT_EQ(GeneracionTerminada, parada == 0);
