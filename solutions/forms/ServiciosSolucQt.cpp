@@ -1,6 +1,9 @@
 #include "solutions/forms/ServiciosSolucQt.h"
 
+#include <QApplication>
+
 #include "solutions/forms/EdicionSoluc.h"
+#include "solutions/forms/FormModifEstructHorario.h"
 #include "solutions/forms/MarcoSoluc.h"
 
 namespace zel {
@@ -47,6 +50,12 @@ EntidadVista ServiciosSolucQt::EntidadVistaActiva() const {
 
 void ServiciosSolucQt::OrdenarEntidades(char clase, const std::string& indice) {
   if (MarcoSoluc != nullptr) MarcoSoluc->OrdenarEntidades(clase, indice);
+}
+
+int ServiciosSolucQt::MostrarEstructuraHorario() {
+  QWidget* padre = QApplication::activeModalWidget();
+  if (padre == nullptr) padre = QApplication::activeWindow();
+  return MostrarModifEstructHorario(padre) == QDialog::Accepted ? 1 : 2;
 }
 
 }  // namespace zel

@@ -28,6 +28,9 @@ class ServiciosSolucQt : public ServiciosSoluc {
   EntidadVista EntidadVistaActiva() const override;
   // The active solution view orders its table of the kind alike.
   void OrdenarEntidades(char clase, const std::string& indice) override;
+  // The structure dialog over the active modal window (the general
+  // parameters): 1 when it changed the week, 2 otherwise.
+  int MostrarEstructuraHorario() override;
 
   // The last status text written (what the session panel's labHoras shows).
   const std::string& TextoEstado() const { return textoEstado_; }
