@@ -18,6 +18,7 @@
 #include "model/Traduccion.h"
 #include "platform/core/IniFile.h"
 #include "platform/core/SafeFormat.h"
+#include "platform/core/TextosFallo.h"
 #include "platform/widgets/TraducirForm.h"
 #include "storage/ComandosDocumento.h"
 #include "storage/Documento.h"
@@ -34,6 +35,11 @@ TMainForm::FuncionReserva reservaInstalada = nullptr;
 
 // Collapsed panels at start: the information panel's minimum width applies.
 constexpr int kPanelPlegado = 5;
+
+// The file and table layers' failures in the language of the language file.
+std::string TraducirFallo(const char* clave, const char* espanol) {
+  return zel::Traducir(clave, espanol);
+}
 
 }  // namespace
 
@@ -84,6 +90,7 @@ void TMainForm::FormCreate() {
   iniIdioma_ = std::make_unique<zel::IniFile>(zel::RutaIdioma());
   iniIdiomaAnterior_ = zel::IniIdioma;
   zel::IniIdioma = iniIdioma_.get();
+  traductorFallosAnterior_ = zel::FijarTraductorFallos(&TraducirFallo);
 }
 
 void TMainForm::ReservarModelo() {
@@ -128,6 +135,7 @@ void TMainForm::FormDestroy() {
   // A window that never held the model writes no settings over the file.
   if (preparada_) zel::SalvarConfiguracion(zel::ConfGlobal);
   zel::LiberaMemoria();
+  zel::FijarTraductorFallos(traductorFallosAnterior_);
   zel::IniIdioma = iniIdiomaAnterior_;
   iniIdioma_.reset();
 }

@@ -117,6 +117,13 @@ bool Timer1Timer() {
   return false;
 }
 
+bool PausaSinEspera() {
+  if (ParadaUsuario != 0 || InicioPausa == 0.0 || Colocando == 0 || TiempoParada > 0) return false;
+  InicioPausa = 0.0;
+  EstadoGenerar = GENERAR_PARADO;
+  return true;
+}
+
 void ReanudarTrasPausa() {
   // Parar sets ParadaUsuario; Generar pressed by hand, a finish or a closed
   // dialog leave EstadoGenerar other than stopped or the dialog shut.

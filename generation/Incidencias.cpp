@@ -47,6 +47,8 @@ void VaciarIncidencias() {
   lineasAnotadas.clear();
 }
 
+void CerrarIncidencias() { Incidencias().cerrar(); }
+
 std::string TextoIncidenciaProfesor(int linea, int s) {
   const LineaAsig* l = PunteroLinea(linea);
   const int conexion = l ? l->NCON : SIN_VALOR;

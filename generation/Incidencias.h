@@ -28,6 +28,10 @@ class DestinoIncidencias {
   virtual bool contiene(int linea) = 0;
   // Appends one row.
   virtual void anadir(const Incidencia& incidencia) = 0;
+  // Lets go of the table once a run and its incidents list are done with it,
+  // so that the work tables can be re-created (a table held open cannot be);
+  // the next write opens it again.
+  virtual void cerrar() {}
 };
 
 // Rows kept in a vector, in the order written.
@@ -50,6 +54,8 @@ IncidenciasEnMemoria& incidenciasEnMemoria();
 
 // Empties the table and the memory of recorded lines.
 void VaciarIncidencias();
+// Closes the table of the sink in use (DestinoIncidencias::cerrar).
+void CerrarIncidencias();
 // Empties the in-memory sink and forgets the recorded lines, leaving an
 // installed sink alone (the program's reset).
 void ReiniciarIncidencias();

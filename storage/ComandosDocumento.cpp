@@ -93,6 +93,9 @@ NuevaSolucion FijarNuevaSolucion(NuevaSolucion comando) {
 std::string NombreDocumento() { return fs::path(ArchivoDatos).stem().string(); }
 
 bool PreguntarGuardarCambios(bool conCancelar) {
+  // What the data view still holds goes into the model first, so that the
+  // question is about everything the planner entered and a Yes saves it all.
+  serviciosDatos().GrabarTodo();
   if (ArchivoModificado == 0 && SolucionModificada == 0) return true;
   const char* const espanol = "Archivo actual (%s) ha sido modificado. \xBFSalvar?";
   const std::string texto =
@@ -171,6 +174,25 @@ void FileNew() {
   AjustarPanelesNuevoDocumento();
 }
 
+namespace {
+
+// The open of a chosen path, after the unsaved-changes question.
+void AbrirElegido(const std::string& elegido) {
+  if (!EsExtensionDat(elegido)) {
+    MensajeExtension();
+    return;
+  }
+  // A file that cannot be read is refused before anything of the open
+  // document is closed: it stays as it was, views and flags included.
+  if (DocumentoLegible(RutaSinCaso(elegido)) != 1) return;
+  CerrarDocumentoAnterior();
+  if (LeerDocumento(elegido) != 1) return;
+  EscribirCarpetaDatosIni(DirDatos);
+  MostrarDocumentoLeido();
+}
+
+}  // namespace
+
 void FileOpen() {
   if (!PreguntarGuardarCambios()) return;
   FileRequest peticion;
@@ -178,14 +200,12 @@ void FileOpen() {
   peticion.filter = almacen::Texto("SArchiDatos", "Archivos de datos de Taluma") + "|*.dat";
   const std::optional<std::string> elegido = fileChooser().chooseToOpen(peticion);
   if (!elegido) return;
-  if (!EsExtensionDat(*elegido)) {
-    MensajeExtension();
-    return;
-  }
-  CerrarDocumentoAnterior();
-  if (LeerDocumento(*elegido) != 1) return;
-  EscribirCarpetaDatosIni(DirDatos);
-  MostrarDocumentoLeido();
+  AbrirElegido(*elegido);
+}
+
+void AbrirDocumento(const std::string& ruta) {
+  if (!PreguntarGuardarCambios()) return;
+  AbrirElegido(ruta);
 }
 
 void MHistClick(const std::string& ruta) {
@@ -194,6 +214,7 @@ void MHistClick(const std::string& ruta) {
     MensajeExtension();
     return;
   }
+  if (DocumentoLegible(RutaSinCaso(ruta)) != 1) return;
   CerrarDocumentoAnterior();
   if (LeerDocumento(ruta) != 1) return;
   MostrarDocumentoLeido();

@@ -47,9 +47,14 @@ NuevaSolucion FijarNuevaSolucion(NuevaSolucion comando);
 void FileNew();
 
 // Asks for a ".DAT" document and reads it. Nothing is closed until a
-// document was chosen; a wrong extension is refused with the previous
-// document still open.
+// document was chosen; a wrong extension, and a file that cannot be read
+// (missing, damaged, incompatible), are refused with the previous document
+// still open exactly as it was, its views and flags included.
 void FileOpen();
+
+// Opens the document `ruta` as FileOpen opens the one the planner chooses
+// (the program's start with a document path as its argument).
+void AbrirDocumento(const std::string& ruta);
 
 // Opens a document of the recent list. `ruta` is the path the menu item
 // carries.
@@ -68,8 +73,9 @@ int MSalvarDatosComoClick();
 // The document name: the name part of ArchivoDatos without folder and extension.
 std::string NombreDocumento();
 
-// The unsaved-changes question. `conCancelar` offers Yes, No and Cancel,
-// otherwise Yes and No. Returns true to go on: nothing to save, No, or Yes
+// The unsaved-changes question, after the data view's pages were committed
+// into the model. `conCancelar` offers Yes, No and Cancel, otherwise Yes and
+// No. Returns true to go on: nothing to save, No, or Yes
 // with a successful save.
 bool PreguntarGuardarCambios(bool conCancelar = true);
 

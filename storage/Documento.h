@@ -44,6 +44,13 @@ int SalvarDatos(const std::string& ruta = {});
 // the file could be judged before reading it).
 int Leer(const std::string& ruta = {});
 
+// Judges `ruta` as Leer would before it touches anything: the file can be
+// read, its signature is known and, for versions 'H' to 'O', its blocks are
+// whole. A file Leer would refuse is refused here with Leer's message.
+// Returns 1 when Leer may be asked to read it, 0 otherwise. Nothing in
+// memory changes.
+int DocumentoLegible(const std::string& ruta);
+
 // The reader of versions 'H' to 'O' (Leer calls it; callable directly).
 // Same contract as Leer.
 int LeerDatosNuevos(const std::string& ruta = {});

@@ -178,8 +178,8 @@ int SalvarDatos(const std::string& ruta) {
   std::string error;
   if (!writeFileAtomically(destino, imagen, &error)) {
     almacen::TerminaTrabajo();
-    almacen::Error(almacen::Texto("SImposibleAbrir", "Imposible abrir archivo.") + "\n" + destino +
-                   "\n" + error);
+    almacen::Error(almacen::Texto("SImposibleGuardar", "No se ha podido guardar el archivo.") +
+                   "\n" + destino + "\n" + error);
     return 0;
   }
   if (MismoArchivo(destino, ArchivoDatos)) {

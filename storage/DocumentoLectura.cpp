@@ -10,6 +10,7 @@
 #include "model/Claves.h"
 #include "model/Cuadricula.h"
 #include "model/Modelo.h"
+#include "model/Regenerar.h"
 #include "model/Seams.h"
 #include "model/Textos.h"
 #include "platform/core/BinaryIO.h"
@@ -308,7 +309,10 @@ int LeerDatosNuevosDe(const std::string& origen, const std::vector<uint8_t>& dat
   DocumentoCargado = 1;
   HaySolucion = 1;
   SolucionModificada = 0;
-  ModeloRegenerado = 0;
+  // The sessions came with the data they were made for: nothing to regenerate
+  // until the planner changes the data. Formats before regeneration existed
+  // are matched to the current rules by one regeneration.
+  ModeloRegenerado = static_cast<unsigned char>(VersionDatos) >= VERSION_REGENERADA ? 1 : 0;
   ArchivoModificado = 0;
   ClavesPendientes = 1;
   almacen::TerminaTrabajo();
@@ -360,6 +364,25 @@ class FormaDelModelo {
 };
 
 }  // namespace
+
+int DocumentoLegible(const std::string& ruta) {
+  std::vector<uint8_t> datos;
+  if (!CargarArchivo(ruta, datos)) {
+    MostrarImposibleAbrir(ruta);
+    return 0;
+  }
+  lectura::Cabecera cabecera;
+  Fallo fallo = lectura::LeerFirma(datos, cabecera);
+  if (fallo == Fallo::Ninguno && static_cast<unsigned char>(cabecera.letra) >= 'H') {
+    Plan plan;
+    fallo = lectura::PlanificarDocumento(datos, plan);
+  } else if (fallo == Fallo::Ninguno && lectorAntiguo == nullptr) {
+    fallo = Fallo::Incompatible;
+  }
+  if (fallo == Fallo::Ninguno) return 1;
+  MostrarFallo(fallo, ruta);
+  return 0;
+}
 
 int Leer(const std::string& ruta) {
   FormaDelModelo forma;

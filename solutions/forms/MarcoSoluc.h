@@ -123,6 +123,10 @@ class TMarcoSoluc : public QWidget {
   // Repaints the view's grid and returns the status text of its timetable;
   // nothing (empty) on a page that is not a timetable page.
   bool ActualizarVista(std::string& texto);
+  // A sort of the data view: the navigation table of kind `clase` ('P',
+  // 'G', 'A') takes the index `indice`, staying on its row, and a page of all
+  // timetables of that kind lists its entities again in the new order.
+  void OrdenarEntidades(char clase, const std::string& indice);
 
   // ---- components the handlers and the tests reach
   QTabWidget* PageControl() const { return pageControl_; }

@@ -174,9 +174,19 @@ void TMarcoSoluc::LlenarListaEntidades(char clase) {
 
 // ------------------------------------------------------------- lifecycle
 
+// Whether becoming active must regenerate the timetable. Never while the
+// views are being closed (ValidacionActiva 0): a view that becomes active
+// only because the data view went first belongs to a document being left,
+// which must reach its save question as the planner last saw it.
+namespace {
+bool RegeneracionPendiente() {
+  return ReorganizacionAutomatica != 0 && ModeloRegenerado == 0 && ValidacionActiva != 0;
+}
+}  // namespace
+
 void TMarcoSoluc::FormActivate() {
   activa_ = true;
-  if (ReorganizacionAutomatica && ModeloRegenerado == 0) RegenerarModelo();
+  if (RegeneracionPendiente()) RegenerarModelo();
   MarcoSoluc = this;
   AjustarVentanaPrincipal(true);
   EstadoArrastre = 0;
@@ -328,7 +338,7 @@ void TMarcoSoluc::PageControlEnter() {
           n->tabla->indexName() != t->indexName())
         (void)n->tabla->setIndex(t->indexName());
     }
-    if (ReorganizacionAutomatica && ModeloRegenerado == 0) {
+    if (RegeneracionPendiente()) {
       TablaDatos& asig = DataMod->TablaAsig;
       const dbf::Bookmark marca = asig.isOpen() ? asig.bookmark() : dbf::kNoBookmark;
       asig.disableControls();
@@ -336,7 +346,7 @@ void TMarcoSoluc::PageControlEnter() {
       if (marca != dbf::kNoBookmark) asig.gotoBookmark(marca);
       asig.enableControls();
     }
-  } else if (ReorganizacionAutomatica && ModeloRegenerado == 0) {
+  } else if (RegeneracionPendiente()) {
     RegenerarModelo();
   }
   MarcoSoluc = this;
@@ -396,6 +406,22 @@ void TMarcoSoluc::DataSourceDataChange(char clase) {
   const PaginaHorario* p = PaginaDe(PaginaActual());
   if (p != nullptr && p->clase == clase && rejillas_[p->vista]->isVisible())
     rejillas_[p->vista]->setFocus();
+}
+
+void TMarcoSoluc::OrdenarEntidades(char clase, const std::string& indice) {
+  dbf::Cursor* tabla = TablaNavegacion(clase);
+  if (tabla == nullptr || !tabla->isOpen() || tabla->indexName() == indice) return;
+  const dbf::Bookmark marca = tabla->bookmark();
+  if (!tabla->setIndex(indice)) return;
+  if (marca != dbf::kNoBookmark) tabla->gotoBookmark(marca);
+  const PaginaHorario* p = PaginaDe(PaginaActual());
+  if (p == nullptr || p->clase != clase) return;
+  if (RejillaVista == nullptr || ConfVista == nullptr) return;
+  if (p->vista >= 4) {
+    LlenarListaEntidades(clase);
+    PrepararRejilla(*RejillaVista, *ConfVista, VistaSoluc);
+  }
+  RejillaVista->viewport()->update();
 }
 
 // ------------------------------------------------------------- status line
