@@ -18,6 +18,7 @@
 #include "model/Traduccion.h"
 #include "platform/core/IniFile.h"
 #include "platform/core/SafeFormat.h"
+#include "platform/core/Seam.h"
 #include "platform/widgets/TraducirForm.h"
 #include "storage/ComandosDocumento.h"
 #include "storage/Documento.h"
@@ -30,7 +31,7 @@ TMainForm* MainForm = nullptr;
 
 namespace {
 
-TMainForm::FuncionReserva reservaInstalada = nullptr;
+zel::Seam<int()> reservaInstalada{zel::ReservaMemoria};
 
 // Collapsed panels at start: the information panel's minimum width applies.
 constexpr int kPanelPlegado = 5;
@@ -38,9 +39,7 @@ constexpr int kPanelPlegado = 5;
 }  // namespace
 
 TMainForm::FuncionReserva TMainForm::FijarReservaMemoria(FuncionReserva reserva) {
-  const FuncionReserva anterior = reservaInstalada;
-  reservaInstalada = reserva;
-  return anterior;
+  return reservaInstalada.set(reserva);
 }
 
 TMainForm::TMainForm(zel::TDataMod* datos, QWidget* parent)
@@ -92,11 +91,9 @@ void TMainForm::ReservarModelo() {
   marcoSoluc_ = nullptr;
   for (auto& panel : panelesLaterales_) panel = nullptr;
   marcoSolucAbierto_.fill(0);
-  const FuncionReserva reserva =
-      reservaInstalada != nullptr ? reservaInstalada : zel::ReservaMemoria;
   // Without the model's arrays nothing of the program can run: the planner
   // is told, and the program ends without showing the window (main).
-  if (reserva() == 0) {
+  if (reservaInstalada.get()() == 0) {
     zel::MensajeMemoriaInsuficiente("EN RESERVAMEMORIA");
     return;
   }

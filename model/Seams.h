@@ -32,10 +32,16 @@
 // - The screen (platform/core/Screen.h) and the file dialogs
 //   (platform/core/FileChooser.h) follow the same form under the platform
 //   layer's English names, setScreen and setFileChooser.
-// - A new seam follows the same form and is added to both sets above.
+// - Every seam is held by one `Seam<T>` (platform/core/Seam.h), which keeps
+//   these rules; the accessor and the setter only forward to it.
+// - Every seam of the headless core is named once in storage/ListaCosturas.h;
+//   both sets above install it through that list, and a test fails when
+//   either forgets one. A new seam is added there (the header says how).
 
 #include <string>
 #include <vector>
+
+#include "platform/core/Seam.h"
 
 namespace zel {
 
@@ -209,6 +215,10 @@ ServiciosDatos& serviciosDatos();
 ServiciosDatos* FijarServiciosDatos(ServiciosDatos* servicios);
 ServiciosSoluc& serviciosSoluc();
 ServiciosSoluc* FijarServiciosSoluc(ServiciosSoluc* servicios);
+// The seams themselves, for the list of every seam (storage/ListaCosturas.h).
+Seam<ServiciosShell>& CosturaShell();
+Seam<ServiciosDatos>& CosturaDatos();
+Seam<ServiciosSoluc>& CosturaSoluc();
 
 // State of the data view that the model reads and writes.
 extern int DatosModificados;       // data edits since the last commit

@@ -62,7 +62,7 @@ class VentanaProvisional : public VentanaConfiguracion {
 };
 
 VentanaProvisional ventanaProvisional;
-VentanaConfiguracion* ventanaActual = &ventanaProvisional;
+Seam<VentanaConfiguracion> ventanaActual{ventanaProvisional};
 
 template <size_t N>
 void Texto(char (&campo)[N], const char* texto) {
@@ -161,12 +161,10 @@ Fuente FuenteTrabajo() {
   return f;
 }
 
-VentanaConfiguracion& ventanaConfiguracion() { return *ventanaActual; }
-
+Seam<VentanaConfiguracion>& CosturaVentanaConfiguracion() { return ventanaActual; }
+VentanaConfiguracion& ventanaConfiguracion() { return ventanaActual.get(); }
 VentanaConfiguracion* FijarVentanaConfiguracion(VentanaConfiguracion* ventana) {
-  VentanaConfiguracion* anterior = ventanaActual == &ventanaProvisional ? nullptr : ventanaActual;
-  ventanaActual = ventana != nullptr ? ventana : &ventanaProvisional;
-  return anterior;
+  return ventanaActual.set(ventana);
 }
 
 std::string RutaConfiguracion(TipoConfiguracion tipo) {

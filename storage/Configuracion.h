@@ -18,6 +18,7 @@
 #include "generation/EstadoGenerar.h"
 #include "model/Modelo.h"
 #include "model/Traduccion.h"  // NombresDias, DIAS_SEMANA
+#include "platform/core/Seam.h"
 
 namespace zel {
 
@@ -153,6 +154,8 @@ class VentanaConfiguracion {
 // 1024 x 768 pixels on a 768-pixel screen that keeps the check box state.
 VentanaConfiguracion& ventanaConfiguracion();
 VentanaConfiguracion* FijarVentanaConfiguracion(VentanaConfiguracion* ventana);
+// The seam itself, for the list of every seam (storage/ListaCosturas.h).
+Seam<VentanaConfiguracion>& CosturaVentanaConfiguracion();
 
 // Path of the settings file of a kind ("" for a document when ArchivoDatos is empty).
 std::string RutaConfiguracion(TipoConfiguracion tipo);

@@ -25,6 +25,8 @@
 
 #include <string>
 
+#include "platform/core/Seam.h"
+
 namespace zel {
 
 // Full path of the current document.
@@ -58,9 +60,11 @@ std::string ImagenDocumento();
 // When it fails, Leer empties the model again, clears DocumentoCargado and
 // HaySolucion and names the document "anonimo.dat" in DirDatos, so that the
 // half-read model is never saved over a file. Without a reader installed
-// (the stand-in, nullptr), those versions are refused as incompatible with
+// (the stand-in), those versions are refused as incompatible with
 // the model untouched. Installed as every seam is (model/Seams.h).
 using LectorVersionAntigua = int (*)(const std::string& ruta);
 LectorVersionAntigua FijarLectorVersionAntigua(LectorVersionAntigua lector);
+// The seam itself, for the list of every seam (storage/ListaCosturas.h).
+Seam<int(const std::string&)>& CosturaLectorVersionAntigua();
 
 }  // namespace zel

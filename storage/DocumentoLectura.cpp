@@ -32,8 +32,6 @@ using lectura::Fallo;
 using lectura::Plan;
 using namespace formato;
 
-LectorVersionAntigua lectorAntiguo = nullptr;
-
 bool CargarArchivo(const std::string& ruta, std::vector<uint8_t>& datos) {
   std::string bytes;
   if (!readWholeFile(ruta, bytes, nullptr)) return false;
@@ -60,6 +58,16 @@ void MostrarFallo(Fallo fallo, const std::string& ruta) {
       break;
   }
 }
+
+// Without a reader the early versions are refused before the model is
+// touched (Leer asks whether one is installed); were the stand-in ever
+// called, it would refuse the same way.
+int SinLectorAntiguo(const std::string& origen) {
+  MostrarFallo(Fallo::Incompatible, origen);
+  return 0;
+}
+
+Seam<int(const std::string&)> lectorAntiguo{SinLectorAntiguo};
 
 void MostrarImposibleAbrir(const std::string& ruta) {
   almacen::Error(almacen::Texto("SImposibleAbrir", "Imposible abrir archivo.") + "\n" + ruta);
@@ -281,10 +289,10 @@ void AvisarSinColocar(int sinColocar) {
 
 }  // namespace
 
+Seam<int(const std::string&)>& CosturaLectorVersionAntigua() { return lectorAntiguo; }
+
 LectorVersionAntigua FijarLectorVersionAntigua(LectorVersionAntigua lector) {
-  const LectorVersionAntigua anterior = lectorAntiguo;
-  lectorAntiguo = lector;
-  return anterior;
+  return lectorAntiguo.set(lector);
 }
 
 namespace {
@@ -380,7 +388,7 @@ int Leer(const std::string& ruta) {
     if (leido == 1) forma.Conservar();
     return leido;
   }
-  if (lectorAntiguo == nullptr) {
+  if (lectorAntiguo.standInInForce()) {
     MostrarFallo(Fallo::Incompatible, origen);
     return 0;
   }
@@ -389,7 +397,7 @@ int Leer(const std::string& ruta) {
   HayErrores = 0;
   InicializaDatos();
   BorraSesiones(1);
-  if (lectorAntiguo(origen) == 1) return 1;
+  if (lectorAntiguo.get()(origen) == 1) return 1;
   // The early formats are read straight into the model, so a failure leaves
   // it emptied: it must not pass for a loaded document that the backup clock
   // or a save could write over a good file. It becomes a new, unnamed one.
