@@ -41,6 +41,7 @@
 #include <string>
 #include <vector>
 
+#include "model/PaginasDatos.h"
 #include "platform/core/Seam.h"
 
 namespace zel {
@@ -111,9 +112,6 @@ struct FiltrosAsig {
   std::string asignatura, profesor, grupo, aula, conexion;
 };
 
-// The data view's pages that the sub-grid's new-record event tells apart.
-enum class PaginaDatos { Ninguna, NomAsg, Asig, Profes, Grupos, Aulas, Conex, AsigProf, Otra };
-
 // The data view.
 class ServiciosDatos {
  public:
@@ -140,8 +138,7 @@ class ServiciosDatos {
   virtual FiltrosAsig Filtros() const { return {}; }
   virtual void QuitarFiltroAsig() {}
   virtual std::string OrdenPaginaAsig() const { return {}; }
-  // Whether the current page shows the assignment table; making it so.
-  virtual bool PaginaActualEsAsig() const { return false; }
+  // Making the assignment page the current one.
   virtual void PaginaActualAAsig() {}
   // Page control: the subject-names page active; the teacher-subject page shown.
   virtual void ActivarPaginaNomAsig() {}
@@ -151,8 +148,9 @@ class ServiciosDatos {
   // empty otherwise).
   virtual void PonerEtiquetaFlexible(const std::string& /*texto*/) {}
   virtual std::string EtiquetaFlexible() const { return {}; }
-  // The page shown (no page while there is no data view).
-  virtual PaginaDatos PaginaActiva() const { return PaginaDatos::Ninguna; }
+  // The page shown (Ninguna while there is no data view): the one way the
+  // core asks which page is active.
+  virtual PaginaMarco PaginaActiva() const { return PaginaMarco::Ninguna; }
 };
 
 // The room-choice dialog of a hand placement (texts Windows-1252). With no
