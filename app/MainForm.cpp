@@ -123,7 +123,7 @@ TMainForm::~TMainForm() {
 void TMainForm::FormDestroy() {
   reloj_.reset();
   // A window that never held the model writes no settings over the file.
-  if (preparada_) zel::SalvarConfiguracion(zel::ConfGlobal);
+  if (preparada_) zel::SalvarConfiguracionAvisando(zel::ConfGlobal);
   zel::LiberaMemoria();
   zel::IniIdioma = iniIdiomaAnterior_;
   iniIdioma_.reset();

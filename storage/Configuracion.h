@@ -166,8 +166,14 @@ std::string RutaConfiguracion(TipoConfiguracion tipo);
 // range values are clamped or ignored. The panels are always set at the end.
 void LeerConfiguracion(TipoConfiguracion tipo);
 // Writes a settings file (atomically: a failed write leaves the previous
-// file); a file that cannot be written is skipped without a message.
-void SalvarConfiguracion(TipoConfiguracion tipo);
+// file). Returns false, with the reason in `error` when given, when the file
+// could not be written; true when written or when there is nothing to write
+// (a document's settings without a document). The caller reports a failure.
+[[nodiscard]] bool SalvarConfiguracion(TipoConfiguracion tipo, std::string* error = nullptr);
+// SalvarConfiguracion that tells the planner when the file could not be
+// written: "No se ha podido escribir el archivo de configuraci\xF3n <path>"
+// and the reason, as an error notice. Returns what SalvarConfiguracion did.
+bool SalvarConfiguracionAvisando(TipoConfiguracion tipo);
 
 // The bytes of a settings file of the kind, and their application (what the
 // two functions above write and read). `AplicarConfiguracion` returns false,

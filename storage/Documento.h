@@ -38,7 +38,7 @@ extern std::string ArchivoDatos;
 // document's settings file is written and the recent list updated; the
 // modified flags are cleared only when the path written is ArchivoDatos.
 // Returns 1 written, 0 declined or failed (the previous file is intact).
-int SalvarDatos(const std::string& ruta = {});
+[[nodiscard]] int SalvarDatos(const std::string& ruta = {});
 
 // Reads a document of any version into the model. A given path becomes
 // ArchivoDatos once the document has been read; an empty one reads
