@@ -2,7 +2,10 @@
 
 #include <QAction>
 #include <QMenu>
+#include <string>
+#include <utility>
 
+#include "model/TablaComandos.h"
 #include "platform/core/Cp1252.h"
 
 namespace {
@@ -11,28 +14,29 @@ struct Elemento {
   const char* nombre;
   const char* titulo;  // Windows-1252
   const char* atajo;
+  const char* comando;  // the data view's operation in the command table
 };
 
 constexpr Elemento kPopupMenu1[] = {
-    {"MCortar", "Cor&tar", "Ctrl+X"},
-    {"MCopiar", "&Copiar", "Ctrl+C"},
-    {"MPegar", "&Pegar", "Ctrl+V"},
-    {"MBorrar", "&Borrar", "Ctrl+Del"},
-    {"MInsertar", "&Insertar l\xEDnea", "Ins"},
-    {"MSuprimirLinea", "&Suprimir l\xEDnea", "Ctrl+S"},
-    {"MRecuperarLinea", "&Recuperar l\xEDnea", "Ctrl+R"},
-    {"MDuplicarLinea", "Duplicar l\xEDnea", "Ctrl+D"},
-    {"MReplicarLinea", "Replicar l\xEDnea", ""},
-    {"MFiltro", "&Filtro", "Ctrl+F"},
-    {"MBuscar", "B&uscar", "Ctrl+U"},
-    {"MEnviaraDepart", "&Enviar selecci\xF3n a Departamentos", ""},
+    {"MCortar", "Cor&tar", "Ctrl+X", "Cortar"},
+    {"MCopiar", "&Copiar", "Ctrl+C", "Copiar"},
+    {"MPegar", "&Pegar", "Ctrl+V", "Pegar"},
+    {"MBorrar", "&Borrar", "Ctrl+Del", "BorrarCeldas"},
+    {"MInsertar", "&Insertar l\xEDnea", "Ins", "InsertarLinea"},
+    {"MSuprimirLinea", "&Suprimir l\xEDnea", "Ctrl+S", "SuprimirLinea"},
+    {"MRecuperarLinea", "&Recuperar l\xEDnea", "Ctrl+R", "RecuperarLinea"},
+    {"MDuplicarLinea", "Duplicar l\xEDnea", "Ctrl+D", "MDuplicarLineaClick"},
+    {"MReplicarLinea", "Replicar l\xEDnea", "", nullptr},
+    {"MFiltro", "&Filtro", "Ctrl+F", "FiltrarAsig"},
+    {"MBuscar", "B&uscar", "Ctrl+U", "MBuscarClick"},
+    {"MEnviaraDepart", "&Enviar selecci\xF3n a Departamentos", "", "MEnviaraDepartClick"},
 };
 
 constexpr Elemento kPopupMenu2[] = {
-    {"MCortar0", "Cor&tar", "Ctrl+X"},
-    {"MCopiar0", "&Copiar", "Ctrl+C"},
-    {"MPegar0", "&Pegar", "Ctrl+V"},
-    {"MBorrar0", "&Borrar", "Ctrl+Del"},
+    {"MCortar0", "Cor&tar", "Ctrl+X", "Cortar"},
+    {"MCopiar0", "&Copiar", "Ctrl+C", "Copiar"},
+    {"MPegar0", "&Pegar", "Ctrl+V", "Pegar"},
+    {"MBorrar0", "&Borrar", "Ctrl+Del", "BorrarCeldas"},
 };
 
 // The commands DesactivarEdicion turns off.
@@ -50,9 +54,17 @@ const char* BotonDe(const QString& nombre) {
   return nullptr;
 }
 
+// Every item runs its operation through the command table, which says
+// "Todav\xEDa no disponible" while no page has registered it.
+void Enlazar(QAction* accion, const char* comando) {
+  QObject::connect(accion, &QAction::triggered, accion,
+                   [nombre = std::string(comando)] { zel::EjecutarComando(nombre); });
+}
+
 QAction* Anadir(QMenu& menu, const Elemento& e) {
   QAction* accion = menu.addAction(zel::cp1252::toUnicode(e.titulo));
   accion->setObjectName(e.nombre);
+  if (e.comando != nullptr) Enlazar(accion, e.comando);
   // The shortcut is shown; the main window's menu item of the same name
   // is the one that answers the key.
   if (e.atajo[0] != '\0') {
@@ -70,8 +82,13 @@ void CrearElementosMenus(QMenu& popupMenu1, QMenu& popupMenu2) {
     if (QString(e.nombre) == "MReplicarLinea") {
       auto* sub = new QMenu(&popupMenu1);
       sub->setObjectName("MReplicarLineaMenu");
-      sub->addAction("En todos los profesores")->setObjectName("MReplicarLineaProfes");
-      sub->addAction("En todos los grupos")->setObjectName("MReplicarLineaGrupos");
+      for (const auto& [nombre, titulo] :
+           {std::pair{"MReplicarLineaProfes", "En todos los profesores"},
+            std::pair{"MReplicarLineaGrupos", "En todos los grupos"}}) {
+        QAction* replicar = sub->addAction(titulo);
+        replicar->setObjectName(nombre);
+        Enlazar(replicar, nombre);
+      }
       accion->setMenu(sub);
     }
   }
