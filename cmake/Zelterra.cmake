@@ -24,6 +24,42 @@ function(zel_add_library target)
   endif()
 endfunction()
 
+# zel_comprobar_sin_widgets(<target>...)
+# Stops the configuration when one of the targets links Qt Widgets (or the
+# platform's widget library), directly or through the libraries it links.
+# Core libraries are headless: their windows belong in a forms/ library.
+function(zel_comprobar_sin_widgets)
+  foreach(raiz IN LISTS ARGN)
+    set(pendientes ${raiz})
+    set(vistos "")
+    while(pendientes)
+      list(POP_FRONT pendientes actual)
+      # A private link of a static library shows as $<LINK_ONLY:...>.
+      string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" actual "${actual}")
+      if(actual IN_LIST vistos)
+        continue()
+      endif()
+      list(APPEND vistos ${actual})
+      if(actual STREQUAL "Qt6::Widgets" OR actual STREQUAL "zel_platform_widgets")
+        message(FATAL_ERROR "The core library ${raiz} links ${actual}: a core library links "
+                            "no widgets (move the windows to its forms/ library).")
+      endif()
+      if(TARGET ${actual})
+        get_target_property(alias ${actual} ALIASED_TARGET)
+        if(alias)
+          list(APPEND pendientes ${alias})
+        endif()
+        foreach(propiedad INTERFACE_LINK_LIBRARIES LINK_LIBRARIES)
+          get_target_property(enlaces ${actual} ${propiedad})
+          if(enlaces)
+            list(APPEND pendientes ${enlaces})
+          endif()
+        endforeach()
+      endif()
+    endwhile()
+  endforeach()
+endfunction()
+
 # zel_add_tests(<name> [GUI] [TIMEOUT <seconds>] [LINKS <libs>...])
 # Builds test_<name> from the *_test.cpp files of the current folder plus any
 # helper .cpp files beside them. GUI suites get a main that creates a
