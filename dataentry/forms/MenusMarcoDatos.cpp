@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QMenu>
-#include <string>
 #include <utility>
 
 #include "model/TablaComandos.h"
@@ -14,29 +13,28 @@ struct Elemento {
   const char* nombre;
   const char* titulo;  // Windows-1252
   const char* atajo;
-  const char* comando;  // the data view's operation in the command table
 };
 
 constexpr Elemento kPopupMenu1[] = {
-    {"MCortar", "Cor&tar", "Ctrl+X", "Cortar"},
-    {"MCopiar", "&Copiar", "Ctrl+C", "Copiar"},
-    {"MPegar", "&Pegar", "Ctrl+V", "Pegar"},
-    {"MBorrar", "&Borrar", "Ctrl+Del", "BorrarCeldas"},
-    {"MInsertar", "&Insertar l\xEDnea", "Ins", "InsertarLinea"},
-    {"MSuprimirLinea", "&Suprimir l\xEDnea", "Ctrl+S", "SuprimirLinea"},
-    {"MRecuperarLinea", "&Recuperar l\xEDnea", "Ctrl+R", "RecuperarLinea"},
-    {"MDuplicarLinea", "Duplicar l\xEDnea", "Ctrl+D", "MDuplicarLineaClick"},
-    {"MReplicarLinea", "Replicar l\xEDnea", "", nullptr},
-    {"MFiltro", "&Filtro", "Ctrl+F", "FiltrarAsig"},
-    {"MBuscar", "B&uscar", "Ctrl+U", "MBuscarClick"},
-    {"MEnviaraDepart", "&Enviar selecci\xF3n a Departamentos", "", "MEnviaraDepartClick"},
+    {"MCortar", "Cor&tar", "Ctrl+X"},
+    {"MCopiar", "&Copiar", "Ctrl+C"},
+    {"MPegar", "&Pegar", "Ctrl+V"},
+    {"MBorrar", "&Borrar", "Ctrl+Del"},
+    {"MInsertar", "&Insertar l\xEDnea", "Ins"},
+    {"MSuprimirLinea", "&Suprimir l\xEDnea", "Ctrl+S"},
+    {"MRecuperarLinea", "&Recuperar l\xEDnea", "Ctrl+R"},
+    {"MDuplicarLinea", "Duplicar l\xEDnea", "Ctrl+D"},
+    {"MReplicarLinea", "Replicar l\xEDnea", ""},
+    {"MFiltro", "&Filtro", "Ctrl+F"},
+    {"MBuscar", "B&uscar", "Ctrl+U"},
+    {"MEnviaraDepart", "&Enviar selecci\xF3n a Departamentos", ""},
 };
 
 constexpr Elemento kPopupMenu2[] = {
-    {"MCortar0", "Cor&tar", "Ctrl+X", "Cortar"},
-    {"MCopiar0", "&Copiar", "Ctrl+C", "Copiar"},
-    {"MPegar0", "&Pegar", "Ctrl+V", "Pegar"},
-    {"MBorrar0", "&Borrar", "Ctrl+Del", "BorrarCeldas"},
+    {"MCortar0", "Cor&tar", "Ctrl+X"},
+    {"MCopiar0", "&Copiar", "Ctrl+C"},
+    {"MPegar0", "&Pegar", "Ctrl+V"},
+    {"MBorrar0", "&Borrar", "Ctrl+Del"},
 };
 
 // The commands DesactivarEdicion turns off.
@@ -54,17 +52,9 @@ const char* BotonDe(const QString& nombre) {
   return nullptr;
 }
 
-// Every item runs its operation through the command table, which says
-// "Todav\xEDa no disponible" while no page has registered it.
-void Enlazar(QAction* accion, const char* comando) {
-  QObject::connect(accion, &QAction::triggered, accion,
-                   [nombre = std::string(comando)] { zel::EjecutarComando(nombre); });
-}
-
 QAction* Anadir(QMenu& menu, const Elemento& e) {
   QAction* accion = menu.addAction(zel::cp1252::toUnicode(e.titulo));
   accion->setObjectName(e.nombre);
-  if (e.comando != nullptr) Enlazar(accion, e.comando);
   // The shortcut is shown; the main window's menu item of the same name
   // is the one that answers the key.
   if (e.atajo[0] != '\0') {
@@ -82,17 +72,26 @@ void CrearElementosMenus(QMenu& popupMenu1, QMenu& popupMenu2) {
     if (QString(e.nombre) == "MReplicarLinea") {
       auto* sub = new QMenu(&popupMenu1);
       sub->setObjectName("MReplicarLineaMenu");
-      for (const auto& [nombre, titulo] :
-           {std::pair{"MReplicarLineaProfes", "En todos los profesores"},
-            std::pair{"MReplicarLineaGrupos", "En todos los grupos"}}) {
-        QAction* replicar = sub->addAction(titulo);
-        replicar->setObjectName(nombre);
-        Enlazar(replicar, nombre);
-      }
+      sub->addAction("En todos los profesores")->setObjectName("MReplicarLineaProfes");
+      sub->addAction("En todos los grupos")->setObjectName("MReplicarLineaGrupos");
       accion->setMenu(sub);
     }
   }
-  for (const Elemento& e : kPopupMenu2) Anadir(popupMenu2, e);
+  // The cross table's clipboard items run the frame's own operations,
+  // which dispatch on the page shown.
+  constexpr std::pair<const char*, const char*> comandos[] = {{"MCortar0", "Cortar"},
+                                                              {"MCopiar0", "Copiar"},
+                                                              {"MPegar0", "Pegar"},
+                                                              {"MBorrar0", "BorrarCeldas"}};
+  for (const Elemento& e : kPopupMenu2) {
+    QAction* accion = Anadir(popupMenu2, e);
+    for (const auto& [nombre, comando] : comandos) {
+      if (QString(e.nombre) != nombre) continue;
+      QObject::connect(accion, &QAction::triggered, accion, [&popupMenu2, comando = comando] {
+        zel::EjecutarComandoDe(popupMenu2.parent(), comando);
+      });
+    }
+  }
 }
 
 void HabilitarEdicion(QWidget& marco, QWidget* principal, const QString& nombre, bool habilitado) {

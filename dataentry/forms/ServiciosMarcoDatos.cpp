@@ -7,6 +7,7 @@
 #include "dataentry/forms/EnchufeAsig.h"
 #include "dataentry/forms/MarcoDatos.h"
 #include "dataentry/forms/PaginaAsig.h"
+#include "dataentry/forms/PanelPrefMarco.h"
 
 using zel::PaginaMarco;
 
@@ -15,6 +16,8 @@ void ServiciosMarcoDatos::GrabarTodo() { marco_.GrabarTodo(); }
 void ServiciosMarcoDatos::CrearAsigProfIndeterminados() { zel::CrearAsigProfIndeterminados(); }
 
 void ServiciosMarcoDatos::Renumerar() { zel::Renumerar(); }
+
+void ServiciosMarcoDatos::ActualizarPref() { ::ActualizarPref(marco_); }
 
 void ServiciosMarcoDatos::PaginaActualAAsig() { marco_.MostrarPagina(PaginaMarco::Asig); }
 

@@ -89,11 +89,9 @@ TEST_F(Acciones, TheItemsNotBuiltYetSayTheyAreNotAvailable) {
       {form.MarcoSoluc(), "MCopiar1"},
       {form.MarcoSoluc(), "MEditar2"},
       {form.MarcoSoluc(), "MPonerGenerar"},
-      // The data view's popups, until its pages register their operations.
-      {form.MarcoDatos(), "MCortar"},
-      {form.MarcoDatos(), "MSuprimirLinea"},
-      {form.MarcoDatos(), "MReplicarLineaProfes"},
-      {form.MarcoDatos(), "MBorrar0"},
+      // The data view's popup sends the selection to the departments
+      // through a window not built yet.
+      {form.MarcoDatos(), "MEnviaraDepart"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.accion);
