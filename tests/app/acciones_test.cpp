@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QButtonGroup>
 #include <QMenu>
 #include <QMetaMethod>
 #include <QTemporaryDir>
@@ -21,6 +22,15 @@
 #include "tests/support/ScriptedScreen.h"
 
 namespace {
+
+// Whether a signal of an object has a receiver (QObject keeps the question
+// protected; a member pointer taken through a subclass may ask it of any
+// object).
+struct Conexiones : QObject {
+  static bool Conectada(const QObject* objeto, const QMetaMethod& senal) {
+    return (objeto->*(&Conexiones::isSignalConnected))(senal);
+  }
+};
 
 std::string Lista(const std::vector<std::string>& nombres) {
   std::string texto;
@@ -54,13 +64,21 @@ TEST_F(Acciones, EveryActionAndButtonOfTheThreeWindowsIsBound) {
     if (accion->objectName().isEmpty() || accion->isSeparator() || accion->menu() != nullptr)
       continue;
     ++vistas;
-    if (!accion->isSignalConnected(QMetaMethod::fromSignal(&QAction::triggered)))
+    if (!Conexiones::Conectada(accion, QMetaMethod::fromSignal(&QAction::triggered)))
       sueltas.push_back(accion->objectName().toStdString());
   }
   for (QToolButton* boton : form.findChildren<QToolButton*>()) {
-    if (boton->objectName().isEmpty() || boton->defaultAction() != nullptr) continue;
+    // Qt's own buttons (the menu bar's overflow arrow) are named "qt_...".
+    if (boton->objectName().isEmpty() || boton->objectName().startsWith("qt_") ||
+        boton->defaultAction() != nullptr)
+      continue;
     ++vistas;
-    if (!boton->isSignalConnected(QMetaMethod::fromSignal(&QToolButton::clicked)))
+    // A button of a group (the sort buttons of a page) answers through it.
+    const QButtonGroup* grupo = boton->group();
+    const bool porGrupo =
+        grupo != nullptr &&
+        Conexiones::Conectada(grupo, QMetaMethod::fromSignal(&QButtonGroup::idClicked));
+    if (!porGrupo && !Conexiones::Conectada(boton, QMetaMethod::fromSignal(&QToolButton::clicked)))
       sueltas.push_back(boton->objectName().toStdString());
   }
   EXPECT_GT(vistas, 100) << "the three windows' items were walked";
