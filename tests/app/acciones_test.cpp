@@ -99,10 +99,8 @@ TEST_F(Acciones, TheItemsNotBuiltYetSayTheyAreNotAvailable) {
     const char* accion;
   };
   const Caso casos[] = {
-      // A solution view's popups: the exchanges, the engine's placing and
-      // moving, the list's copy and edit.
-      {form.MarcoSoluc(), "MPermutar"},
-      {form.MarcoSoluc(), "MIntercambiar"},
+      // A solution view's popups: the engine's placing and moving, the
+      // list's copy and edit.
       {form.MarcoSoluc(), "MMoverGenerar"},
       {form.MarcoSoluc(), "MCopiar1"},
       {form.MarcoSoluc(), "MEditar2"},
