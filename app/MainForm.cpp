@@ -19,6 +19,7 @@
 #include "platform/core/IniFile.h"
 #include "platform/core/SafeFormat.h"
 #include "platform/core/TextosFallo.h"
+#include "platform/core/Seam.h"
 #include "platform/widgets/TraducirForm.h"
 #include "storage/ComandosDocumento.h"
 #include "storage/Documento.h"
@@ -31,7 +32,7 @@ TMainForm* MainForm = nullptr;
 
 namespace {
 
-TMainForm::FuncionReserva reservaInstalada = nullptr;
+zel::Seam<int()> reservaInstalada{zel::ReservaMemoria};
 
 // Collapsed panels at start: the information panel's minimum width applies.
 constexpr int kPanelPlegado = 5;
@@ -44,9 +45,7 @@ std::string TraducirFallo(const char* clave, const char* espanol) {
 }  // namespace
 
 TMainForm::FuncionReserva TMainForm::FijarReservaMemoria(FuncionReserva reserva) {
-  const FuncionReserva anterior = reservaInstalada;
-  reservaInstalada = reserva;
-  return anterior;
+  return reservaInstalada.set(reserva);
 }
 
 TMainForm::TMainForm(zel::TDataMod* datos, QWidget* parent)
@@ -99,11 +98,9 @@ void TMainForm::ReservarModelo() {
   marcoSoluc_ = nullptr;
   for (auto& panel : panelesLaterales_) panel = nullptr;
   marcoSolucAbierto_.fill(0);
-  const FuncionReserva reserva =
-      reservaInstalada != nullptr ? reservaInstalada : zel::ReservaMemoria;
   // Without the model's arrays nothing of the program can run: the planner
   // is told, and the program ends without showing the window (main).
-  if (reserva() == 0) {
+  if (reservaInstalada.get()() == 0) {
     zel::MensajeMemoriaInsuficiente("EN RESERVAMEMORIA");
     return;
   }
@@ -133,7 +130,7 @@ TMainForm::~TMainForm() {
 void TMainForm::FormDestroy() {
   reloj_.reset();
   // A window that never held the model writes no settings over the file.
-  if (preparada_) zel::SalvarConfiguracion(zel::ConfGlobal);
+  if (preparada_) zel::SalvarConfiguracionAvisando(zel::ConfGlobal);
   zel::LiberaMemoria();
   zel::FijarTraductorFallos(traductorFallosAnterior_);
   zel::IniIdioma = iniIdiomaAnterior_;

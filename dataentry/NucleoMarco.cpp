@@ -131,6 +131,7 @@ void ConfirmarPagina(PaginaMarco pagina) {
       GuardarComentarios();
       break;
     case PaginaMarco::ResPref:
+    case PaginaMarco::Ninguna:
       break;
   }
 }

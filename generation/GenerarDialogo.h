@@ -23,6 +23,7 @@
 #include <string>
 
 #include "generation/ParametrosMotor.h"
+#include "platform/core/Seam.h"
 
 namespace zel {
 
@@ -152,6 +153,8 @@ class VentanaGenerarSinPantalla : public VentanaGenerar {
 // VentanaGenerarSinPantalla. Installed as every seam is (model/Seams.h).
 VentanaGenerar& ventanaGenerar();
 VentanaGenerar* FijarVentanaGenerar(VentanaGenerar* ventana);
+// The seam itself, for the list of every seam (storage/ListaCosturas.h).
+Seam<VentanaGenerar>& CosturaVentanaGenerar();
 // The stand-in (what the engine showed while no window was installed).
 VentanaGenerarSinPantalla& ventanaGenerarSinPantalla();
 

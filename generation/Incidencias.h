@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Seam.h"
+
 namespace zel {
 
 struct Incidencia {
@@ -46,9 +48,11 @@ class IncidenciasEnMemoria : public DestinoIncidencias {
 // The sink in use: the installed one, else a process-wide in-memory one.
 DestinoIncidencias& Incidencias();
 // Installs a sink (not owned) and returns the previous one, as every seam
-// (model/Seams.h); null goes back to the in-memory one. Forgets the lines
-// remembered for the previous sink.
+// (model/Seams.h); null goes back to the in-memory one. The lines
+// remembered for one sink are forgotten when another is written to.
 DestinoIncidencias* FijarDestinoIncidencias(DestinoIncidencias* destino);
+// The seam itself, for the list of every seam (storage/ListaCosturas.h).
+Seam<DestinoIncidencias>& CosturaIncidencias();
 // The in-memory sink (the stand-in).
 IncidenciasEnMemoria& incidenciasEnMemoria();
 

@@ -31,16 +31,9 @@ int ParametrosSinDialogo() { return 1; }
 void SinSolucionAntigua() {}
 void SinNuevaSolucion() {}
 
-DialogoParametrosGenerales dialogoParametros = ParametrosSinDialogo;
-AbrirSolucionAntigua abrirSolucionAntigua = SinSolucionAntigua;
-NuevaSolucion nuevaSolucion = SinNuevaSolucion;
-
-template <typename Hook>
-Hook Fijar(Hook& actual, Hook nuevo, Hook porDefecto) {
-  Hook anterior = actual == porDefecto ? nullptr : actual;
-  actual = nuevo ? nuevo : porDefecto;
-  return anterior;
-}
+Seam<int()> dialogoParametros{ParametrosSinDialogo};
+Seam<void()> abrirSolucionAntigua{SinSolucionAntigua};
+Seam<void()> nuevaSolucion{SinNuevaSolucion};
 
 void MensajeExtension() {
   screen().message(almacen::Texto("SExtension", "La extensi\xF3n debe ser ") + " 'DAT'",
@@ -79,16 +72,18 @@ void AjustarPanelesNuevoDocumento() {
 }  // namespace
 
 DialogoParametrosGenerales FijarDialogoParametrosGenerales(DialogoParametrosGenerales dialogo) {
-  return Fijar(dialogoParametros, dialogo, &ParametrosSinDialogo);
+  return dialogoParametros.set(dialogo);
 }
 
 AbrirSolucionAntigua FijarAbrirSolucionAntigua(AbrirSolucionAntigua comando) {
-  return Fijar(abrirSolucionAntigua, comando, &SinSolucionAntigua);
+  return abrirSolucionAntigua.set(comando);
 }
 
-NuevaSolucion FijarNuevaSolucion(NuevaSolucion comando) {
-  return Fijar(nuevaSolucion, comando, &SinNuevaSolucion);
-}
+Seam<int()>& CosturaDialogoParametrosGenerales() { return dialogoParametros; }
+Seam<void()>& CosturaAbrirSolucionAntigua() { return abrirSolucionAntigua; }
+Seam<void()>& CosturaNuevaSolucion() { return nuevaSolucion; }
+
+NuevaSolucion FijarNuevaSolucion(NuevaSolucion comando) { return nuevaSolucion.set(comando); }
 
 std::string NombreDocumento() { return fs::path(ArchivoDatos).stem().string(); }
 
@@ -131,8 +126,8 @@ void MostrarDocumentoLeido() {
   if (static_cast<unsigned char>(VersionDatos) >= 'H')
     shell.MostrarMarcoSoluc();
   else
-    abrirSolucionAntigua();
-  if (HaySolucion == 0) nuevaSolucion();
+    abrirSolucionAntigua.get()();
+  if (HaySolucion == 0) nuevaSolucion.get()();
   shell.ActualizarTitulo();
 }
 
@@ -155,7 +150,7 @@ void FileNew() {
   MediasHoras = 0;
   UsarVistaPrGrAs = UsarProfIndet = UsarAulaIndet = UsarConexFlex = UsarMacrosPref = 0;
   NoNuevosNombres = 0;
-  while (dialogoParametros() == 3) {
+  while (dialogoParametros.get()() == 3) {
   }
   DocumentoCargado = 1;
   HaySolucion = 1;

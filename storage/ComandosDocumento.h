@@ -18,6 +18,8 @@
 
 #include <string>
 
+#include "platform/core/Seam.h"
+
 namespace zel {
 
 // ---- hooks to the dialogs and commands of other windows. Each setter
@@ -38,6 +40,11 @@ AbrirSolucionAntigua FijarAbrirSolucionAntigua(AbrirSolucionAntigua comando);
 // Stand-in: nothing.
 using NuevaSolucion = void (*)();
 NuevaSolucion FijarNuevaSolucion(NuevaSolucion comando);
+
+// The seams themselves, for the list of every seam (storage/ListaCosturas.h).
+Seam<int()>& CosturaDialogoParametrosGenerales();
+Seam<void()>& CosturaAbrirSolucionAntigua();
+Seam<void()>& CosturaNuevaSolucion();
 
 // ---- the commands
 

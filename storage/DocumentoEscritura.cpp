@@ -188,7 +188,9 @@ int SalvarDatos(const std::string& ruta) {
   }
   almacen::TerminaTrabajo();
   ActualizarHistoria();
-  SalvarConfiguracion(ConfDocumento);
+  // The document is saved whatever befalls its settings file; the planner
+  // is told when that one could not be written.
+  SalvarConfiguracionAvisando(ConfDocumento);
   return 1;
 }
 

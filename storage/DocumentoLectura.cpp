@@ -34,8 +34,6 @@ using lectura::Fallo;
 using lectura::Plan;
 using namespace formato;
 
-LectorVersionAntigua lectorAntiguo = nullptr;
-
 bool CargarArchivo(const std::string& ruta, std::vector<uint8_t>& datos) {
   std::string bytes;
   if (!readWholeFile(ruta, bytes, nullptr)) return false;
@@ -62,6 +60,16 @@ void MostrarFallo(Fallo fallo, const std::string& ruta) {
       break;
   }
 }
+
+// Without a reader the early versions are refused before the model is
+// touched (Leer asks whether one is installed); were the stand-in ever
+// called, it would refuse the same way.
+int SinLectorAntiguo(const std::string& origen) {
+  MostrarFallo(Fallo::Incompatible, origen);
+  return 0;
+}
+
+Seam<int(const std::string&)> lectorAntiguo{SinLectorAntiguo};
 
 void MostrarImposibleAbrir(const std::string& ruta) {
   almacen::Error(almacen::Texto("SImposibleAbrir", "Imposible abrir archivo.") + "\n" + ruta);
@@ -283,10 +291,10 @@ void AvisarSinColocar(int sinColocar) {
 
 }  // namespace
 
+Seam<int(const std::string&)>& CosturaLectorVersionAntigua() { return lectorAntiguo; }
+
 LectorVersionAntigua FijarLectorVersionAntigua(LectorVersionAntigua lector) {
-  const LectorVersionAntigua anterior = lectorAntiguo;
-  lectorAntiguo = lector;
-  return anterior;
+  return lectorAntiguo.set(lector);
 }
 
 namespace {
@@ -407,7 +415,7 @@ int Leer(const std::string& ruta) {
     if (leido == 1 && !conAjustes) MostrarTodasLasHoras();
     return leido;
   }
-  if (lectorAntiguo == nullptr) {
+  if (lectorAntiguo.standInInForce()) {
     MostrarFallo(Fallo::Incompatible, origen);
     return 0;
   }
@@ -416,7 +424,7 @@ int Leer(const std::string& ruta) {
   HayErrores = 0;
   InicializaDatos();
   BorraSesiones(1);
-  if (lectorAntiguo(origen) == 1) {
+  if (lectorAntiguo.get()(origen) == 1) {
     if (!conAjustes) MostrarTodasLasHoras();
     return 1;
   }

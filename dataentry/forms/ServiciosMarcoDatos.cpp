@@ -9,7 +9,6 @@
 #include "dataentry/forms/PaginaAsig.h"
 #include "dataentry/forms/PanelPrefMarco.h"
 
-using zel::PaginaDatos;
 using zel::PaginaMarco;
 
 void ServiciosMarcoDatos::GrabarTodo() { marco_.GrabarTodo(); }
@@ -19,10 +18,6 @@ void ServiciosMarcoDatos::CrearAsigProfIndeterminados() { zel::CrearAsigProfInde
 void ServiciosMarcoDatos::Renumerar() { zel::Renumerar(); }
 
 void ServiciosMarcoDatos::ActualizarPref() { ::ActualizarPref(marco_); }
-
-bool ServiciosMarcoDatos::PaginaActualEsAsig() const {
-  return marco_.PaginaActual() == PaginaMarco::Asig;
-}
 
 void ServiciosMarcoDatos::PaginaActualAAsig() { marco_.MostrarPagina(PaginaMarco::Asig); }
 
@@ -34,26 +29,7 @@ void ServiciosMarcoDatos::MostrarPaginaAsigProf() {
   marco_.PageControl()->setTabVisible(static_cast<int>(PaginaMarco::AsigProf), true);
 }
 
-PaginaDatos ServiciosMarcoDatos::PaginaActiva() const {
-  switch (marco_.PaginaActual()) {
-    case PaginaMarco::NomAsg:
-      return PaginaDatos::NomAsg;
-    case PaginaMarco::Asig:
-      return PaginaDatos::Asig;
-    case PaginaMarco::Profes:
-      return PaginaDatos::Profes;
-    case PaginaMarco::Grupos:
-      return PaginaDatos::Grupos;
-    case PaginaMarco::Aulas:
-      return PaginaDatos::Aulas;
-    case PaginaMarco::Conex:
-      return PaginaDatos::Conex;
-    case PaginaMarco::AsigProf:
-      return PaginaDatos::AsigProf;
-    default:
-      return PaginaDatos::Otra;
-  }
-}
+PaginaMarco ServiciosMarcoDatos::PaginaActiva() const { return marco_.PaginaActual(); }
 
 zel::FiltrosAsig ServiciosMarcoDatos::Filtros() const {
   const zel::PaginaAsig* asig = PaginaAsigDe(marco_);

@@ -3,11 +3,14 @@
 #include <QApplication>
 #include <QPointer>
 #include <QTabWidget>
+#include <algorithm>
+#include <iterator>
 
 #include "generation/EdicionOperaciones.h"
 #include "model/Seams.h"
 #include "model/TablaComandos.h"
 #include "model/TextosLibres.h"
+#include "platform/core/Screen.h"
 #include "platform/widgets/TraducirForm.h"
 #include "printing/FormConfCelda.h"
 #include "solutions/CeldasMarcadas.h"
@@ -271,18 +274,23 @@ void EdicionQt::Comando(TMarcoSoluc& marco, const std::string& nombre) {
     Intercambiar(marco);
     return;
   }
+  const auto* orden = std::find_if(std::begin(ordenes), std::end(ordenes),
+                                   [&accion](const auto& o) { return accion == o.first; });
+  if (accion != "MPoner" && orden == std::end(ordenes)) {
+    // A command of the view whose work is not built yet (the placing and
+    // moving by the engine, the list's copy and edit, the clipboard) says
+    // so instead of doing nothing.
+    screen().setStatusText(0, TextoNoDisponible());
+    return;
+  }
   CeldaVista celda;
   if (!CeldaDeVista(marco, celda)) return;
   if (accion == "MPoner") {
     if (PegarCelda(celda) != PONER_RECHAZADO) RecargarPanel();
     return;
   }
-  for (const auto& [nombre, orden] : ordenes) {
-    if (accion != nombre) continue;
-    orden(celda);
-    RecargarPanel();
-    return;
-  }
+  orden->second(celda);
+  RecargarPanel();
 }
 
 void EdicionQt::PonerEstadoHorario(const std::string& texto) {

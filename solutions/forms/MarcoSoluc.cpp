@@ -11,6 +11,8 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <iterator>
 
 #include "model/Modelo.h"
 #include "platform/core/Cp1252.h"
@@ -24,6 +26,7 @@
 #include "solutions/forms/PintorCelda.h"
 #include "solutions/forms/RejillaHorario.h"
 #include "storage/ModuloDatos.h"
+#include "storage/Reinicio.h"
 
 namespace zel {
 
@@ -33,6 +36,16 @@ std::string OrdenInformes;
 int RellenandoInforme = 0;
 
 namespace {
+
+// The program's one reset starts with no solution view and no report being
+// filled; the views themselves belong to the main window, which frees them.
+void OlvidarVistasSoluc() {
+  std::fill(std::begin(ListaMarcoSoluc), std::end(ListaMarcoSoluc), nullptr);
+  MarcoSoluc = nullptr;
+  OrdenInformes.clear();
+  RellenandoInforme = 0;
+}
+[[maybe_unused]] const bool kReinicioRegistrado = RegistrarReinicio(&OlvidarVistasSoluc);
 
 // The fixed cells of the timetable grids (Windows colour 13561855).
 const QColor kColorFijo(255, 239, 206);

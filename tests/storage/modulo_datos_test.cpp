@@ -310,7 +310,7 @@ TEST_F(ModuloDatosTest, NewLineRowsStoredAtOnceClaimTheirRecords) {
   EXPECT_EQ(NumLineas, 3);
   EXPECT_EQ(asig.recordCount(), 3);
 
-  datos.pagina = PaginaDatos::Profes;
+  datos.pagina = PaginaMarco::Profes;
   TablaDatos& estruct = modulo->TablaAsigEstruct;
   ASSERT_TRUE(estruct.Abrir().ok);
   ASSERT_TRUE(estruct.append());
@@ -341,7 +341,7 @@ TEST_F(ModuloDatosTest, AConnectionFilterFillsTheFlexibleOrTheNormalConnection) 
 
 TEST_F(ModuloDatosTest, ASubGridLineOnTheRoomsPageTakesTheCurrentRoom) {
   FilaCargada(modulo->TablaAula, {{"N", "10"}, {"ID", "0"}, {"ABREV", "*"}});
-  datos.pagina = PaginaDatos::Aulas;
+  datos.pagina = PaginaMarco::Aulas;
   modulo->NumeroNuevo = 7;
   TablaDatos& estruct = modulo->TablaAsigEstruct;
   ASSERT_TRUE(estruct.Abrir().ok);
@@ -356,7 +356,7 @@ TEST_F(ModuloDatosTest, ASubGridLineOnTheRoomsPageTakesTheCurrentRoom) {
 
 TEST_F(ModuloDatosTest, ASubGridLineOnTheConnectionsPageFollowsTheFlexibleLabel) {
   FilaCargada(modulo->TablaConex, {{"ABREV", "005"}});
-  datos.pagina = PaginaDatos::Conex;
+  datos.pagina = PaginaMarco::Conex;
   TablaDatos& estruct = modulo->TablaAsigEstruct;
   ASSERT_TRUE(estruct.Abrir().ok);
   datos.etiquetaFlexible = "FLEXIBLE";

@@ -176,7 +176,7 @@ class FileTest : public ::testing::Test {
   std::string path(const char* name) const { return dir_.path().toStdString() + "/" + name; }
   static std::string read(const std::string& p) {
     std::string out;
-    readWholeFile(p, out, nullptr);
+    if (!readWholeFile(p, out, nullptr)) out.clear();  // a missing file reads as empty
     return out;
   }
   std::size_t entries() const {

@@ -22,7 +22,7 @@ class IniFileTest : public ::testing::Test {
   }
   std::string contents(const char* name = "Castellano.IDI") const {
     std::string bytes;
-    readWholeFile(path(name), bytes, nullptr);
+    if (!readWholeFile(path(name), bytes, nullptr)) bytes.clear();  // missing: empty
     return bytes;
   }
 
