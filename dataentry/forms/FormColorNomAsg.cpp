@@ -4,6 +4,7 @@
 #include <QLayout>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabWidget>
 #include <string>
 
 #include "dataentry/EstadoMarco.h"
@@ -117,6 +118,11 @@ void MostrarColoresNomAsg(TMarcoDatos& marco) {
     QWidget* padre = info != nullptr ? info : (principal != nullptr ? principal : &marco);
     formColorNomAsg = new TFormColorNomAsg(padre);
     if (info != nullptr && info->layout() != nullptr) info->layout()->addWidget(formColorNomAsg);
+    // The panel belongs to its page: any other page hides it, whichever side
+    // panel of its own it brings up (or none).
+    QObject::connect(marco.PageControl(), &QTabWidget::currentChanged, formColorNomAsg, [&marco] {
+      if (marco.PaginaActual() != zel::PaginaMarco::NomAsg) OcultarColoresNomAsg();
+    });
   }
   formColorNomAsg->show();
   formColorNomAsg->MostrarFila();

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <string>
 
@@ -262,6 +263,11 @@ void MostrarDistriConex(TMarcoDatos& marco) {
     QWidget* padre = info != nullptr ? info : (principal != nullptr ? principal : &marco);
     formDistriConex = new TFormDistriConex(marco, padre);
     if (info != nullptr && info->layout() != nullptr) info->layout()->addWidget(formDistriConex);
+    // The panel belongs to its page: any other page hides it, whichever side
+    // panel of its own it brings up (or none).
+    QObject::connect(marco.PageControl(), &QTabWidget::currentChanged, formDistriConex, [&marco] {
+      if (marco.PaginaActual() != zel::PaginaMarco::Conex) OcultarDistriConex();
+    });
   }
   zel::TraducirForm(formDistriConex);
   formDistriConex->show();
