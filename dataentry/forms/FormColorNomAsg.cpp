@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QVBoxLayout>
 #include <string>
 
 #include "dataentry/EstadoMarco.h"
@@ -44,8 +45,12 @@ TFormColorNomAsg::TFormColorNomAsg(QWidget* padre)
       muestra_(new MuestraColores("ShapeMuestra", "LabelMuestra", this)),
       muestraSolido_(new MuestraColores("ShapeMuestraSolido", "LabelMuestraSolido", this)) {
   setObjectName("FormColorNomAsg");
-  auto* fila = new QHBoxLayout(this);
-  fila->setContentsMargins(4, 4, 4, 4);
+  // A strip along the top of the information panel.
+  auto* columna = new QVBoxLayout(this);
+  columna->setContentsMargins(4, 4, 4, 4);
+  auto* fila = new QHBoxLayout;
+  columna->addLayout(fila);
+  columna->addStretch(1);
   auto* boton = new QPushButton(QStringLiteral("Color"), this);
   boton->setObjectName("BColorAsig");
   connect(boton, &QPushButton::clicked, this, &TFormColorNomAsg::BColorAsigClick);
@@ -57,6 +62,7 @@ TFormColorNomAsg::TFormColorNomAsg(QWidget* padre)
   blanco.setColor(QPalette::Window, Qt::white);
   muestras->setPalette(blanco);
   auto* dentro = new QHBoxLayout(muestras);
+  for (MuestraColores* m : {muestra_, muestraSolido_}) m->setFixedSize(70, 40);
   muestra_->setParent(muestras);
   muestraSolido_->setParent(muestras);
   dentro->addWidget(muestra_);

@@ -83,36 +83,47 @@ QWidget* TFormDistriConex::CrearPanelSuperior() {
   panel->setStyleSheet(QStringLiteral(
       "#Draw3D8 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f4f4f4, "
       "stop:1 #c8c8d8); }"));
-  auto* fila = new QHBoxLayout(panel);
-  fila->setContentsMargins(4, 4, 4, 4);
+  // Three rows, so that the panel fits the narrow information panel: the
+  // colours, the rebuild command, the flexible-connection commands.
+  auto* columna = new QVBoxLayout(panel);
+  columna->setContentsMargins(4, 4, 4, 4);
+  auto* colores = new QHBoxLayout;
   QPushButton* color = Boton("BColorConex", "Color", panel);
   connect(color, &QPushButton::clicked, this, &TFormDistriConex::BColorConexClick);
-  fila->addWidget(color);
+  colores->addWidget(color);
   muestra_ = new MuestraColores("ShapeMuestraConex", "LMuestraConex", panel);
   muestraSolido_ = new MuestraColores("ShapeMuestraSolidoConex", "LMuestraSolidoConex", panel);
-  fila->addWidget(muestra_);
-  fila->addWidget(muestraSolido_);
-  auto* distribucion = new QLabel(Texto("Distribuci\xF3n de las sesiones "), panel);
-  distribucion->setObjectName("LDistribucion");
-  fila->addWidget(distribucion);
-  QPushButton* actualizar = Boton("BActDistribSes", "Actualizar/Primera/Quitar", panel);
-  connect(actualizar, &QPushButton::clicked, this, &TFormDistriConex::BActDistribSesClick);
-  fila->addWidget(actualizar);
-  bOtra_ = Boton("BOtra", "Otra combinaci\xF3n", panel);
-  connect(bOtra_, &QPushButton::clicked, this, &TFormDistriConex::BOtraClick);
-  fila->addWidget(bOtra_);
-  bOtra2_ = Boton("BOtra2", "Otra combinaci\xF3n por nivel", panel);
-  connect(bOtra2_, &QPushButton::clicked, this, &TFormDistriConex::BOtra2Click);
-  fila->addWidget(bOtra2_);
-  cbFijar_ = new QCheckBox(QStringLiteral("Fijar"), panel);
-  cbFijar_->setObjectName("CBFijarConex");
-  connect(cbFijar_, &QCheckBox::clicked, this, &TFormDistriConex::CBFijarConexClick);
-  fila->addWidget(cbFijar_);
+  for (MuestraColores* m : {muestra_, muestraSolido_}) {
+    m->setFixedSize(60, 30);
+    colores->addWidget(m);
+  }
   lDiaHora_ = new QLabel(panel);
   lDiaHora_->setObjectName("LDiaHora");
   lDiaHora_->setMinimumWidth(120);
-  fila->addWidget(lDiaHora_);
-  fila->addStretch(1);
+  colores->addWidget(lDiaHora_, 1);
+  columna->addLayout(colores);
+  auto* distribucion = new QHBoxLayout;
+  auto* etiqueta = new QLabel(Texto("Distribuci\xF3n de las sesiones "), panel);
+  etiqueta->setObjectName("LDistribucion");
+  distribucion->addWidget(etiqueta);
+  QPushButton* actualizar = Boton("BActDistribSes", "Actualizar/Primera/Quitar", panel);
+  connect(actualizar, &QPushButton::clicked, this, &TFormDistriConex::BActDistribSesClick);
+  distribucion->addWidget(actualizar);
+  distribucion->addStretch(1);
+  columna->addLayout(distribucion);
+  auto* flexibles = new QHBoxLayout;
+  bOtra_ = Boton("BOtra", "Otra combinaci\xF3n", panel);
+  connect(bOtra_, &QPushButton::clicked, this, &TFormDistriConex::BOtraClick);
+  flexibles->addWidget(bOtra_);
+  bOtra2_ = Boton("BOtra2", "Otra combinaci\xF3n por nivel", panel);
+  connect(bOtra2_, &QPushButton::clicked, this, &TFormDistriConex::BOtra2Click);
+  flexibles->addWidget(bOtra2_);
+  cbFijar_ = new QCheckBox(QStringLiteral("Fijar"), panel);
+  cbFijar_->setObjectName("CBFijarConex");
+  connect(cbFijar_, &QCheckBox::clicked, this, &TFormDistriConex::CBFijarConexClick);
+  flexibles->addWidget(cbFijar_);
+  flexibles->addStretch(1);
+  columna->addLayout(flexibles);
   return panel;
 }
 

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "dataentry/forms/FormDistriConex.h"
 #include "dataentry/forms/MuestraColores.h"
 #include "dataentry/forms/PaginaConex.h"
+#include "model/Matrices.h"
 #include "model/Modelo.h"
 #include "model/TablaComandos.h"
 #include "platform/widgets/Navigator.h"
@@ -159,6 +161,33 @@ TEST_F(PaginaConexTest, TheConnectionColourGoesToTheRowAndTheModel) {
   EXPECT_EQ(Conexiones[5].COLORFONDO, 0x00FF00);
   EXPECT_EQ(Conexiones[5].COLORFUENT, 0x0000FF);
   EXPECT_EQ(ArchivoModificado, 1);
+}
+
+// "Otra combinación" on a flexible connection whose second level may slide:
+// level 1 holds a three-unit lesson, level 2 a one-unit lesson.
+TEST_F(PaginaConexTest, AnotherArrangementRotatesARowInThePanel) {
+  marco_.reset();
+  ConstructorEscuela e;
+  e.asignatura("MAT");
+  e.asignatura("LEN");
+  e.grupo("1A");
+  e.profesor("P1");
+  e.profesor("P2");
+  e.conectaFlexible(e.linea("MAT", "1A", "P1", "", "3", "111"), 7, 1, "111");
+  e.conectaFlexible(e.linea("LEN", "1A", "P2", "", "1", "1"), 7, 2, "1");
+  ASSERT_EQ(e.claves(), 1);
+  Crear().activateWindow();
+  marco_->CambiarPagina(PaginaMarco::Conex);
+  Procesar();
+  ASSERT_EQ(DistriConex.ConexionMostrada, 7);
+  ASSERT_EQ(PunteroCeldaConexion(7, 1, 0)->Linea, 1);
+  std::fill(std::begin(EstadoRotacion), std::end(EstadoRotacion), 0);
+  ArchivoModificado = 0;
+  Panel().findChild<QPushButton*>("BOtra")->click();
+  EXPECT_EQ(PunteroCeldaConexion(7, 1, 0)->Linea, SIN_VALOR);
+  EXPECT_EQ(PunteroCeldaConexion(7, 1, 2)->Linea, 1);
+  EXPECT_EQ(ArchivoModificado, 1);
+  EXPECT_EQ(DistriConex.DistribPreparada, 0);
 }
 
 // The subject colour panel beside the subject names.
