@@ -5,6 +5,8 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <iterator>
 
 #include "dataentry/DatosConex.h"
 #include "dataentry/EstadoMarco.h"
@@ -16,6 +18,7 @@
 #include "dataentry/forms/MarcoDatos.h"
 #include "dataentry/forms/MenusMarcoDatos.h"
 #include "dataentry/forms/RejillasMarcoDatos.h"
+#include "model/Matrices.h"
 #include "model/Seams.h"
 #include "platform/core/Cp1252.h"
 #include "platform/widgets/DataSource.h"
@@ -143,6 +146,8 @@ void TPaginaConex::CrearRejilla() {
 void TPaginaConex::Mostrar() {
   if (marco_.RejillaActual == grid_) return;  // already set up
   extensionesMarcoDatos().OcultarPaneles(marco_);
+  // Arriving at the page, the rotations of "Otra combinación" start again.
+  std::fill(std::begin(zel::EstadoRotacion), std::end(zel::EstadoRotacion), 0);
   DesactivarEdicion(marco_, marco_.Principal());
   const bool hay = zel::PrepararPaginaConex();
   marco_.RejillaActual = grid_;
