@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "dataentry/forms/FormDistriConex.h"
 #include "dataentry/forms/MuestraColores.h"
 #include "dataentry/forms/PaginaConex.h"
+#include "dataentry/forms/RejillaDistriConex.h"
 #include "model/Matrices.h"
 #include "model/Modelo.h"
 #include "model/TablaComandos.h"
@@ -130,6 +132,22 @@ TEST_F(PaginaConexTest, TheLevelButtonExchangesAndFixingChangesTheKind) {
   EXPECT_EQ(Conexiones[12].TipoConexion, 2);
   Panel().findChild<QCheckBox*>("CBFijarConex")->click();
   EXPECT_EQ(Conexiones[12].TipoConexion, 1);
+}
+
+TEST_F(PaginaConexTest, DraggingABlockWithTheMouseMovesItAlongItsRow) {
+  Mover(Navigator::Boton::Next);
+  RejillaDistriConex& rejilla = Panel().Rejilla();
+  const int fila = rejilla.sizeHint().height() - 7;  // the last (only) level
+  const auto x = [](int columnaMatriz) { return (columnaMatriz + 1) * 16 + 5; };
+  const int primera = PunteroCeldaConexion(12, 0, 0)->Linea;
+  ArchivoModificado = 0;
+  QTest::mousePress(&rejilla, Qt::LeftButton, {}, QPoint(x(0), fila));
+  QTest::mouseRelease(&rejilla, Qt::LeftButton, {}, QPoint(x(6), fila));
+  // Past the last used column: the first free one.
+  EXPECT_EQ(PunteroCeldaConexion(12, 0, 0)->Linea, SIN_VALOR);
+  EXPECT_EQ(PunteroCeldaConexion(12, 0, 3)->Linea, primera);
+  EXPECT_EQ(ArchivoModificado, 1);
+  EXPECT_EQ(rejilla.Columnas(), 1 + 4 + 1);
 }
 
 TEST_F(PaginaConexTest, SuppressingAndRecoveringAMemberLineReloadsThePanel) {
