@@ -205,11 +205,11 @@ void TDataMod::TablaAsigEstructNewRecord(dbf::Cursor& tabla) {
         if (aula == "*") tabla.setFieldInt("AULAN", INDETERMINADO);
         break;
       }
-      case PaginaMarco::Conex: {
-        const bool flexible = cp1252::lower(vista.EtiquetaFlexible()) == "flexible";
-        tabla.setFieldString(flexible ? "NCONFLEX" : "NCON", TablaConex.fieldAsString("ABREV"));
+      case PaginaMarco::Conex:
+        // The connection's kind in the model decides, not the page's label,
+        // whose text follows the language file.
+        EscribirConexion(tabla, TablaConex.fieldAsString("ABREV"));
         break;
-      }
       default:
         break;
     }

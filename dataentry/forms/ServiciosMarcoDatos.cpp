@@ -1,5 +1,6 @@
 #include "dataentry/forms/ServiciosMarcoDatos.h"
 
+#include <QLabel>
 #include <QTabWidget>
 
 #include "dataentry/NucleoMarco.h"
@@ -8,6 +9,7 @@
 #include "dataentry/forms/MarcoDatos.h"
 #include "dataentry/forms/PaginaAsig.h"
 #include "dataentry/forms/PanelPrefMarco.h"
+#include "platform/core/Cp1252.h"
 
 using zel::PaginaMarco;
 
@@ -42,4 +44,16 @@ void ServiciosMarcoDatos::QuitarFiltroAsig() {
 
 std::string ServiciosMarcoDatos::OrdenPaginaAsig() const {
   return zel::CampoOrden(PaginaMarco::Asig);
+}
+
+void ServiciosMarcoDatos::PonerEtiquetaFlexible(const std::string& texto) {
+  zel::DatosSinVentana::PonerEtiquetaFlexible(texto);
+  if (auto* etiqueta = marco_.findChild<QLabel*>("LFlex"))
+    etiqueta->setText(zel::cp1252::toUnicode(texto));
+}
+
+std::string ServiciosMarcoDatos::EtiquetaFlexible() const {
+  if (auto* etiqueta = marco_.findChild<QLabel*>("LFlex"))
+    return zel::cp1252::fromUnicode(etiqueta->text());
+  return zel::DatosSinVentana::EtiquetaFlexible();
 }

@@ -26,6 +26,9 @@ class ServiciosMarcoDatos : public zel::DatosSinVentana {
   zel::FiltrosAsig Filtros() const override;
   void QuitarFiltroAsig() override;
   std::string OrdenPaginaAsig() const override;
+  // The connections page's label LFlex.
+  void PonerEtiquetaFlexible(const std::string& texto) override;
+  std::string EtiquetaFlexible() const override;
 
  private:
   TMarcoDatos& marco_;
