@@ -10,9 +10,11 @@
 #include "model/TextosLibres.h"
 #include "platform/widgets/TraducirForm.h"
 #include "printing/FormConfCelda.h"
+#include "solutions/forms/EdicionListas.h"
 #include "solutions/forms/FormInfoSesion.h"
 #include "solutions/forms/FormSelecAula.h"
 #include "solutions/forms/MarcoSoluc.h"
+#include "solutions/forms/Portapapeles.h"
 #include "solutions/forms/RejillaHorario.h"
 
 namespace zel {
@@ -182,6 +184,7 @@ std::string NombreDeItem(const std::string& accion) {
 }  // namespace
 
 void EdicionQt::Comando(TMarcoSoluc& marco, const std::string& nombre) {
+  if (ComandoListas(marco, nombre) || ComandoPortapapeles(marco, nombre)) return;
   const std::string accion = NombreDeItem(nombre);
   using Orden = void (*)(const CeldaVista&);
   static const std::pair<const char*, Orden> ordenes[] = {{"MCopiar", CopiarCelda},

@@ -215,12 +215,16 @@ void TMarcoSoluc::CrearComponentes() {
   CrearPaginasInformes();
   CrearPaginaComentarios();
   connect(pageControl_, &QTabWidget::currentChanged, this, [this] {
-    if (!creando_) PageControlChange();
+    if (creando_) return;
+    TabComentExit();
+    PageControlChange();
+    MostrarPaginaInforme();
   });
   connect(pageControlOtros_, &QTabWidget::currentChanged, this, [this] {
     if (creando_) return;
     PageControlOtrosChange();
     PageControlOtrosEnter();
+    if (PaginaActual() == QLatin1String("TabOtros")) MostrarPaginaInforme();
   });
 }
 
