@@ -63,8 +63,10 @@ bool GuardarComentarios(const std::string& comentario, const std::string& nota,
   bool cambios = false;
   if (ComentariosSolucion != nullptr) {
     const std::string nuevo = ParaModelo(comentario, MAX_CAR_COMENTARIOS);
+    // Compared as the memo shows them: the memo drops a final line break,
+    // which is no change of the planner's.
     cambios =
-        nuevo != std::string(ComentariosSolucion, strnlen(ComentariosSolucion, TAM_COMENTARIOS));
+        ParaMemo(nuevo.c_str(), nuevo.size() + 1) != ParaMemo(ComentariosSolucion, TAM_COMENTARIOS);
     std::memset(ComentariosSolucion, 0, TAM_COMENTARIOS);
     std::memcpy(ComentariosSolucion, nuevo.data(), nuevo.size());
   }

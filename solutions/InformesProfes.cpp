@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "generation/Criterios.h"
 #include "model/Modelo.h"
 #include "model/Textos.h"
 #include "model/Traduccion.h"
@@ -32,15 +31,12 @@ int CargaDiaProfesor(int t, int dia) {
   if (!ProfesorEnUso(t) || dia < 0 || dia >= NumDias) return 0;
   const int porDia = 2 * NumHoras;
   const int32_t* oc = Profes[t].Ocupacion + dia * porDia;
-  int carga = 0, anterior = -1;
-  // A long session holds several cells in a row: it is counted at the first.
+  // Every cell a session holds counts once: a long session, or one split in
+  // pieces, weighs its length and no more.
+  int carga = 0;
   for (int c = 0; c < porDia; ++c) {
-    const int o = oc[c];
-    if (o == anterior) continue;
-    anterior = o;
-    const Sesion* s = o >= 0 ? PunteroSesion(o) : nullptr;
-    if (s == nullptr || s->TIPO == 'G') continue;
-    carga += LongitudSesion(*s);
+    const Sesion* s = oc[c] >= 0 ? PunteroSesion(oc[c]) : nullptr;
+    if (s != nullptr && s->TIPO != 'G') ++carga;
   }
   return carga;
 }

@@ -22,9 +22,9 @@ struct FilaInfoProf {
   std::string maxmin;  // "Si / No" and so on, translated
 };
 
-// Class load of teacher t on day `dia`, in half-hour cells: every session in
-// the teacher's occupancy counted once with its whole length, those of type
-// 'G' left out.
+// Class load of teacher t on day `dia`, in half-hour cells: the cells of the
+// teacher's occupancy that hold a session, those of type 'G' left out (each
+// session thus counts once, with its whole length).
 int CargaDiaProfesor(int t, int dia);
 
 // The row of teacher record t; false for a free record or an index outside
@@ -35,7 +35,7 @@ bool FilaInfoProfesor(int t, FilaInfoProf& fila);
 // of day `dia`.
 bool HoraDisponible(int t, int dia, int hora);
 
-// Appends one row per teacher record in use, in record order. Return the
+// Append one row per teacher record in use, in record order. Return the
 // number of rows written.
 int LlenarInfoProf(dbf::Cursor& tabla);
 int LlenarProfDisp(dbf::Cursor& tabla);

@@ -287,8 +287,8 @@ void TMarcoSoluc::CrearPaginaComentarios() {
   aplicar->setObjectName("EdAplicar");
   fila->addWidget(aplicar, 1);
   capa->addLayout(fila);
-  // The memos hold what the document keeps: 1190 and 300 characters.
-  for (auto [editor, maximo] : {std::pair{memo, 1190}, std::pair{individual, 300}}) {
+  // The memos hold what the document keeps: 1190 and 299 characters.
+  for (auto [editor, maximo] : {std::pair{memo, 1190}, std::pair{individual, 299}}) {
     connect(editor, &QPlainTextEdit::textChanged, editor, [editor = editor, maximo = maximo] {
       const QString texto = editor->toPlainText();
       if (texto.size() <= maximo) return;

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTabWidget>
+#include <cstring>
 
 #include "generation/EstadoGenerar.h"
 #include "model/TablaComandos.h"
@@ -117,6 +120,36 @@ TEST_F(MarcoListasTest, MoveFromAListRowMovesThatSessionNotThePanels) {
   SesionCelda = libre;
   edicion->Comando(*vista, "MPonerGenerarClick");
   EXPECT_EQ(SesionesHorario[libre].Celda, -1);
+  delete vista;
+}
+
+}  // namespace
+}  // namespace zel::prueba
+
+namespace zel::prueba {
+namespace {
+
+TEST_F(MarcoListasTest, TheCommentsPageLoadsTheModelAndLeavingItStoresAChange) {
+  std::strcpy(ComentariosSolucion, "Provisional\r\n");
+  TMarcoSoluc* vista = Abrir();  // on the teacher page: AR
+  vista->MostrarPagina("TabComent");
+  auto* memo = vista->findChild<QPlainTextEdit*>("MemoComent");
+  auto* nota = vista->findChild<QPlainTextEdit*>("MemoComentIndiv");
+  auto* aplicar = vista->findChild<QLineEdit*>("EdAplicar");
+  EXPECT_EQ(memo->toPlainText(), "Provisional");
+  EXPECT_EQ(nota->toPlainText(), "");
+  EXPECT_EQ(aplicar->text(), "AR");
+  SolucionModificada = 0;
+  vista->MostrarPagina("TabProfe");  // nothing typed: nothing changes
+  EXPECT_EQ(SolucionModificada, 0);
+  vista->MostrarPagina("TabComent");
+  nota->setPlainText(QString(300, QLatin1Char('n')));
+  EXPECT_EQ(nota->toPlainText().size(), 299);
+  nota->setPlainText("Reuniones los martes");
+  vista->MostrarPagina("TabProfe");
+  EXPECT_EQ(SolucionModificada, 1);
+  LeeNota(Profes, e->ana);
+  EXPECT_STREQ(NotaActual, "Reuniones los martes");
   delete vista;
 }
 
