@@ -9,7 +9,7 @@
 #include "model/Seams.h"
 #include "model/TablaComandos.h"
 #include "solutions/EdicionCelda.h"
-#include "solutions/PanelSesion.h"
+#include "solutions/EditorSesion.h"
 #include "solutions/forms/EdicionQt.h"
 #include "solutions/forms/MarcoSoluc.h"
 
@@ -26,9 +26,7 @@ void CopiarFila(TMarcoSoluc& marco) {
   marco.RepintarInforme();
 }
 
-// The session editor on the row's session. No cell of a timetable is
-// involved: the editor gets the view's timetable at the first cell of the
-// week.
+// The session editor on the row's session, with no cell of a timetable.
 void EditarFila(TMarcoSoluc& marco) {
   const int s = marco.SesionFilaActual();
   if (s < 0) return;
@@ -36,9 +34,7 @@ void EditarFila(TMarcoSoluc& marco) {
     EjecutarComando("AbrirEditorSesion");  // says it is not available yet
     return;
   }
-  SesionCelda = s;
-  TextoLibreCelda = -1;
-  AnotarCeldaPanel({marco.EntidadesVista, marco.FilaEntidad, 0, 0});
+  PrepararEditorSinCelda(s);
   QPointer<QWidget> foco = QApplication::focusWidget();
   EjecutarComando("AbrirEditorSesion");
   if (foco) foco->setFocus();
