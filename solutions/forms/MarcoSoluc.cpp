@@ -273,16 +273,17 @@ void TMarcoSoluc::CrearPaginaComentarios() {
   auto* pagina = new QWidget(pageControl_);
   pagina->setObjectName("TabComent");
   auto* capa = new QVBoxLayout(pagina);
-  capa->addWidget(Etiqueta(pagina, "LComentSoluc", "Comentarios de la solución"));
+  capa->addWidget(Etiqueta(pagina, "LComentSoluc", "Comentarios privados a toda la solución"));
   auto* memo = new QPlainTextEdit(pagina);
   memo->setObjectName("MemoComent");
   capa->addWidget(memo, 2);
-  capa->addWidget(Etiqueta(pagina, "LComentHor", "Comentarios del horario"));
+  capa->addWidget(Etiqueta(pagina, "LComentHor",
+                           "Comentarios individuales a un horario (pueden aparecer al imprimir)"));
   auto* individual = new QPlainTextEdit(pagina);
   individual->setObjectName("MemoComentIndiv");
   capa->addWidget(individual, 1);
   auto* fila = new QHBoxLayout;
-  fila->addWidget(Etiqueta(pagina, "LAplicar", "Aplicar a"));
+  fila->addWidget(Etiqueta(pagina, "LAplicar", "Aplicar a:"));
   auto* aplicar = new QLineEdit(pagina);
   aplicar->setObjectName("EdAplicar");
   fila->addWidget(aplicar, 1);
