@@ -91,6 +91,20 @@ TFormSelecClip::TFormSelecClip(int vista, const std::vector<std::string>& depart
   connect(BCancelar, &QPushButton::clicked, this, &QDialog::reject);
   connect(CBMarcas, &QCheckBox::clicked, this, &TFormSelecClip::CBMarcasClick);
 
+  Disponer();
+
+  const bool profesores = vista == 1 || vista == 4;
+  LDepart->setVisible(profesores);
+  EdDepart->setVisible(profesores);
+  // The all-timetables copy writes neither marks nor identifiers.
+  if (vista >= 4) {
+    CBMarcas->setChecked(false);
+    CBMarcas->hide();
+    CBIdent->hide();
+  }
+}
+
+void TFormSelecClip::Disponer() {
   auto* rango = new QGridLayout;
   rango->addWidget(LDesde, 0, 0);
   rango->addWidget(EdDesde, 0, 1);
@@ -114,16 +128,6 @@ TFormSelecClip::TFormSelecClip(int vista, const std::vector<std::string>& depart
                      static_cast<QWidget*>(LTexto)})
     todo->addWidget(w);
   todo->addLayout(pie);
-
-  const bool profesores = vista == 1 || vista == 4;
-  LDepart->setVisible(profesores);
-  EdDepart->setVisible(profesores);
-  // The all-timetables copy writes neither marks nor identifiers.
-  if (vista >= 4) {
-    CBMarcas->setChecked(false);
-    CBMarcas->hide();
-    CBIdent->hide();
-  }
 }
 
 void TFormSelecClip::CBMarcasClick() {

@@ -34,6 +34,8 @@ class TFormSelecClip : public QDialog {
   void CBMarcasClick();
 
  private:
+  void Disponer();  // lays the controls out
+
   QCheckBox* CBHorActual = nullptr;
   QLabel* LDesde = nullptr;
   QLineEdit* EdDesde = nullptr;

@@ -113,6 +113,7 @@ void TMarcoSoluc::MostrarPagina(const char* nombre) {
   QWidget* pagina = pageControl_->findChild<QWidget*>(QString::fromLatin1(nombre));
   if (pagina == nullptr) return;
   if (pageControl_->currentWidget() == pagina) {
+    TabComentExit();
     PageControlChange();
     MostrarPaginaInforme();
   } else {

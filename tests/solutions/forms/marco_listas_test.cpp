@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTest>
 #include <cstring>
 
 #include "generation/EstadoGenerar.h"
@@ -14,6 +15,7 @@
 #include "platform/dbf/Cursor.h"
 #include "solutions/forms/EdicionQt.h"
 #include "solutions/forms/FormInfoSesion.h"
+#include "solutions/forms/RejillaHorario.h"
 #include "tests/solutions/forms/MarcoSolucPrueba.h"
 
 namespace zel::prueba {
@@ -128,6 +130,21 @@ TEST_F(MarcoListasTest, MoveFromAListRowMovesThatSessionNotThePanels) {
 
 namespace zel::prueba {
 namespace {
+
+TEST_F(MarcoListasTest, MoveOnATimetablePageTakesTheSessionOfTheCurrentCell) {
+  const int s = e->sesion(e->lin, Celda(0, 1));
+  TMarcoSoluc* vista = Abrir();  // the teacher page
+  RejillaHorario& r = *vista->RejillaVista;
+  // An empty cell moves nothing.
+  QTest::mouseClick(r.viewport(), Qt::LeftButton, {}, r.CellRect(3, 3).center() - QPoint(0, 4));
+  edicion->Comando(*vista, "MMoverGenerarClick");
+  EXPECT_EQ(SesionesHorario[s].Celda, Celda(0, 1));
+  QTest::mouseClick(r.viewport(), Qt::LeftButton, {}, r.CellRect(1, 1).center() - QPoint(0, 4));
+  edicion->Comando(*vista, "MMoverGenerarClick");
+  EXPECT_NE(SesionesHorario[s].Celda, Celda(0, 1));
+  EXPECT_GE(SesionesHorario[s].Celda, 0);
+  delete vista;
+}
 
 TEST_F(MarcoListasTest, TheCommentsPageLoadsTheModelAndLeavingItStoresAChange) {
   std::strcpy(ComentariosSolucion, "Provisional\r\n");
