@@ -17,12 +17,14 @@
 #include "solutions/EditorSesion.h"
 #include "solutions/Intercambiar.h"
 #include "solutions/Permutar.h"
+#include "solutions/forms/EdicionListas.h"
 #include "solutions/forms/FormEditarSesion.h"
 #include "solutions/forms/FormInfoSesion.h"
 #include "solutions/forms/FormIntercambiar.h"
 #include "solutions/forms/FormPermutar.h"
 #include "solutions/forms/FormSelecAula.h"
 #include "solutions/forms/MarcoSoluc.h"
+#include "solutions/forms/Portapapeles.h"
 #include "solutions/forms/RejillaHorario.h"
 
 namespace zel {
@@ -249,6 +251,7 @@ std::string NombreDeItem(const std::string& accion) {
 }  // namespace
 
 void EdicionQt::Comando(TMarcoSoluc& marco, const std::string& nombre) {
+  if (ComandoListas(marco, nombre) || ComandoPortapapeles(marco, nombre)) return;
   const std::string accion = NombreDeItem(nombre);
   using Orden = void (*)(const CeldaVista&);
   static const std::pair<const char*, Orden> ordenes[] = {{"MCopiar", CopiarCelda},

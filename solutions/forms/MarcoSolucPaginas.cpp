@@ -112,10 +112,13 @@ bool TMarcoSoluc::EnPaginaHorario() const { return PaginaDe(PaginaActual()) != n
 void TMarcoSoluc::MostrarPagina(const char* nombre) {
   QWidget* pagina = pageControl_->findChild<QWidget*>(QString::fromLatin1(nombre));
   if (pagina == nullptr) return;
-  if (pageControl_->currentWidget() == pagina)
+  if (pageControl_->currentWidget() == pagina) {
+    TabComentExit();
     PageControlChange();
-  else
+    MostrarPaginaInforme();
+  } else {
     pageControl_->setCurrentWidget(pagina);  // PageControlChange follows
+  }
 }
 
 void TMarcoSoluc::LimpiarEstadoCelda() {
@@ -218,6 +221,11 @@ bool TMarcoSoluc::event(QEvent* evento) {
 }
 
 void TMarcoSoluc::FocoCambiado(QWidget* antes, QWidget* ahora) {
+  // Leaving the comments page stores what the planner typed there.
+  QWidget* comentarios = pageControl_->findChild<QWidget*>("TabComent");
+  if (antes != nullptr && comentarios != nullptr && comentarios->isAncestorOf(antes) &&
+      !(ahora != nullptr && comentarios->isAncestorOf(ahora)))
+    TabComentExit();
   const bool entra = ahora != nullptr && isAncestorOf(ahora);
   const bool estaba = antes != nullptr && isAncestorOf(antes);
   if (entra && !activa_) FormActivate();
