@@ -192,10 +192,17 @@ TFormListasd::TFormListasd(dbf::Cursor& tabla, const std::string& clave, QWidget
   QR.cursor = &tabla_;
   const QFont fuenteValor(QStringLiteral("Arial"), 7);
   const double altoValor = report::textHeight(fuenteValor);
-  for (const auto& columna : ColumnasListasd()) {
+  const std::vector<ColumnaListasd> columnas = ColumnasListasd();
+  for (std::size_t i = 0; i < columnas.size(); ++i) {
+    const ColumnaListasd& columna = columnas[i];
+    // A heading ends where the next one starts: in a large listing font a
+    // long heading is cut there rather than printed over its neighbour.
+    const double hueco = i + 1 < columnas.size()
+                             ? columnas[i + 1].izquierdaEncabezado - columna.izquierdaEncabezado
+                             : columna.anchoValor + 30.0;
     QR.pageHeader
         .addLabel(columna.encabezado, columna.izquierdaEncabezado, 56,
-                  std::max(report::textWidth(QR.font, columna.encabezado), 1.0), H)
+                  std::min(report::textWidth(QR.font, columna.encabezado) + 1, hueco), H)
         .name = std::string("Titulo") + columna.campo;
     QR.columnTitles.push_back(columna.encabezado);
     auto& valor =
