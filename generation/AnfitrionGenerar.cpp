@@ -29,7 +29,7 @@ void ProcesarEventosPendientes(bool forzar) {
 }
 
 void MostrarMemoria() {
-  ventanaGenerar().ponerEtiqueta(EtiquetaGenerar::MemDisp, std::to_string(MemoriaNodos * 100));
+  ventanaGenerar().ponerEtiqueta(EtiquetaGenerar::MemDisp, std::to_string(Motor.MemoriaNodos * 100));
   ProcesarEventosPendientes();
 }
 

@@ -17,7 +17,7 @@ int InicioDeSesion(const Sesion& s) {
   return s.Celda - (s.Desplazamiento + s.Pieza) * UnidadDuracion();
 }
 
-void PartesProfesores(float* partes) {
+void PartesProfesores(float* partes, const ParametrosMotor& parametros) {
   int huecos = 0, noDeseadas = 0, prohibidas = 0, preferencias = 0, cargaDia = 0;
   for (int t = 0; t < NumProfes && t < CapProfes; ++t) {
     const HorarioEntidad& p = Profes[t];
@@ -28,8 +28,8 @@ void PartesProfesores(float* partes) {
     prohibidas += x / 2;
     noDeseadas += nd / 2;
     preferencias += PrefNoCumplidasHorario(p.Ocupacion, p.CodigoPref);
-    if (MinSesionesProf != 0 &&
-        ComprobarMinSesProf(t, nullptr, -1, MinSesionesProf) == CRITERIO_RECHAZA) {
+    if (parametros.MinSesionesProf != 0 &&
+        ComprobarMinSesProf(t, nullptr, -1, parametros.MinSesionesProf) == CRITERIO_RECHAZA) {
       ++cargaDia;
     }
   }
@@ -40,16 +40,17 @@ void PartesProfesores(float* partes) {
   partes[PARTE_CARGA_DIA] = static_cast<float>(cargaDia);
 }
 
-void PartesSesiones(float* partes) {
+void PartesSesiones(float* partes, const ParametrosMotor& parametros) {
   int ponderacion = 0, alternancia = 0;
-  const bool conPonderacion = Parametros.PesoPonder != 0;
-  const bool conAlternancia = Parametros.PesoAlter != 0;
+  const bool conPonderacion = parametros.PesoPonder != 0;
+  const bool conAlternancia = parametros.PesoAlter != 0;
   if (SesionesHorario && (conPonderacion || conAlternancia)) {
     for (int i = 0; i <= UltimaSesion && i < CapSesiones; ++i) {
       const Sesion& s = SesionesHorario[i];
       if (s.Celda < 0 || !EsMiembroReal(s)) continue;
       const int inicio = InicioDeSesion(s);
-      if (conPonderacion && ComprobarPonderacion(s, inicio, PonderacionMin) == CRITERIO_RECHAZA)
+      if (conPonderacion && ComprobarPonderacion(s, inicio, parametros.PonderacionMin,
+                                                 parametros) == CRITERIO_RECHAZA)
         ++ponderacion;
       if (conAlternancia) alternancia += 2 - CompruebaDiasAlternos(s, inicio, 2);
     }
@@ -60,23 +61,26 @@ void PartesSesiones(float* partes) {
 
 }  // namespace
 
-void PuntuarEn(Combinacion& c) {
+void PuntuarEn(Combinacion& c, const ParametrosMotor& parametros) {
   for (float& parte : c.Partes) parte = 0.0f;
-  PartesProfesores(c.Partes);
-  PartesSesiones(c.Partes);
+  PartesProfesores(c.Partes, parametros);
+  PartesSesiones(c.Partes, parametros);
   const float* p = c.Partes;
-  c.Total = static_cast<float>(Parametros.PesoHuecos) * p[PARTE_HUECOS] +
+  const ParametrosMotor& m = parametros;
+  c.Total = static_cast<float>(m.PesoHuecos) * p[PARTE_HUECOS] +
             100.0f * p[PARTE_PREFERENCIAS] + 1000.0f * p[PARTE_CARGA_DIA] +
-            static_cast<float>(Parametros.PesoProhib) * p[PARTE_PROHIBIDAS] +
-            static_cast<float>(Parametros.PesoPrefer) * p[PARTE_NO_DESEADAS] +
-            static_cast<float>(Parametros.PesoPonder) * p[PARTE_PONDERACION] +
-            static_cast<float>(Parametros.PesoAlter) * p[PARTE_ALTERNANCIA];
+            static_cast<float>(m.PesoProhib) * p[PARTE_PROHIBIDAS] +
+            static_cast<float>(m.PesoPrefer) * p[PARTE_NO_DESEADAS] +
+            static_cast<float>(m.PesoPonder) * p[PARTE_PONDERACION] +
+            static_cast<float>(m.PesoAlter) * p[PARTE_ALTERNANCIA];
 }
 
-void PuntuarSolucion() {
+void PuntuarSolucion(const ParametrosMotor& parametros) {
   Combinacion& actual = TablaCombinaciones[COMBINACION_ACTUAL];
   actual.NumMovimientos = 0;
-  PuntuarEn(actual);
+  PuntuarEn(actual, parametros);
 }
+
+void PuntuarSolucion() { PuntuarSolucion(Parametros); }
 
 }  // namespace zel

@@ -5,10 +5,11 @@
 // in one record so that one call puts every value back to its program-start
 // value (tests, benchmarks, a clean restart).
 //
-// The engine code uses the historical global names (EstadoGenerar, Potencia,
-// ...). Each is a reference bound to a field of the instance `Motor` (run
-// state) or `Parametros` (parameters), so `Potencia = 3` and
-// `Parametros.Potencia = 3` are the same write.
+// The engine reaches its run state through the instance `Motor`. The
+// parameters in force (`Parametros`) are what the planner last set in the
+// generation dialog: only the dialog's reading writes them, and a run takes a
+// copy at its reading points (LeerParametrosGenerar) and hands it down to the
+// search and its checks as an argument.
 //
 // Start values are those of the program at start-up; they survive from one
 // generation dialog to the next within a run (only the weights are stored, in
@@ -54,8 +55,6 @@ struct EstadoMotor {
   int Regenerando = 0;                                   // chooses the progress banner
   int PasadaRepaso = 0;                                  // review pass 0, 1 or 2
   ModoGeneracion ModoGenerar = ModoGeneracion::Ninguno;  // mode of the last run
-  int8_t MinSesionesActual = 0;                          // current rung of the day-load criterion
-  int8_t ProfundidadIntento = 0;                         // depth of the current try
   NodoBusqueda* ArbolBusqueda = nullptr;                 // root node array of the current try
   int MemoriaNodos = 0;                                  // memory counter shown by the dialog
   char TextoFallo[TAM_TEXTO_FALLO] = {};
@@ -107,50 +106,5 @@ void FijarProfAnillo(int aula, int32_t profesor);
 void SumarAlumnosProfAnillo(int profesor, int alumnos);
 void ReiniciarProfAnillo();
 void ReiniciarAlumnosProfAnillo();
-
-// The historical names, bound to the fields above.
-inline int& EstadoGenerar = Motor.EstadoGenerar;
-inline int& CursorGenerar = Motor.CursorGenerar;
-inline int& SesionEnCurso = Motor.SesionEnCurso;
-inline int& UltimaIntentada = Motor.UltimaIntentada;
-inline int& SesionPonerEditada = Motor.SesionPonerEditada;
-inline int& SesionMoverEditada = Motor.SesionMoverEditada;
-inline int& Colocando = Motor.Colocando;
-inline int& Regenerando = Motor.Regenerando;
-inline int& PasadaRepaso = Motor.PasadaRepaso;
-inline ModoGeneracion& ModoGenerar = Motor.ModoGenerar;
-inline int8_t& MinSesionesActual = Motor.MinSesionesActual;
-inline int8_t& ProfundidadIntento = Motor.ProfundidadIntento;
-inline NodoBusqueda*& ArbolBusqueda = Motor.ArbolBusqueda;
-inline int& MemoriaNodos = Motor.MemoriaNodos;
-inline char (&TextoFallo)[TAM_TEXTO_FALLO] = Motor.TextoFallo;
-inline double& InicioPausa = Motor.InicioPausa;
-inline int& ParadaUsuario = Motor.ParadaUsuario;
-inline std::vector<EstadoAula>& EstadoAulas = Motor.EstadoAulas;
-inline std::vector<int32_t>& AlumnosProfAnillo = Motor.AlumnosProfAnillo;
-inline std::vector<int32_t>& HorasClaseProfCache = Motor.HorasClaseProfCache;
-inline std::vector<int32_t>& DiasSinMinimoProf = Motor.DiasSinMinimoProf;
-inline int8_t& Potencia = Parametros.Potencia;
-inline int8_t& Ponderacion = Parametros.Ponderacion;
-inline int8_t& PonderacionMin = Parametros.PonderacionMin;
-inline int8_t& Alternancia = Parametros.Alternancia;
-inline int8_t& AlternanciaMin = Parametros.AlternanciaMin;
-inline int8_t& Contiguidad = Parametros.Contiguidad;
-inline int8_t& ContiguidadMin = Parametros.ContiguidadMin;
-inline int8_t& Preferencias = Parametros.Preferencias;
-inline int8_t& PreferenciasMin = Parametros.PreferenciasMin;
-inline uint8_t& Prohibiciones = Parametros.Prohibiciones;
-inline char& AsigPonderacionAlta = Parametros.AsigPonderacionAlta;
-inline uint8_t& MostrarCambiosGen = Parametros.MostrarCambiosGen;
-inline uint8_t& CambioEdificioCortes = Parametros.CambioEdificioCortes;
-inline uint8_t& MinSesionesProf = Parametros.MinSesionesProf;
-inline int& TiempoMaxSesion = Parametros.TiempoMaxSesion;
-inline int& TiempoParada = Parametros.TiempoParada;
-inline int& GenAvanzada = Parametros.GenAvanzada;
-inline int& PesoHuecos = Parametros.PesoHuecos;
-inline int& PesoProhib = Parametros.PesoProhib;
-inline int& PesoPrefer = Parametros.PesoPrefer;
-inline int& PesoPonder = Parametros.PesoPonder;
-inline int& PesoAlter = Parametros.PesoAlter;
 
 }  // namespace zel

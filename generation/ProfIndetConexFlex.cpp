@@ -108,7 +108,7 @@ std::vector<std::pair<int, int>> HuellaAnillo(int a, int filas, const Sesiones& 
 }  // namespace
 
 int ReintentarConexFlex(int a) {
-  if (ModoGenerar != ModoGeneracion::PonerTodas) return 0;
+  if (Motor.ModoGenerar != ModoGeneracion::PonerTodas) return 0;
   if (a < 0 || a > UltimaSesion || a >= CapSesiones || !SesionesHorario || !Conexiones) return 0;
   const int ncon = SesionesHorario[a].NCONFLEX;
   if (ncon == SIN_VALOR || ncon < 0 || ncon >= NUM_CONEXIONES) return 0;

@@ -36,7 +36,7 @@ class ConexFlex : public MotorPrueba {
     cx.Columnas = columnasMatriz;
     cx.Matriz = new CeldaConexion[(cx.Filas + 1) * cx.Columnas];
     for (int k = 0; k < (cx.Filas + 1) * cx.Columnas; ++k) IniciaCeldaConexion(&cx.Matriz[k]);
-    ModoGenerar = ModoGeneracion::PonerTodas;
+    Motor.ModoGenerar = ModoGeneracion::PonerTodas;
   }
 
   std::vector<int> LineasDe() {
@@ -85,9 +85,9 @@ TEST_F(ConexFlex, PlacedSessionsKeepTheirIndices) {
 TEST_F(ConexFlex, NoReDealOutsideAFullGenerationForAFixedArrangementOrForPieces) {
   Monta(2);
   const auto inicial = LineasDe();
-  ModoGenerar = ModoGeneracion::PonerNoColocadas;
+  Motor.ModoGenerar = ModoGeneracion::PonerNoColocadas;
   EXPECT_EQ(ReintentarConexFlex(lo + 1), 0);
-  ModoGenerar = ModoGeneracion::PonerTodas;
+  Motor.ModoGenerar = ModoGeneracion::PonerTodas;
   Conexiones[5].TipoConexion = 2;
   EXPECT_EQ(ReintentarConexFlex(lo + 1), 0);
   Conexiones[5].TipoConexion = 1;

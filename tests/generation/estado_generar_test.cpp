@@ -8,24 +8,24 @@ namespace zel::prueba {
 namespace {
 
 TEST(EstadoGenerar, TheGlobalNamesAreTheFieldsOfTheOneRecordAndResetToTheirStartValues) {
-  Potencia = 5;
+  Parametros.Potencia = 5;
   EXPECT_EQ(Parametros.Potencia, 5);
   Motor.EstadoGenerar = GENERAR_SALTAR;
-  EXPECT_EQ(EstadoGenerar, GENERAR_SALTAR);
-  AsigPonderacionAlta = 'A';
-  ModoGenerar = ModoGeneracion::PonerTodas;
-  TextoFallo[0] = 'x';
+  EXPECT_EQ(Motor.EstadoGenerar, GENERAR_SALTAR);
+  Parametros.AsigPonderacionAlta = 'A';
+  Motor.ModoGenerar = ModoGeneracion::PonerTodas;
+  Motor.TextoFallo[0] = 'x';
   ReiniciarEstadoGenerar();
-  EXPECT_EQ(Potencia, 2);
-  EXPECT_EQ(EstadoGenerar, GENERAR_EN_MARCHA);
-  EXPECT_EQ(AsigPonderacionAlta, '?');
-  EXPECT_EQ(Prohibiciones, 1);
-  EXPECT_EQ(CambioEdificioCortes, 1);
-  EXPECT_EQ(TiempoParada, 10);
-  EXPECT_EQ(PesoHuecos, 50);
-  EXPECT_EQ(PesoAlter, 50);
-  EXPECT_EQ(ModoGenerar, ModoGeneracion::Ninguno);
-  EXPECT_EQ(TextoFallo[0], 0);
+  EXPECT_EQ(Parametros.Potencia, 2);
+  EXPECT_EQ(Motor.EstadoGenerar, GENERAR_EN_MARCHA);
+  EXPECT_EQ(Parametros.AsigPonderacionAlta, '?');
+  EXPECT_EQ(Parametros.Prohibiciones, 1);
+  EXPECT_EQ(Parametros.CambioEdificioCortes, 1);
+  EXPECT_EQ(Parametros.TiempoParada, 10);
+  EXPECT_EQ(Parametros.PesoHuecos, 50);
+  EXPECT_EQ(Parametros.PesoAlter, 50);
+  EXPECT_EQ(Motor.ModoGenerar, ModoGeneracion::Ninguno);
+  EXPECT_EQ(Motor.TextoFallo[0], 0);
 }
 
 // The fit check's per-room and per-teacher arrays: a reset puts back every
@@ -33,15 +33,15 @@ TEST(EstadoGenerar, TheGlobalNamesAreTheFieldsOfTheOneRecordAndResetToTheirStart
 TEST(EstadoGenerar, AResetOfTheFitChecksArraysPutsBackEveryEntrySetSinceTheLastOne) {
   ReiniciarEstadoGenerar();
   TrabajoFitCheck();
-  ASSERT_EQ(static_cast<std::size_t>(CapAulas), EstadoAulas.size());
+  ASSERT_EQ(static_cast<std::size_t>(CapAulas), Motor.EstadoAulas.size());
   auto todoLimpio = [] {
-    for (const EstadoAula& e : EstadoAulas)
+    for (const EstadoAula& e : Motor.EstadoAulas)
       if (e.ProfAnillo != SIN_VALOR) return false;
-    for (int32_t n : AlumnosProfAnillo)
+    for (int32_t n : Motor.AlumnosProfAnillo)
       if (n != 0) return false;
     return true;
   };
-  EstadoAulas[4].ProfAnillo = 0;  // fresh arrays hold zeros
+  Motor.EstadoAulas[4].ProfAnillo = 0;  // fresh arrays hold zeros
   ReiniciarProfAnillo();
   ReiniciarAlumnosProfAnillo();
   EXPECT_TRUE(todoLimpio());
@@ -53,9 +53,9 @@ TEST(EstadoGenerar, AResetOfTheFitChecksArraysPutsBackEveryEntrySetSinceTheLastO
     SumarAlumnosProfAnillo(5, 20);
     SumarAlumnosProfAnillo(5, 3);
     SumarAlumnosProfAnillo(0, 1);
-    EXPECT_EQ(9, EstadoAulas[3].ProfAnillo);
-    EXPECT_EQ(8, EstadoAulas[CapAulas - 1].ProfAnillo);
-    EXPECT_EQ(23, AlumnosProfAnillo[5]);
+    EXPECT_EQ(9, Motor.EstadoAulas[3].ProfAnillo);
+    EXPECT_EQ(8, Motor.EstadoAulas[CapAulas - 1].ProfAnillo);
+    EXPECT_EQ(23, Motor.AlumnosProfAnillo[5]);
     ReiniciarProfAnillo();
     ReiniciarAlumnosProfAnillo();
     EXPECT_TRUE(todoLimpio()) << "round " << vuelta;
@@ -111,12 +111,12 @@ TEST_F(AnfitrionMotor, PendingEventsRunAtMostEveryFewMilliseconds) {
 }
 
 TEST_F(AnfitrionMotor, MemoryCounterIsShownAndAStopPressedDuringEventsIsSeen) {
-  MemoriaNodos = 3;
-  juego.pantalla.onProcessEvents([] { EstadoGenerar = GENERAR_PARADO; });
+  Motor.MemoriaNodos = 3;
+  juego.pantalla.onProcessEvents([] { Motor.EstadoGenerar = GENERAR_PARADO; });
   ProcesarEventosPendientes(true);
   MostrarMemoria();
   EXPECT_EQ(ventana.etiquetas[EtiquetaGenerar::MemDisp], "300");
-  EXPECT_EQ(EstadoGenerar, GENERAR_PARADO);
+  EXPECT_EQ(Motor.EstadoGenerar, GENERAR_PARADO);
 }
 
 TEST_F(AnfitrionMotor, WithoutAWindowTheStandInRecords) {
