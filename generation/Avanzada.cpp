@@ -13,6 +13,8 @@ namespace zel {
 
 namespace {
 
+ObservadorPropuestas observador = nullptr;
+
 bool MismosMovimientos(const Combinacion& a, const Combinacion& b) {
   if (a.NumMovimientos != b.NumMovimientos) return false;
   for (int k = 0; k < a.NumMovimientos && k < MAX_MOVIMIENTOS; ++k) {
@@ -65,6 +67,12 @@ int EligeCombinacion() {
 
 }  // namespace
 
+ObservadorPropuestas FijarObservadorPropuestas(ObservadorPropuestas nuevo) {
+  const ObservadorPropuestas anterior = observador;
+  observador = nuevo;
+  return anterior;
+}
+
 void GuardarCombinacion(const NodoBusqueda* nodos, const ParametrosMotor& parametros) {
   const int guardadas = NumCombinaciones;
   BorrarCombinaciones(1);
@@ -77,7 +85,8 @@ void GuardarCombinacion(const NodoBusqueda* nodos, const ParametrosMotor& parame
   Combinacion& destino = TablaCombinaciones[NumCombinaciones];
   for (int k = 0; k < MAX_MOVIMIENTOS; ++k) destino.Movimientos[k] = nueva.Movimientos[k];
   destino.NumMovimientos = nueva.NumMovimientos;
-  PuntuarEn(destino, parametros);
+  PuntuarCambios(destino, parametros);
+  if (observador) observador(destino, parametros);
   ++NumCombinaciones;
   ventanaGenerar().ponerEtiqueta(EtiquetaGenerar::CombEncontradas,
                                  std::to_string(NumCombinaciones));

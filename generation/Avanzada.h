@@ -41,5 +41,18 @@ void PuntuarSolucion();
 // Computes the seven parts and the total of the current timetable into
 // `combinacion` (its moves are left alone).
 void PuntuarEn(Combinacion& combinacion, const ParametrosMotor& parametros);
+// The same result, for a proposal scored while one ring is placed: a
+// teacher whose occupancy row is as it was at the last count keeps the parts
+// counted then, the others are counted again. Within one placement nothing
+// else that the teachers' parts depend on changes (grids, preferences,
+// parameters); PuntuarEn and PuntuarSolucion count every teacher again.
+void PuntuarCambios(Combinacion& combinacion, const ParametrosMotor& parametros);
+
+// Called with every proposal GuardarCombinacion stores, once it is scored;
+// nullptr (the default) calls nothing. Returns the previous one. A test
+// compares the proposals' scores with a whole count through it.
+using ObservadorPropuestas = void (*)(const Combinacion& propuesta,
+                                      const ParametrosMotor& parametros);
+ObservadorPropuestas FijarObservadorPropuestas(ObservadorPropuestas observador);
 
 }  // namespace zel

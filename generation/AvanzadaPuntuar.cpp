@@ -1,5 +1,8 @@
 // The score of a whole timetable.
 
+#include <cstring>
+#include <vector>
+
 #include "generation/Avanzada.h"
 #include "generation/Criterios.h"
 #include "generation/EstadoGenerar.h"
@@ -17,21 +20,53 @@ int InicioDeSesion(const Sesion& s) {
   return s.Celda - (s.Desplazamiento + s.Pieza) * UnidadDuracion();
 }
 
-void PartesProfesores(float* partes, const ParametrosMotor& parametros) {
+// One teacher's parts of the score; they depend only on the teacher's
+// occupancy row (which sessions hold which cells), grid and preferences.
+PartesProfesor PartesDe(int t, const ParametrosMotor& parametros) {
+  const HorarioEntidad& p = Profes[t];
+  PartesProfesor partes;
+  int h = 0, x = 0, nd = 0;
+  CuentaHuecos(Profes, t, h, x, nd);
+  partes.huecos = h / 2;
+  partes.prohibidas = x / 2;
+  partes.noDeseadas = nd / 2;
+  partes.preferencias = PrefNoCumplidasHorario(p.Ocupacion, p.CodigoPref);
+  partes.cargaDia = parametros.MinSesionesProf != 0 &&
+                    ComprobarMinSesProf(t, nullptr, -1, parametros.MinSesionesProf) ==
+                        CRITERIO_RECHAZA;
+  partes.contada = true;
+  return partes;
+}
+
+// The teachers' parts. `recordadas`: a teacher whose row is as it was at the
+// last count keeps the parts counted then (within one placement the grids,
+// the preferences and the parameters stay as they are; only rows change);
+// otherwise every teacher is counted again. Every count is remembered.
+void PartesProfesores(float* partes, const ParametrosMotor& parametros, bool recordadas) {
+  std::vector<int32_t>& filas = Motor.FilasPuntuadas;
+  std::vector<PartesProfesor>& cuentas = Motor.PartesPuntuadas;
+  const std::size_t capacidad = CapProfes > 0 ? static_cast<std::size_t>(CapProfes) : 0;
+  if (cuentas.size() != capacidad) {
+    cuentas.assign(capacidad, PartesProfesor{});
+    filas.assign(capacidad * CELDAS_SEMANA, 0);
+    recordadas = false;
+  }
   int huecos = 0, noDeseadas = 0, prohibidas = 0, preferencias = 0, cargaDia = 0;
   for (int t = 0; t < NumProfes && t < CapProfes; ++t) {
     const HorarioEntidad& p = Profes[t];
     if (p.ID == SIN_VALOR || !p.Ocupacion) continue;
-    int h = 0, x = 0, nd = 0;
-    CuentaHuecos(Profes, t, h, x, nd);
-    huecos += h / 2;
-    prohibidas += x / 2;
-    noDeseadas += nd / 2;
-    preferencias += PrefNoCumplidasHorario(p.Ocupacion, p.CodigoPref);
-    if (parametros.MinSesionesProf != 0 &&
-        ComprobarMinSesProf(t, nullptr, -1, parametros.MinSesionesProf) == CRITERIO_RECHAZA) {
-      ++cargaDia;
+    int32_t* fila = filas.data() + static_cast<std::size_t>(t) * CELDAS_SEMANA;
+    PartesProfesor& cuenta = cuentas[static_cast<std::size_t>(t)];
+    if (!recordadas || !cuenta.contada ||
+        std::memcmp(fila, p.Ocupacion, sizeof(int32_t) * CELDAS_SEMANA) != 0) {
+      cuenta = PartesDe(t, parametros);
+      std::memcpy(fila, p.Ocupacion, sizeof(int32_t) * CELDAS_SEMANA);
     }
+    huecos += cuenta.huecos;
+    prohibidas += cuenta.prohibidas;
+    noDeseadas += cuenta.noDeseadas;
+    preferencias += cuenta.preferencias;
+    cargaDia += cuenta.cargaDia ? 1 : 0;
   }
   partes[PARTE_HUECOS] = static_cast<float>(huecos);
   partes[PARTE_NO_DESEADAS] = static_cast<float>(noDeseadas);
@@ -59,20 +94,25 @@ void PartesSesiones(float* partes, const ParametrosMotor& parametros) {
   partes[PARTE_ALTERNANCIA] = static_cast<float>(alternancia);
 }
 
-}  // namespace
-
-void PuntuarEn(Combinacion& c, const ParametrosMotor& parametros) {
+void Puntuar(Combinacion& c, const ParametrosMotor& parametros, bool recordadas) {
   for (float& parte : c.Partes) parte = 0.0f;
-  PartesProfesores(c.Partes, parametros);
+  PartesProfesores(c.Partes, parametros, recordadas);
   PartesSesiones(c.Partes, parametros);
   const float* p = c.Partes;
   const ParametrosMotor& m = parametros;
-  c.Total = static_cast<float>(m.PesoHuecos) * p[PARTE_HUECOS] +
-            100.0f * p[PARTE_PREFERENCIAS] + 1000.0f * p[PARTE_CARGA_DIA] +
-            static_cast<float>(m.PesoProhib) * p[PARTE_PROHIBIDAS] +
+  c.Total = static_cast<float>(m.PesoHuecos) * p[PARTE_HUECOS] + 100.0f * p[PARTE_PREFERENCIAS] +
+            1000.0f * p[PARTE_CARGA_DIA] + static_cast<float>(m.PesoProhib) * p[PARTE_PROHIBIDAS] +
             static_cast<float>(m.PesoPrefer) * p[PARTE_NO_DESEADAS] +
             static_cast<float>(m.PesoPonder) * p[PARTE_PONDERACION] +
             static_cast<float>(m.PesoAlter) * p[PARTE_ALTERNANCIA];
+}
+
+}  // namespace
+
+void PuntuarEn(Combinacion& c, const ParametrosMotor& parametros) { Puntuar(c, parametros, false); }
+
+void PuntuarCambios(Combinacion& c, const ParametrosMotor& parametros) {
+  Puntuar(c, parametros, true);
 }
 
 void PuntuarSolucion(const ParametrosMotor& parametros) {
@@ -80,7 +120,5 @@ void PuntuarSolucion(const ParametrosMotor& parametros) {
   actual.NumMovimientos = 0;
   PuntuarEn(actual, parametros);
 }
-
-void PuntuarSolucion() { PuntuarSolucion(Parametros); }
 
 }  // namespace zel

@@ -95,10 +95,14 @@ bool SigueCadena(int r, int inicio, int lineaInicio) {
 
 enum class Fin { Colocada, NoColocada, Reiniciar };
 
-// A re-deal of r's flexible connection rewrites session records: the count
-// of unplaced sessions is taken again.
+// A re-deal of r's flexible connection rewrites session records and ring
+// links: the count of unplaced sessions is taken again.
 bool RepartoFlexible(int r) {
-  if (!ReintentarConexFlex(r)) return false;
+  // The rings are numbered again for the links the re-deal leaves.
+  const bool numerados = NumerosAnillo.cuenta > 0;
+  const bool repartida = ReintentarConexFlex(r) != 0;
+  if (numerados) NumerarAnillos();
+  if (!repartida) return false;
   InvalidarCuentaSinColocar();
   return true;
 }

@@ -43,6 +43,13 @@ struct EstadoAula {
   int32_t OcupadasAula;  // occupied cells of the room's first layer
 };
 
+// One teacher's parts of the advanced mode's score, as last counted.
+struct PartesProfesor {
+  int huecos = 0, noDeseadas = 0, prohibidas = 0, preferencias = 0;
+  bool cargaDia = false;  // fails the day-load rule
+  bool contada = false;   // false: never counted since the arrays were sized
+};
+
 struct EstadoMotor {
   // ------------------------------------------------ driver and search state
   int EstadoGenerar = GENERAR_EN_MARCHA;  // 0 run, 1 stop, 2 skip ring, 3 abort
@@ -84,6 +91,14 @@ struct EstadoMotor {
   // IniciarCachesProfesores sizes them to CapProfes and clears them.
   std::vector<int32_t> HorasClaseProfCache;
   std::vector<int32_t> DiasSinMinimoProf;
+
+  // ------------------------------------------- the advanced mode's scoring
+  // Per teacher (CapProfes of them), the occupancy row as it was when the
+  // teacher's parts of the score were last counted (CELDAS_SEMANA cells
+  // each), and those parts: scoring a proposal counts again only the
+  // teachers whose row changed since (PuntuarCambios).
+  std::vector<int32_t> FilasPuntuadas;
+  std::vector<PartesProfesor> PartesPuntuadas;
 };
 
 extern EstadoMotor Motor;

@@ -8,6 +8,7 @@
 #include "generation/EstadoGenerar.h"
 #include "generation/GenerarParametros.h"
 #include "generation/Incidencias.h"
+#include "model/Anillos.h"
 #include "model/AnillosRecorrido.h"
 #include "model/Apila.h"
 #include "model/Claves.h"
@@ -53,10 +54,11 @@ void CuentaSesiones(ResultadoGenerar& resultado) {
 }
 
 // The window of a headless run: it has no controls (the run takes the
-// parameters in force, which the headless entry sets) and its modal showing
-// runs the generation to its end, while labels, buttons, clocks and the
-// incidents list go on to the window that was in force (a test's recorder,
-// or the stand-in).
+// parameters in force, which the headless entry sets), nobody watches it
+// while the search runs (no memory counter, no pending events), and its
+// modal showing runs the generation to its end, while labels, buttons,
+// clocks and the incidents list go on to the window that was in force (a
+// test's recorder, or the stand-in).
 class VentanaSinPantalla final : public VentanaGenerar {
  public:
   explicit VentanaSinPantalla(VentanaGenerar& fondo) : fondo_(fondo) {}
@@ -65,6 +67,7 @@ class VentanaSinPantalla final : public VentanaGenerar {
   }
   void mostrarBoton(BotonGenerar b, bool visible) override { fondo_.mostrarBoton(b, visible); }
   void refrescarCuadritos() override { fondo_.refrescarCuadritos(); }
+  bool vigilada() const override { return false; }
   void iniciarRelojSesion() override { fondo_.iniciarRelojSesion(); }
   void pararRelojSesion() override { fondo_.pararRelojSesion(); }
   double tiempoSesion() override { return fondo_.tiempoSesion(); }
@@ -103,6 +106,8 @@ void Ejecuta(ModoGeneracion modo, bool avisos) {
   VaciarIncidencias();
   ventanaGenerar().mostrarModal();
   CerrarDialogoGenerar();
+  // The rings were numbered for the run's links; edits after it change them.
+  OlvidarNumeracionAnillos();
   if (HayErrores == 0 && !serviciosSoluc().HayVistaSolucion()) serviciosShell().MostrarMarcoSoluc();
   ventanaGenerar().mostrarIncidencias();
 }
@@ -172,6 +177,7 @@ void BGenerarClick() {
     CerrarDialogoDesdeMotor();
     return;
   }
+  if (nueva) NumerarAnillos();
   if (Motor.ModoGenerar == ModoGeneracion::PonerNoColocadas) {
     ColocarNoColocadas();
   } else if (Motor.ModoGenerar == ModoGeneracion::PonerEditada) {
@@ -226,6 +232,7 @@ void GenerarTodas() {
   }
   InvalidarCuentaSinColocar();
   ModeloRegenerado = 1;
+  NumerarAnillos();
   Motor.CursorGenerar = UltimaSesion;
   BucleColocarTodas();
   ClavesPendientes = 1;

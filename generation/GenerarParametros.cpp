@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "generation/Avanzada.h"
 #include "generation/EstadoGenerar.h"
 #include "model/Modelo.h"
 
@@ -86,6 +87,8 @@ ParametrosMotor LeerParametrosGenerar() {
   if (controles) ventanaGenerar().parametrosLeidos();
   return leidos;
 }
+
+void PuntuarSolucion() { PuntuarSolucion(Parametros); }
 
 ParametrosGenerar ParametrosActuales() {
   ParametrosGenerar p;

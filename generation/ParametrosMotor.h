@@ -28,6 +28,8 @@ struct ParametrosMotor {
   int TiempoParada = 10;             // seconds of pause after a failure
   int GenAvanzada = 0;               // advanced (scoring) mode
   int PesoHuecos = 50, PesoProhib = 20, PesoPrefer = 10, PesoPonder = 5, PesoAlter = 50;
+
+  friend bool operator==(const ParametrosMotor&, const ParametrosMotor&) = default;
 };
 
 // The start values, for records that derive their defaults from them.

@@ -1,6 +1,7 @@
 #include "model/Anillos.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "model/AnillosRecorrido.h"
 #include "model/Combinacion.h"
@@ -160,6 +161,61 @@ bool EscribeMiembro(Sesion& m, int indice, int inicio) {
 }
 
 }  // namespace
+
+NumeracionAnillos NumerosAnillo;
+
+namespace {
+
+std::vector<int32_t>& Numeros() {
+  static std::vector<int32_t> numeros;
+  return numeros;
+}
+
+constexpr int32_t SIN_NUMERO = -2;  // not reached yet
+constexpr int32_t RECORRER = -1;    // its links do not come back to it: walked
+
+// Follows the links from `a` (not reached yet) and numbers what it finds,
+// each session once: a chain that comes back to a session met on this walk
+// closes a ring, numbered by that session; the sessions before it, and a
+// chain that leaves the stack or runs into a ring numbered before, never
+// come back to themselves and are walked.
+void NumeraDesde(int a, int ultima, std::vector<int32_t>& numeros,
+                 std::vector<int32_t>& camino) {
+  camino.clear();
+  int i = a;
+  for (;;) {
+    numeros[i] = SIN_NUMERO - 1 - static_cast<int32_t>(camino.size());  // on this walk
+    camino.push_back(i);
+    const int siguiente = SesionesHorario[i].Siguiente;
+    if (siguiente < 0 || siguiente > ultima || numeros[siguiente] >= RECORRER) break;
+    if (numeros[siguiente] != SIN_NUMERO) {  // met on this walk: a ring closes
+      const std::size_t entrada = static_cast<std::size_t>(SIN_NUMERO - 1 - numeros[siguiente]);
+      for (std::size_t k = 0; k < camino.size(); ++k)
+        numeros[camino[k]] = k < entrada ? RECORRER : siguiente;
+      return;
+    }
+    i = siguiente;
+  }
+  for (int32_t m : camino) numeros[m] = RECORRER;
+}
+
+}  // namespace
+
+void NumerarAnillos() {
+  OlvidarNumeracionAnillos();
+  if (!SesionesHorario || CapSesiones <= 0) return;
+  const int ultima = std::min(UltimaSesion, CapSesiones - 1);
+  if (ultima < 0) return;
+  std::vector<int32_t>& numeros = Numeros();
+  numeros.assign(static_cast<std::size_t>(ultima) + 1, SIN_NUMERO);
+  std::vector<int32_t> camino;
+  for (int i = 0; i <= ultima; ++i)
+    if (numeros[i] == SIN_NUMERO) NumeraDesde(i, ultima, numeros, camino);
+  NumerosAnillo.numeros = numeros.data();
+  NumerosAnillo.cuenta = ultima + 1;
+}
+
+void OlvidarNumeracionAnillos() { NumerosAnillo = NumeracionAnillos{}; }
 
 int MismoAnilloRecorrido(int a, int b) {
   bool encontrada = false;

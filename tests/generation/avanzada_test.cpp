@@ -94,7 +94,11 @@ class AvanzadaColocarTest : public AvanzadaTest {
 };
 
 TEST_F(AvanzadaColocarTest, DuplicatesAreStoredOnceAndTheBestIsApplied) {
+  Parametros.Alternancia = Parametros.AlternanciaMin = 2;
+  const ParametrosMotor enVigor = Parametros;
   EXPECT_EQ(1, ColocarSesion(b, -1));
+  EXPECT_EQ(enVigor, Parametros) << "the advanced mode tries with its criteria off in its own "
+                                    "record: the alternation in force stays";
   ASSERT_EQ(2, NumCombinaciones) << "the direct fit found at two depths is stored once";
   const Combinacion& mejor = TablaCombinaciones[0];
   const Combinacion& peor = TablaCombinaciones[1];

@@ -1,3 +1,10 @@
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
 #include "generation/AnfitrionGenerar.h"
 #include "generation/EstadoGenerar.h"
 #include "generation/GenerarParametros.h"
@@ -7,25 +14,59 @@
 namespace zel::prueba {
 namespace {
 
-TEST(EstadoGenerar, TheGlobalNamesAreTheFieldsOfTheOneRecordAndResetToTheirStartValues) {
+TEST(EstadoGenerar, TheRunStateAndTheParametersInForceResetToTheirStartValues) {
   Parametros.Potencia = 5;
-  EXPECT_EQ(Parametros.Potencia, 5);
   Motor.EstadoGenerar = GENERAR_SALTAR;
-  EXPECT_EQ(Motor.EstadoGenerar, GENERAR_SALTAR);
   Parametros.AsigPonderacionAlta = 'A';
   Motor.ModoGenerar = ModoGeneracion::PonerTodas;
   Motor.TextoFallo[0] = 'x';
   ReiniciarEstadoGenerar();
+  EXPECT_EQ(PARAMETROS_INICIALES, Parametros);
   EXPECT_EQ(Parametros.Potencia, 2);
-  EXPECT_EQ(Motor.EstadoGenerar, GENERAR_EN_MARCHA);
-  EXPECT_EQ(Parametros.AsigPonderacionAlta, '?');
   EXPECT_EQ(Parametros.Prohibiciones, 1);
-  EXPECT_EQ(Parametros.CambioEdificioCortes, 1);
   EXPECT_EQ(Parametros.TiempoParada, 10);
-  EXPECT_EQ(Parametros.PesoHuecos, 50);
-  EXPECT_EQ(Parametros.PesoAlter, 50);
+  EXPECT_EQ(Motor.EstadoGenerar, GENERAR_EN_MARCHA);
   EXPECT_EQ(Motor.ModoGenerar, ModoGeneracion::Ninguno);
   EXPECT_EQ(Motor.TextoFallo[0], 0);
+}
+
+// Whether `texto` (C++ source, comments removed) matches `patron`.
+bool Contiene(const std::string& texto, const std::regex& patron) {
+  static const std::regex comentario("//[^\n]*");
+  return std::regex_search(std::regex_replace(texto, comentario, ""), patron);
+}
+
+std::string Leer(const std::filesystem::path& ruta) {
+  std::ifstream f(ruta, std::ios::binary);
+  std::ostringstream texto;
+  texto << f.rdbuf();
+  return texto.str();
+}
+
+// The engine reaches its state through its records: no reference bound to a
+// field of Motor or Parametros stands in for it under another name, and only
+// the dialog's side (reading the controls, the timer, the headless entry that
+// stands for the dialog) names the parameters in force: the search, its
+// checks and the walks take them as an argument.
+TEST(EstadoGenerar, NoAliasOfTheEngineStateAndTheSearchReadsNoParameterInForce) {
+  const std::filesystem::path carpeta = std::filesystem::path(ZEL_SOURCE_DIR) / "generation";
+  const std::regex alias(R"(&\s*\(?\s*\w+\s*\)?\s*(\[[^\]]*\])?\s*=\s*(Motor|Parametros)\.)");
+  const std::regex enVigor(R"(\bParametros\b)");
+  const std::set<std::string> ladoDialogo = {"EstadoGenerar.h", "EstadoGenerar.cpp",
+                                             "GenerarParametros.cpp", "GenerarDialogo.cpp",
+                                             "Generar.cpp"};
+  int fuentes = 0;
+  for (const auto& entrada : std::filesystem::recursive_directory_iterator(carpeta)) {
+    const std::filesystem::path& ruta = entrada.path();
+    if (ruta.extension() != ".cpp" && ruta.extension() != ".h") continue;
+    ++fuentes;
+    const std::string texto = Leer(ruta);
+    EXPECT_FALSE(Contiene(texto, alias)) << ruta;
+    const bool dialogo = ruta.parent_path().filename() == "forms" ||
+                         ladoDialogo.count(ruta.filename().string()) > 0;
+    if (!dialogo) EXPECT_FALSE(Contiene(texto, enVigor)) << ruta;
+  }
+  EXPECT_GT(fuentes, 0) << "the engine's sources were found";
 }
 
 // The fit check's per-room and per-teacher arrays: a reset puts back every

@@ -55,7 +55,10 @@ class GenerarTest : public prueba::PruebaVerificada {
 TEST_F(GenerarTest, PonerTodasPlacesTheWholeSchoolWithoutViolations) {
   ConstructorEscuela e;
   EscuelaGenerar escuela(e);
+  const int eventos = juego.pantalla.processEventsCount();
   const InformeHorario informe = GeneraTodo(11);
+  EXPECT_EQ(eventos, juego.pantalla.processEventsCount())
+      << "nobody watches a headless run: its fit checks let no events run";
   EXPECT_EQ(escuela.sesionesEsperadas, informe.sesiones);
   EXPECT_EQ(0, informe.noColocadas);
   EXPECT_EQ(informe.sesiones, informe.colocadas);

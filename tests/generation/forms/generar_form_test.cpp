@@ -218,8 +218,8 @@ TEST_F(FormGenerarTest, ControlsAreClampedAndTheTreeRulesApplyAtTheNextReading) 
     EXPECT_EQ(5, Parametros.Potencia);
 
     Motor.PasadaRepaso = 1;
-    LeerParametrosGenerar();
-    EXPECT_EQ(1, Parametros.Potencia) << "review pass 1 ignores the slider";
+    EXPECT_EQ(1, LeerParametrosGenerar().Potencia) << "review pass 1 ignores the slider";
+    EXPECT_EQ(5, Parametros.Potencia) << "and leaves the planner's depth in force";
     Motor.PasadaRepaso = 0;
     Pulsar(form, "BSalir");
   });
