@@ -1,3 +1,5 @@
+#include "bench/checker/Verificador.h"
+#include "generation/CabeSesion.h"
 #include "generation/ProfIndet.h"
 #include "model/Claves.h"
 #include "tests/generation/MotorPrueba.h"
@@ -48,6 +50,34 @@ class ConexFlex : public MotorPrueba {
   int lineas[5] = {};
   int lo = 0, centinela = 0;
 };
+
+// A flexible connection's lines take turns: each ring holds some of them, so
+// a cell is refused for the teachers of the lines the ring holds, not for
+// those of the connection's other lines, which are elsewhere then. (The
+// merged grid of all a connection's lines is the rule of a normal
+// connection, whose every ring holds every line.) The checker reads it
+// alike: a session is checked against its own line and entities.
+TEST_F(ConexFlex, ACellIsRefusedForTheTeachersOfTheLinesTheRingHoldsOnly) {
+  Monta(2);
+  auto profeDe = [&](int linea) {
+    for (int i = lo; i < lo + 4; ++i)
+      if (SesionesHorario[i].Linea == linea) return SesionesHorario[i].Prof;
+    return SIN_VALOR;
+  };
+  int lista[TAM_LISTA_DESPLAZADAS];
+  Profes[profeDe(lineas[1])].Cuadricula[0] = 'z';  // a line of the other ring
+  EXPECT_EQ(0, CabeSesion(lo, 0, Parametros, IntentoBusqueda{}, lista));
+  ASSERT_EQ(1, PonAnillo(lo, 0));
+  const InformeHorario informe = VerificarHorario();
+  EXPECT_TRUE(informe.violaciones.empty()) << "the checker agrees";
+  QuitaAnillo(lo);
+
+  Profes[profeDe(lineas[2])].Cuadricula[0] = 'z';  // a line of the ring itself
+  EXPECT_EQ(CABE_IMPOSIBLE, CabeSesion(lo, 0, Parametros, IntentoBusqueda{}, lista));
+  ASSERT_EQ(1, PonAnillo(lo, 0));
+  EXPECT_GT(VerificarHorario().Cuenta(ClaseViolacion::Prohibida), 0)
+      << "the checker finds the teacher of a line the ring holds";
+}
 
 TEST_F(ConexFlex, ReDealsTheFailingRingWithinTheConnectionsOwnSessions) {
   Monta(2);
