@@ -31,7 +31,8 @@ bool EnConexionFlexible(int r) {
 }
 
 bool ModoEditada() {
-  return Motor.ModoGenerar == ModoGeneracion::PonerEditada || Motor.ModoGenerar == ModoGeneracion::MoverEditada;
+  return Motor.ModoGenerar == ModoGeneracion::PonerEditada ||
+         Motor.ModoGenerar == ModoGeneracion::MoverEditada;
 }
 
 void BotonesEnMarcha(bool enMarcha) {

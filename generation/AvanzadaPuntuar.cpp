@@ -31,9 +31,9 @@ PartesProfesor PartesDe(int t, const ParametrosMotor& parametros) {
   partes.prohibidas = x / 2;
   partes.noDeseadas = nd / 2;
   partes.preferencias = PrefNoCumplidasHorario(p.Ocupacion, p.CodigoPref);
-  partes.cargaDia = parametros.MinSesionesProf != 0 &&
-                    ComprobarMinSesProf(t, nullptr, -1, parametros.MinSesionesProf) ==
-                        CRITERIO_RECHAZA;
+  partes.cargaDia =
+      parametros.MinSesionesProf != 0 &&
+      ComprobarMinSesProf(t, nullptr, -1, parametros.MinSesionesProf) == CRITERIO_RECHAZA;
   partes.contada = true;
   return partes;
 }

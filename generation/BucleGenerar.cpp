@@ -138,7 +138,8 @@ void BucleColocarTodas() {
   EmpiezaRecorrido(1);
   while (SaltaRellenos()) {
     Motor.SesionEnCurso = Motor.CursorGenerar;
-    if (Fija(Motor.CursorGenerar) || Colocada(Motor.CursorGenerar) || IgualAFallida(Motor.CursorGenerar)) {
+    if (Fija(Motor.CursorGenerar) || Colocada(Motor.CursorGenerar) ||
+        IgualAFallida(Motor.CursorGenerar)) {
       Motor.CursorGenerar = AnilloAnterior(Motor.CursorGenerar);
       continue;
     }
@@ -153,7 +154,8 @@ void ColocarNoColocadas() {
   EmpiezaRecorrido(1);
   while (SaltaRellenos()) {
     Motor.SesionEnCurso = Motor.CursorGenerar;
-    if (Fija(Motor.CursorGenerar) || Colocada(Motor.CursorGenerar) || IgualAFallida(Motor.CursorGenerar)) {
+    if (Fija(Motor.CursorGenerar) || Colocada(Motor.CursorGenerar) ||
+        IgualAFallida(Motor.CursorGenerar)) {
       Motor.CursorGenerar = AnilloAnterior(Motor.CursorGenerar);
       continue;
     }
@@ -180,7 +182,8 @@ void ColocarDesplazadas() {
       --Motor.CursorGenerar;
       continue;
     }
-    if (Colocada(Motor.CursorGenerar) || !EnDesplazadas(Motor.CursorGenerar) || IgualAFallida(Motor.CursorGenerar)) {
+    if (Colocada(Motor.CursorGenerar) || !EnDesplazadas(Motor.CursorGenerar) ||
+        IgualAFallida(Motor.CursorGenerar)) {
       Motor.CursorGenerar = AnilloAnterior(Motor.CursorGenerar);
       continue;
     }

@@ -106,7 +106,8 @@ bool Desplaza(int* lista, int o, int* liberadas = nullptr) {
 bool EdificioEnCortes(int m, const Filas& f, int x, int* lista, const ParametrosMotor& parametros) {
   const Sesion& s = SesionesHorario[m];
   const LineaAsig* linea = PunteroLinea(s.Linea);
-  if (!parametros.CambioEdificioCortes || !linea || linea->EDIFICIO == 0 || !f.profesor) return true;
+  if (!parametros.CambioEdificioCortes || !linea || linea->EDIFICIO == 0 || !f.profesor)
+    return true;
   if (s.Prof >= INDETERMINADO || s.ProfReasig < INDETERMINADO) return true;
   const int porDia = CeldasDia();
   const int base = x / porDia * porDia;
@@ -384,8 +385,7 @@ void AlumnosDelAnillo(int a) {
 bool MiembroCabe(int m, int x0, const ParametrosMotor& parametros, const IntentoBusqueda& intento,
                  int* lista) {
   const Sesion& s = SesionesHorario[m];
-  if (CompruebaDiasAlternos(s, x0, static_cast<uint8_t>(intento.alternancia)) <
-      intento.alternancia)
+  if (CompruebaDiasAlternos(s, x0, static_cast<uint8_t>(intento.alternancia)) < intento.alternancia)
     return false;
   const int n = BuscarConflictos(m, x0, lista, parametros, intento.preferencias);
   if (n == CONFLICTO_GEMELO || n >= MAX_DESPLAZADAS) return false;

@@ -203,7 +203,8 @@ int ComprobarProhibiciones(const Sesion& s, int inicio, int preferencias,
   return obligatoria ? CRITERIO_OBLIGATORIA : CRITERIO_PERMITE;
 }
 
-int ComprobarPonderacion(const Sesion& s, int inicio, int nivel, const ParametrosMotor& parametros) {
+int ComprobarPonderacion(const Sesion& s, int inicio, int nivel,
+                         const ParametrosMotor& parametros) {
   if (nivel == 0 || s.Grupo >= INDETERMINADO || !LimitePonderacionDisponible()) {
     return CRITERIO_PERMITE;
   }

@@ -103,8 +103,10 @@ void BSalirClick() {
 }
 
 bool Timer1Timer() {
-  const double pausa = (Motor.Colocando == 0 ? 1.0 : static_cast<double>(Parametros.TiempoParada)) / SEGUNDOS_DIA;
-  if (BusquedaAnilloEnCurso && Motor.EstadoGenerar == GENERAR_EN_MARCHA && Parametros.TiempoMaxSesion > 0 &&
+  const double pausa =
+      (Motor.Colocando == 0 ? 1.0 : static_cast<double>(Parametros.TiempoParada)) / SEGUNDOS_DIA;
+  if (BusquedaAnilloEnCurso && Motor.EstadoGenerar == GENERAR_EN_MARCHA &&
+      Parametros.TiempoMaxSesion > 0 &&
       ventanaGenerar().tiempoSesion() * SEGUNDOS_DIA > Parametros.TiempoMaxSesion * 60.0) {
     BSigSesClick();
   }

@@ -179,8 +179,7 @@ constexpr int32_t RECORRER = -1;    // its links do not come back to it: walked
 // closes a ring, numbered by that session; the sessions before it, and a
 // chain that leaves the stack or runs into a ring numbered before, never
 // come back to themselves and are walked.
-void NumeraDesde(int a, int ultima, std::vector<int32_t>& numeros,
-                 std::vector<int32_t>& camino) {
+void NumeraDesde(int a, int ultima, std::vector<int32_t>& numeros, std::vector<int32_t>& camino) {
   camino.clear();
   int i = a;
   for (;;) {

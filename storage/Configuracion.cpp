@@ -72,10 +72,10 @@ void Texto(char (&campo)[N], const char* texto) {
 
 int32_t* const kValoresForma[] = {&NumDias, &NumHoras, &Corte1, &Corte2,         &Corte3,
                                   &Corte4,  &Corte5,   &Corte6, &MaxHDiaDefecto, &MinHDiaDefecto};
-int32_t* const kValoresPaneles[] = {&AnchoPanelInfo, &AltoPanelSol,   &ReservadoConfiguracion,
-                                    &DivisorPlanti1, &DivisorPlanti2, &Parametros.PesoHuecos,
-                                    &Parametros.PesoProhib,     &Parametros.PesoPrefer,     &Parametros.PesoPonder,
-                                    &Parametros.PesoAlter};
+int32_t* const kValoresPaneles[] = {
+    &AnchoPanelInfo,        &AltoPanelSol,          &ReservadoConfiguracion, &DivisorPlanti1,
+    &DivisorPlanti2,        &Parametros.PesoHuecos, &Parametros.PesoProhib,  &Parametros.PesoPrefer,
+    &Parametros.PesoPonder, &Parametros.PesoAlter};
 char* const kTerminosConf[] = {NomHorario, NomProfesor, NomGrupo, NomAula};
 
 // A text stored as a length byte followed by up to ten characters.

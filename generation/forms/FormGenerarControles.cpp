@@ -143,7 +143,8 @@ void TFormGenerar::LeerControles(ParametrosGenerar& p) {
 void TFormGenerar::MostrarParametros() {
   EdTiempoMaxSesion->setValue(Parametros.TiempoMaxSesion);
   EdTiempoParada->setValue(Parametros.TiempoParada);
-  if (Parametros.MostrarCambiosGen != 0 && !CBGenAvanzada->isChecked()) CBGenAvanzada->setChecked(true);
+  if (Parametros.MostrarCambiosGen != 0 && !CBGenAvanzada->isChecked())
+    CBGenAvanzada->setChecked(true);
   if (MediasHoras == 0) {
     if (QTreeWidgetItem* n = nodo(Condicion::SesionesEnMitadHora)) marcarOpcion(n, 0);
   }

@@ -123,7 +123,8 @@ class AnfitrionQueCuenta : public VentanaGenerarSinPantalla {
     if (e == EtiquetaGenerar::ActSes) actual = std::stoi(texto) - 1;
     if (e != EtiquetaGenerar::SinColSes || actual < 0) return;
     int esperadas = Motor.ModoGenerar == ModoGeneracion::PonerTodas ? actual : 0;
-    for (int i = Motor.ModoGenerar == ModoGeneracion::PonerTodas ? actual + 1 : 0; i <= UltimaSesion; ++i)
+    for (int i = Motor.ModoGenerar == ModoGeneracion::PonerTodas ? actual + 1 : 0;
+         i <= UltimaSesion; ++i)
       if (EsMiembroReal(SesionesHorario[i]) && SesionesHorario[i].Celda == -1) ++esperadas;
     ++comparadas;
     if (std::stoi(texto) != esperadas) ++diferentes;

@@ -364,7 +364,8 @@ TEST_F(CabeSesionPrueba, TheShortcutAnswersOnlyForBusyGroupsOrTeachersOfRingsWit
     }
     EXPECT_EQ(c.atajo, OcupadaSinRastro(s, c.celda)) << "cell " << c.celda << " " << cambio;
     if (c.atajo) {
-      EXPECT_NE(0, CabeSesion(s, c.celda, Parametros, IntentoBusqueda{}, lista)) << "cell " << c.celda;
+      EXPECT_NE(0, CabeSesion(s, c.celda, Parametros, IntentoBusqueda{}, lista))
+          << "cell " << c.celda;
       EXPECT_EQ(m.AulaElegida, guardada.AulaElegida);
     }
     m = guardada;

@@ -49,7 +49,8 @@ TEST_F(Criterios, HeavySubjectsAtTheBeginning) {
     const int s = Sesion1h(c.peso);
     EXPECT_EQ(ComprobarPonderacion(SesionesHorario[s], dia + c.celda, 1, Parametros), c.esperado)
         << "weight " << c.peso << " at cell " << c.celda;
-    EXPECT_EQ(ComprobarPonderacion(SesionesHorario[s], dia + c.celda, 0, Parametros), 1) << "level 0";
+    EXPECT_EQ(ComprobarPonderacion(SesionesHorario[s], dia + c.celda, 0, Parametros), 1)
+        << "level 0";
   }
 }
 
@@ -117,7 +118,8 @@ TEST_F(Criterios, ProhibitionsAndPreferences) {
   };
   for (const Caso& c : casos) {
     Parametros.Prohibiciones = static_cast<uint8_t>(c.prohibiciones);
-    EXPECT_EQ(ComprobarProhibiciones(SesionesHorario[s], c.celda, c.preferencias, Parametros), c.esperado)
+    EXPECT_EQ(ComprobarProhibiciones(SesionesHorario[s], c.celda, c.preferencias, Parametros),
+              c.esperado)
         << "prohibitions " << c.prohibiciones << " preferences " << c.preferencias << " cell "
         << c.celda;
   }
@@ -172,7 +174,8 @@ TEST_F(Criterios, AnOddHalfHourMustCompleteAnHourOfTheGroup) {
   SesionesHorario[s].Duracion = 1;
   EXPECT_EQ(ComprobarHuecos(SesionesHorario[s], 5, 1, Parametros), 1) << "completes the hour 4-5";
   EXPECT_EQ(ComprobarHuecos(SesionesHorario[s], 8, 1, Parametros), 1) << "completes the hour 8-9";
-  EXPECT_EQ(ComprobarHuecos(SesionesHorario[s], 3, 1, Parametros), 0) << "hour 2-3 stays half empty";
+  EXPECT_EQ(ComprobarHuecos(SesionesHorario[s], 3, 1, Parametros), 0)
+      << "hour 2-3 stays half empty";
   EXPECT_EQ(ComprobarHuecos(SesionesHorario[s], 6, 1, Parametros), 0);
   EXPECT_EQ(ComprobarHuecos(SesionesHorario[s], 6, 0, Parametros), 1) << "level 0";
 }

@@ -62,8 +62,8 @@ TEST(EstadoGenerar, NoAliasOfTheEngineStateAndTheSearchReadsNoParameterInForce) 
     ++fuentes;
     const std::string texto = Leer(ruta);
     EXPECT_FALSE(Contiene(texto, alias)) << ruta;
-    const bool dialogo = ruta.parent_path().filename() == "forms" ||
-                         ladoDialogo.count(ruta.filename().string()) > 0;
+    const bool dialogo =
+        ruta.parent_path().filename() == "forms" || ladoDialogo.count(ruta.filename().string()) > 0;
     if (!dialogo) EXPECT_FALSE(Contiene(texto, enVigor)) << ruta;
   }
   EXPECT_GT(fuentes, 0) << "the engine's sources were found";

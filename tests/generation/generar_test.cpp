@@ -103,7 +103,8 @@ TEST_F(GenerarTest, TheTimerResumesAfterThePauseAndSkipsARingOverItsTimeLimit) {
   AbrirDialogoGenerar();
   dialogo.tiempo = 1.0;
   BGenerarClick();
-  ASSERT_EQ(GENERAR_PARADO, Motor.EstadoGenerar) << "the walk pauses at the ring that cannot be placed";
+  ASSERT_EQ(GENERAR_PARADO, Motor.EstadoGenerar)
+      << "the walk pauses at the ring that cannot be placed";
   ASSERT_FALSE(GeneracionTerminada);
   EXPECT_EQ(1.0, Motor.InicioPausa);
   EXPECT_TRUE(dialogo.botones[BotonGenerar::Generar]);

@@ -145,7 +145,8 @@ TEST_F(PerfilesTest, EachWizardLevelSetsTheControlsAndSelectsOrAddsItsProfile) {
       EXPECT_TRUE(form.HayPerfil());
       LeerParametrosGenerar();
       EXPECT_EQ(caso.pesos, PesosDe(ParametrosActuales()));
-      EXPECT_EQ(caso.avanzada ? 2 : 0, Parametros.Alternancia) << "the trial level sets the criteria to No";
+      EXPECT_EQ(caso.avanzada ? 2 : 0, Parametros.Alternancia)
+          << "the trial level sets the criteria to No";
       EXPECT_EQ(1, Parametros.MinSesionesProf);
       EXPECT_EQ('?', Parametros.AsigPonderacionAlta);
     });
