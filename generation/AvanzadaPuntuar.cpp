@@ -75,19 +75,76 @@ void PartesProfesores(float* partes, const ParametrosMotor& parametros, bool rec
   partes[PARTE_CARGA_DIA] = static_cast<float>(cargaDia);
 }
 
-void PartesSesiones(float* partes, const ParametrosMotor& parametros) {
+// The version of an occupancy row in this scoring: compared once per
+// scoring with the copy kept of it, and one higher whenever it changed.
+uint32_t VersionFila(const int32_t* fila) {
+  if (!fila) return 0;
+  FilaVigilada& vigilada = Motor.FilasSesiones[fila];
+  if (vigilada.vista == Motor.PuntuacionEnCurso) return vigilada.version;
+  vigilada.vista = Motor.PuntuacionEnCurso;
+  if (vigilada.copia.size() != CELDAS_SEMANA ||
+      std::memcmp(vigilada.copia.data(), fila, sizeof(int32_t) * CELDAS_SEMANA) != 0) {
+    vigilada.copia.assign(fila, fila + CELDAS_SEMANA);
+    ++vigilada.version;
+  }
+  return vigilada.version;
+}
+
+const int32_t* FilaGrupo(const Sesion& s) {
+  const int g = GrupoEfectivoMotor(s);
+  return g == SIN_VALOR ? nullptr : Grupos[g].Ocupacion;
+}
+
+// One placed session's parts. Both checks read the session's cell and, for
+// the other sessions, one occupancy row each (its group's for the weighting,
+// OcupacionParaAlternancia's for the alternation) with the records of the
+// sessions found there, which stay as they are while one ring is placed.
+PartesSesion PartesDeSesion(const Sesion& s, const ParametrosMotor& parametros) {
+  PartesSesion partes;
+  partes.celda = s.Celda;
+  partes.filaAlternancia = OcupacionParaAlternancia(s);
+  partes.filaGrupo = FilaGrupo(s);
+  partes.versionAlternancia = VersionFila(partes.filaAlternancia);
+  partes.versionGrupo = VersionFila(partes.filaGrupo);
+  const int inicio = InicioDeSesion(s);
+  if (parametros.PesoPonder != 0)
+    partes.ponderacion = ComprobarPonderacion(s, inicio, parametros.PonderacionMin, parametros) ==
+                         CRITERIO_RECHAZA;
+  if (parametros.PesoAlter != 0) partes.alternancia = 2 - CompruebaDiasAlternos(s, inicio, 2);
+  partes.contada = true;
+  return partes;
+}
+
+bool SigueValida(const PartesSesion& p, const Sesion& s) {
+  if (!p.contada || p.celda != s.Celda) return false;
+  const int32_t* filaAlternancia = OcupacionParaAlternancia(s);
+  const int32_t* filaGrupo = FilaGrupo(s);
+  return p.filaAlternancia == filaAlternancia && p.filaGrupo == filaGrupo &&
+         p.versionAlternancia == VersionFila(filaAlternancia) &&
+         p.versionGrupo == VersionFila(filaGrupo);
+}
+
+// The sessions' parts; `recordadas` as for PartesProfesores: a session whose
+// cell and rows are as they were keeps the parts counted then.
+void PartesSesiones(float* partes, const ParametrosMotor& parametros, bool recordadas) {
   int ponderacion = 0, alternancia = 0;
   const bool conPonderacion = parametros.PesoPonder != 0;
   const bool conAlternancia = parametros.PesoAlter != 0;
+  std::vector<PartesSesion>& cuentas = Motor.PartesSesiones;
+  const std::size_t capacidad = CapSesiones > 0 ? static_cast<std::size_t>(CapSesiones) : 0;
+  if (!recordadas || cuentas.size() != capacidad) {
+    cuentas.assign(capacidad, PartesSesion{});
+    Motor.FilasSesiones.clear();
+  }
+  ++Motor.PuntuacionEnCurso;
   if (SesionesHorario && (conPonderacion || conAlternancia)) {
     for (int i = 0; i <= UltimaSesion && i < CapSesiones; ++i) {
       const Sesion& s = SesionesHorario[i];
       if (s.Celda < 0 || !EsMiembroReal(s)) continue;
-      const int inicio = InicioDeSesion(s);
-      if (conPonderacion && ComprobarPonderacion(s, inicio, parametros.PonderacionMin,
-                                                 parametros) == CRITERIO_RECHAZA)
-        ++ponderacion;
-      if (conAlternancia) alternancia += 2 - CompruebaDiasAlternos(s, inicio, 2);
+      PartesSesion& cuenta = cuentas[static_cast<std::size_t>(i)];
+      if (!SigueValida(cuenta, s)) cuenta = PartesDeSesion(s, parametros);
+      if (conPonderacion && cuenta.ponderacion) ++ponderacion;
+      if (conAlternancia) alternancia += cuenta.alternancia;
     }
   }
   partes[PARTE_PONDERACION] = static_cast<float>(ponderacion);
@@ -97,7 +154,7 @@ void PartesSesiones(float* partes, const ParametrosMotor& parametros) {
 void Puntuar(Combinacion& c, const ParametrosMotor& parametros, bool recordadas) {
   for (float& parte : c.Partes) parte = 0.0f;
   PartesProfesores(c.Partes, parametros, recordadas);
-  PartesSesiones(c.Partes, parametros);
+  PartesSesiones(c.Partes, parametros, recordadas);
   const float* p = c.Partes;
   const ParametrosMotor& m = parametros;
   c.Total = static_cast<float>(m.PesoHuecos) * p[PARTE_HUECOS] + 100.0f * p[PARTE_PREFERENCIAS] +

@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "generation/ModosGenerar.h"
@@ -48,6 +49,27 @@ struct PartesProfesor {
   int huecos = 0, noDeseadas = 0, prohibidas = 0, preferencias = 0;
   bool cargaDia = false;  // fails the day-load rule
   bool contada = false;   // false: never counted since the arrays were sized
+};
+
+// One placed session's parts of the advanced mode's score, as last counted,
+// with what they were counted from: the session's cell and the occupancy
+// rows the two checks read, at the version the row had then.
+struct PartesSesion {
+  int32_t celda = -1;
+  const int32_t* filaAlternancia = nullptr;
+  const int32_t* filaGrupo = nullptr;
+  uint32_t versionAlternancia = 0, versionGrupo = 0;
+  bool ponderacion = false;  // fails the weighting criterion
+  int alternancia = 0;       // 2 - the alternate-days result
+  bool contada = false;
+};
+
+// An occupancy row the session parts read, as it was when last looked at:
+// its version goes up whenever it is found changed.
+struct FilaVigilada {
+  std::vector<int32_t> copia;
+  uint32_t version = 0;
+  uint32_t vista = 0;  // the scoring that last compared it
 };
 
 struct EstadoMotor {
@@ -99,6 +121,11 @@ struct EstadoMotor {
   // teachers whose row changed since (PuntuarCambios).
   std::vector<int32_t> FilasPuntuadas;
   std::vector<PartesProfesor> PartesPuntuadas;
+  // The same per placed session (CapSesiones of them) for the weighting and
+  // alternation parts, with the rows they read.
+  std::vector<PartesSesion> PartesSesiones;
+  std::unordered_map<const int32_t*, FilaVigilada> FilasSesiones;
+  uint32_t PuntuacionEnCurso = 0;  // numbers the scorings, for FilaVigilada::vista
 };
 
 extern EstadoMotor Motor;

@@ -97,6 +97,9 @@ void AplicaCombinacion(int i);
 // room) when s goes to `celda`. Returns -1, 0, 1, 2 or 3; 3 means the test
 // does not apply. `nivel` is the strictness (1 or 2 and more).
 int CompruebaDiasAlternos(const Sesion& s, int celda, uint8_t nivel);
+// The occupancy CompruebaDiasAlternos reads for s: its group's, else its
+// teacher's, else its room's (reassigned, own or chosen); null when none.
+const int32_t* OcupacionParaAlternancia(const Sesion& s);
 
 // 1 when the rings of a and b put the same lines at cellA and cellB.
 int AnillosIgualesEnCelda(int a, int b, int celdaA, int celdaB);

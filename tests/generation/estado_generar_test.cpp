@@ -64,7 +64,9 @@ TEST(EstadoGenerar, NoAliasOfTheEngineStateAndTheSearchReadsNoParameterInForce) 
     EXPECT_FALSE(Contiene(texto, alias)) << ruta;
     const bool dialogo =
         ruta.parent_path().filename() == "forms" || ladoDialogo.count(ruta.filename().string()) > 0;
-    if (!dialogo) EXPECT_FALSE(Contiene(texto, enVigor)) << ruta;
+    if (!dialogo) {
+      EXPECT_FALSE(Contiene(texto, enVigor)) << ruta;
+    }
   }
   EXPECT_GT(fuentes, 0) << "the engine's sources were found";
 }
