@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "bench/zelterra-bench/Banco.h"
 #include "model/Anillos.h"
@@ -22,14 +23,19 @@
 namespace zel {
 namespace {
 
-// Numbers the rings as they stand and compares every pair of the stack with
-// the walk; returns the number of pairs that differ.
+// Compares MismoAnillo over every pair of the stack with the rings numbered
+// as they stand and without a numbering (the walk); returns the number of
+// pairs that differ.
 int DiferenciasConElRecorrido() {
+  OlvidarNumeracionAnillos();
+  std::vector<char> recorrido;
+  for (int a = 0; a <= UltimaSesion; ++a)
+    for (int b = 0; b <= UltimaSesion; ++b) recorrido.push_back(MismoAnillo(a, b) != 0);
   NumerarAnillos();
   int distintas = 0;
+  std::size_t k = 0;
   for (int a = 0; a <= UltimaSesion; ++a)
-    for (int b = 0; b <= UltimaSesion; ++b)
-      if (MismoAnillo(a, b) != MismoAnilloRecorrido(a, b)) ++distintas;
+    for (int b = 0; b <= UltimaSesion; ++b) distintas += (MismoAnillo(a, b) != 0) != recorrido[k++];
   OlvidarNumeracionAnillos();
   return distintas;
 }

@@ -77,6 +77,7 @@ TEST_F(ConexFlex, ACellIsRefusedForTheTeachersOfTheLinesTheRingHoldsOnly) {
   ASSERT_EQ(1, PonAnillo(lo, 0));
   EXPECT_GT(VerificarHorario().Cuenta(ClaseViolacion::Prohibida), 0)
       << "the checker finds the teacher of a line the ring holds";
+  QuitaAnillo(lo);
 }
 
 TEST_F(ConexFlex, ReDealsTheFailingRingWithinTheConnectionsOwnSessions) {

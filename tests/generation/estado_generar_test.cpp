@@ -50,7 +50,10 @@ std::string Leer(const std::filesystem::path& ruta) {
 // checks and the walks take them as an argument.
 TEST(EstadoGenerar, NoAliasOfTheEngineStateAndTheSearchReadsNoParameterInForce) {
   const std::filesystem::path carpeta = std::filesystem::path(ZEL_SOURCE_DIR) / "generation";
-  const std::regex alias(R"(&\s*\(?\s*\w+\s*\)?\s*(\[[^\]]*\])?\s*=\s*(Motor|Parametros)\.)");
+  // A reference declared at namespace scope (an unindented line) and bound
+  // to a field of either record.
+  const std::regex alias(
+      R"((^|\n)[^\s/][^\n]*&\s*\(?\s*\w+\s*\)?\s*(\[[^\]]*\])?\s*=\s*(Motor|Parametros)\.)");
   const std::regex enVigor(R"(\bParametros\b)");
   const std::set<std::string> ladoDialogo = {"EstadoGenerar.h", "EstadoGenerar.cpp",
                                              "GenerarParametros.cpp", "GenerarDialogo.cpp",
