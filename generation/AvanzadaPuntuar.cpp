@@ -108,8 +108,8 @@ PartesSesion PartesDeSesion(const Sesion& s, const ParametrosMotor& parametros) 
   partes.versionGrupo = VersionFila(partes.filaGrupo);
   const int inicio = InicioDeSesion(s);
   if (parametros.PesoPonder != 0)
-    partes.ponderacion = ComprobarPonderacion(s, inicio, parametros.PonderacionMin, parametros) ==
-                         CRITERIO_RECHAZA;
+    partes.ponderacion =
+        ComprobarPonderacion(s, inicio, parametros.PonderacionMin, parametros) == CRITERIO_RECHAZA;
   if (parametros.PesoAlter != 0) partes.alternancia = 2 - CompruebaDiasAlternos(s, inicio, 2);
   partes.contada = true;
   return partes;
