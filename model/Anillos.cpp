@@ -137,6 +137,55 @@ void LiberaCapasDelAnillo(int32_t* ocupacion, int indice) {
   }
 }
 
+// The cells a ring holds: the span of every placed real member from its
+// cell (the cells PonAnillo wrote for it), each once. A removal frees the
+// ring's cells among these only, instead of walking the whole week of every
+// row the ring touches.
+class CeldasDelAnillo {
+ public:
+  explicit CeldasDelAnillo(int a) {
+    const int semana = CeldasSemanaUsadas();
+    std::fill_n(marcada_, CELDAS_SEMANA, false);
+    RecorreAnillo(a, [&](int i) {
+      const Sesion& m = SesionesHorario[i];
+      if (!EsMiembroReal(m) || m.Celda < 0) return true;
+      for (int k = 0; k < m.Duracion; ++k) {
+        const int c = m.Celda + k;
+        if (c < 0 || c >= semana || marcada_[c]) continue;
+        marcada_[c] = true;
+        celdas_[cuenta_++] = c;
+      }
+      return true;
+    });
+  }
+  const int* begin() const { return celdas_; }
+  const int* end() const { return celdas_ + cuenta_; }
+
+ private:
+  bool marcada_[CELDAS_SEMANA];
+  int celdas_[CELDAS_SEMANA];
+  int cuenta_ = 0;
+};
+
+void LiberaCeldasDelAnilloEn(int32_t* ocupacion, int indice, const CeldasDelAnillo& celdas) {
+  if (!ocupacion || indice < 0) return;
+  MiembroDelAnillo delAnillo(indice);
+  for (int c : celdas)
+    if (delAnillo(ocupacion[c])) ocupacion[c] = -1;
+}
+
+void LiberaCapasDelAnilloEn(int32_t* ocupacion, int indice, const CeldasDelAnillo& celdas) {
+  if (!ocupacion || indice < 0) return;
+  MiembroDelAnillo delAnillo(indice);
+  for (int c : celdas) {
+    // One past the highest layer in use in the column.
+    int alto = 0;
+    for (int capa = 0; capa < CAPAS_AULA; ++capa)
+      if (ocupacion[capa * CELDAS_SEMANA + c] != -1) alto = capa + 1;
+    if (alto > 0) LiberaColumna(ocupacion, c, alto, delAnillo);
+  }
+}
+
 bool EscribeMiembro(Sesion& m, int indice, int inicio) {
   const int semana = CeldasSemanaUsadas();
   const int celdasDia = 2 * NumHoras;
@@ -292,7 +341,12 @@ int PonAnillo(int a, int inicio) {
   return resultado;
 }
 
-int QuitaSesionOcupacion(Sesion& m, int indice, int anterior) {
+namespace {
+
+// QuitaSesionOcupacion with the freeing of each row done by `libera` and
+// `liberaCapas` (the whole week, or the ring's own cells).
+template <class Libera, class LiberaCapas>
+int QuitaMiembro(Sesion& m, int indice, int anterior, Libera libera, LiberaCapas liberaCapas) {
   if (anterior == -1) anterior = m.Celda;
   m.Celda = -1;
   // The grids are those named by the first field below INDETERMINADO; when
@@ -304,27 +358,38 @@ int QuitaSesionOcupacion(Sesion& m, int indice, int anterior) {
   const int grupoPuesto = GrupoOcupado(m);
   const int profPuesto = ProfOcupado(m);
   const int aulaPuesta = AulaOcupada(m);
-  if (grupo != SIN_VALOR) LiberaCeldasDelAnillo(Grupos[grupo].Ocupacion, indice);
+  if (grupo != SIN_VALOR) libera(Grupos[grupo].Ocupacion, indice);
   if (grupoPuesto != SIN_VALOR && grupoPuesto != grupo) {
-    LiberaCeldasDelAnillo(Grupos[grupoPuesto].Ocupacion, indice);
+    libera(Grupos[grupoPuesto].Ocupacion, indice);
   }
-  if (prof != SIN_VALOR) LiberaCeldasDelAnillo(Profes[prof].Ocupacion, indice);
+  if (prof != SIN_VALOR) libera(Profes[prof].Ocupacion, indice);
   if (profPuesto != SIN_VALOR && profPuesto != prof) {
-    LiberaCeldasDelAnillo(Profes[profPuesto].Ocupacion, indice);
+    libera(Profes[profPuesto].Ocupacion, indice);
   }
-  if (aula != SIN_VALOR) LiberaCapasDelAnillo(Aulas[aula].Ocupacion, indice);
+  if (aula != SIN_VALOR) liberaCapas(Aulas[aula].Ocupacion, indice);
   if (aulaPuesta != SIN_VALOR && aulaPuesta != aula) {
-    LiberaCapasDelAnillo(Aulas[aulaPuesta].Ocupacion, indice);
+    liberaCapas(Aulas[aulaPuesta].Ocupacion, indice);
   }
   return anterior;
+}
+
+}  // namespace
+
+int QuitaSesionOcupacion(Sesion& m, int indice, int anterior) {
+  return QuitaMiembro(m, indice, anterior, LiberaCeldasDelAnillo, LiberaCapasDelAnillo);
 }
 
 int QuitaAnillo(int a) {
   int resultado = -1;
   if (a >= 0 && a < CapSesiones) {
+    // Taken before the first member's cell is cleared: every member's cells
+    // in every row it touches lie among them.
+    const CeldasDelAnillo celdas(a);
+    auto libera = [&celdas](int32_t* fila, int i) { LiberaCeldasDelAnilloEn(fila, i, celdas); };
+    auto liberaCapas = [&celdas](int32_t* fila, int i) { LiberaCapasDelAnilloEn(fila, i, celdas); };
     RecorreAnillo(a, [&](int i) {
       Sesion& s = SesionesHorario[i];
-      if (EsMiembroReal(s)) resultado = QuitaSesionOcupacion(s, i, resultado);
+      if (EsMiembroReal(s)) resultado = QuitaMiembro(s, i, resultado, libera, liberaCapas);
       return true;
     });
   }
