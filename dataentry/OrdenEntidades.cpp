@@ -48,16 +48,18 @@ void EntrarSubRejilla() {
 
 void SalirSubRejilla() { LineasConFoco = 0; }
 
-void AnadirEntidades(ClaseEntidad clase, const std::function<void()>& dialogo) {
+void AnadirEntidades(ClaseEntidad clase, const std::function<bool()>& dialogo) {
   if (DataMod == nullptr) return;
   TablaDatos& tabla = TablaPagina(clase);
   tabla.disableControls();
   if (clase == ClaseEntidad::Profesor) LeerTablaProf();
-  if (dialogo) dialogo();
+  const bool escrito = dialogo && dialogo();
   tabla.enableControls();
-  ArchivoModificado = 1;
-  DatosModificados = 1;
-  RegistrosModificados = 1;
+  if (escrito) {
+    ArchivoModificado = 1;
+    DatosModificados = 1;
+    RegistrosModificados = 1;
+  }
   switch (clase) {
     case ClaseEntidad::Profesor:
       LeerTablaProf();

@@ -3,7 +3,7 @@
 // launchers of the teachers, groups and rooms pages, without their widgets.
 //
 //   OrdenarEntidades(ClaseEntidad::Profesor, 4);   // "Depart." (button Tag 4)
-//   AnadirEntidades(ClaseEntidad::Aula, [&] { dialogo.exec(); });
+//   AnadirEntidades(ClaseEntidad::Aula, [&] { return dialogo.Ejecutar(); });
 //
 // Sorting changes no number N: only the order of the rows, the pick lists
 // and the active solution view, and the row numbers FilaProf (FilaGrup,
@@ -39,11 +39,12 @@ void EntrarSubRejilla();
 void SalirSubRejilla();
 
 // Runs a bulk-creation dialog of the kind (`dialogo`, which writes the work
-// tables directly) with the page table's controls disabled, then marks the
-// document and the data modified and reads back what the dialog may have
+// tables directly and answers whether it wrote anything) with the page
+// table's controls disabled, then reads back what the dialog may have
 // added: teachers read prof.dbf before and after; rooms aula.dbf after;
 // groups the subject names, the assignment lines (asig.dbf ordered by N)
-// and grup.dbf after. How the dialog was closed does not matter.
-void AnadirEntidades(ClaseEntidad clase, const std::function<void()>& dialogo);
+// and grup.dbf after. The document and the data are marked modified only
+// when the dialog wrote something, so a cancelled dialog asks for no save.
+void AnadirEntidades(ClaseEntidad clase, const std::function<bool()>& dialogo);
 
 }  // namespace zel

@@ -26,17 +26,6 @@ int IdDeFila(dbf::Cursor& tabla, int capacidad) {
   return id >= 0 && id < capacidad ? static_cast<int>(id) : -1;
 }
 
-bool ConfirmarBorradoEnUso() {
-  const std::string pregunta =
-      Traducir("SAsigUsada",
-               "Hay asignaturas que usan este nombre. Si lo borra, ser\xE1 eliminado de ellas. "
-               "Puede cambiar la abreviatura. \xBF"
-               "Borrar?",
-               TextoMensaje);
-  return screen().message(TextoMensaje, "Atenci\xF3n", Buttons::YesNo, Icon::Question) ==
-         Answer::Yes;
-}
-
 }  // namespace
 
 void TDataMod::TablaNomAsgBeforeDelete(dbf::Cursor& tabla) {
@@ -63,7 +52,7 @@ void BorradoEntidad(TDataMod& modulo, dbf::Cursor& tabla, ClaseEntidad clase) {
     MarcarAmbos();
     return;
   }
-  if (!ConfirmarBorradoEnUso()) return tabla.abort();
+  if (!almacen::ConfirmarBorradoEnUso()) return tabla.abort();
   LiberarEntidad(clase, id);
   MarcarAmbos();
   DesvincularEntidad(clase, id);

@@ -32,6 +32,17 @@ bool PreguntaSiNo(const std::string& texto) {
   return screen().message(texto, TituloAdvertencia, Buttons::YesNo, Icon::Question) == Answer::Yes;
 }
 
+bool ConfirmarBorradoEnUso() {
+  const std::string pregunta =
+      Traducir("SAsigUsada",
+               "Hay asignaturas que usan este nombre. Si lo borra, ser\xE1 eliminado de ellas. "
+               "Puede cambiar la abreviatura. \xBF"
+               "Borrar?",
+               TextoMensaje);
+  return screen().message(TextoMensaje, "Atenci\xF3n", Buttons::YesNo, Icon::Question) ==
+         Answer::Yes;
+}
+
 void EmpiezaTrabajo(const std::string& ruta) {
   screen().setStatusText(0, Texto("STrabajando", " - Trabajando . . .") + ": " + ruta);
   screen().setBusy(true);

@@ -23,6 +23,10 @@ bool FalloEscrituraTabla(const std::string& tabla, const std::string& motivo);
 // A Yes/No question with the caption of questions; true for Yes.
 bool PreguntaSiNo(const std::string& texto);
 
+// The question before deleting a name that lines still use ("SAsigUsada"),
+// with the fixed caption of deletion questions, Yes/No; true for Yes.
+bool ConfirmarBorradoEnUso();
+
 // " - Trabajando . . .: <path>" in panel 0 with the hourglass, and back.
 void EmpiezaTrabajo(const std::string& ruta);
 void TerminaTrabajo();

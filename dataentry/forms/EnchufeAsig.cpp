@@ -1,12 +1,12 @@
 #include "dataentry/forms/EnchufeAsig.h"
 
-#include <QAction>
 #include <QMenu>
 
 #include "dataentry/forms/MarcoDatos.h"
 #include "dataentry/forms/PaginaAsig.h"
 #include "dataentry/forms/RejillasMarcoDatos.h"
 #include "dataentry/forms/SaltosErrores.h"
+#include "model/TablaComandos.h"
 #include "platform/widgets/Grid.h"
 
 using zel::PaginaMarco;
@@ -26,11 +26,9 @@ void EnchufarPaginaAsig(TMarcoDatos& marco) {
                        menu->popup(rejilla.viewport()->mapToGlobal(punto));
                    });
   pagina->DataSourceAsig().onUpdateData = [&marco] { marco.DataSourcesUpdateData(); };
-  // The indicator button runs the frame's filter command.
-  pagina->onFiltro = [&marco] {
-    if (QMenu* menu = marco.PopupMenu1())
-      if (auto* filtro = menu->findChild<QAction*>("MFiltro")) filtro->trigger();
-  };
+  // The indicator button runs the frame's filter command, even while the
+  // Filtro items are off (they are whenever a filter is in force).
+  pagina->onFiltro = [&marco] { zel::EjecutarComandoDe(&marco, "FiltrarAsig"); };
   FijarSaltoError("ASIG", [](TMarcoDatos& m, int linea, int) {
     if (zel::PaginaAsig* asig = PaginaAsigDe(m))
       asig->SaltoError(linea, m.PaginaActual() != PaginaMarco::Asig);

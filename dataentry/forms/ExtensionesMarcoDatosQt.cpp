@@ -1,12 +1,15 @@
 #include "dataentry/forms/ExtensionesMarcoDatosQt.h"
 
+#include "dataentry/forms/FormBuscar.h"
+#include "dataentry/forms/PanelPrefMarco.h"
+
 ExtensionesMarcoDatosQt::ExtensionesMarcoDatosQt(TMarcoDatos& marco)
     : marco_(marco), anteriores_(FijarExtensionesMarcoDatos(this)) {}
 
 ExtensionesMarcoDatosQt::~ExtensionesMarcoDatosQt() { FijarExtensionesMarcoDatos(anteriores_); }
 
 // The preference editor.
-void ExtensionesMarcoDatosQt::MostrarPanelPref(TMarcoDatos& /*marco*/) {}
+void ExtensionesMarcoDatosQt::MostrarPanelPref(TMarcoDatos& marco) { ::MostrarPanelPref(marco); }
 
 // The connection distribution panel.
 void ExtensionesMarcoDatosQt::MostrarDistriConex(TMarcoDatos& /*marco*/) {}
@@ -15,7 +18,7 @@ void ExtensionesMarcoDatosQt::MostrarDistriConex(TMarcoDatos& /*marco*/) {}
 void ExtensionesMarcoDatosQt::MostrarColoresNomAsg(TMarcoDatos& /*marco*/) {}
 
 // Every side panel hidden.
-void ExtensionesMarcoDatosQt::OcultarPaneles(TMarcoDatos& /*marco*/) {}
+void ExtensionesMarcoDatosQt::OcultarPaneles(TMarcoDatos& /*marco*/) { OcultarPanelPref(); }
 
 // The current teacher's summary list.
 void ExtensionesMarcoDatosQt::ListarAsigDeProf(TMarcoDatos& /*marco*/) {}
@@ -27,4 +30,7 @@ void ExtensionesMarcoDatosQt::TraducirMarcoDatos(TMarcoDatos& /*marco*/) {}
 void ExtensionesMarcoDatosQt::SincronizarMarcos() {}
 
 // The windows whose life is the frame's.
-void ExtensionesMarcoDatosQt::LiberarVentanas() {}
+void ExtensionesMarcoDatosQt::LiberarVentanas() {
+  LiberarPanelPref();
+  LiberarFormBuscar();
+}

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "dataentry/NucleoMarco.h"
+#include "dataentry/forms/ComandosMarcoDatos.h"
 #include "dataentry/forms/ExtensionesMarcoDatos.h"
 #include "dataentry/forms/ExtensionesMarcoDatosQt.h"
 #include "dataentry/forms/MenusMarcoDatos.h"
@@ -82,6 +83,7 @@ TMarcoDatos::TMarcoDatos(QWidget* principal, int modo) : QWidget(principal), pri
   extensiones_ = std::make_unique<ExtensionesMarcoDatosQt>(*this);
   zel::Marco().TextoComentarios = [this] { return TextoMemoComent(); };
   EnchufarPaginas(*this);
+  InstalarComandosEdicion(*this);
   AplicarFuenteRejillas();
   FormCreate(modo);
   connect(qApp, &QApplication::focusChanged, this, &TMarcoDatos::FocoCambiado);

@@ -5,8 +5,8 @@
 // four clipboard commands of the cross table, each item named as the main
 // window's Edit menu item of the same command, so a page enables a command
 // in the frame, the main window's menu and the tool bar with one call. The
-// commands themselves are bound by the edit commands as they are built;
-// until then an item does nothing.
+// commands themselves are bound by the data view's edit commands
+// (ComandosMarcoDatos.h).
 
 #include <QString>
 

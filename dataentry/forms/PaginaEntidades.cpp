@@ -16,13 +16,16 @@
 #include "dataentry/forms/ComportamientoRejilla.h"
 #include "dataentry/forms/EditoresLinea.h"
 #include "dataentry/forms/ExtensionesMarcoDatos.h"
+#include "dataentry/forms/FormAnadirEntidades.h"
 #include "dataentry/forms/ManejadoresLineas.h"
 #include "dataentry/forms/MarcoDatos.h"
 #include "dataentry/forms/MenusMarcoDatos.h"
 #include "dataentry/forms/RejillasMarcoDatos.h"
 #include "model/Modelo.h"
 #include "model/Seams.h"
+#include "model/TablaComandos.h"
 #include "platform/core/Cp1252.h"
+#include "platform/core/Screen.h"
 #include "platform/widgets/DataSource.h"
 #include "platform/widgets/DbEdit.h"
 #include "platform/widgets/DbLookupCombo.h"
@@ -296,9 +299,20 @@ void TPaginaEntidades::Buscar() {
 }
 
 void TPaginaEntidades::BAnadirClick() {
-  // The bulk-creation dialogs are opened here once they exist; until then
-  // the launcher only reads the tables back.
-  zel::AnadirEntidades(d_.clase, [] {});
+  switch (d_.clase) {
+    case zel::ClaseEntidad::Profesor:
+      zel::AnadirEntidades(d_.clase,
+                           [this] { return TFormAnadirProfes(marco_.Principal()).Ejecutar(); });
+      break;
+    case zel::ClaseEntidad::Aula:
+      zel::AnadirEntidades(d_.clase,
+                           [this] { return TFormAnadirAulas(marco_.Principal()).Ejecutar(); });
+      break;
+    case zel::ClaseEntidad::Grupo:
+      // The group from a template is not built yet.
+      zel::screen().setStatusText(0, zel::TextoNoDisponible());
+      break;
+  }
 }
 
 void TPaginaEntidades::DBGridAsigEstructEnter() {

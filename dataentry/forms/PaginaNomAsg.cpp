@@ -1,5 +1,6 @@
 #include "dataentry/forms/PaginaNomAsg.h"
 
+#include <QItemSelectionModel>
 #include <QMenu>
 #include <QVBoxLayout>
 
@@ -82,6 +83,9 @@ TPaginaNomAsg::TPaginaNomAsg(TMarcoDatos& marco) : marco_(marco) {
                      {"ACTIV", "Activ.", 5}});
   grid_->SetColumnDelegate("ACTIV", new zel::CheckBoxDelegate("1", "0", grid_));
   zel::EnlazarRejilla(*grid_, RejillasDe(marco_), zel::OpcionesRejilla::Titulos());
+  // The find dialog, while shown, is titled after the current column.
+  connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this] { RejillasDe(marco_).ActualizarTituloBuscar(); });
   grid_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(grid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& punto) {
     if (QMenu* menu = marco_.PopupMenu1()) menu->popup(grid_->viewport()->mapToGlobal(punto));

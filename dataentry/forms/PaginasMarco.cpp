@@ -1,10 +1,13 @@
 #include "dataentry/forms/PaginasMarco.h"
 
 #include "dataentry/forms/EnchufeAsig.h"
+#include "dataentry/forms/PaginaAsigProf.h"
 #include "dataentry/forms/PaginaAula.h"
 #include "dataentry/forms/PaginaGrup.h"
 #include "dataentry/forms/PaginaNomAsg.h"
 #include "dataentry/forms/PaginaProf.h"
+#include "dataentry/forms/PaginaResPref.h"
+#include "dataentry/forms/PanelPrefMarco.h"
 
 // One line per page; the tabs of pages not listed keep their placeholder.
 void EnchufarPaginas(TMarcoDatos& marco) {
@@ -13,4 +16,7 @@ void EnchufarPaginas(TMarcoDatos& marco) {
   EnchufarPaginaGrup(marco);
   EnchufarPaginaAula(marco);
   EnchufarPaginaAsig(marco);
+  EnchufarPaginaAsigProf(marco);
+  EnchufarPaginaResPref(marco);
+  RegistrarComandosPref(marco);
 }

@@ -1,8 +1,10 @@
 #include "dataentry/forms/RejillasMarcoDatos.h"
 
 #include "dataentry/forms/ExtensionesMarcoDatos.h"
+#include "dataentry/forms/FormBuscar.h"
 #include "dataentry/forms/MarcoDatos.h"
 #include "dataentry/forms/MenusMarcoDatos.h"
+#include "dataentry/forms/PanelPrefMarco.h"
 
 using zel::ComandoDatos;
 
@@ -58,6 +60,10 @@ void RejillasMarcoDatos::DesactivarEdicion() { ::DesactivarEdicion(marco_, marco
 void RejillasMarcoDatos::GrabarPaginaActual() { marco_.GrabarPaginaActual(); }
 
 void RejillasMarcoDatos::OcultarPanelesAjenos() { extensionesMarcoDatos().OcultarPaneles(marco_); }
+
+void RejillasMarcoDatos::ActualizarPref() { ::ActualizarPref(marco_); }
+
+void RejillasMarcoDatos::ActualizarTituloBuscar() { BuscarEnTabla(marco_); }
 
 zel::MarcoRejillas& RejillasDe(TMarcoDatos& marco) {
   if (auto* existente =

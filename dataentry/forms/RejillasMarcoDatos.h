@@ -26,6 +26,9 @@ class RejillasMarcoDatos : public QObject, public zel::MarcoRejillas {
   void DesactivarEdicion() override;
   void GrabarPaginaActual() override;
   void OcultarPanelesAjenos() override;
+  void ActualizarPref() override;
+  // The find dialog, while shown, is titled after the current column.
+  void ActualizarTituloBuscar() override;
 
  private:
   TMarcoDatos& marco_;

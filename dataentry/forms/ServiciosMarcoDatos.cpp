@@ -7,6 +7,7 @@
 #include "dataentry/forms/EnchufeAsig.h"
 #include "dataentry/forms/MarcoDatos.h"
 #include "dataentry/forms/PaginaAsig.h"
+#include "dataentry/forms/PanelPrefMarco.h"
 
 using zel::PaginaDatos;
 using zel::PaginaMarco;
@@ -16,6 +17,8 @@ void ServiciosMarcoDatos::GrabarTodo() { marco_.GrabarTodo(); }
 void ServiciosMarcoDatos::CrearAsigProfIndeterminados() { zel::CrearAsigProfIndeterminados(); }
 
 void ServiciosMarcoDatos::Renumerar() { zel::Renumerar(); }
+
+void ServiciosMarcoDatos::ActualizarPref() { ::ActualizarPref(marco_); }
 
 bool ServiciosMarcoDatos::PaginaActualEsAsig() const {
   return marco_.PaginaActual() == PaginaMarco::Asig;

@@ -16,6 +16,8 @@ class ServiciosMarcoDatos : public zel::DatosSinVentana {
   void GrabarTodo() override;
   void CrearAsigProfIndeterminados() override;
   void Renumerar() override;
+  // The preference editor loaded for the current row.
+  void ActualizarPref() override;
   bool PaginaActualEsAsig() const override;
   void PaginaActualAAsig() override;
   void ActivarPaginaNomAsig() override;

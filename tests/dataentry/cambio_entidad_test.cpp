@@ -303,23 +303,27 @@ TEST_F(CambioEntidadTest, EnteringTheSubGridOfATeacherWithoutLinesStartsOne) {
   EXPECT_EQ(LineasConFoco, 0);
 }
 
-TEST_F(CambioEntidadTest, BulkLaunchersReadTheTablesBackEvenAfterCancel) {
+TEST_F(CambioEntidadTest, BulkLaunchersReadTheTablesBackAndMarkOnlyWhatWasWritten) {
   PrepararPaginaEntidades(ClaseEntidad::Profesor);
   ArchivoModificado = DatosModificados = RegistrosModificados = 0;
-  AnadirEntidades(ClaseEntidad::Profesor, [] {});  // cancelled
-  EXPECT_EQ(ArchivoModificado, 1);
-  EXPECT_EQ(DatosModificados, 1);
-  EXPECT_EQ(RegistrosModificados, 1);
+  AnadirEntidades(ClaseEntidad::Profesor, [] { return false; });  // cancelled
+  EXPECT_EQ(ArchivoModificado, 0);
+  EXPECT_EQ(DatosModificados, 0);
+  EXPECT_EQ(RegistrosModificados, 0);
   // A dialog that adds a row: the model learns of it when the table is read back.
   AnadirEntidades(ClaseEntidad::Profesor, [this] {
     TablaDatos& tabla = M().TablaProf;
     BanderaTemporal cargando(M().CargandoDatos, 1);
-    ASSERT_TRUE(tabla.append());
+    EXPECT_TRUE(tabla.append());
     tabla.setFieldInt("N", 40);
     tabla.setFieldInt("ID", 3);
     tabla.setFieldString("ABREV", "T4");
-    ASSERT_TRUE(tabla.post());
+    EXPECT_TRUE(tabla.post());
+    return true;
   });
+  EXPECT_EQ(ArchivoModificado, 1);
+  EXPECT_EQ(DatosModificados, 1);
+  EXPECT_EQ(RegistrosModificados, 1);
   EXPECT_EQ(NumProfes, 4);
   EXPECT_STREQ(Profes[3].ABREV, "T4");
 }

@@ -83,7 +83,9 @@ TEST_F(MarcoDatosTest, APluggedPageShowsWhenItsTabBecomesCurrent) {
   ConstructorEscuela e;
   EscuelaPequena(e);
   TMarcoDatos& marco = Crear();
-  EXPECT_NE(marco.Tab(PaginaMarco::ResPref)->findChild<QWidget*>("MarcadorTabResPref"), nullptr);
+  // A tab holds its placeholder exactly while no page is plugged into it.
+  EXPECT_EQ(marco.Tab(PaginaMarco::ResPref)->findChild<QWidget*>("MarcadorTabResPref") == nullptr,
+            marco.Pagina(PaginaMarco::ResPref) != nullptr);
   auto* pagina = new PaginaContada;
   marco.EnchufarPagina(PaginaMarco::ResPref, pagina);
   EXPECT_EQ(marco.Tab(PaginaMarco::ResPref)->findChild<QWidget*>("MarcadorTabResPref"), nullptr);

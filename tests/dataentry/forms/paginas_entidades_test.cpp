@@ -5,12 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -195,13 +200,59 @@ TEST_F(PaginasEntidadesTest, TheGroupsAndRoomsPagesFollowTheirRows) {
   EXPECT_TRUE(Sub("AULA0").empty());
 }
 
-TEST_F(PaginasEntidadesTest, TheBulkLauncherReadsTheTableBackAndMarksTheDocument) {
-  ArchivoModificado = 0;
+// Runs `enElDialogo` on the modal dialog named `nombre` once it shows.
+void AlMostrarse(const char* nombre, std::function<void(QWidget&)> enElDialogo) {
+  QTimer::singleShot(0, [nombre, enElDialogo] {
+    QWidget* dialogo = QApplication::activeModalWidget();
+    ASSERT_NE(dialogo, nullptr);
+    EXPECT_EQ(dialogo->objectName().toStdString(), nombre);
+    enElDialogo(*dialogo);
+  });
+}
+
+TEST_F(PaginasEntidadesTest, TheBulkDialogMarksTheDocumentOnlyWhenItWrites) {
+  ArchivoModificado = DatosModificados = 0;
+  AlMostrarse("FormAnadirProfes", [](QWidget& dialogo) {
+    dialogo.findChild<QSpinBox*>("EdNumProf")->setValue(2);
+    QTest::mouseClick(dialogo.findChild<QPushButton*>("BAnadirBloque"), Qt::LeftButton);
+    QTest::mouseClick(dialogo.findChild<QPushButton*>("BCancelar"), Qt::LeftButton);
+  });
+  QTest::mouseClick(Hijo<QWidget>("BAnadirProfes"), Qt::LeftButton);
+  Settle();
+  EXPECT_EQ(ArchivoModificado, 0) << "a cancelled dialog asks for no save";
+  EXPECT_EQ(NumProfes, 2);
+
+  AlMostrarse("FormAnadirProfes", [](QWidget& dialogo) {
+    dialogo.findChild<QSpinBox*>("EdNumProf")->setValue(2);
+    QTest::mouseClick(dialogo.findChild<QPushButton*>("BAnadirBloque"), Qt::LeftButton);
+    QTest::mouseClick(dialogo.findChild<QPushButton*>("BOK"), Qt::LeftButton);
+  });
   QTest::mouseClick(Hijo<QWidget>("BAnadirProfes"), Qt::LeftButton);
   Settle();
   EXPECT_EQ(ArchivoModificado, 1);
   EXPECT_EQ(DatosModificados, 1);
-  EXPECT_EQ(NumProfes, 2);
+  EXPECT_EQ(NumProfes, 4);
+  EXPECT_STREQ(Profes[3].ABREV, "Pr02");
+}
+
+TEST_F(PaginasEntidadesTest, TheTeachersDialogFollowsTheChosenDepartment) {
+  AlMostrarse("FormAnadirProfes", [](QWidget& dialogo) {
+    auto* departamento = dialogo.findChild<QComboBox*>("wwDBLookupDepartProf");
+    ASSERT_NE(departamento, nullptr);
+    departamento->setEditText(QString::fromUtf8("Matem\u00e1ticas"));
+    EXPECT_EQ(dialogo.findChild<QLineEdit*>("EdAbrevEmpieza")->text(), "Ma");
+    EXPECT_EQ(dialogo.findChild<QLineEdit*>("EdNombreEmpieza")->text(),
+              QString::fromUtf8("Profesor Matem\u00e1ticas"));
+    dialogo.findChild<QSpinBox*>("EdNumProf")->setValue(1);
+    QTest::mouseClick(dialogo.findChild<QPushButton*>("BAnadirBloque"), Qt::LeftButton);
+    QTest::mouseClick(dialogo.findChild<QPushButton*>("BOK"), Qt::LeftButton);
+  });
+  QTest::mouseClick(Hijo<QWidget>("BAnadirProfes"), Qt::LeftButton);
+  Settle();
+  ASSERT_EQ(NumProfes, 3);
+  EXPECT_STREQ(Profes[2].ABREV, "Ma01");
+  EXPECT_STREQ(Profes[2].NOMBRE, "Profesor Matem\xE1ticas 1");
+  EXPECT_STREQ(Profes[2].DEPART, "Matem\xE1ticas");
 }
 
 }  // namespace
