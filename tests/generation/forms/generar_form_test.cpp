@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 
 #include "bench/checker/Verificador.h"
+#include "generation/AnfitrionGenerar.h"
 #include "generation/Cuadritos.h"
 #include "generation/EstadoGenerar.h"
 #include "generation/Generar.h"
@@ -108,6 +109,9 @@ TEST_F(FormGenerarTest, PararDuringTheRunLeavesAConsistentTimetableThatGenerarRe
   Ejecutar("PonerTodas", [&](TFormGenerar& form) {
     bool parado = false;
     juego->pantalla.onProcessEvents([&] {
+      // Every fit check lets events run here, whatever the speed of the
+      // machine: the Stop lands in the main walk, a few rings in.
+      OlvidarEventosProcesados();
       if (parado || Motor.CursorGenerar > UltimaSesion - 5) return;
       parado = true;
       Pulsar(form, "BParar");
