@@ -66,9 +66,13 @@ int BloqueDe(int conexion, int c) {
 }  // namespace
 
 RejillaConexionPanel PrepararRejillaConexion() {
+  return PrepararRejillaConexion(SesionSeleccionada);
+}
+
+RejillaConexionPanel PrepararRejillaConexion(int sesion) {
   RejillaConexionPanel r;
-  if (!SesionValida(SesionSeleccionada)) return r;
-  const Sesion& s = SesionesHorario[SesionSeleccionada];
+  if (!SesionValida(sesion)) return r;
+  const Sesion& s = SesionesHorario[sesion];
   if (s.NCONFLEX != SIN_VALOR) AnotaSesiones(s.NCONFLEX, true);
   if (s.NCON != SIN_VALOR) AnotaSesiones(s.NCON, false);
   r.conexion = s.NCONFLEX != SIN_VALOR ? s.NCONFLEX : s.NCON;
@@ -94,14 +98,19 @@ RejillaConexionPanel PrepararRejillaConexion() {
 }
 
 CeldaConexionPanel CeldaRejillaConexion(const RejillaConexionPanel& rejilla, int c, int r) {
+  return CeldaRejillaConexion(rejilla, c, r, SesionPanel);
+}
+
+CeldaConexionPanel CeldaRejillaConexion(const RejillaConexionPanel& rejilla, int c, int r,
+                                        int sesion) {
   CeldaConexionPanel celda;
   if (rejilla.conexion != SIN_VALOR) celda.alto = r == 0 ? 3 : 14;
-  if (Relleno(SesionPanel) || c < 0 || c >= rejilla.columnas || r < 0 || r >= rejilla.filas)
+  if (Relleno(sesion) || c < 0 || c >= rejilla.columnas || r < 0 || r >= rejilla.filas)
     return celda;
   if (rejilla.conexion == SIN_VALOR) {
-    const int asig = AsignaturaDe(SesionesHorario[SesionPanel].Linea);
+    const int asig = AsignaturaDe(SesionesHorario[sesion].Linea);
     if (asig >= 0) ConColores(celda, asig);
-    const int s = SesionDeLinea(SesionesHorario[SesionPanel].Linea, c);
+    const int s = SesionDeLinea(SesionesHorario[sesion].Linea, c);
     if (s >= 0) {
       celda.unida = SesionesHorario[s].Pieza < SesionesHorario[s].NumPiezas - 1;
       celda.colocada = SesionesHorario[s].Celda >= 0;

@@ -39,10 +39,15 @@ struct CeldaConexionPanel {
 // cells. Hidden without a selected session or when the connection's matrix
 // holds no real line.
 RejillaConexionPanel PrepararRejillaConexion();
+// The same for session `sesion` (the edit dialog's own session).
+RejillaConexionPanel PrepararRejillaConexion(int sesion);
 
 // The cell at column c, row r, for the session the panel acts on
 // (SesionPanel).
 CeldaConexionPanel CeldaRejillaConexion(const RejillaConexionPanel& rejilla, int c, int r);
+// The same for session `sesion`.
+CeldaConexionPanel CeldaRejillaConexion(const RejillaConexionPanel& rejilla, int c, int r,
+                                        int sesion);
 
 // A click on the cell: selects its session, which also becomes the stored
 // one. True when a session was selected (the panel loads itself again).

@@ -10,7 +10,14 @@
 #include "model/TextosLibres.h"
 #include "platform/widgets/TraducirForm.h"
 #include "printing/FormConfCelda.h"
+#include "solutions/CeldasMarcadas.h"
+#include "solutions/EditorSesion.h"
+#include "solutions/Intercambiar.h"
+#include "solutions/Permutar.h"
+#include "solutions/forms/FormEditarSesion.h"
 #include "solutions/forms/FormInfoSesion.h"
+#include "solutions/forms/FormIntercambiar.h"
+#include "solutions/forms/FormPermutar.h"
 #include "solutions/forms/FormSelecAula.h"
 #include "solutions/forms/MarcoSoluc.h"
 #include "solutions/forms/RejillaHorario.h"
@@ -43,7 +50,12 @@ bool PaginaConPanel(const TMarcoSoluc& marco, int sesion) {
 
 }  // namespace
 
-EdicionQt::EdicionQt(QWidget* principal, TDataMod* datos) : principal_(principal), datos_(datos) {}
+EdicionQt::EdicionQt(QWidget* principal, TDataMod* datos) : principal_(principal), datos_(datos) {
+  RegistrarComando(
+      "AbrirEditorSesion", [this] { MostrarEditorSesion(datos_, principal_); }, principal_);
+}
+
+EdicionQt::~EdicionQt() { QuitarComando("AbrirEditorSesion", principal_); }
 
 bool EdicionQt::CeldaDeVista(const TMarcoSoluc& marco, CeldaVista& celda) {
   int dia = 0, media = 0, entidad = 0;
@@ -127,7 +139,7 @@ void EdicionQt::AbrirEditorSesion(TMarcoSoluc& marco) {
   const ObjetoEditor objeto = ObjetoParaEditor(celda);
   SesionCelda = objeto.sesion;
   TextoLibreCelda = objeto.texto;
-  AnotarCeldaPanel(celda);
+  AnotarCeldaEditor(celda);
   // The grid waits while the editor is open, and has the focus back after
   // it, as after any modal dialog.
   QPointer<QWidget> foco = QApplication::focusWidget();
@@ -136,6 +148,56 @@ void EdicionQt::AbrirEditorSesion(TMarcoSoluc& marco) {
   if (marco.RejillaVista != nullptr) marco.RejillaVista->setEnabled(true);
   if (foco) foco->setFocus();
   serviciosSoluc().ActualizarEstadoHorario();
+  RecargarPanel();
+}
+
+void EdicionQt::Permutar(TMarcoSoluc& marco) {
+  CeldaVista celda;
+  if (!CeldaDeVista(marco, celda)) return;
+  const int s = SesionParaPermutar(celda);
+  if (s < 0) return;
+  switch (MostrarPermutar(&marco)) {
+    case PERMUTAR_LIMPIAR:
+      LimpiarCeldasMarcadas();
+      serviciosSoluc().ActualizarEstadoHorario();
+      break;
+    case PERMUTAR_MARCAR:
+      MarcarParaPermutar(s, celda);
+      // The grid draws the marks' numbers.
+      if (marco.RejillaVista != nullptr) marco.RejillaVista->viewport()->update();
+      break;
+    case PERMUTAR_PERMUTAR:
+      if (PermutarMarcadas() == 0) return;
+      serviciosSoluc().ActualizarEstadoHorario();
+      RecargarPanel();
+      break;
+    default:
+      break;
+  }
+}
+
+void EdicionQt::Intercambiar(TMarcoSoluc& marco) {
+  CeldaVista celda;
+  if (!CeldaDeVista(marco, celda)) return;
+  int resultado = INTERCAMBIAR_CANCELAR;
+  DatosIntercambioHoras horas;
+  DatosIntercambioProfes lineas;
+  {
+    TFormIntercambiar dialogo(datos_, celda.entidades, celda.entidad, &marco);
+    TraducirForm(&dialogo);
+    resultado = dialogo.exec();
+    horas = dialogo.Horas();
+    lineas = dialogo.Lineas();
+  }
+  if (resultado == INTERCAMBIAR_HORAS) {
+    IntercambiarHoras(horas);
+  } else if (resultado == INTERCAMBIAR_PROFES) {
+    if (!ComprobarIntercambioProfes(lineas)) return;
+    IntercambiarProfesores(lineas);
+  }
+  DepurarTextosLibres();
+  serviciosSoluc().ActualizarEstadoHorario();
+  RecargarPanel();
 }
 
 void EdicionQt::MostrarPanelInfoSesion(TMarcoSoluc& marco, int sesion, int texto) {
@@ -167,6 +229,8 @@ std::string NombreDeItem(const std::string& accion) {
       {"MQuitarClick", "MQuitar"},
       {"MPonerClick", "MPoner"},
       {"MEditarClick", "MEditar"},
+      {"MPermutarClick", "MPermutar"},
+      {"MIntercambiarClick", "MIntercambiar"},
       {"MFijarClick", "MFijar"},
       {"MFijartodoClick", "MFijarTodo"},
       {"MFijarhorarioClick", "MFijarHorario"},
@@ -197,6 +261,14 @@ void EdicionQt::Comando(TMarcoSoluc& marco, const std::string& nombre) {
   }
   if (accion == "MEditar") {
     AbrirEditorSesion(marco);
+    return;
+  }
+  if (accion == "MPermutar") {
+    Permutar(marco);
+    return;
+  }
+  if (accion == "MIntercambiar") {
+    Intercambiar(marco);
     return;
   }
   CeldaVista celda;

@@ -11,8 +11,8 @@
 // "MFijarhorarioClick", "MMarcarClick", "MMarcartodoClick",
 // "ConfigurarCelda"). "&Editar" hands the cell's session to the session
 // editor registered in the command table (model/TablaComandos.h) under
-// "AbrirEditorSesion"; while there is none the table says it is not
-// available yet.
+// "AbrirEditorSesion", which this hook registers (the edit dialog,
+// FormEditarSesion.h).
 
 #include <QPointer>
 
@@ -30,7 +30,12 @@ class EdicionQt : public EdicionSoluc {
   // `principal` is the main window: it holds the information panel the
   // session panel docks in and owns the dialogs. `datos` is the data module
   // (null: the panel's boxes have no lists).
+  // Registers the session editor "AbrirEditorSesion" (owned by
+  // `principal`) for its lifetime.
   EdicionQt(QWidget* principal, TDataMod* datos);
+  ~EdicionQt() override;
+  EdicionQt(const EdicionQt&) = delete;
+  EdicionQt& operator=(const EdicionQt&) = delete;
 
   void Pulsar(TMarcoSoluc& marco, QMouseEvent* evento) override;
   void Soltar(TMarcoSoluc& marco, QMouseEvent* evento) override;
@@ -53,6 +58,12 @@ class EdicionQt : public EdicionSoluc {
   // "&Editar": the session editor on the cell's session (or on the stored
   // unplaced session when the cell is empty), with the grid disabled.
   void AbrirEditorSesion(TMarcoSoluc& marco);
+  // "Perm&utar": the permute window on the cell's session (or the session
+  // the edit texts name): mark, permute the marks, clear them, or close.
+  void Permutar(TMarcoSoluc& marco);
+  // "&Intercambiar": the swap dialog, then the exchange of hours or of
+  // teachers it asks for.
+  void Intercambiar(TMarcoSoluc& marco);
 
  private:
   void CrearPanel();

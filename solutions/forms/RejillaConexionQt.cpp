@@ -9,7 +9,6 @@ namespace zel {
 
 namespace {
 
-constexpr int ANCHO = 14;
 constexpr int LINEA = 1;  // the grid line between cells
 
 QColor Color(int32_t windows) {
@@ -24,21 +23,23 @@ RejillaConexionQt::RejillaConexionQt(QWidget* parent) : QWidget(parent) {
   hide();
 }
 
+void RejillaConexionQt::FijarSoloColor(std::function<int()> sesion) { sesion_ = std::move(sesion); }
+
 void RejillaConexionQt::Preparar() {
-  rejilla_ = PrepararRejillaConexion();
+  rejilla_ = sesion_ ? PrepararRejillaConexion(sesion_()) : PrepararRejillaConexion();
   setVisible(rejilla_.visible);
   updateGeometry();
   update();
 }
 
 int RejillaConexionQt::AltoFila(int fila) const {
-  return rejilla_.conexion != SIN_VALOR && fila == 0 ? 3 : ANCHO;
+  return rejilla_.conexion != SIN_VALOR && fila == 0 ? 3 : Ancho();
 }
 
 QRect RejillaConexionQt::RectanguloCelda(int columna, int fila) const {
   int y = 0;
   for (int f = 0; f < fila; ++f) y += AltoFila(f) + LINEA;
-  return QRect(columna * (ANCHO + LINEA), y, ANCHO, AltoFila(fila));
+  return QRect(columna * (Ancho() + LINEA), y, Ancho(), AltoFila(fila));
 }
 
 bool RejillaConexionQt::CeldaEn(const QPoint& punto, int& columna, int& fila) const {
@@ -68,7 +69,8 @@ void RejillaConexionQt::paintEvent(QPaintEvent*) {
   pintor.setFont(letra);
   for (int f = 0; f < rejilla_.filas; ++f) {
     for (int c = 0; c < rejilla_.columnas; ++c) {
-      const CeldaConexionPanel celda = CeldaRejillaConexion(rejilla_, c, f);
+      const CeldaConexionPanel celda = sesion_ ? CeldaRejillaConexion(rejilla_, c, f, sesion_())
+                                               : CeldaRejillaConexion(rejilla_, c, f);
       QRect r = RectanguloCelda(c, f);
       if (celda.blanca) {
         pintor.fillRect(r, Qt::white);
@@ -76,6 +78,7 @@ void RejillaConexionQt::paintEvent(QPaintEvent*) {
       }
       if (celda.unida) r.setWidth(r.width() + 2);
       pintor.fillRect(r, Color(celda.fondo));
+      if (sesion_) continue;
       pintor.setPen(Color(celda.fuente));
       pintor.drawText(r.left() + 1, r.top() + 3 + pintor.fontMetrics().ascent(),
                       cp1252::toUnicode(celda.texto));
@@ -89,11 +92,13 @@ void RejillaConexionQt::paintEvent(QPaintEvent*) {
 }
 
 void RejillaConexionQt::mousePressEvent(QMouseEvent* evento) {
+  if (sesion_) return;
   int c = 0, f = 0;
   if (CeldaEn(evento->position().toPoint(), c, f) && alElegir) alElegir(c, f);
 }
 
 void RejillaConexionQt::mouseDoubleClickEvent(QMouseEvent* evento) {
+  if (sesion_) return;
   int c = 0, f = 0;
   if (CeldaEn(evento->position().toPoint(), c, f) && alDobleClic) alDobleClic(c, f);
 }

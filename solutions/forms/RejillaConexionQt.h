@@ -22,6 +22,10 @@ class RejillaConexionQt : public QWidget {
   bool CeldaEn(const QPoint& punto, int& columna, int& fila) const;
   QRect RectanguloCelda(int columna, int fila) const;
 
+  // The edit dialog's grid: its own session (else the panel's selection),
+  // cells of 9 pixels, colour only (no letters, no placed mark), no clicks.
+  void FijarSoloColor(std::function<int()> sesion);
+
   std::function<void(int columna, int fila)> alElegir;     // DGConexSelectCell
   std::function<void(int columna, int fila)> alDobleClic;  // DGConexDblClick
 
@@ -34,7 +38,9 @@ class RejillaConexionQt : public QWidget {
 
  private:
   int AltoFila(int fila) const;
+  int Ancho() const { return sesion_ ? 9 : 14; }
   RejillaConexionPanel rejilla_;
+  std::function<int()> sesion_;  // set: the edit dialog's colour-only grid
 };
 
 }  // namespace zel

@@ -1,6 +1,9 @@
 #include "solutions/forms/ServiciosSolucQt.h"
 
+#include <QApplication>
+
 #include "solutions/forms/EdicionSoluc.h"
+#include "solutions/forms/FormModifEstructHorario.h"
 #include "solutions/forms/MarcoSoluc.h"
 
 namespace zel {
@@ -43,6 +46,12 @@ EntidadVista ServiciosSolucQt::EntidadVistaActiva() const {
   const int v = vista->VistaSoluc;
   const char clase = v == 1 || v == 4 ? 'P' : v == 2 || v == 5 ? 'G' : 'A';
   return {clase, vista->FilaEntidad};
+}
+
+int ServiciosSolucQt::MostrarEstructuraHorario() {
+  QWidget* padre = QApplication::activeModalWidget();
+  if (padre == nullptr) padre = QApplication::activeWindow();
+  return MostrarModifEstructHorario(padre) == QDialog::Accepted ? 1 : 2;
 }
 
 }  // namespace zel

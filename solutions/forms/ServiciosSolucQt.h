@@ -26,6 +26,9 @@ class ServiciosSolucQt : public ServiciosSoluc {
   void PonerTextoPanelSesion(const std::string& texto) override;
   EleccionAula SeleccionarAula(const PeticionAula& peticion) override;
   EntidadVista EntidadVistaActiva() const override;
+  // The structure dialog over the active modal window (the general
+  // parameters): 1 when it changed the week, 2 otherwise.
+  int MostrarEstructuraHorario() override;
 
   // The last status text written (what the session panel's labHoras shows).
   const std::string& TextoEstado() const { return textoEstado_; }
