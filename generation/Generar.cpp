@@ -110,6 +110,7 @@ void Ejecuta(ModoGeneracion modo, bool avisos) {
   OlvidarNumeracionAnillos();
   if (HayErrores == 0 && !serviciosSoluc().HayVistaSolucion()) serviciosShell().MostrarMarcoSoluc();
   ventanaGenerar().mostrarIncidencias();
+  CerrarIncidencias();
 }
 
 }  // namespace
