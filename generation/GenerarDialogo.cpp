@@ -121,9 +121,11 @@ bool Timer1Timer() {
 }
 
 bool PausaSinEspera() {
-  if (ParadaUsuario != 0 || InicioPausa == 0.0 || Colocando == 0 || TiempoParada > 0) return false;
-  InicioPausa = 0.0;
-  EstadoGenerar = GENERAR_PARADO;
+  if (Motor.ParadaUsuario != 0 || Motor.InicioPausa == 0.0 || Motor.Colocando == 0 ||
+      Parametros.TiempoParada > 0)
+    return false;
+  Motor.InicioPausa = 0.0;
+  Motor.EstadoGenerar = GENERAR_PARADO;
   return true;
 }
 

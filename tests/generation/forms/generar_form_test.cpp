@@ -205,7 +205,7 @@ TEST_F(FormGenerarTest, AZeroStopTimeResumesAtOnce) {
       QCoreApplication::processEvents();
       EXPECT_EQ(GeneracionTerminada, parada == 0);
       if (parada != 0) {
-        EXPECT_NE(0.0, InicioPausa) << "still in its pause";
+        EXPECT_NE(0.0, Motor.InicioPausa) << "still in its pause";
         BPararClick();
       }
       Pulsar(form, "BSalir");
