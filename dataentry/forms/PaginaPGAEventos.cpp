@@ -72,22 +72,17 @@ void TPaginaPGA::BNuevaAsigClick() {
 }
 
 bool TPaginaPGA::eventFilter(QObject* objeto, QEvent* evento) {
-  if (objeto == tabla_->viewport()) {
+  if (tabla_ != nullptr && objeto == tabla_->viewport()) {
+    const QEvent::Type tipo = evento->type();
+    if (tipo == QEvent::MouseButtonDblClick) return true;
+    if (tipo != QEvent::MouseButtonPress && tipo != QEvent::MouseButtonRelease) return false;
     auto* raton = static_cast<QMouseEvent*>(evento);
-    switch (evento->type()) {
-      case QEvent::MouseButtonPress:
-        if (raton->button() != Qt::LeftButton) return false;
-        OvcTablePGAMouseDown(raton->position().toPoint());
-        return true;
-      case QEvent::MouseButtonRelease:
-        if (raton->button() != Qt::LeftButton) return false;
-        OvcTablePGAMouseUp(raton->position().toPoint());
-        return true;
-      case QEvent::MouseButtonDblClick:
-        return true;
-      default:
-        return false;
-    }
+    if (raton->button() != Qt::LeftButton) return false;
+    if (tipo == QEvent::MouseButtonPress)
+      OvcTablePGAMouseDown(raton->position().toPoint());
+    else
+      OvcTablePGAMouseUp(raton->position().toPoint());
+    return true;
   }
   auto* control = qobject_cast<QWidget*>(objeto);
   if (control == nullptr) return false;
