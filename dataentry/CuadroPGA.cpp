@@ -4,6 +4,7 @@
 
 #include "model/Textos.h"
 #include "storage/ModuloDatos.h"
+#include "storage/Reinicio.h"
 
 namespace zel {
 
@@ -61,6 +62,10 @@ void ConstruirEje(char tipo, dbf::Cursor& tabla) {
 }
 
 }  // namespace
+
+// The cross table's state belongs to the data view: a program reset empties
+// it with the rest of that view's globals.
+[[maybe_unused]] const bool kReinicioRegistrado = RegistrarReinicio(&ReiniciarPGA);
 
 EstadoPGA& PGA() { return EstadoActual(); }
 
