@@ -384,7 +384,7 @@ int DocumentoLegible(const std::string& ruta) {
   if (fallo == Fallo::Ninguno && static_cast<unsigned char>(cabecera.letra) >= 'H') {
     Plan plan;
     fallo = lectura::PlanificarDocumento(datos, plan);
-  } else if (fallo == Fallo::Ninguno && lectorAntiguo == nullptr) {
+  } else if (fallo == Fallo::Ninguno && lectorAntiguo.standInInForce()) {
     fallo = Fallo::Incompatible;
   }
   if (fallo == Fallo::Ninguno) return 1;
