@@ -77,7 +77,9 @@ bool TPaginaPGA::eventFilter(QObject* objeto, QEvent* evento) {
     if (tipo == QEvent::MouseButtonDblClick) return true;
     if (tipo != QEvent::MouseButtonPress && tipo != QEvent::MouseButtonRelease) return false;
     auto* raton = static_cast<QMouseEvent*>(evento);
-    if (raton->button() != Qt::LeftButton) return false;
+    // Only the left button selects and drags; the right one opens the
+    // pop-up menu on the selection and must not move the grid's active cell.
+    if (raton->button() != Qt::LeftButton) return true;
     if (tipo == QEvent::MouseButtonPress)
       OvcTablePGAMouseDown(raton->position().toPoint());
     else
