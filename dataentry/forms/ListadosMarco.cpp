@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QTableWidget>
 
+#include "dataentry/forms/ListadoCuadroPGA.h"
 #include "dataentry/forms/MarcoDatos.h"
 #include "dataentry/forms/PaginaResPref.h"
 #include "model/TablaComandos.h"
@@ -94,6 +95,13 @@ void ImprimirResumenPref(TMarcoDatos& marco) {
 void RegistrarListadosMarco(TMarcoDatos& marco) {
   zel::RegistrarComando(
       "FormListas", [&marco] { ImprimirPagina(marco); }, &marco);
+  zel::RegistrarComando(
+      "FormListasc",
+      [&marco] {
+        zel::TFormListasc cuadro(&marco);
+        cuadro.Imprimir(&marco);
+      },
+      &marco);
   zel::RegistrarComando(
       "FormListasb", [&marco] { ImprimirResumenPref(marco); }, &marco);
 }

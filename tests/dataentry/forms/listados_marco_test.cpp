@@ -7,6 +7,8 @@
 #include <memory>
 #include <optional>
 
+#include "dataentry/CuadroPGA.h"
+#include "dataentry/forms/ListadoCuadroPGA.h"
 #include "model/Modelo.h"
 #include "model/TablaComandos.h"
 #include "platform/report/Layout.h"
@@ -80,6 +82,44 @@ TEST_F(ListadosMarcoTest, EachPagePrintsItsOwnTableAndKeepsItsRecord) {
   EXPECT_EQ(asig.bookmark(), antes);
 
   EXPECT_TRUE(HayComandoDe(marco_.get(), "FormListasb"));
+}
+
+TEST(ListadoCuadroPGA, TitlesFollowTheAxesAndColumnsSplitIntoPages) {
+  EXPECT_EQ(TituloCuadroPGA('P', 'G'), "Cuadro de asignaturas por profesor y grupo");
+  EXPECT_EQ(TituloCuadroPGA('G', 'P'), "Cuadro de asignaturas por grupo y profesor");
+  EXPECT_EQ(TituloCuadroPGA('A', 'G'), "Cuadro de profesores por asignatura y grupo");
+  EXPECT_EQ(BloquesColumnasPGA(40, 17), (std::vector<int>{0, 17, 34}));
+  EXPECT_EQ(BloquesColumnasPGA(3, 0), (std::vector<int>{0, 1, 2}));
+  EXPECT_TRUE(BloquesColumnasPGA(0, 5).empty());
+}
+
+// 25 teachers by 40 groups: every column is printed on some page, each page
+// repeating the teachers down its left, and the cells hold the subjects.
+TEST_F(ListadosMarcoTest, CrossTableKeepsEveryColumnOnSomePage) {
+  ConstructorEscuela e;
+  e.asignatura("MAT");
+  std::vector<int> profes, grupos;
+  for (int p = 0; p < 25; ++p) profes.push_back(e.profesor(("T" + std::to_string(p)).c_str()));
+  for (int g = 0; g < 40; ++g) grupos.push_back(e.grupo(("G" + std::to_string(g)).c_str()));
+  e.linea("MAT", "G39", "T24", "", "1", "1");
+  ASSERT_EQ(e.claves(), 1);
+  ReiniciarPGA();
+  PGA().EjeFilasPGA = 'P';
+  PGA().EjeColumnasPGA = 'G';
+  FijarEjePGA('P', profes);
+  FijarEjePGA('G', grupos);
+  LlenarMatrizPGA();
+  TFormListasc cuadro(nullptr);
+  EXPECT_EQ(cuadro.Titulo(), "Cuadro de asignaturas por profesor y grupo");
+  cuadro.Imprimir(nullptr);
+  ASSERT_TRUE(guion_.documento.has_value());
+  const auto& filas = guion_.documento->rows;
+  ASSERT_GT(guion_.documento->pages.size(), 1u);
+  EXPECT_EQ(filas.size() % 25, 0u);
+  EXPECT_EQ(filas.size() / 25, guion_.documento->pages.size());
+  EXPECT_EQ(filas.front().front(), "T0");
+  EXPECT_EQ(filas.back().front(), "T24");
+  EXPECT_NE(std::find(filas.back().begin(), filas.back().end(), "MAT"), filas.back().end());
 }
 
 }  // namespace
