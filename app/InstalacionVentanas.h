@@ -31,6 +31,7 @@
 #include "solutions/forms/ServiciosSolucQt.h"
 #include "storage/ComandosDocumento.h"
 #include "storage/Configuracion.h"
+#include "storage/SolucionNueva.h"
 
 namespace zel {
 
@@ -74,6 +75,9 @@ class InstalacionVentanas {
   Instalacion<FileChooser, setFileChooser> electorInstalado_{&elector_};
   Instalacion<int(), FijarDialogoParametrosGenerales> parametrosInstalados_{
       &DialogoParametrosGeneralesQt};
+  // The new solution that the document commands prepare for a document
+  // opened without one.
+  Instalacion<void(), FijarNuevaSolucion> nuevaSolucionInstalada_{&NuevaSolucClick};
   VentanaCambiosQt cambios_;
   Instalacion<VentanaCambios, FijarVentanaCambios> cambiosInstalado_{&cambios_};
   std::unique_ptr<ServiciosAlmacen> almacen_;

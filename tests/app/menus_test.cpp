@@ -310,7 +310,6 @@ TEST_F(Menus, ACommandWhoseTargetIsNotBuiltYetSaysSoInStatusPanelZero) {
                                     "MCambioTextosImpHorarios0",
                                     "MConfigurarplantillas0",
                                     "MAcercaDe0",
-                                    "MNuevaSol",
                                     "MImportarDatos",
                                     "MMarcoDatos",
                                     "MExportar",
@@ -332,7 +331,7 @@ TEST_F(Menus, ACommandWhoseTargetIsNotBuiltYetSaysSoInStatusPanelZero) {
               "Todav\xED"
               "a no disponible");
   }
-  for (const char* nombre : {"SpeedButton5", "SBLayout1", "SBLayout2", "SBLayout3"}) {
+  for (const char* nombre : {"SBLayout1", "SBLayout2", "SBLayout3"}) {
     SCOPED_TRACE(nombre);
     const size_t antes = pantalla.statusTexts(0).size();
     form.findChild<QToolButton*>(nombre)->click();
