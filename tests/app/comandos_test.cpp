@@ -258,8 +258,9 @@ void AsistenteQueAnota(QWidget*, int tag) {
 }
 
 TEST_F(Comandos, TheGenerationWizardStartsOnTheModeItsSenderNames) {
-  zel::FijarDialogoAsistenteGenerar(AsistenteQueAnota);
   TMainForm form;
+  // Over the wizard the main window installs, for this test's life.
+  zel::Instalacion<void(QWidget*, int), zel::FijarDialogoAsistenteGenerar> guion(AsistenteQueAnota);
   formAsistente = &form;
   asistentesVistos.clear();
   form.findChild<QAction*>("MAsistenteGenerar")->trigger();

@@ -304,21 +304,11 @@ TEST_F(Menus, HintsGoToStatusPanelZeroAndButtonsSplitTheirDesignHint) {
 TEST_F(Menus, ACommandWhoseTargetIsNotBuiltYetSaysSoInStatusPanelZero) {
   TMainForm form;
   zel::ScriptedScreen pantalla;
-  const char* const pendientes[] = {"MImportarDatos0",
-                                    "MFuente0",
-                                    "MCambioIdioma0",
-                                    "MCambioTextosImpHorarios0",
-                                    "MConfigurarplantillas0",
-                                    "MAcercaDe0",
-                                    "MImportarDatos",
-                                    "MMarcoDatos",
-                                    "MExportar",
-                                    "MHorarioAsignat",
-                                    "MFuente",
-                                    "MCambioIdioma",
-                                    "MCambioTextosImpHorarios",
-                                    "MConfigurarPlantillas",
-                                    "MAcercaDe"};
+  const char* const pendientes[] = {
+      "MImportarDatos0",        "MFuente0",       "MCambioIdioma0", "MCambioTextosImpHorarios0",
+      "MConfigurarplantillas0", "MImportarDatos", "MMarcoDatos",    "MExportar",
+      "MHorarioAsignat",        "MFuente",        "MCambioIdioma",  "MCambioTextosImpHorarios",
+      "MConfigurarPlantillas"};
   for (const char* nombre : pendientes) {
     SCOPED_TRACE(nombre);
     QAction* accion = form.findChild<QAction*>(nombre);

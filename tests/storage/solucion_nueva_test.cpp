@@ -6,6 +6,7 @@
 #include "ComandosPrueba.h"
 #include "model/Modelo.h"
 #include "storage/ComandosDocumento.h"
+#include "storage/ListaCosturas.h"
 #include "storage/SolucionNueva.h"
 #include "tests/support/ConstructorEscuela.h"
 
@@ -107,13 +108,12 @@ TEST_F(SolucionNueva, AFailedSaveStopsTheCommandBeforeTheDiscardQuestion) {
 // A document read without a solution gets one through the installed hook.
 TEST_F(SolucionNueva, TheDocumentCommandsRunTheInstalledNewSolution) {
   VersionDatos = 'O';
-  FijarNuevaSolucion(&NuevaSolucClick);
+  Instalada<Costura::NuevaSolucion> instalada(&NuevaSolucClick);
   HaySolucion = 0;
   pantalla_.expectMessage("ser\xE1 eliminada", Answer::Yes);
   shell_.llamadas.clear();
 
   MostrarDocumentoLeido();
-  FijarNuevaSolucion(nullptr);
 
   EXPECT_EQ(HaySolucion, 1);
   EXPECT_EQ(Colocadas(), 0);
