@@ -91,6 +91,33 @@ class TMainForm : public QMainWindow, public zel::ServiciosShell, public zel::Ve
   bool Sincro() const override;
   void FijarSincro(bool marcado) override;
 
+  // ---- the panels, the synchronisation and the grid font
+  // The layout buttons, told apart by name: "SBLayout1" data and solution
+  // (half the height below the toolbar), "SBLayout2" data only, "SBLayout3"
+  // solution only (not while errors show).
+  void LayoutClick(const QString& boton);
+  // Data view alone with a wide information panel.
+  void MMarcoDatosClick();
+  // Makes room for the data view's errors list while errors stand (the
+  // solution panel closed), and gives the solution panel back its
+  // remembered height once they are gone. Nothing while a floating
+  // solution view is open.
+  void AjustarPaneles() override;
+  void SplitHorMoved();
+  void SplitVertMoved();
+  void PanelSolEnter();
+  void CBSincroClick();
+  void MFuenteClick();
+  void OvcFontComboBoxChange();
+  void OvcComboSizeFontBoxChange();
+  // FuenteRejilla on the data view's grids and memo and on the active
+  // solution view's list grids.
+  void AplicarFuente();
+  // The heights and widths the splitters give the two panels now.
+  int AltoPanelSolActual() const;
+  int AnchoPanelInfoActual() const;
+  int AltoPanelSolRecordado() const { return altoPanelSolRecordado_; }
+
   // ---- the views
   QWidget* MarcoDatos() const { return marcoDatos_; }
   // The active solution view (null when none).
@@ -159,6 +186,10 @@ class TMainForm : public QMainWindow, public zel::ServiciosShell, public zel::Ve
   // The toolbar's font boxes show the grid font.
   void MostrarFuenteRejilla();
   void RegistrarComandos();
+  void RegistrarComandosPaneles();
+  // Sets the solution panel to `alto`, stored and remembered.
+  void FijarAltoSolucion(int alto);
+  void RenumerarDatos();
   void ComandoEdicion(const char* operacion);
   void ComandoSoluc(const char* manejador);
   void SpeedButtonEditarClick();

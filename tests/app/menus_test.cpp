@@ -305,16 +305,13 @@ TEST_F(Menus, ACommandWhoseTargetIsNotBuiltYetSaysSoInStatusPanelZero) {
   TMainForm form;
   zel::ScriptedScreen pantalla;
   const char* const pendientes[] = {"MImportarDatos0",
-                                    "MFuente0",
                                     "MCambioIdioma0",
                                     "MCambioTextosImpHorarios0",
                                     "MConfigurarplantillas0",
                                     "MNuevaSol",
                                     "MImportarDatos",
-                                    "MMarcoDatos",
                                     "MExportar",
                                     "MHorarioAsignat",
-                                    "MFuente",
                                     "MCambioIdioma",
                                     "MCambioTextosImpHorarios",
                                     "MConfigurarPlantillas"};
@@ -330,7 +327,7 @@ TEST_F(Menus, ACommandWhoseTargetIsNotBuiltYetSaysSoInStatusPanelZero) {
               "Todav\xED"
               "a no disponible");
   }
-  for (const char* nombre : {"SpeedButton5", "SBLayout1", "SBLayout2", "SBLayout3"}) {
+  for (const char* nombre : {"SpeedButton5"}) {
     SCOPED_TRACE(nombre);
     const size_t antes = pantalla.statusTexts(0).size();
     form.findChild<QToolButton*>(nombre)->click();
