@@ -3,6 +3,7 @@
 #include "dataentry/forms/FormBuscar.h"
 #include "dataentry/forms/MarcoDatos.h"
 #include "dataentry/forms/PanelPrefMarco.h"
+#include "dataentry/forms/TraduccionMarcoDatos.h"
 #include "model/Modelo.h"
 #include "model/Seams.h"
 #include "storage/Configuracion.h"
@@ -29,7 +30,9 @@ void ExtensionesMarcoDatosQt::OcultarPaneles(TMarcoDatos& /*marco*/) { OcultarPa
 void ExtensionesMarcoDatosQt::ListarAsigDeProf(TMarcoDatos& /*marco*/) {}
 
 // The grid titles and the texts the form translation leaves.
-void ExtensionesMarcoDatosQt::TraducirMarcoDatos(TMarcoDatos& /*marco*/) {}
+void ExtensionesMarcoDatosQt::TraducirMarcoDatos(TMarcoDatos& marco) {
+  ::TraducirMarcoDatos(marco);
+}
 
 // The docked solution view following the data view: the current teacher,
 // group or room of its page, by abbreviation. The solution side decides

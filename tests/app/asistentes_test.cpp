@@ -346,7 +346,9 @@ TEST(AsistenteEntrarDatos, EachStepShowsOnlyItsPageAndClosingGivesEverythingBack
   QTest::mouseClick(guia->findChild<QPushButton*>("BCerrar"), Qt::LeftButton);
   QApplication::processEvents();
   EXPECT_EQ(TFormAsistenteEntrarDatos::Actual(), nullptr);
-  EXPECT_EQ(visibles().size(), 11u);
+  // Every page the document's options allow: this one uses neither the
+  // teachers-groups-subjects view nor undetermined teachers.
+  EXPECT_EQ(visibles().size(), 9u);
   EXPECT_FALSE(form.Menus().MenuQuitado());
   EXPECT_TRUE(form.Menus().MenuDatosMostrado());
   EXPECT_FALSE(form.findChild<QWidget*>("SpeedBarInicio")->isHidden());
