@@ -100,8 +100,10 @@ class TMainForm : public QMainWindow, public zel::ServiciosShell, public zel::Ve
   void MMarcoDatosClick();
   // Makes room for the data view's errors list while errors stand (the
   // solution panel closed), and gives the solution panel back its
-  // remembered height once they are gone. Nothing while a floating
-  // solution view is open.
+  // remembered height once they are gone; a floating solution view open
+  // keeps the panels as they are. The data view's error pane is opened
+  // (hidden without errors) and repainted at once in every case: a
+  // generation refused for its data shows why.
   void AjustarPaneles() override;
   void SplitHorMoved();
   void SplitVertMoved();
@@ -240,6 +242,7 @@ class TMainForm : public QMainWindow, public zel::ServiciosShell, public zel::Ve
   QTimer temporizadorIdle_;
   std::unique_ptr<zel::IniFile> iniIdioma_;
   zel::IniFile* iniIdiomaAnterior_ = nullptr;
+  std::string (*traductorFallosAnterior_)(const char*, const char*) = nullptr;
 };
 
 // The one main window while it exists.

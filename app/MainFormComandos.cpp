@@ -202,7 +202,7 @@ void TMainForm::ConfigurarceldaClick() {
   if (marcoSoluc_.isNull()) return;
   if (!zel::EjecutarComandoDe(marcoSoluc_, "ConfigurarCelda")) return;
   if (zel::HayComando("AplicarFuente")) zel::EjecutarComando("AplicarFuente");
-  zel::SalvarConfiguracion(zel::ConfDocumento);
+  zel::SalvarConfiguracionAvisando(zel::ConfDocumento);
 }
 
 void TMainForm::SpeedButtonCopiaClipClick() {

@@ -121,17 +121,17 @@ void TMainForm::MMarcoDatosClick() {
 
 void TMainForm::AjustarPaneles() {
   if (marcoDatos_.isNull()) return;
+  bool flotantes = false;
   for (int ranura = 1; ranura < MAX_MARCOS_SOLUC; ++ranura)
-    if (marcoSolucAbierto_[ranura] != 0) return;
-  if (zel::HayErrores != 0) {
-    zel::AltoPanelSol = 0;
-    FijarAltoPanelSol(0);
-  } else {
-    zel::AltoPanelSol = altoPanelSolRecordado_;
-    FijarAltoPanelSol(altoPanelSolRecordado_);
+    flotantes = flotantes || marcoSolucAbierto_[ranura] != 0;
+  if (!flotantes) {
+    zel::AltoPanelSol = zel::HayErrores != 0 ? 0 : altoPanelSolRecordado_;
+    FijarAltoPanelSol(zel::AltoPanelSol);
   }
-  // The data view opens or closes its errors list itself.
-  if (auto* datos = qobject_cast<TMarcoDatos*>(marcoDatos_.data())) datos->AjustarPanelErrores();
+  // The data view opens or closes its errors list itself; the main window
+  // knows its views as widgets, so the pane is asked for by name.
+  QMetaObject::invokeMethod(marcoDatos_.data(), "AjustarPanelErrores", Qt::DirectConnection);
+  marcoDatos_->update();
 }
 
 void TMainForm::PanelSolEnter() {

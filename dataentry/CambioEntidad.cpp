@@ -10,12 +10,21 @@
 #include "model/Seams.h"
 #include "platform/core/SafeFormat.h"
 #include "storage/ModuloDatos.h"
+#include "storage/Reinicio.h"
 
 namespace zel {
 
 int UltimoRegProf = -1;
 int UltimoRegGrup = -1;
 int UltimoRegAula = -1;
+
+namespace {
+
+// The program's one reset forgets the last records synchronised.
+void OlvidarUltimosRegistros() { UltimoRegProf = UltimoRegGrup = UltimoRegAula = -1; }
+[[maybe_unused]] const bool kReinicioRegistrado = RegistrarReinicio(&OlvidarUltimosRegistros);
+
+}  // namespace
 
 PaginaMarco PaginaDe(ClaseEntidad clase) {
   switch (clase) {

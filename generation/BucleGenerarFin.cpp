@@ -20,7 +20,15 @@ namespace zel {
 
 namespace {
 
-CopiaRespaldo* copiaRespaldo = nullptr;
+// Without a document layer no copy is written.
+class SinCopiaRespaldo final : public CopiaRespaldo {
+ public:
+  std::string nombre() override { return {}; }
+  int escribir(const std::string& /*ruta*/) override { return 0; }
+};
+
+SinCopiaRespaldo sinCopiaRespaldo;
+Seam<CopiaRespaldo> copiaRespaldo{sinCopiaRespaldo};
 
 void Botones(bool parar, bool sigSes, bool generar, bool salir) {
   VentanaGenerar& dialogo = ventanaGenerar();
@@ -67,21 +75,19 @@ int OlvidaEleccionesSinColocar() {
 }
 
 void EscribeCopiaRespaldo() {
-  if (!copiaRespaldo) return;
   std::error_code error;
   const std::filesystem::path carpeta = std::filesystem::current_path(error);
   if (error) return;
-  const std::string nombre = NombreCopiaRespaldo(copiaRespaldo->nombre()) + ".DAT";
-  copiaRespaldo->escribir(UnirRuta(carpeta.string(), nombre));
+  CopiaRespaldo& copia = copiaRespaldo.get();
+  const std::string nombre = NombreCopiaRespaldo(copia.nombre()) + ".DAT";
+  copia.escribir(UnirRuta(carpeta.string(), nombre));
 }
 
 }  // namespace
 
-CopiaRespaldo* FijarCopiaRespaldo(CopiaRespaldo* copia) {
-  CopiaRespaldo* anterior = copiaRespaldo;
-  copiaRespaldo = copia;
-  return anterior;
-}
+Seam<CopiaRespaldo>& CosturaCopiaRespaldo() { return copiaRespaldo; }
+
+CopiaRespaldo* FijarCopiaRespaldo(CopiaRespaldo* copia) { return copiaRespaldo.set(copia); }
 
 std::string NombreCopiaRespaldo(const std::string& nombre) {
   const bool valido = !nombre.empty() && nombre != "." && nombre != ".." &&

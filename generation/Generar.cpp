@@ -113,6 +113,7 @@ void EjecutarGenerar(ModoGeneracion modo) {
   CerrarDialogoGenerar();
   if (HayErrores == 0 && !serviciosSoluc().HayVistaSolucion()) serviciosShell().MostrarMarcoSoluc();
   ventanaGenerar().mostrarIncidencias();
+  CerrarIncidencias();
 }
 
 ResultadoGenerar GenerarSinPantalla(ModoGeneracion modo, uint32_t semilla,

@@ -80,6 +80,8 @@ void MoverAnillo(int s);
 // (model/Seams.h): nullptr stands for the stand-in.
 using FuncionRegenerar = int (*)();
 FuncionRegenerar FijarRegenerar(FuncionRegenerar regenerar);
+// The seam itself, for the list of every seam (storage/ListaCosturas.h).
+Seam<int()>& CosturaRegenerar();
 int RegenerarModelo();
 
 }  // namespace zel

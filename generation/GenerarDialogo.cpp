@@ -13,8 +13,6 @@ bool BusquedaAnilloEnCurso = false;
 
 namespace {
 
-VentanaGenerar* instalada = nullptr;
-
 constexpr double SEGUNDOS_DIA = 86400.0;
 
 }  // namespace
@@ -24,15 +22,15 @@ VentanaGenerarSinPantalla& ventanaGenerarSinPantalla() {
   return ventana;
 }
 
-VentanaGenerar& ventanaGenerar() {
-  return instalada != nullptr ? *instalada : ventanaGenerarSinPantalla();
+Seam<VentanaGenerar>& CosturaVentanaGenerar() {
+  static Seam<VentanaGenerar> costura{ventanaGenerarSinPantalla()};
+  return costura;
 }
 
+VentanaGenerar& ventanaGenerar() { return CosturaVentanaGenerar().get(); }
+
 VentanaGenerar* FijarVentanaGenerar(VentanaGenerar* ventana) {
-  VentanaGenerar* anterior = instalada;
-  instalada = ventana;
-  OlvidarEventosProcesados();
-  return anterior;
+  return CosturaVentanaGenerar().set(ventana);
 }
 
 void BotonesParado() {
@@ -65,6 +63,9 @@ void AbrirDialogoGenerar() {
   SesionMoverEditada = SesionPanel;
   DialogoGenerarAbierto = true;
   GeneracionTerminada = false;
+  // A dialog just opened has shown nothing yet: its first figures are
+  // painted at once, whatever the last window painted.
+  OlvidarEventosProcesados();
   MostrarMemoria();
   dialogo.iniciarRelojSesion();
 }
@@ -115,6 +116,13 @@ bool Timer1Timer() {
     return true;
   }
   return false;
+}
+
+bool PausaSinEspera() {
+  if (ParadaUsuario != 0 || InicioPausa == 0.0 || Colocando == 0 || TiempoParada > 0) return false;
+  InicioPausa = 0.0;
+  EstadoGenerar = GENERAR_PARADO;
+  return true;
 }
 
 void ReanudarTrasPausa() {

@@ -17,7 +17,7 @@ namespace zel {
 
 namespace {
 
-FuncionRegenerar regenerarInstalado = nullptr;
+Seam<int()> regenerarInstalado{Regenerar};
 
 bool EnPila(int s) { return SesionesHorario && s >= 0 && s <= UltimaSesion && s < CapSesiones; }
 
@@ -40,13 +40,13 @@ void TrasUnAnillo(int s) {
 
 }  // namespace
 
+Seam<int()>& CosturaRegenerar() { return regenerarInstalado; }
+
 FuncionRegenerar FijarRegenerar(FuncionRegenerar regenerar) {
-  const FuncionRegenerar anterior = regenerarInstalado;
-  regenerarInstalado = regenerar;
-  return anterior;
+  return regenerarInstalado.set(regenerar);
 }
 
-int RegenerarModelo() { return regenerarInstalado ? regenerarInstalado() : Regenerar(); }
+int RegenerarModelo() { return regenerarInstalado.get()(); }
 
 void MoverAnillo(int s) {
   if (!EnPila(s) || SesionesHorario[s].Celda == -1) return;

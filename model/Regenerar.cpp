@@ -31,8 +31,6 @@ using regenerar::Medidor;
 constexpr int PASOS_REPARACION = 201;
 // Records the copy keeps beyond the stack.
 constexpr int MARGEN_COPIA = 100;
-// The version letter a regenerated model is at least at.
-constexpr char VERSION_REGENERADA = 'K';
 
 void Fase(const char* fase) {
   screen().setStatusText(0, Traducir("STrabajando", " - Trabajando . . .") + fase);

@@ -155,7 +155,7 @@ void TFormConfCelda::CrearControles() {
   opciones->addWidget(bDefecto2);
   opciones->addStretch();
 
-  auto* bOK = Boton("BOK", "&OK", this);
+  auto* bOK = Boton("BOK", "&Aceptar", this);
   auto* bCancelar = Boton("BCancelar", "&Cancelar", this);
   connect(bOK, &QPushButton::clicked, this, &TFormConfCelda::BOKClick);
   connect(bCancelar, &QPushButton::clicked, this, &QDialog::reject);

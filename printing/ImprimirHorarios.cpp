@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/core/Screen.h"
+#include "platform/core/Seam.h"
 #include "platform/report/Preview.h"
 #include "platform/widgets/TraducirForm.h"
 #include "printing/FormSelecImprimir.h"
@@ -20,7 +21,10 @@ ServiciosImpresion& Predeterminados() {
   static ServiciosImpresion servicios;
   return servicios;
 }
-ServiciosImpresion* instalados = nullptr;
+Seam<ServiciosImpresion>& Instalados() {
+  static Seam<ServiciosImpresion> costura{Predeterminados()};
+  return costura;
+}
 
 // The departments the selection offers on the teacher views.
 QStringList Departamentos() {
@@ -62,14 +66,10 @@ void ServiciosImpresion::VistaPrevia(report::Report& informe, QWidget* padre) {
   report::showPreview(informe, padre);
 }
 
-ServiciosImpresion& serviciosImpresion() {
-  return instalados != nullptr ? *instalados : Predeterminados();
-}
+ServiciosImpresion& serviciosImpresion() { return Instalados().get(); }
 
 ServiciosImpresion* FijarServiciosImpresion(ServiciosImpresion* servicios) {
-  ServiciosImpresion* anterior = instalados;
-  instalados = servicios;
-  return anterior;
+  return Instalados().set(servicios);
 }
 
 void ImprimirHorariosIndividuales(const VistaImpresion& vista, QWidget* ventana) {

@@ -8,12 +8,14 @@
 #include "model/Carpetas.h"
 #include "platform/core/BinaryIO.h"
 #include "platform/core/Cp1252.h"
+#include "platform/core/SafeFormat.h"
 #include "storage/BytesLE.h"
 #include "storage/ConfCelda.h"
 #include "storage/Documento.h"
 #include "storage/FormatoDocumento.h"
 #include "storage/Historia.h"
 #include "storage/Idioma.h"
+#include "storage/MensajesAlmacen.h"
 
 namespace zel {
 
@@ -62,7 +64,7 @@ class VentanaProvisional : public VentanaConfiguracion {
 };
 
 VentanaProvisional ventanaProvisional;
-VentanaConfiguracion* ventanaActual = &ventanaProvisional;
+Seam<VentanaConfiguracion> ventanaActual{ventanaProvisional};
 
 template <size_t N>
 void Texto(char (&campo)[N], const char* texto) {
@@ -161,12 +163,10 @@ Fuente FuenteTrabajo() {
   return f;
 }
 
-VentanaConfiguracion& ventanaConfiguracion() { return *ventanaActual; }
-
+Seam<VentanaConfiguracion>& CosturaVentanaConfiguracion() { return ventanaActual; }
+VentanaConfiguracion& ventanaConfiguracion() { return ventanaActual.get(); }
 VentanaConfiguracion* FijarVentanaConfiguracion(VentanaConfiguracion* ventana) {
-  VentanaConfiguracion* anterior = ventanaActual == &ventanaProvisional ? nullptr : ventanaActual;
-  ventanaActual = ventana != nullptr ? ventana : &ventanaProvisional;
-  return anterior;
+  return ventanaActual.set(ventana);
 }
 
 std::string RutaConfiguracion(TipoConfiguracion tipo) {
@@ -327,10 +327,20 @@ bool LeerConfiguracion(TipoConfiguracion tipo) {
   return aplicada;
 }
 
-void SalvarConfiguracion(TipoConfiguracion tipo) {
+bool SalvarConfiguracion(TipoConfiguracion tipo, std::string* error) {
   const std::string ruta = RutaConfiguracion(tipo);
-  if (ruta.empty()) return;
-  writeFileAtomically(ruta, ImagenConfiguracion(tipo), nullptr);
+  if (ruta.empty()) return true;
+  return writeFileAtomically(ruta, ImagenConfiguracion(tipo), error);
+}
+
+bool SalvarConfiguracionAvisando(TipoConfiguracion tipo) {
+  std::string error;
+  if (SalvarConfiguracion(tipo, &error)) return true;
+  const char* const espanol = "No se ha podido escribir el archivo de configuraci\xF3n %s";
+  almacen::Error(safeFormat(almacen::Texto("SFalloConfiguracion", espanol), espanol,
+                            {RutaConfiguracion(tipo)}) +
+                 "\n" + error);
+  return false;
 }
 
 }  // namespace zel

@@ -15,9 +15,11 @@
 #include "dataentry/forms/ComportamientoRejilla.h"
 #include "dataentry/forms/EnchufeAsig.h"
 #include "dataentry/forms/FormBuscar.h"
+#include "dataentry/forms/FormDistriConex.h"
 #include "dataentry/forms/MarcoDatos.h"
 #include "dataentry/forms/MenusMarcoDatos.h"
 #include "dataentry/forms/PaginaAsig.h"
+#include "model/Claves.h"
 #include "model/TablaComandos.h"
 #include "model/Traduccion.h"
 #include "platform/core/Cp1252.h"
@@ -200,6 +202,7 @@ void ComandosMarcoDatos::SuprimirLinea(bool preguntar) {
   }
   rejilla->SelectedList().clear();
   Refrescar();
+  ConexionesCambiadas();
   // A subject name cannot be brought back: its references went with it.
   if (tabla != &zel::DataMod->TablaNomAsg) Habilitar("MRecuperarLinea", true);
 }
@@ -208,7 +211,20 @@ void ComandosMarcoDatos::RecuperarLinea() {
   zel::dbf::Cursor* tabla = TablaActual();
   if (marco_.RejillaActual == nullptr || tabla == nullptr) return;
   IrAEdificio();
-  if (edicion_.Recuperar(*tabla)) Refrescar();
+  if (!edicion_.Recuperar(*tabla)) return;
+  Refrescar();
+  ConexionesCambiadas();
+}
+
+// On the connections page a line that leaves or rejoins the connection
+// changes its matrix: keys and connections are rebuilt and the distribution
+// panel shows the connection as it now stands.
+void ComandosMarcoDatos::ConexionesCambiadas() {
+  if (marco_.RejillaActual == nullptr || marco_.RejillaActual->objectName() != "DBGridConex")
+    return;
+  zel::ClavesPendientes = 1;
+  zel::AsignaClav();
+  RepintarDistriConex();
 }
 
 void ComandosMarcoDatos::MDuplicarLineaClick() {

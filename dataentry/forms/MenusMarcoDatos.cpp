@@ -4,7 +4,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
+#include <utility>
 
+#include "model/TablaComandos.h"
 #include "platform/core/Cp1252.h"
 
 namespace {
@@ -77,7 +79,21 @@ void CrearElementosMenus(QMenu& popupMenu1, QMenu& popupMenu2) {
       accion->setMenu(sub);
     }
   }
-  for (const Elemento& e : kPopupMenu2) Anadir(popupMenu2, e);
+  // The cross table's clipboard items run the frame's own operations,
+  // which dispatch on the page shown.
+  constexpr std::pair<const char*, const char*> comandos[] = {{"MCortar0", "Cortar"},
+                                                              {"MCopiar0", "Copiar"},
+                                                              {"MPegar0", "Pegar"},
+                                                              {"MBorrar0", "BorrarCeldas"}};
+  for (const Elemento& e : kPopupMenu2) {
+    QAction* accion = Anadir(popupMenu2, e);
+    for (const auto& [nombre, comando] : comandos) {
+      if (QString(e.nombre) != nombre) continue;
+      QObject::connect(accion, &QAction::triggered, accion, [&popupMenu2, comando = comando] {
+        zel::EjecutarComandoDe(popupMenu2.parent(), comando);
+      });
+    }
+  }
 }
 
 bool AccionDeLaVentana(const QAction* accion, const QWidget* principal) {

@@ -5,8 +5,10 @@
 // four clipboard commands of the cross table, each item named as the main
 // window's Edit menu item of the same command, so a page enables a command
 // in the frame, the main window's menu and the tool bar with one call. The
-// commands themselves are bound by the data view's edit commands
-// (ComandosMarcoDatos.h).
+// items of PopupMenu1 are bound by the data view's edit commands
+// (ComandosMarcoDatos.h); those of PopupMenu2 run the same operations
+// through the command table (model/TablaComandos.h), which says "Todav\xEDa
+// no disponible" while no page has registered them.
 
 #include <QString>
 

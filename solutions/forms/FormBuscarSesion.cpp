@@ -82,7 +82,7 @@ TFormBuscarSesion::TFormBuscarSesion(TDataMod& datos, QWidget* parent)
     campos->addWidget(Etiqueta(etiquetas[k].first, etiquetas[k].second, this), k, 0);
     campos->addWidget(cajas[k], k, 1);
   }
-  BOK = new QPushButton(QStringLiteral("OK"), this);
+  BOK = new QPushButton(QStringLiteral("&Aceptar"), this);
   BOK->setObjectName("BOK");
   BOK->setDefault(true);
   BCancelar = new QPushButton(QStringLiteral("Cancelar"), this);

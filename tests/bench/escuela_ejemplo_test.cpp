@@ -46,6 +46,7 @@ class EscuelaEjemploTest : public ::testing::Test {
     std::string error;
     ASSERT_TRUE(CargarDescripcionEscuela(descripcion_, error)) << error;
   }
+  void ComprobarYApilar();
   std::string descripcion_;
 };
 
@@ -210,9 +211,19 @@ TEST_F(EscuelaEjemploTest, TheDenseSchoolFillsNearlyEveryFreeHour) {
 }
 
 TEST_F(EscuelaEjemploTest, PassesTheDataChecksAndStacksItsSessions) {
+  for (const char* escuela : {"ejemplo.txt", "denso.txt"}) {
+    SCOPED_TRACE(escuela);
+    ASSERT_EQ(1, ReiniciarPrograma());
+    descripcion_ = Descripcion(escuela);
+    ComprobarYApilar();
+  }
+}
+
+// The checks run with their warnings, as a full generation does when the
+// planner answers Yes; the gym and the library of the dense school hold
+// several classes at once, so their class hours exceed their open hours.
+void EscuelaEjemploTest::ComprobarYApilar() {
   Carga();
-  // The checks run with their warnings, as a full generation does when the
-  // planner answers Yes (the test screen answers Yes).
   PreguntarComprobaciones = 1;
   tablaErroresEnMemoria().vaciar();
   ClavesPendientes = 0;

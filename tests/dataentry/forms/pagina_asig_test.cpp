@@ -319,6 +319,14 @@ TEST_F(PaginaAsigPrueba, CellColoursShowSelectionSubjectsAndConnections) {
   EXPECT_NE(fondo(otra, "N"), QColor(Qt::blue));
   EXPECT_NE(fondo(mat, "EDIFICIO"), QColor(Qt::blue));  // the focused cell
   EXPECT_EQ(fondo(mat, "ASIG"), QColor(Qt::blue));
+
+  // A solution view active: the data view has no current grid. The subjects
+  // and connections keep their colours; the selection is not shown.
+  marco_.FijarRejillaActual(nullptr);
+  EXPECT_EQ(fondo(mat, "ASIG"), QColor(Qt::red));
+  EXPECT_EQ(texto(mat, "ASIG"), QColor(Qt::cyan));
+  EXPECT_EQ(fondo(FilaDeLinea(2), "NCON"), QColor(Qt::green));
+  EXPECT_NE(fondo(otra, "ASIG"), QColor(Qt::blue));
 }
 
 TEST_F(PaginaAsigPrueba, ANconCellOfZeroKeepsTheGridsColours) {

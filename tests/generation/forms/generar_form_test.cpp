@@ -181,6 +181,34 @@ TEST_F(FormGenerarTest, TheTimerResumesAfterThePauseThroughAQueuedCall) {
   });
 }
 
+// With a stop time of 0 the walk goes on past the ring it could not place
+// with no tick of the timer and no time passing; a stop time above 0 keeps
+// its pause.
+TEST_F(FormGenerarTest, AZeroStopTimeResumesAtOnce) {
+  for (const int parada : {0, 2}) {
+    SCOPED_TRACE(parada);
+    ConstructorEscuela e;
+    e.asignatura("REL");
+    e.grupo("2B", "2", "ESO", "B");
+    const int noe = e.profesor("NOE");
+    ConstructorEscuela::llena(e.p(noe).Cuadricula, 'z');
+    e.linea("REL", "2B", "NOE", "", "1", "1");  // cannot be placed anywhere
+    SinComprobaciones();
+    Ejecutar("PonerTodas", [&](TFormGenerar& form) {
+      form.findChild<QSpinBox*>("EdTiempoParada")->setValue(parada);
+      ahoraMs += 500;  // the run's clock has started; it stands still from here
+      Pulsar(form, "BGenerar");
+      QCoreApplication::processEvents();
+      EXPECT_EQ(GeneracionTerminada, parada == 0);
+      if (parada != 0) {
+        EXPECT_NE(0.0, InicioPausa) << "still in its pause";
+        BPararClick();
+      }
+      Pulsar(form, "BSalir");
+    });
+  }
+}
+
 TEST_F(FormGenerarTest, ControlsAreClampedAndTheTreeRulesApplyAtTheNextReading) {
   ConstructorEscuela e;
   EscuelaGenerar escuela(e);
