@@ -54,8 +54,9 @@ void TMainForm::RegistrarComandosPaneles() {
   const auto registrar = [this](const char* nombre, zel::DestinoComando destino) {
     zel::RegistrarComando(nombre, std::move(destino), this);
   };
-  for (const char* boton : {"SBLayout1", "SBLayout2", "SBLayout3"})
-    registrar(boton, [this, boton] { LayoutClick(boton); });
+  registrar("SBLayout1", [this] { LayoutClick("SBLayout1"); });
+  registrar("SBLayout2", [this] { LayoutClick("SBLayout2"); });
+  registrar("SBLayout3", [this] { LayoutClick("SBLayout3"); });
   registrar("MMarcoDatos", [this] { MMarcoDatosClick(); });
   registrar("CBSincro", [this] { CBSincroClick(); });
   registrar("MFuente", [this] { MFuenteClick(); });
