@@ -70,6 +70,8 @@ void ExtensionesMarcoDatosQt::SincronizarMarcos() {
   }
   if (!tabla->isOpen() || tabla->isEmpty()) return;
   const std::string abrev = tabla->fieldAsString("ABREV");
+  // The undetermined teacher or room has no timetable of its own.
+  if (abrev == "*" && clase != 'G') return;
   zel::BanderaTemporal sincronizando(zel::DataMod->Sincronizando, 1);
   zel::serviciosSoluc().SincronizarEntidad(clase, abrev);
 }

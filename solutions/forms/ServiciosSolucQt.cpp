@@ -90,8 +90,10 @@ void ServiciosSolucQt::SincronizarEntidad(char clase, const std::string& abrev) 
   if (tabla == nullptr || !tabla->isOpen()) return;
   // The key search needs the abbreviation order; a missing key leaves the
   // view where it was.
+  const dbf::Bookmark anterior = tabla->bookmark();
   if (tabla->indexName() != "ABREV" && !tabla->setIndex("ABREV")) return;
-  if (tabla->findKey(abrev)) vista->DataSourceDataChange(clase);
+  if (!tabla->findKey(abrev)) tabla->gotoBookmark(anterior);
+  vista->DataSourceDataChange(clase);
 }
 
 }  // namespace zel

@@ -29,8 +29,15 @@ TEST_F(Sincronizar, TheDockedViewGoesToTheAbbreviationItIsGiven) {
   soluc.SincronizarEntidad('P', "LU");
   EXPECT_EQ(vista->FilaEntidad, e->luis);
   EXPECT_EQ(vista->TablaNavegacion('P')->indexName(), "ABREV");
+  soluc.SincronizarEntidad('P', "AR");
+  EXPECT_EQ(vista->FilaEntidad, e->ana);
+  // An unknown abbreviation leaves the view on its teacher, though the
+  // table was put in the abbreviation order meanwhile.
+  ASSERT_TRUE(static_cast<bool>(vista->TablaNavegacion('P')->setIndex("")));
+  soluc.SincronizarEntidad('P', "LU");
   soluc.SincronizarEntidad('P', "ZZ");
   EXPECT_EQ(vista->FilaEntidad, e->luis) << "an unknown abbreviation leaves it";
+  EXPECT_EQ(vista->TablaNavegacion('P')->fieldAsString("ABREV").substr(0, 2), "LU");
   soluc.SincronizarEntidad('G', "1A");
   EXPECT_EQ(vista->PaginaActual(), "TabProfe") << "another kind moves nothing";
   EXPECT_EQ(vista->FilaEntidad, e->luis);
