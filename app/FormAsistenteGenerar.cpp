@@ -121,6 +121,12 @@ QFrame* TFormAsistenteGenerar::CrearBarra() {
   auto* fila = new QHBoxLayout(barra);
   auto* titulo = new QLabel(Pantalla("Asistente para generar horarios"), barra);
   titulo->setObjectName("LTitulo");
+  // The bar is as wide as the window: the title wraps rather than hiding
+  // under the buttons.
+  titulo->setWordWrap(true);
+  QFont letra = titulo->font();
+  letra.setBold(true);
+  titulo->setFont(letra);
   fila->addWidget(titulo, 1);
   QPushButton* ayuda = Boton("BAyuda", "A&yuda", barra);
   ayuda->setProperty("HelpContext", 10046);
@@ -129,7 +135,10 @@ QFrame* TFormAsistenteGenerar::CrearBarra() {
   QPushButton* cerrar = Boton("BCerrar", "&Cerrar", barra);
   QPushButton* anterior = Boton("BAnterior", "&Anterior", barra);
   QPushButton* siguiente = Boton("BSiguiente", "&Siguiente", barra);
-  for (QPushButton* boton : {ayuda, cerrar, anterior, siguiente}) fila->addWidget(boton);
+  for (QPushButton* boton : {ayuda, cerrar, anterior, siguiente}) {
+    boton->setMaximumWidth(76);
+    fila->addWidget(boton);
+  }
   connect(cerrar, &QPushButton::clicked, this, &TFormAsistenteGenerar::BCerrarClick);
   connect(anterior, &QPushButton::clicked, this, &TFormAsistenteGenerar::BAnteriorClick);
   connect(siguiente, &QPushButton::clicked, this, &TFormAsistenteGenerar::BSiguienteClick);

@@ -7,8 +7,8 @@ namespace zel {
 namespace {
 
 bool Real(int s) {
-  return SesionesHorario != nullptr && s >= 0 && s <= UltimaSesion && SesionesHorario[s].Linea >= 0 &&
-         SesionesHorario[s].Linea < CapLineas;
+  return SesionesHorario != nullptr && s >= 0 && s <= UltimaSesion &&
+         SesionesHorario[s].Linea >= 0 && SesionesHorario[s].Linea < CapLineas;
 }
 
 bool Colocada(int s) { return Real(s) && SesionesHorario[s].Celda >= 0; }

@@ -84,6 +84,11 @@ class VentanaGenerar {
   virtual void mostrarBoton(BotonGenerar boton, bool visible) = 0;
   // Repaints the dialog's mini grid when it is visible.
   virtual void refrescarCuadritos() = 0;
+  // Whether someone watches this window while the search runs. The memory
+  // counter and the pending events (where Stop, Skip and the timer act) are
+  // for a watched window only: a headless run (GenerarSinPantalla) has none,
+  // so its fit checks read no clock and build no text.
+  virtual bool vigilada() const { return true; }
   // The session clock (time spent on the current ring) and the total clock;
   // elapsed times in days.
   virtual void iniciarRelojSesion() = 0;

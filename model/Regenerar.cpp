@@ -254,6 +254,7 @@ void AvisaSesionesQuitadas() {
 
 int Regenerar() {
   if (SesionesHorario == nullptr) return 0;
+  OlvidarNumeracionAnillos();  // the links are built again
   Copia copia;
   if (!copia.Reserva()) {
     Traducir("SMemInsufRegen", "Memoria insuficiente para regenerar.", TextoMensaje);

@@ -74,10 +74,10 @@ void Texto(char (&campo)[N], const char* texto) {
 
 int32_t* const kValoresForma[] = {&NumDias, &NumHoras, &Corte1, &Corte2,         &Corte3,
                                   &Corte4,  &Corte5,   &Corte6, &MaxHDiaDefecto, &MinHDiaDefecto};
-int32_t* const kValoresPaneles[] = {&AnchoPanelInfo, &AltoPanelSol,   &ReservadoConfiguracion,
-                                    &DivisorPlanti1, &DivisorPlanti2, &PesoHuecos,
-                                    &PesoProhib,     &PesoPrefer,     &PesoPonder,
-                                    &PesoAlter};
+int32_t* const kValoresPaneles[] = {
+    &AnchoPanelInfo,        &AltoPanelSol,          &ReservadoConfiguracion, &DivisorPlanti1,
+    &DivisorPlanti2,        &Parametros.PesoHuecos, &Parametros.PesoProhib,  &Parametros.PesoPrefer,
+    &Parametros.PesoPonder, &Parametros.PesoAlter};
 char* const kTerminosConf[] = {NomHorario, NomProfesor, NomGrupo, NomAula};
 
 // A text stored as a length byte followed by up to ten characters.
@@ -198,11 +198,11 @@ void ConfiguracionPorDefecto() {
   ReservadoConfiguracion = 0;
   // The engine documents the weights' start values once.
   const ParametrosMotor& inicial = PARAMETROS_INICIALES;
-  PesoHuecos = inicial.PesoHuecos;
-  PesoProhib = inicial.PesoProhib;
-  PesoPrefer = inicial.PesoPrefer;
-  PesoPonder = inicial.PesoPonder;
-  PesoAlter = inicial.PesoAlter;
+  Parametros.PesoHuecos = inicial.PesoHuecos;
+  Parametros.PesoProhib = inicial.PesoProhib;
+  Parametros.PesoPrefer = inicial.PesoPrefer;
+  Parametros.PesoPonder = inicial.PesoPonder;
+  Parametros.PesoAlter = inicial.PesoAlter;
   DivisorPlanti1 = 450;
   DivisorPlanti2 = 540;
   VistasPorDefecto();

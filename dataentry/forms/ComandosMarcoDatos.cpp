@@ -19,6 +19,7 @@
 #include "dataentry/forms/MarcoDatos.h"
 #include "dataentry/forms/MenusMarcoDatos.h"
 #include "dataentry/forms/PaginaAsig.h"
+#include "dataentry/forms/PaginaPGA.h"
 #include "model/Claves.h"
 #include "model/TablaComandos.h"
 #include "model/Traduccion.h"
@@ -70,6 +71,16 @@ void ComandosMarcoDatos::Registrar() {
 }
 
 void ComandosMarcoDatos::EnlazarMenu() {
+  if (QMenu* cuadro = marco_.PopupMenu2()) {
+    const std::pair<const char*, void (ComandosMarcoDatos::*)()> celdas[] = {
+        {"MCortar0", &ComandosMarcoDatos::Cortar},
+        {"MCopiar0", &ComandosMarcoDatos::Copiar},
+        {"MPegar0", &ComandosMarcoDatos::Pegar},
+        {"MBorrar0", &ComandosMarcoDatos::BorrarCeldas}};
+    for (const auto& [nombre, operacion] : celdas)
+      if (auto* accion = cuadro->findChild<QAction*>(nombre))
+        connect(accion, &QAction::triggered, this, operacion);
+  }
   QMenu* menu = marco_.PopupMenu1();
   if (menu == nullptr) return;
   const std::pair<const char*, void (ComandosMarcoDatos::*)()> elementos[] = {
@@ -121,10 +132,32 @@ void ComandosMarcoDatos::IrAEdificio() {
 
 // ---- the clipboard commands -------------------------------------------------
 
-void ComandosMarcoDatos::Cortar() { CortarRejilla(); }
-void ComandosMarcoDatos::Copiar() { CopiarRejilla(); }
-void ComandosMarcoDatos::Pegar() { PegarRejilla(); }
-void ComandosMarcoDatos::BorrarCeldas() { BorrarFilasRejilla(); }
+// The cross table cuts, copies, pastes and deletes one cell through its own
+// clipboard; every other page works on the rows of its grid.
+void ComandosMarcoDatos::Cortar() {
+  if (TPaginaPGA* pga = PaginaPGAActual(marco_))
+    pga->Cortar();
+  else
+    CortarRejilla();
+}
+void ComandosMarcoDatos::Copiar() {
+  if (TPaginaPGA* pga = PaginaPGAActual(marco_))
+    pga->Copiar();
+  else
+    CopiarRejilla();
+}
+void ComandosMarcoDatos::Pegar() {
+  if (TPaginaPGA* pga = PaginaPGAActual(marco_))
+    pga->Pegar();
+  else
+    PegarRejilla();
+}
+void ComandosMarcoDatos::BorrarCeldas() {
+  if (TPaginaPGA* pga = PaginaPGAActual(marco_))
+    pga->BorrarCeldas();
+  else
+    BorrarFilasRejilla();
+}
 
 void ComandosMarcoDatos::CortarRejilla() {
   zel::Grid* rejilla = marco_.RejillaActual;

@@ -6,6 +6,7 @@
 #include "dataentry/forms/PaginaConex.h"
 #include "dataentry/forms/PaginaGrup.h"
 #include "dataentry/forms/PaginaNomAsg.h"
+#include "dataentry/forms/PaginaPGA.h"
 #include "dataentry/forms/PaginaProf.h"
 #include "dataentry/forms/PaginaResPref.h"
 #include "dataentry/forms/PanelPrefMarco.h"
@@ -16,6 +17,7 @@ void EnchufarPaginas(TMarcoDatos& marco) {
   EnchufarPaginaProf(marco);
   EnchufarPaginaGrup(marco);
   EnchufarPaginaAula(marco);
+  EnchufarPaginaPGA(marco);
   EnchufarPaginaAsig(marco);
   EnchufarPaginaAsigProf(marco);
   EnchufarPaginaConex(marco);

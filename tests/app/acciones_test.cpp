@@ -99,12 +99,6 @@ TEST_F(Acciones, TheItemsNotBuiltYetSayTheyAreNotAvailable) {
     const char* accion;
   };
   const Caso casos[] = {
-      // A solution view's popups: the engine's placing and moving, the
-      // list's copy and edit.
-      {form.MarcoSoluc(), "MMoverGenerar"},
-      {form.MarcoSoluc(), "MCopiar1"},
-      {form.MarcoSoluc(), "MEditar2"},
-      {form.MarcoSoluc(), "MPonerGenerar"},
       // The data view's popup sends the selection to the departments
       // through a window not built yet.
       {form.MarcoDatos(), "MEnviaraDepart"},

@@ -99,7 +99,7 @@ class Comandos : public ::testing::Test {
 // Records the mode of every generation dialog shown, running nothing.
 class DialogoQueAnota : public zel::VentanaGenerarSinPantalla {
  public:
-  void mostrarModal() override { modos.push_back(zel::NombreModo(zel::ModoGenerar)); }
+  void mostrarModal() override { modos.push_back(zel::NombreModo(zel::Motor.ModoGenerar)); }
   std::vector<std::string> modos;
 };
 

@@ -338,7 +338,7 @@ TEST_F(EscuelaEjemploTest, TheSampleShowsItsSevenHoursWithItsSettingsAndWithout)
     }
   }
   ConfCeldas[0].HoraHasta = 5;
-  SalvarConfiguracion(ConfDocumento);
+  ASSERT_TRUE(SalvarConfiguracion(ConfDocumento));
   leer();
   EXPECT_EQ(ConfCeldas[0].HoraHasta, 5) << "the planner's choice stands";
   EXPECT_EQ(ConfCeldas[1].HoraHasta, 7);

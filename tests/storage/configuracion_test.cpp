@@ -229,7 +229,7 @@ TEST_F(Configuracion, WrittenSettingsReadBackUnchanged) {
   ConfCeldas[VistaAulas].TamPapel = 3;
   ConfCeldas[VistaGrupo].MargenIzq = 12.5f;
   std::strcpy(TablaHoras[5].Inicio, "10:45");
-  PesoAlter = 7;
+  Parametros.PesoAlter = 7;
   for (const char* doc : {"/a/uno.dat", "/a/dos.dat"}) {
     ArchivoDatos = doc;
     ActualizarHistoria();
