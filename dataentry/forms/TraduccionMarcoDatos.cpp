@@ -1,6 +1,7 @@
 #include "dataentry/forms/TraduccionMarcoDatos.h"
 
 #include <QTabWidget>
+#include <QVariant>
 #include <string>
 
 #include "dataentry/forms/MarcoDatos.h"
@@ -112,15 +113,19 @@ void TraducirDepartamentos(TMarcoDatos& marco) {
   Titular(marco, "DBGridProfesDepart", "NOMBRE", zel::Traducir("SProfe", "Profesor"));
 }
 
-// An option that is off hides its page. One that is on leaves the page as it
-// is: a view is built with every page shown, and the data-entry guide hides
-// the pages of the other steps while it runs.
-void OcultarPaginaSinOpcion(TMarcoDatos& marco, const char* nombre, bool opcion) {
+// An option's page follows the option when the view is built and whenever
+// the option has changed since the last pass; a pass with the option as it
+// was leaves the page alone, as the data-entry guide hides the pages of the
+// other steps while it runs.
+void PaginaSegunOpcion(TMarcoDatos& marco, const char* nombre, bool opcion) {
   QTabWidget* paginas = marco.PageControl();
   auto* pagina = marco.findChild<QWidget*>(nombre);
-  if (opcion || paginas == nullptr || pagina == nullptr) return;
+  if (paginas == nullptr || pagina == nullptr) return;
+  const QVariant anterior = pagina->property("OpcionAplicada");
+  if (anterior.isValid() && anterior.toBool() == opcion) return;
+  pagina->setProperty("OpcionAplicada", opcion);
   const int indice = paginas->indexOf(pagina);
-  if (indice >= 0) paginas->setTabVisible(indice, false);
+  if (indice >= 0) paginas->setTabVisible(indice, opcion);
 }
 
 // No new names: the subject names, teachers, groups and rooms stay as they are.
@@ -142,8 +147,8 @@ void CerrarNombresNuevos(TMarcoDatos& marco) {
 }
 
 void AplicarOpciones(TMarcoDatos& marco) {
-  OcultarPaginaSinOpcion(marco, "TabPGA", zel::UsarVistaPrGrAs != 0);
-  OcultarPaginaSinOpcion(marco, "TabAsigProf", zel::UsarProfIndet != 0);
+  PaginaSegunOpcion(marco, "TabPGA", zel::UsarVistaPrGrAs != 0);
+  PaginaSegunOpcion(marco, "TabAsigProf", zel::UsarProfIndet != 0);
   if (auto* lista = marco.findChild<QWidget*>("LBAsigProf"))
     lista->setVisible(zel::UsarProfIndet != 0);
   MostrarColumnaLineas(marco, "NCONFLEX", zel::UsarConexFlex != 0);

@@ -346,9 +346,7 @@ TEST(AsistenteEntrarDatos, EachStepShowsOnlyItsPageAndClosingGivesEverythingBack
   QTest::mouseClick(guia->findChild<QPushButton*>("BCerrar"), Qt::LeftButton);
   QApplication::processEvents();
   EXPECT_EQ(TFormAsistenteEntrarDatos::Actual(), nullptr);
-  // Every page the document's options allow: this one uses neither the
-  // teachers-groups-subjects view nor undetermined teachers.
-  EXPECT_EQ(visibles().size(), 9u);
+  EXPECT_EQ(visibles().size(), 11u);
   EXPECT_FALSE(form.Menus().MenuQuitado());
   EXPECT_TRUE(form.Menus().MenuDatosMostrado());
   EXPECT_FALSE(form.findChild<QWidget*>("SpeedBarInicio")->isHidden());

@@ -129,7 +129,9 @@ TEST_F(TraduccionMarcoDatos, TheLanguageFileAndTheOptionsDecideTitlesAndWhatShow
   // A next document with the options on shows them again.
   UsarAulaIndet = 1;
   UsarConexFlex = 1;
+  UsarProfIndet = 1;
   TraducirMarcoDatos(marco);
+  EXPECT_TRUE(paginas->isTabVisible(paginas->indexOf(marco.findChild<QWidget*>("TabAsigProf"))));
   EXPECT_EQ(Titulo(*lineas, "AULA0"), "Sala1");
   for (const char* campo : {"AULA1", "AULA4", "NCONFLEX", "NIVELCON"})
     EXPECT_TRUE(Visible(*lineas, campo)) << campo;
