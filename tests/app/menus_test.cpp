@@ -304,17 +304,11 @@ TEST_F(Menus, HintsGoToStatusPanelZeroAndButtonsSplitTheirDesignHint) {
 TEST_F(Menus, ACommandWhoseTargetIsNotBuiltYetSaysSoInStatusPanelZero) {
   TMainForm form;
   zel::ScriptedScreen pantalla;
-  const char* const pendientes[] = {"MImportarDatos0",
-                                    "MCambioIdioma0",
-                                    "MCambioTextosImpHorarios0",
-                                    "MConfigurarplantillas0",
-                                    "MNuevaSol",
-                                    "MImportarDatos",
-                                    "MExportar",
-                                    "MHorarioAsignat",
-                                    "MCambioIdioma",
-                                    "MCambioTextosImpHorarios",
-                                    "MConfigurarPlantillas"};
+  const char* const pendientes[] = {
+      "MImportarDatos0",        "MCambioIdioma0", "MCambioTextosImpHorarios0",
+      "MConfigurarplantillas0", "MImportarDatos", "MExportar",
+      "MHorarioAsignat",        "MCambioIdioma",  "MCambioTextosImpHorarios",
+      "MConfigurarPlantillas"};
   for (const char* nombre : pendientes) {
     SCOPED_TRACE(nombre);
     QAction* accion = form.findChild<QAction*>(nombre);
@@ -326,12 +320,6 @@ TEST_F(Menus, ACommandWhoseTargetIsNotBuiltYetSaysSoInStatusPanelZero) {
     EXPECT_EQ(pantalla.statusText(0),
               "Todav\xED"
               "a no disponible");
-  }
-  for (const char* nombre : {"SpeedButton5"}) {
-    SCOPED_TRACE(nombre);
-    const size_t antes = pantalla.statusTexts(0).size();
-    form.findChild<QToolButton*>(nombre)->click();
-    EXPECT_EQ(pantalla.statusTexts(0).size(), antes + 1);
   }
   EXPECT_TRUE(pantalla.messages().empty());
 
