@@ -288,7 +288,7 @@ void ComandosMarcoDatos::ReplicarLinea(ClaseReplica clase) {
 // ---- filter and find --------------------------------------------------------------
 
 void ComandosMarcoDatos::FiltrarAsig() {
-  zel::PaginaAsig* pagina = PaginaAsigDe(marco_);
+  TPaginaAsig* pagina = PaginaAsigDe(marco_);
   if (pagina == nullptr || marco_.RejillaActual != &pagina->DBGridAsig()) return;
   zel::FilterDialog& dialogo = pagina->wwFilterDialogAsig();
   dialogo.setWindowTitle(

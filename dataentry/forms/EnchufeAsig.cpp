@@ -11,12 +11,12 @@
 
 using zel::PaginaMarco;
 
-zel::PaginaAsig* PaginaAsigDe(const TMarcoDatos& marco) {
-  return qobject_cast<zel::PaginaAsig*>(marco.Pagina(PaginaMarco::Asig));
+TPaginaAsig* PaginaAsigDe(const TMarcoDatos& marco) {
+  return qobject_cast<TPaginaAsig*>(marco.Pagina(PaginaMarco::Asig));
 }
 
 void EnchufarPaginaAsig(TMarcoDatos& marco) {
-  auto* pagina = new zel::PaginaAsig(RejillasDe(marco));
+  auto* pagina = new TPaginaAsig(RejillasDe(marco));
   marco.EnchufarPagina(PaginaMarco::Asig, pagina);
   zel::Grid& rejilla = pagina->DBGridAsig();
   rejilla.setContextMenuPolicy(Qt::CustomContextMenu);
@@ -30,7 +30,7 @@ void EnchufarPaginaAsig(TMarcoDatos& marco) {
   // Filtro items are off (they are whenever a filter is in force).
   pagina->onFiltro = [&marco] { zel::EjecutarComandoDe(&marco, "FiltrarAsig"); };
   FijarSaltoError("ASIG", [](TMarcoDatos& m, int linea, int item) {
-    if (zel::PaginaAsig* asig = PaginaAsigDe(m))
+    if (TPaginaAsig* asig = PaginaAsigDe(m))
       asig->SaltoError(linea, m.PaginaActual() != PaginaMarco::Asig, item);
   });
 }

@@ -7,11 +7,9 @@
 
 class TMarcoDatos;
 
-namespace zel {
-class PaginaAsig;
-}
+class TPaginaAsig;
 
 void EnchufarPaginaAsig(TMarcoDatos& marco);
 
 // The frame's assignment page, or null while its tab holds a placeholder.
-zel::PaginaAsig* PaginaAsigDe(const TMarcoDatos& marco);
+TPaginaAsig* PaginaAsigDe(const TMarcoDatos& marco);

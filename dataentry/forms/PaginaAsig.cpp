@@ -50,8 +50,13 @@ bool Dentro(const QWidget* contenedor, const QWidget* w) {
 }
 
 }  // namespace
+}  // namespace zel
 
-PaginaAsig::PaginaAsig(MarcoRejillas& marco, QWidget* parent)
+// The page is one of the data view's, outside the core's namespace; its
+// body speaks the core's names.
+using namespace zel;
+
+TPaginaAsig::TPaginaAsig(MarcoRejillas& marco, QWidget* parent)
     : PaginaEnchufada(parent), marco_(marco), fuente_(DataMod->TablaAsig) {
   setObjectName("TabAsig");
   fuente_.setObjectName("DataSourceAsig");
@@ -90,7 +95,7 @@ PaginaAsig::PaginaAsig(MarcoRejillas& marco, QWidget* parent)
       });
 }
 
-PaginaAsig::~PaginaAsig() {
+TPaginaAsig::~TPaginaAsig() {
   // The grid and the dialog use the data source, which goes with the page's
   // members, before the children.
   disconnect(enfoque_);
@@ -99,7 +104,7 @@ PaginaAsig::~PaginaAsig() {
   delete rejilla_;
 }
 
-QComboBox* PaginaAsig::Caja(const char* nombre, const char* etiqueta, const char* nombreEtiqueta) {
+QComboBox* TPaginaAsig::Caja(const char* nombre, const char* etiqueta, const char* nombreEtiqueta) {
   auto* texto = new QLabel(Pantalla(etiqueta), barra_);
   texto->setObjectName(nombreEtiqueta);
   auto* caja = new QComboBox(barra_);
@@ -116,7 +121,7 @@ QComboBox* PaginaAsig::Caja(const char* nombre, const char* etiqueta, const char
   return caja;
 }
 
-void PaginaAsig::ConstruirBarra() {
+void TPaginaAsig::ConstruirBarra() {
   barra_ = new QFrame(this);
   barra_->setObjectName("Draw3D8");
   barra_->setAutoFillBackground(true);
@@ -138,7 +143,7 @@ void PaginaAsig::ConstruirBarra() {
 
 // ---- page shown ------------------------------------------------------------
 
-void PaginaAsig::TabAsigShow() {
+void TPaginaAsig::TabAsigShow() {
   if (marco_.RejillaActual() == rejilla_) return;
   TDataMod& m = *DataMod;
   m.TablaAsigEstruct.Cerrar();
@@ -175,12 +180,12 @@ void PaginaAsig::TabAsigShow() {
 
 // The grid takes the table's new rows at once, so that the editor opened on
 // EDIFICIO is not released by a later rebuild of the rows.
-void PaginaAsig::IrAEdificio() {
+void TPaginaAsig::IrAEdificio() {
   rejilla_->dataModel().refresh();
   rejilla_->SetCurrentField("EDIFICIO");
 }
 
-void PaginaAsig::RellenarCajas() {
+void TPaginaAsig::RellenarCajas() {
   rellenando_ = true;
   TDataMod& m = *DataMod;
   const std::pair<QComboBox*, TablaDatos*> cajas[] = {{cbAsig_, &m.TablaNomAsgList},
@@ -207,7 +212,7 @@ void PaginaAsig::RellenarCajas() {
   rellenando_ = false;
 }
 
-void PaginaAsig::TrasCambio() {
+void TPaginaAsig::TrasCambio() {
   if (ErroresEnAsig) {
     marco_.HabilitarComando(ComandoDatos::Filtro, false);
     barra_->hide();
@@ -223,17 +228,17 @@ void PaginaAsig::TrasCambio() {
     PonerTitulosOrden(*rejilla_, CampoOrden(PaginaMarco::Asig));
 }
 
-void PaginaAsig::Salir() {
+void TPaginaAsig::Salir() {
   if (DataMod->TablaAsig.isOpen()) GrabarPendiente(DataMod->TablaAsig);
 }
 
 // ---- focus -----------------------------------------------------------------
 
-bool PaginaAsig::FiltradaPorCajas() const {
+bool TPaginaAsig::FiltradaPorCajas() const {
   return DataMod->TablaAsig.filtered() && !zel::ConstruirFiltroAsig(Filtros()).empty();
 }
 
-void PaginaAsig::DBGridAsigEnter() {
+void TPaginaAsig::DBGridAsigEnter() {
   rejilla_->SetCurrentField("EDIFICIO");
   if (ErroresEnAsig) {
     barra_->hide();
@@ -251,20 +256,20 @@ void PaginaAsig::DBGridAsigEnter() {
   marco_.HabilitarComando(ComandoDatos::Buscar, true);
 }
 
-void PaginaAsig::DBGridAsigExit() {
+void TPaginaAsig::DBGridAsigExit() {
   marco_.HabilitarComando(ComandoDatos::Filtro, false);
   marco_.HabilitarComando(ComandoDatos::ReplicarLinea, false);
 }
 
 // ---- edits -----------------------------------------------------------------
 
-void PaginaAsig::DataSourceAsigDataChange() { DatosLineaCambiados(marco_, DataMod->TablaAsig); }
+void TPaginaAsig::DataSourceAsigDataChange() { DatosLineaCambiados(marco_, DataMod->TablaAsig); }
 
-void PaginaAsig::DBGridAsigCellChanged() { CeldaLineaCambiada(marco_, DataMod->TablaAsig, true); }
+void TPaginaAsig::DBGridAsigCellChanged() { CeldaLineaCambiada(marco_, DataMod->TablaAsig, true); }
 
 // ---- filters ---------------------------------------------------------------
 
-FiltrosAsig PaginaAsig::Filtros() const {
+FiltrosAsig TPaginaAsig::Filtros() const {
   FiltrosAsig filtros;
   filtros.asignatura = Texto(cbAsig_);
   filtros.profesor = Texto(cbProf_);
@@ -274,7 +279,7 @@ FiltrosAsig PaginaAsig::Filtros() const {
   return filtros;
 }
 
-void PaginaAsig::CBFiltroChange() {
+void TPaginaAsig::CBFiltroChange() {
   marco_.GrabarPaginaActual();
   if (ErroresEnAsig) return;
   ConstruirFiltroAsig();
@@ -285,7 +290,7 @@ void PaginaAsig::CBFiltroChange() {
   if (DataMod->TablaAsig.filtered()) marco_.HabilitarComando(ComandoDatos::Filtro, false);
 }
 
-void PaginaAsig::ConstruirFiltroAsig() {
+void TPaginaAsig::ConstruirFiltroAsig() {
   dbf::Cursor* tabla = Marco().TablaActual;
   if (tabla == nullptr) return;
   const std::string expresion = zel::ConstruirFiltroAsig(Filtros());
@@ -300,7 +305,7 @@ void PaginaAsig::ConstruirFiltroAsig() {
   if (tabla->setFilter(expresion)) tabla->setFiltered(true);
 }
 
-void PaginaAsig::QuitarFiltroAsig() {
+void TPaginaAsig::QuitarFiltroAsig() {
   rellenando_ = true;
   for (QComboBox* caja : {cbAsig_, cbGrup_, cbProf_, cbAula_, cbConex_}) caja->setEditText({});
   rellenando_ = false;
@@ -309,15 +314,15 @@ void PaginaAsig::QuitarFiltroAsig() {
   if (DataMod->TablaAsig.isOpen()) DataMod->TablaAsig.setFiltered(false);
 }
 
-std::string PaginaAsig::OrdenPaginaAsig() const { return CampoOrden(PaginaMarco::Asig); }
+std::string TPaginaAsig::OrdenPaginaAsig() const { return CampoOrden(PaginaMarco::Asig); }
 
-bool PaginaAsig::PaginaActualEsAsig() const { return marco_.PaginaActual() == PaginaMarco::Asig; }
+bool TPaginaAsig::PaginaActualEsAsig() const { return marco_.PaginaActual() == PaginaMarco::Asig; }
 
-void PaginaAsig::PaginaActualAAsig() { marco_.MostrarPagina(PaginaMarco::Asig); }
+void TPaginaAsig::PaginaActualAAsig() { marco_.MostrarPagina(PaginaMarco::Asig); }
 
 // ---- errors list -------------------------------------------------------------
 
-void PaginaAsig::SaltoError(int linea, bool otraPagina, int item) {
+void TPaginaAsig::SaltoError(int linea, bool otraPagina, int item) {
   TablaDatos& tabla = DataMod->TablaAsig;
   if (otraPagina) {
     dialogoFiltro_->ClearAll();
@@ -344,5 +349,3 @@ void PaginaAsig::SaltoError(int linea, bool otraPagina, int item) {
     rejilla_->SetCurrentField(CampoDeErrorAsig(item));
   if (tabla.controlsDisabled()) tabla.enableControls();
 }
-
-}  // namespace zel

@@ -31,16 +31,16 @@ class QFrame;
 class QLabel;
 
 namespace zel {
-
 class EditoresLinea;
 class FilterDialog;
 class Grid;
+}  // namespace zel
 
-class PaginaAsig : public PaginaEnchufada {
+class TPaginaAsig : public PaginaEnchufada {
   Q_OBJECT
  public:
-  explicit PaginaAsig(MarcoRejillas& marco, QWidget* parent = nullptr);
-  ~PaginaAsig() override;
+  explicit TPaginaAsig(zel::MarcoRejillas& marco, QWidget* parent = nullptr);
+  ~TPaginaAsig() override;
 
   // ---- as a page of the data view ----
   void Mostrar() override { TabAsigShow(); }
@@ -50,14 +50,14 @@ class PaginaAsig : public PaginaEnchufada {
   void TrasCambio() override;
   // Pending edits are posted when the focus leaves the page.
   void Salir() override;
-  Grid* Rejilla() const override { return rejilla_; }
+  zel::Grid* Rejilla() const override { return rejilla_; }
 
-  Grid& DBGridAsig() const { return *rejilla_; }
-  DataSource& DataSourceAsig() { return fuente_; }
-  FilterDialog& wwFilterDialogAsig() const { return *dialogoFiltro_; }
+  zel::Grid& DBGridAsig() const { return *rejilla_; }
+  zel::DataSource& DataSourceAsig() { return fuente_; }
+  zel::FilterDialog& wwFilterDialogAsig() const { return *dialogoFiltro_; }
   QAbstractButton* DBGridAsigIButton() const { return botonIndicador_; }
   QFrame* Draw3D8() const { return barra_; }
-  EditoresLinea& Editores() const { return *editores_; }
+  zel::EditoresLinea& Editores() const { return *editores_; }
 
   // ---- handlers ----
   void TabAsigShow();
@@ -72,7 +72,7 @@ class PaginaAsig : public PaginaEnchufada {
   void ConstruirFiltroAsig();
 
   // ---- the page's side of the data view's services ----
-  FiltrosAsig Filtros() const;
+  zel::FiltrosAsig Filtros() const;
   // Empties the boxes, hides the filter bar, clears the filter dialog's
   // criteria and switches the table's filter off.
   void QuitarFiltroAsig();
@@ -99,17 +99,15 @@ class PaginaAsig : public PaginaEnchufada {
   bool FiltradaPorCajas() const;
   QComboBox* Caja(const char* nombre, const char* etiqueta, const char* nombreEtiqueta);
 
-  MarcoRejillas& marco_;
-  DataSource fuente_;
-  Grid* rejilla_;
+  zel::MarcoRejillas& marco_;
+  zel::DataSource fuente_;
+  zel::Grid* rejilla_;
   QAbstractButton* botonIndicador_ = nullptr;
-  FilterDialog* dialogoFiltro_;
-  EditoresLinea* editores_;
+  zel::FilterDialog* dialogoFiltro_;
+  zel::EditoresLinea* editores_;
   QFrame* barra_ = nullptr;
   QComboBox *cbAsig_ = nullptr, *cbGrup_ = nullptr, *cbProf_ = nullptr, *cbAula_ = nullptr,
             *cbConex_ = nullptr;
   bool rellenando_ = false;
   QMetaObject::Connection enfoque_;
 };
-
-}  // namespace zel

@@ -34,12 +34,12 @@ void ServiciosMarcoDatos::MostrarPaginaAsigProf() {
 PaginaMarco ServiciosMarcoDatos::PaginaActiva() const { return marco_.PaginaActual(); }
 
 zel::FiltrosAsig ServiciosMarcoDatos::Filtros() const {
-  const zel::PaginaAsig* asig = PaginaAsigDe(marco_);
+  const TPaginaAsig* asig = PaginaAsigDe(marco_);
   return asig != nullptr ? asig->Filtros() : zel::FiltrosAsig{};
 }
 
 void ServiciosMarcoDatos::QuitarFiltroAsig() {
-  if (zel::PaginaAsig* asig = PaginaAsigDe(marco_)) asig->QuitarFiltroAsig();
+  if (TPaginaAsig* asig = PaginaAsigDe(marco_)) asig->QuitarFiltroAsig();
 }
 
 std::string ServiciosMarcoDatos::OrdenPaginaAsig() const {

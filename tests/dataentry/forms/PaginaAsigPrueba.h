@@ -44,7 +44,7 @@ class MarcoDePrueba : public MarcoRejillas {
   }
 
   std::map<ComandoDatos, bool> comandos;
-  PaginaAsig* paginaAsig = nullptr;
+  TPaginaAsig* paginaAsig = nullptr;
 };
 
 class DatosDePagina : public DatosSinVentana {
@@ -63,7 +63,7 @@ class DatosDePagina : public DatosSinVentana {
                                                              : PaginaMarco::NomAsg;
   }
 
-  PaginaAsig* pagina = nullptr;
+  TPaginaAsig* pagina = nullptr;
 };
 
 class PaginaAsigPrueba : public MarcoPrueba {
@@ -96,7 +96,7 @@ class PaginaAsigPrueba : public MarcoPrueba {
     UsarAulaIndet = 1;
     CrearMarcoDatos(0);
     anterior_ = FijarServiciosDatos(&datos_);
-    pagina_ = std::make_unique<PaginaAsig>(marco_);
+    pagina_ = std::make_unique<TPaginaAsig>(marco_);
     marco_.paginaAsig = pagina_.get();
     datos_.pagina = pagina_.get();
     pagina_->resize(1300, 400);
@@ -174,7 +174,7 @@ class PaginaAsigPrueba : public MarcoPrueba {
   std::unique_ptr<ConstructorEscuela> escuela_;
   MarcoDePrueba marco_;
   DatosDePagina datos_;
-  std::unique_ptr<PaginaAsig> pagina_;
+  std::unique_ptr<TPaginaAsig> pagina_;
   ServiciosDatos* anterior_ = nullptr;
 };
 

@@ -85,7 +85,7 @@ class ComandosMarcoDatosTest : public prueba::MarcoDatosPrueba {
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
   }
   TMarcoDatos& Marco() { return *marco_; }
-  PaginaAsig& Pagina() { return *PaginaAsigDe(*marco_); }
+  TPaginaAsig& Pagina() { return *PaginaAsigDe(*marco_); }
   Grid& Rejilla() { return Pagina().DBGridAsig(); }
   TablaDatos& Asig() { return M().TablaAsig; }
   QAction* Popup(const char* nombre) { return marco_->PopupMenu1()->findChild<QAction*>(nombre); }

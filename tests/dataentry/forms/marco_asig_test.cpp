@@ -43,7 +43,7 @@ TEST_F(MarcoAsigTest, ThePageLivesInItsTabAndAnswersForTheDataView) {
   ConstructorEscuela e;
   Escuela(e);
   TMarcoDatos& marco = Crear();
-  PaginaAsig* pagina = PaginaAsigDe(marco);
+  TPaginaAsig* pagina = PaginaAsigDe(marco);
   ASSERT_NE(pagina, nullptr);
   marco.CambiarPagina(PaginaMarco::Asig);
   Procesar();
@@ -68,7 +68,7 @@ TEST_F(MarcoAsigTest, TheErrorJumpClearsTheFilterAndLandsOnTheRowInThePagesOrder
   ConstructorEscuela e;
   Escuela(e);
   TMarcoDatos& marco = Crear();
-  PaginaAsig* pagina = PaginaAsigDe(marco);
+  TPaginaAsig* pagina = PaginaAsigDe(marco);
   marco.CambiarPagina(PaginaMarco::Asig);
   Procesar();
   pagina->wwFilterDialogAsig().Criteria().set([] {
