@@ -3,6 +3,7 @@
 #include "dataentry/forms/EnchufeAsig.h"
 #include "dataentry/forms/PaginaAsigProf.h"
 #include "dataentry/forms/PaginaAula.h"
+#include "dataentry/forms/PaginaDepart.h"
 #include "dataentry/forms/PaginaGrup.h"
 #include "dataentry/forms/PaginaNomAsg.h"
 #include "dataentry/forms/PaginaProf.h"
@@ -17,6 +18,7 @@ void EnchufarPaginas(TMarcoDatos& marco) {
   EnchufarPaginaAula(marco);
   EnchufarPaginaAsig(marco);
   EnchufarPaginaAsigProf(marco);
+  EnchufarPaginaDepart(marco);
   EnchufarPaginaResPref(marco);
   RegistrarComandosPref(marco);
 }
