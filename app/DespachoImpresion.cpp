@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "model/TablaComandos.h"
+#include "platform/core/Seam.h"
 
 namespace zel {
 
@@ -115,18 +116,14 @@ std::unique_ptr<InformeImpresion> FabricaInformes::Crear(Informe informe, QWidge
 namespace {
 
 FabricaInformes fabricaPorDefecto;
-FabricaInformes* fabricaInstalada = nullptr;
+Seam<FabricaInformes> fabricaInstalada{fabricaPorDefecto};
 
 }  // namespace
 
-FabricaInformes& fabricaInformes() {
-  return fabricaInstalada != nullptr ? *fabricaInstalada : fabricaPorDefecto;
-}
+FabricaInformes& fabricaInformes() { return fabricaInstalada.get(); }
 
 FabricaInformes* FijarFabricaInformes(FabricaInformes* fabrica) {
-  FabricaInformes* anterior = fabricaInstalada;
-  fabricaInstalada = fabrica;
-  return anterior;
+  return fabricaInstalada.set(fabrica);
 }
 
 }  // namespace zel

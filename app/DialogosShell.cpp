@@ -3,6 +3,7 @@
 #include "generation/forms/FormParaGen.h"
 #include "model/TablaComandos.h"
 #include "platform/core/Screen.h"
+#include "platform/core/Seam.h"
 #include "platform/widgets/TraducirForm.h"
 
 namespace zel {
@@ -33,41 +34,30 @@ int FundirNoDisponible(QWidget*) {
   return 0;
 }
 
-FabricaParaGen fabricaParaGen = nullptr;
-DialogoAsistenteGenerar asistenteGenerar = nullptr;
-DialogoFundirHorarios fundirHorarios = nullptr;
-
-template <typename T>
-T Instala(T& actual, T nuevo) {
-  T anterior = actual;
-  actual = nuevo;
-  return anterior;
-}
+Seam<std::unique_ptr<DialogoModal>(QWidget*)> fabricaParaGen{ParaGenPorDefecto};
+Seam<void(QWidget*, int)> asistenteGenerar{AsistenteGenerarNoDisponible};
+Seam<int(QWidget*)> fundirHorarios{FundirNoDisponible};
 
 }  // namespace
 
-FabricaParaGen FijarFabricaParaGen(FabricaParaGen fabrica) {
-  return Instala(fabricaParaGen, fabrica);
-}
+FabricaParaGen FijarFabricaParaGen(FabricaParaGen fabrica) { return fabricaParaGen.set(fabrica); }
 
 std::unique_ptr<DialogoModal> CrearDialogoParaGen(QWidget* principal) {
-  return (fabricaParaGen != nullptr ? fabricaParaGen : ParaGenPorDefecto)(principal);
+  return fabricaParaGen.get()(principal);
 }
 
 DialogoAsistenteGenerar FijarDialogoAsistenteGenerar(DialogoAsistenteGenerar dialogo) {
-  return Instala(asistenteGenerar, dialogo);
+  return asistenteGenerar.set(dialogo);
 }
 
 void MostrarAsistenteGenerar(QWidget* principal, int tag) {
-  (asistenteGenerar != nullptr ? asistenteGenerar : AsistenteGenerarNoDisponible)(principal, tag);
+  asistenteGenerar.get()(principal, tag);
 }
 
 DialogoFundirHorarios FijarDialogoFundirHorarios(DialogoFundirHorarios dialogo) {
-  return Instala(fundirHorarios, dialogo);
+  return fundirHorarios.set(dialogo);
 }
 
-int MostrarAsistenteFundirHorarios(QWidget* principal) {
-  return (fundirHorarios != nullptr ? fundirHorarios : FundirNoDisponible)(principal);
-}
+int MostrarAsistenteFundirHorarios(QWidget* principal) { return fundirHorarios.get()(principal); }
 
 }  // namespace zel

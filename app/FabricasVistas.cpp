@@ -1,35 +1,34 @@
 #include "app/FabricasVistas.h"
 
+#include "platform/core/Seam.h"
+
 namespace zel {
 
 namespace {
 
-FabricaMarcoDatos fabricaDatos = nullptr;
-FabricaMarcoSoluc fabricaSoluc = nullptr;
+// Without a factory the main window simply has no such view.
+QWidget* SinMarcoDatos(QWidget* /*principal*/, int /*modo*/) { return nullptr; }
+QWidget* SinMarcoSoluc(QWidget* /*principal*/, int /*ranura*/) { return nullptr; }
 
-template <typename T>
-T Instala(T& actual, T nueva) {
-  T anterior = actual;
-  actual = nueva;
-  return anterior;
-}
+Seam<QWidget*(QWidget*, int)> fabricaDatos{SinMarcoDatos};
+Seam<QWidget*(QWidget*, int)> fabricaSoluc{SinMarcoSoluc};
 
 }  // namespace
 
 FabricaMarcoDatos FijarFabricaMarcoDatos(FabricaMarcoDatos fabrica) {
-  return Instala(fabricaDatos, fabrica);
+  return fabricaDatos.set(fabrica);
 }
 
 QWidget* CrearMarcoDatos(QWidget* principal, int modo) {
-  return fabricaDatos != nullptr ? fabricaDatos(principal, modo) : nullptr;
+  return fabricaDatos.get()(principal, modo);
 }
 
 FabricaMarcoSoluc FijarFabricaMarcoSoluc(FabricaMarcoSoluc fabrica) {
-  return Instala(fabricaSoluc, fabrica);
+  return fabricaSoluc.set(fabrica);
 }
 
 QWidget* CrearMarcoSoluc(QWidget* principal, int ranura) {
-  return fabricaSoluc != nullptr ? fabricaSoluc(principal, ranura) : nullptr;
+  return fabricaSoluc.get()(principal, ranura);
 }
 
 }  // namespace zel

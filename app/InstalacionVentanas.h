@@ -17,7 +17,9 @@
 #include <QMainWindow>
 #include <memory>
 
+#include "app/DialogosShell.h"
 #include "app/FabricasVistas.h"
+#include "app/FormAsistenteGenerar.h"
 #include "generation/forms/FormParaGen.h"
 #include "generation/forms/FormVerCambios.h"
 #include "model/Seams.h"
@@ -31,6 +33,7 @@
 #include "solutions/forms/ServiciosSolucQt.h"
 #include "storage/ComandosDocumento.h"
 #include "storage/Configuracion.h"
+#include "storage/ListaCosturas.h"
 
 namespace zel {
 
@@ -66,25 +69,31 @@ class InstalacionVentanas {
   InstalacionVentanas& operator=(const InstalacionVentanas&) = delete;
 
   QtScreen& pantalla() { return pantalla_; }
+  // The seams of the core's list this object has installed or left in force
+  // on purpose (storage/ListaCosturas.h).
+  const CosturasInstaladas& costuras() const { return costuras_; }
 
  private:
+  CosturasInstaladas costuras_;
   QtScreen pantalla_;
-  Instalacion<Screen, setScreen> pantallaInstalada_;
+  Instalada<Costura::Pantalla> pantallaInstalada_;
   QtFileChooser elector_;
-  Instalacion<FileChooser, setFileChooser> electorInstalado_{&elector_};
-  Instalacion<int(), FijarDialogoParametrosGenerales> parametrosInstalados_{
-      &DialogoParametrosGeneralesQt};
+  Instalada<Costura::ElectorArchivos> electorInstalado_{&elector_, &costuras_};
+  Instalada<Costura::DialogoParametrosGenerales> parametrosInstalados_{
+      &DialogoParametrosGeneralesQt, &costuras_};
+  Instalacion<void(QWidget*, int), FijarDialogoAsistenteGenerar> asistenteGenerarInstalado_{
+      &MostrarFormAsistenteGenerar};
   VentanaCambiosQt cambios_;
-  Instalacion<VentanaCambios, FijarVentanaCambios> cambiosInstalado_{&cambios_};
+  Instalada<Costura::VentanaCambios> cambiosInstalado_{&cambios_, &costuras_};
   std::unique_ptr<ServiciosAlmacen> almacen_;
-  Instalacion<ServiciosShell, FijarServiciosShell> shellInstalado_;
-  Instalacion<VentanaConfiguracion, FijarVentanaConfiguracion> configuracionInstalada_;
+  Instalada<Costura::ServiciosShell> shellInstalado_;
+  Instalada<Costura::VentanaConfiguracion> configuracionInstalada_;
   Instalacion<std::string(), FijarRutaArchivoIdioma> idiomaInstalado_;
   // The solution views: their factory (unless one is installed already, as
   // a test of the main window does) and their services to the model.
   FabricaSolucPropia fabricaSoluc_;
   ServiciosSolucQt soluc_;
-  Instalacion<ServiciosSoluc, FijarServiciosSoluc> solucInstalado_{&soluc_};
+  Instalada<Costura::ServiciosSoluc> solucInstalado_{&soluc_, &costuras_};
   // Hand editing in the views: drag and drop, popup commands, the session
   // panel and the room-choice dialog.
   EdicionQt edicion_;

@@ -18,6 +18,8 @@
 #include "model/Traduccion.h"
 #include "platform/core/IniFile.h"
 #include "platform/core/SafeFormat.h"
+#include "platform/core/Seam.h"
+#include "platform/core/TextosFallo.h"
 #include "platform/widgets/TraducirForm.h"
 #include "storage/ComandosDocumento.h"
 #include "storage/Documento.h"
@@ -30,17 +32,20 @@ TMainForm* MainForm = nullptr;
 
 namespace {
 
-TMainForm::FuncionReserva reservaInstalada = nullptr;
+zel::Seam<int()> reservaInstalada{zel::ReservaMemoria};
 
 // Collapsed panels at start: the information panel's minimum width applies.
 constexpr int kPanelPlegado = 5;
 
+// The file and table layers' failures in the language of the language file.
+std::string TraducirFallo(const char* clave, const char* espanol) {
+  return zel::Traducir(clave, espanol);
+}
+
 }  // namespace
 
 TMainForm::FuncionReserva TMainForm::FijarReservaMemoria(FuncionReserva reserva) {
-  const FuncionReserva anterior = reservaInstalada;
-  reservaInstalada = reserva;
-  return anterior;
+  return reservaInstalada.set(reserva);
 }
 
 TMainForm::TMainForm(zel::TDataMod* datos, QWidget* parent)
@@ -84,6 +89,7 @@ void TMainForm::FormCreate() {
   iniIdioma_ = std::make_unique<zel::IniFile>(zel::RutaIdioma());
   iniIdiomaAnterior_ = zel::IniIdioma;
   zel::IniIdioma = iniIdioma_.get();
+  traductorFallosAnterior_ = zel::FijarTraductorFallos(&TraducirFallo);
 }
 
 void TMainForm::ReservarModelo() {
@@ -92,11 +98,9 @@ void TMainForm::ReservarModelo() {
   marcoSoluc_ = nullptr;
   for (auto& panel : panelesLaterales_) panel = nullptr;
   marcoSolucAbierto_.fill(0);
-  const FuncionReserva reserva =
-      reservaInstalada != nullptr ? reservaInstalada : zel::ReservaMemoria;
   // Without the model's arrays nothing of the program can run: the planner
   // is told, and the program ends without showing the window (main).
-  if (reserva() == 0) {
+  if (reservaInstalada.get()() == 0) {
     zel::MensajeMemoriaInsuficiente("EN RESERVAMEMORIA");
     return;
   }
@@ -126,8 +130,9 @@ TMainForm::~TMainForm() {
 void TMainForm::FormDestroy() {
   reloj_.reset();
   // A window that never held the model writes no settings over the file.
-  if (preparada_) zel::SalvarConfiguracion(zel::ConfGlobal);
+  if (preparada_) zel::SalvarConfiguracionAvisando(zel::ConfGlobal);
   zel::LiberaMemoria();
+  zel::FijarTraductorFallos(traductorFallosAnterior_);
   zel::IniIdioma = iniIdiomaAnterior_;
   iniIdioma_.reset();
 }

@@ -72,8 +72,15 @@ class TMainForm : public QMainWindow, public zel::ServiciosShell, public zel::Ve
   void ActualizarTitulo() override;
   // Empties the errors table in force and clears HayErrores.
   void ReiniciarErrores() override;
+  // The data view's error pane opened while errors stand (hidden otherwise)
+  // and repainted, at once: a generation refused for its data shows why.
+  void AjustarPaneles() override;
   void MarcarReorganizarAutomatico(bool marcado) override;
   bool AsistenteActivo() const override { return asistenteActivo_ != 0; }
+  // The level and box of the generation wizard while it shows; hiding it
+  // once the generation dialog has taken them.
+  zel::EleccionAsistente NivelAsistenteGenerar() const override;
+  void OcultarAsistente() override;
   void MSalvarDatosClick() override;
   // Hides the data view's find-and-replace window (when the data view has one).
   void OcultarBuscarMarcoDatos();
@@ -205,6 +212,7 @@ class TMainForm : public QMainWindow, public zel::ServiciosShell, public zel::Ve
   QTimer temporizadorIdle_;
   std::unique_ptr<zel::IniFile> iniIdioma_;
   zel::IniFile* iniIdiomaAnterior_ = nullptr;
+  std::string (*traductorFallosAnterior_)(const char*, const char*) = nullptr;
 };
 
 // The one main window while it exists.

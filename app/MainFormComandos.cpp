@@ -11,6 +11,10 @@
 #include <QTabWidget>
 
 #include "app/DialogosShell.h"
+#include "app/FormAcercade.h"
+#include "app/FormAsistenteEntrarDatos.h"
+#include "app/FormAsistenteGenerar.h"
+#include "app/FormPrefAsist.h"
 #include "app/MainForm.h"
 #include "app/MenusPrincipales.h"
 #include "generation/Generar.h"
@@ -133,6 +137,12 @@ void TMainForm::RegistrarComandos() {
   registrar("MAsistenteCombinarHorarios1", [this] { MAsistenteCombinarHorarios1Click(); });
   registrar("MAsistenteCombinarHorarios2", [this] { MAsistenteCombinarHorarios2Click(); });
   registrar("MParametrosGenerales", [this] { MParametrosGeneralesClick(); });
+  registrar("AbrirAsistenteEntrarDatos", [this] {
+    // The guide leads through the data view's pages: none without one.
+    if (MarcoDatos() != nullptr) TFormAsistenteEntrarDatos::Abrir(*this);
+  });
+  registrar("AbrirAsistentePref", [this] { AbrirAsistentePref(this); });
+  registrar("MAcercaDe", [this] { MostrarAcercaDe(this); });
   // The solution views' popup items of the wizard run these names.
   for (const char* nombre : {"MAsistenteGenerar", "MAsistentePonerGenerar",
                              "MAsistenteMoverGenerar", "MAsistenteMoverGenerar2"})
@@ -191,7 +201,7 @@ void TMainForm::ConfigurarceldaClick() {
   if (marcoSoluc_.isNull()) return;
   if (!zel::EjecutarComandoDe(marcoSoluc_, "ConfigurarCelda")) return;
   if (zel::HayComando("AplicarFuente")) zel::EjecutarComando("AplicarFuente");
-  zel::SalvarConfiguracion(zel::ConfDocumento);
+  zel::SalvarConfiguracionAvisando(zel::ConfDocumento);
 }
 
 void TMainForm::SpeedButtonCopiaClipClick() {
@@ -233,6 +243,15 @@ void TMainForm::MAsistenteGenerarClick(const QString& emisor) {
   asistenteActivo_ = 1;
   zel::MostrarAsistenteGenerar(this, tag);
   asistenteActivo_ = 0;
+}
+
+zel::EleccionAsistente TMainForm::NivelAsistenteGenerar() const {
+  const TFormAsistenteGenerar* asistente = TFormAsistenteGenerar::Actual();
+  return asistente != nullptr ? asistente->Eleccion() : zel::EleccionAsistente{};
+}
+
+void TMainForm::OcultarAsistente() {
+  if (TFormAsistenteGenerar* asistente = TFormAsistenteGenerar::Actual()) asistente->hide();
 }
 
 void TMainForm::MAsistenteEntrarDatos1Click() {

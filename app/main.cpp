@@ -3,11 +3,11 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
-#include <cstdlib>
 
-#include "app/MainForm.h"
+#include "app/ArranquePrograma.h"
 #include "model/Carpetas.h"
-#include "storage/ModuloDatos.h"
+#include "model/Seams.h"
+#include "platform/widgets/QtScreen.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -23,10 +23,11 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Zelterra. Generador de horarios ");
   // The program folder is the folder the program starts in, recorded once.
   zel::FijarDirPrograma(QDir::currentPath().toStdString());
-
-  zel::TDataMod dataMod;
-  TMainForm mainForm(&dataMod);
-  if (!mainForm.preparada()) return EXIT_FAILURE;
-  mainForm.show();
-  return app.exec();
+  // Messages before the main window exists (the program folder in use) go to
+  // the screen too; the main window installs its own for its life.
+  zel::QtScreen pantalla;
+  zel::Instalacion<zel::Screen, zel::setScreen> pantallaInstalada(&pantalla);
+  QStringList argumentos = QApplication::arguments();
+  argumentos.removeFirst();
+  return EjecutarPrograma(argumentos);
 }

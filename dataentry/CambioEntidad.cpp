@@ -3,18 +3,28 @@
 #include "dataentry/NucleoMarco.h"
 #include "dataentry/PuenteComun.h"
 #include "dataentry/PuenteEntidades.h"
+#include "dataentry/RevisionAbreviatura.h"
 #include "model/Claves.h"
 #include "model/HorasClase.h"
 #include "model/Modelo.h"
 #include "model/Seams.h"
 #include "platform/core/SafeFormat.h"
 #include "storage/ModuloDatos.h"
+#include "storage/Reinicio.h"
 
 namespace zel {
 
 int UltimoRegProf = -1;
 int UltimoRegGrup = -1;
 int UltimoRegAula = -1;
+
+namespace {
+
+// The program's one reset forgets the last records synchronised.
+void OlvidarUltimosRegistros() { UltimoRegProf = UltimoRegGrup = UltimoRegAula = -1; }
+[[maybe_unused]] const bool kReinicioRegistrado = RegistrarReinicio(&OlvidarUltimosRegistros);
+
+}  // namespace
 
 PaginaMarco PaginaDe(ClaseEntidad clase) {
   switch (clase) {
@@ -174,6 +184,10 @@ CambioFila CambioFilaEntidad(ClaseEntidad clase) {
   if (Marco().TablaMaestra != &tabla || !tabla.isOpen()) return cambio;
   if (tabla.state() == dbf::CursorState::Insert) return cambio;  // the new-record event's
   cambio.atendido = true;
+  // Before the sub-grid follows the row's abbreviation: a refused one is
+  // put back first.
+  if (!tabla.isEmpty() && tabla.modified())
+    cambio.borrarFila = RevisarAbrevEntidad(clase, tabla) == RevisionAbrev::Borrar;
   FiltrarSubRejilla(clase);
   if (DataMod->Sincronizando == 1) return cambio;
   const bool conFilas = !tabla.isEmpty();

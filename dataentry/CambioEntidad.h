@@ -12,7 +12,8 @@
 // current abbreviation and numbered from 1, moves the active solution view to
 // the same entity when the views are synchronised, and writes an edited row
 // into the model at once, carrying its abbreviation into every line that
-// points to it (dataentry/Renombrar.h). It does nothing while the program
+// points to it (dataentry/Renombrar.h), once the abbreviation has passed
+// RevisarAbrevEntidad (dataentry/RevisionAbreviatura.h). It does nothing while the program
 // itself fills or walks the tables, while a new row is being set up, or when
 // the page table is not the frame's TablaMaestra.
 
@@ -61,6 +62,9 @@ struct CambioFila {
   bool filaNueva = false;
   bool indeterminada = false;  // the current row is the "*" row
   bool registroLeido = false;  // the edited row was written into the model
+  // The planner emptied an abbreviation lines use and the old one is back:
+  // the page deletes the row (the delete asks whether to free the name).
+  bool borrarFila = false;
   ArrastreEntidad arrastre;
 };
 

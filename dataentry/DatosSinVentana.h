@@ -28,12 +28,12 @@ class DatosSinVentana : public ServiciosDatos {
   bool CargarTablaAsig() override;
   void CargarTablaAsigProf() override;
   FiltrosAsig Filtros() const override { return filtros; }
-  PaginaDatos PaginaActiva() const override { return pagina; }
+  PaginaMarco PaginaActiva() const override { return pagina; }
   std::string EtiquetaFlexible() const override { return etiquetaFlexible; }
   void PonerEtiquetaFlexible(const std::string& texto) override { etiquetaFlexible = texto; }
 
   FiltrosAsig filtros;
-  PaginaDatos pagina = PaginaDatos::Ninguna;
+  PaginaMarco pagina = PaginaMarco::Ninguna;
   std::string etiquetaFlexible;
 };
 

@@ -10,25 +10,10 @@
 #include <functional>
 #include <string>
 
+#include "model/PaginasDatos.h"
 #include "platform/dbf/Dbf.h"
 
 namespace zel {
-
-// The eleven pages of the data view, in their order on the page control.
-enum class PaginaMarco {
-  NomAsg,
-  Profes,
-  Grupos,
-  Aulas,
-  Depart,
-  PGA,
-  Asig,
-  AsigProf,
-  Conex,
-  ResPref,
-  Coment,
-};
-constexpr int NUM_PAGINAS_MARCO = 11;
 
 struct EstadoMarco {
   // The table behind the current grid, or the one a bridge works on; null

@@ -131,6 +131,7 @@ void ConfirmarPagina(PaginaMarco pagina) {
       GuardarComentarios();
       break;
     case PaginaMarco::ResPref:
+    case PaginaMarco::Ninguna:
       break;
   }
 }
@@ -250,9 +251,11 @@ void GrabarPaginaActual(PaginaMarco pagina) {
   const int erroresAntes = HayErrores;
   ConfirmarPagina(pagina);
   screen().setBusy(false);
+  // Only an edit makes the document modified: a page committed as it was
+  // filled leaves nothing to save and the timetable matching the data.
   if (HayErrores == 0) {
+    if (DatosModificados != 0 || RegistrosModificados != 0) ArchivoModificado = 1;
     DatosModificados = 0;
-    ArchivoModificado = 1;
   }
   if (DatosModificados != 0 || RegistrosModificados != 0) ModeloRegenerado = 0;
   RegistrosModificados = 0;
@@ -304,8 +307,8 @@ int ComprobarDatos() {
     serviciosShell().AjustarPaneles();
   }
   if (HayErrores == 0) {
+    if (DatosModificados != 0 || RegistrosModificados != 0) ArchivoModificado = 1;
     DatosModificados = 0;
-    ArchivoModificado = 1;
   }
   screen().setBusy(false);
   return HayErrores;
@@ -340,8 +343,10 @@ void CrearMarcoDatos(int modo) {
   Abrir(DataMod->TablaAsigProf);
   Abrir(DataMod->TablaConex);
   Abrir(DataMod->TablaDepart);
-  DatosModificados = 1;
-  RegistrosModificados = 1;
+  // Tables filled from the model hold nothing the model lacks; tables an
+  // import filled (mode 1) are new data, read into the model below.
+  DatosModificados = modo != 0 ? 1 : 0;
+  RegistrosModificados = modo != 0 ? 1 : 0;
   if (Abrir(DataMod->TablaAsig)) {
     DataMod->TablaAsig.setFiltered(false);
     Comprobado(DataMod->TablaAsig.setFilter(""), DataMod->TablaAsig.tableName());

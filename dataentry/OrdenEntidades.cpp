@@ -7,10 +7,18 @@
 #include "model/Modelo.h"
 #include "model/Seams.h"
 #include "storage/ModuloDatos.h"
+#include "storage/Reinicio.h"
 
 namespace zel {
 
 int LineasConFoco = 0;
+
+namespace {
+
+// The program's one reset starts with no line sub-grid focused.
+[[maybe_unused]] const bool kReinicioRegistrado = RegistrarReinicio(&SalirSubRejilla);
+
+}  // namespace
 
 std::string IndiceOrdenEntidades(ClaseEntidad clase, int tag) {
   static const char* const kProfes[] = {"N", "ABREV", "NOMBRE", "DEPART"};

@@ -1,5 +1,7 @@
 #include "dataentry/ReglasRejilla.h"
 
+#include <iterator>
+
 #include "model/Modelo.h"
 #include "model/Traduccion.h"
 #include "platform/core/Cp1252.h"
@@ -39,6 +41,28 @@ bool FiltrarTeclaRejilla(const std::string& campo, char& tecla) {
   if (tecla == '.') return sesiones || conexion;
   if (tecla == '(' || tecla == ')') return conexion;
   return false;
+}
+
+void NormalizarTextoRejilla(const std::string& campo, std::string& texto) {
+  if (campo != "NHORAS") return;
+  const std::size_t coma = texto.find_first_of(",.");
+  if (coma == std::string::npos || coma + 1 >= texto.size()) return;
+  const std::string entera = texto.substr(0, coma);
+  const std::string decimal = texto.substr(coma + 1);
+  for (char c : entera + decimal)
+    if (!EsDigito(c)) return;
+  if (decimal.find_first_not_of('0') == std::string::npos) {
+    if (!entera.empty()) texto = entera;
+  } else if (decimal[0] == '5' && decimal.find_first_not_of('0', 1) == std::string::npos) {
+    texto = entera + kMedia;
+  }
+}
+
+std::string CampoDeErrorAsig(int item) {
+  static const char* const kCampos[] = {"ASIG", "GRUP", "PROF", "AULA0",  "NHORAS",
+                                        "SESI", "TIPO", "NCON", "SESICON"};
+  if (item < 0 || item >= static_cast<int>(std::size(kCampos))) return "EDIFICIO";
+  return kCampos[item];
 }
 
 bool EsColumnaDeOrden(const std::string& campo) { return !CampoNumero(campo).empty(); }

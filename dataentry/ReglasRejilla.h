@@ -22,6 +22,18 @@ namespace zel {
 // field takes every key.
 bool FiltrarTeclaRejilla(const std::string& campo, char& tecla);
 
+// A value typed into a line grid's cell, before it is stored: hours
+// written with a decimal half ("1,5", "1.5", ",5") become the half mark
+// ("1\xBD"), and a decimal part of zeros ("2,0") goes. Any other text is left
+// as typed (the grid refuses what its key filter does not take).
+void NormalizarTextoRejilla(const std::string& campo, std::string& texto);
+
+// The column an error of the assignment lines names by its ITEM (the line
+// checks' column hints: 0 subject, 1 group, 2 teacher, 3 room, 4 hours,
+// 5 sessions, 6 kind of hour, 7 connection, 8 connected sessions); EDIFICIO
+// for any other.
+std::string CampoDeErrorAsig(int item);
+
 // Whether `campo` is one of the entity columns whose title shows the order
 // (PROF, GRUP, AULA0).
 bool EsColumnaDeOrden(const std::string& campo);

@@ -29,7 +29,9 @@ void ProcesarEventosPendientes(bool forzar) {
 }
 
 void MostrarMemoria() {
-  ventanaGenerar().ponerEtiqueta(EtiquetaGenerar::MemDisp, std::to_string(MemoriaNodos * 100));
+  VentanaGenerar& ventana = ventanaGenerar();
+  if (!ventana.vigilada()) return;
+  ventana.ponerEtiqueta(EtiquetaGenerar::MemDisp, std::to_string(Motor.MemoriaNodos * 100));
   ProcesarEventosPendientes();
 }
 

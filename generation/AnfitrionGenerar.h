@@ -20,6 +20,7 @@ void OlvidarEventosProcesados();
 
 // Shows MemoriaNodos x 100 in the memory label and lets pending events run
 // (throttled as above). Called by the fit check and when the dialog opens.
+// Does nothing for a window nobody watches (VentanaGenerar::vigilada).
 void MostrarMemoria();
 
 }  // namespace zel

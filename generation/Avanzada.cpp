@@ -13,6 +13,8 @@ namespace zel {
 
 namespace {
 
+ObservadorPropuestas observador = nullptr;
+
 bool MismosMovimientos(const Combinacion& a, const Combinacion& b) {
   if (a.NumMovimientos != b.NumMovimientos) return false;
   for (int k = 0; k < a.NumMovimientos && k < MAX_MOVIMIENTOS; ++k) {
@@ -29,7 +31,8 @@ bool EnConexionFlexible(int r) {
 }
 
 bool ModoEditada() {
-  return ModoGenerar == ModoGeneracion::PonerEditada || ModoGenerar == ModoGeneracion::MoverEditada;
+  return Motor.ModoGenerar == ModoGeneracion::PonerEditada ||
+         Motor.ModoGenerar == ModoGeneracion::MoverEditada;
 }
 
 void BotonesEnMarcha(bool enMarcha) {
@@ -59,13 +62,19 @@ int EligeCombinacion() {
     BSalirClick();
     return 0;
   }
-  if (EstadoGenerar == GENERAR_PARADO) EstadoGenerar = GENERAR_ABORTAR;
+  if (Motor.EstadoGenerar == GENERAR_PARADO) Motor.EstadoGenerar = GENERAR_ABORTAR;
   return 1;
 }
 
 }  // namespace
 
-void GuardarCombinacion(const NodoBusqueda* nodos) {
+ObservadorPropuestas FijarObservadorPropuestas(ObservadorPropuestas nuevo) {
+  const ObservadorPropuestas anterior = observador;
+  observador = nuevo;
+  return anterior;
+}
+
+void GuardarCombinacion(const NodoBusqueda* nodos, const ParametrosMotor& parametros) {
   const int guardadas = NumCombinaciones;
   BorrarCombinaciones(1);
   NumCombinaciones = guardadas;
@@ -77,33 +86,36 @@ void GuardarCombinacion(const NodoBusqueda* nodos) {
   Combinacion& destino = TablaCombinaciones[NumCombinaciones];
   for (int k = 0; k < MAX_MOVIMIENTOS; ++k) destino.Movimientos[k] = nueva.Movimientos[k];
   destino.NumMovimientos = nueva.NumMovimientos;
-  PuntuarEn(destino);
+  PuntuarCambios(destino, parametros);
+  if (observador) observador(destino, parametros);
   ++NumCombinaciones;
   ventanaGenerar().ponerEtiqueta(EtiquetaGenerar::CombEncontradas,
                                  std::to_string(NumCombinaciones));
 }
 
-int ColocaAvanzada(int r, int celdaAnterior) {
-  PuntuarSolucion();
+int ColocaAvanzada(int r, int celdaAnterior, const ParametrosMotor& parametros) {
+  PuntuarSolucion(parametros);
   BorrarCombinaciones(0);
-  ArbolBusqueda = nullptr;
-  Alternancia = AlternanciaMin = 0;
-  MinSesionesActual = 0;
+  Motor.ArbolBusqueda = nullptr;
+  // Every relaxable criterion is off (the scoring weighs what they would
+  // refuse): the tries differ only in their depth.
+  IntentoBusqueda intento;
   VentanaGenerar& dialogo = ventanaGenerar();
   for (EtiquetaGenerar e : {EtiquetaGenerar::Pond, EtiquetaGenerar::Alter, EtiquetaGenerar::Contig,
                             EtiquetaGenerar::Prefer, EtiquetaGenerar::Prohib}) {
     dialogo.ponerEtiqueta(e, "");
   }
-  for (int d = 0; d < Potencia; ++d) {
+  for (int d = 0; d < parametros.Potencia; ++d) {
     dialogo.ponerEtiqueta(EtiquetaGenerar::Pot, std::to_string(d + 1));
-    if (IntentoColocacion(r, celdaAnterior, d, 0, 0, 0, 0) < 0) return 0;
+    intento.profundidad = static_cast<int8_t>(d);
+    if (IntentoColocacion(r, celdaAnterior, parametros, intento) < 0) return 0;
   }
   if (NumCombinaciones == 0) {
     if (!EnConexionFlexible(r)) BotonesEnMarcha(false);
     return 0;
   }
   OrdenaCombinaciones();
-  if (MostrarCambiosGen != 0) {
+  if (parametros.MostrarCambiosGen != 0) {
     if (!EligeCombinacion()) return 0;
   } else {
     AplicaCombinacion(0);

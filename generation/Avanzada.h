@@ -17,6 +17,7 @@
 // Halves are integer halves per teacher.
 
 #include "generation/ColocarArbol.h"
+#include "generation/ParametrosMotor.h"
 #include "model/Combinacion.h"
 
 namespace zel {
@@ -24,18 +25,34 @@ namespace zel {
 // Places ring r (from old cell c in moving modes) in advanced mode. 1 when a
 // proposal was applied, 0 otherwise (none found, or the planner stopped or
 // took none).
-int ColocaAvanzada(int r, int celdaAnterior);
+int ColocaAvanzada(int r, int celdaAnterior, const ParametrosMotor& parametros);
 
 // Records the current state of the search tree as a new proposal, scored on
 // the current occupancy, unless an equal move list is already stored or the
 // table of proposals is full.
-void GuardarCombinacion(const NodoBusqueda* nodos);
+void GuardarCombinacion(const NodoBusqueda* nodos, const ParametrosMotor& parametros);
 
-// Scores the current timetable into record COMBINACION_ACTUAL.
+// Scores the current timetable into record COMBINACION_ACTUAL, with the
+// weights and criteria of `parametros`; without them, with the parameters in
+// force (a view that shows the score of the timetable in memory).
+void PuntuarSolucion(const ParametrosMotor& parametros);
 void PuntuarSolucion();
 
 // Computes the seven parts and the total of the current timetable into
 // `combinacion` (its moves are left alone).
-void PuntuarEn(Combinacion& combinacion);
+void PuntuarEn(Combinacion& combinacion, const ParametrosMotor& parametros);
+// The same result, for a proposal scored while one ring is placed: a
+// teacher whose occupancy row is as it was at the last count keeps the parts
+// counted then, the others are counted again. Within one placement nothing
+// else that the teachers' parts depend on changes (grids, preferences,
+// parameters); PuntuarEn and PuntuarSolucion count every teacher again.
+void PuntuarCambios(Combinacion& combinacion, const ParametrosMotor& parametros);
+
+// Called with every proposal GuardarCombinacion stores, once it is scored;
+// nullptr (the default) calls nothing. Returns the previous one. A test
+// compares the proposals' scores with a whole count through it.
+using ObservadorPropuestas = void (*)(const Combinacion& propuesta,
+                                      const ParametrosMotor& parametros);
+ObservadorPropuestas FijarObservadorPropuestas(ObservadorPropuestas observador);
 
 }  // namespace zel

@@ -1,5 +1,8 @@
 // The score of a whole timetable.
 
+#include <cstring>
+#include <vector>
+
 #include "generation/Avanzada.h"
 #include "generation/Criterios.h"
 #include "generation/EstadoGenerar.h"
@@ -17,21 +20,53 @@ int InicioDeSesion(const Sesion& s) {
   return s.Celda - (s.Desplazamiento + s.Pieza) * UnidadDuracion();
 }
 
-void PartesProfesores(float* partes) {
+// One teacher's parts of the score; they depend only on the teacher's
+// occupancy row (which sessions hold which cells), grid and preferences.
+PartesProfesor PartesDe(int t, const ParametrosMotor& parametros) {
+  const HorarioEntidad& p = Profes[t];
+  PartesProfesor partes;
+  int h = 0, x = 0, nd = 0;
+  CuentaHuecos(Profes, t, h, x, nd);
+  partes.huecos = h / 2;
+  partes.prohibidas = x / 2;
+  partes.noDeseadas = nd / 2;
+  partes.preferencias = PrefNoCumplidasHorario(p.Ocupacion, p.CodigoPref);
+  partes.cargaDia =
+      parametros.MinSesionesProf != 0 &&
+      ComprobarMinSesProf(t, nullptr, -1, parametros.MinSesionesProf) == CRITERIO_RECHAZA;
+  partes.contada = true;
+  return partes;
+}
+
+// The teachers' parts. `recordadas`: a teacher whose row is as it was at the
+// last count keeps the parts counted then (within one placement the grids,
+// the preferences and the parameters stay as they are; only rows change);
+// otherwise every teacher is counted again. Every count is remembered.
+void PartesProfesores(float* partes, const ParametrosMotor& parametros, bool recordadas) {
+  std::vector<int32_t>& filas = Motor.FilasPuntuadas;
+  std::vector<PartesProfesor>& cuentas = Motor.PartesPuntuadas;
+  const std::size_t capacidad = CapProfes > 0 ? static_cast<std::size_t>(CapProfes) : 0;
+  if (cuentas.size() != capacidad) {
+    cuentas.assign(capacidad, PartesProfesor{});
+    filas.assign(capacidad * CELDAS_SEMANA, 0);
+    recordadas = false;
+  }
   int huecos = 0, noDeseadas = 0, prohibidas = 0, preferencias = 0, cargaDia = 0;
   for (int t = 0; t < NumProfes && t < CapProfes; ++t) {
     const HorarioEntidad& p = Profes[t];
     if (p.ID == SIN_VALOR || !p.Ocupacion) continue;
-    int h = 0, x = 0, nd = 0;
-    CuentaHuecos(Profes, t, h, x, nd);
-    huecos += h / 2;
-    prohibidas += x / 2;
-    noDeseadas += nd / 2;
-    preferencias += PrefNoCumplidasHorario(p.Ocupacion, p.CodigoPref);
-    if (MinSesionesProf != 0 &&
-        ComprobarMinSesProf(t, nullptr, -1, MinSesionesProf) == CRITERIO_RECHAZA) {
-      ++cargaDia;
+    int32_t* fila = filas.data() + static_cast<std::size_t>(t) * CELDAS_SEMANA;
+    PartesProfesor& cuenta = cuentas[static_cast<std::size_t>(t)];
+    if (!recordadas || !cuenta.contada ||
+        std::memcmp(fila, p.Ocupacion, sizeof(int32_t) * CELDAS_SEMANA) != 0) {
+      cuenta = PartesDe(t, parametros);
+      std::memcpy(fila, p.Ocupacion, sizeof(int32_t) * CELDAS_SEMANA);
     }
+    huecos += cuenta.huecos;
+    prohibidas += cuenta.prohibidas;
+    noDeseadas += cuenta.noDeseadas;
+    preferencias += cuenta.preferencias;
+    cargaDia += cuenta.cargaDia ? 1 : 0;
   }
   partes[PARTE_HUECOS] = static_cast<float>(huecos);
   partes[PARTE_NO_DESEADAS] = static_cast<float>(noDeseadas);
@@ -40,43 +75,107 @@ void PartesProfesores(float* partes) {
   partes[PARTE_CARGA_DIA] = static_cast<float>(cargaDia);
 }
 
-void PartesSesiones(float* partes) {
+// The version of an occupancy row in this scoring: compared once per
+// scoring with the copy kept of it, and one higher whenever it changed.
+uint32_t VersionFila(const int32_t* fila) {
+  if (!fila) return 0;
+  FilaVigilada& vigilada = Motor.FilasSesiones[fila];
+  if (vigilada.vista == Motor.PuntuacionEnCurso) return vigilada.version;
+  vigilada.vista = Motor.PuntuacionEnCurso;
+  if (vigilada.copia.size() != CELDAS_SEMANA ||
+      std::memcmp(vigilada.copia.data(), fila, sizeof(int32_t) * CELDAS_SEMANA) != 0) {
+    vigilada.copia.assign(fila, fila + CELDAS_SEMANA);
+    ++vigilada.version;
+  }
+  return vigilada.version;
+}
+
+const int32_t* FilaGrupo(const Sesion& s) {
+  const int g = GrupoEfectivoMotor(s);
+  return g == SIN_VALOR ? nullptr : Grupos[g].Ocupacion;
+}
+
+// One placed session's parts. Both checks read the session's cell and, for
+// the other sessions, one occupancy row each (its group's for the weighting,
+// OcupacionParaAlternancia's for the alternation) with the records of the
+// sessions found there, which stay as they are while one ring is placed.
+PartesSesion PartesDeSesion(const Sesion& s, const ParametrosMotor& parametros) {
+  PartesSesion partes;
+  partes.celda = s.Celda;
+  partes.filaAlternancia = OcupacionParaAlternancia(s);
+  partes.filaGrupo = FilaGrupo(s);
+  partes.versionAlternancia = VersionFila(partes.filaAlternancia);
+  partes.versionGrupo = VersionFila(partes.filaGrupo);
+  const int inicio = InicioDeSesion(s);
+  if (parametros.PesoPonder != 0)
+    partes.ponderacion =
+        ComprobarPonderacion(s, inicio, parametros.PonderacionMin, parametros) == CRITERIO_RECHAZA;
+  if (parametros.PesoAlter != 0) partes.alternancia = 2 - CompruebaDiasAlternos(s, inicio, 2);
+  partes.contada = true;
+  return partes;
+}
+
+bool SigueValida(const PartesSesion& p, const Sesion& s) {
+  if (!p.contada || p.celda != s.Celda) return false;
+  const int32_t* filaAlternancia = OcupacionParaAlternancia(s);
+  const int32_t* filaGrupo = FilaGrupo(s);
+  return p.filaAlternancia == filaAlternancia && p.filaGrupo == filaGrupo &&
+         p.versionAlternancia == VersionFila(filaAlternancia) &&
+         p.versionGrupo == VersionFila(filaGrupo);
+}
+
+// The sessions' parts; `recordadas` as for PartesProfesores: a session whose
+// cell and rows are as they were keeps the parts counted then.
+void PartesSesiones(float* partes, const ParametrosMotor& parametros, bool recordadas) {
   int ponderacion = 0, alternancia = 0;
-  const bool conPonderacion = Parametros.PesoPonder != 0;
-  const bool conAlternancia = Parametros.PesoAlter != 0;
+  const bool conPonderacion = parametros.PesoPonder != 0;
+  const bool conAlternancia = parametros.PesoAlter != 0;
+  std::vector<PartesSesion>& cuentas = Motor.PartesSesiones;
+  const std::size_t capacidad = CapSesiones > 0 ? static_cast<std::size_t>(CapSesiones) : 0;
+  if (!recordadas || cuentas.size() != capacidad) {
+    cuentas.assign(capacidad, PartesSesion{});
+    Motor.FilasSesiones.clear();
+  }
+  ++Motor.PuntuacionEnCurso;
   if (SesionesHorario && (conPonderacion || conAlternancia)) {
     for (int i = 0; i <= UltimaSesion && i < CapSesiones; ++i) {
       const Sesion& s = SesionesHorario[i];
       if (s.Celda < 0 || !EsMiembroReal(s)) continue;
-      const int inicio = InicioDeSesion(s);
-      if (conPonderacion && ComprobarPonderacion(s, inicio, PonderacionMin) == CRITERIO_RECHAZA)
-        ++ponderacion;
-      if (conAlternancia) alternancia += 2 - CompruebaDiasAlternos(s, inicio, 2);
+      PartesSesion& cuenta = cuentas[static_cast<std::size_t>(i)];
+      if (!SigueValida(cuenta, s)) cuenta = PartesDeSesion(s, parametros);
+      if (conPonderacion && cuenta.ponderacion) ++ponderacion;
+      if (conAlternancia) alternancia += cuenta.alternancia;
     }
   }
   partes[PARTE_PONDERACION] = static_cast<float>(ponderacion);
   partes[PARTE_ALTERNANCIA] = static_cast<float>(alternancia);
 }
 
-}  // namespace
-
-void PuntuarEn(Combinacion& c) {
+void Puntuar(Combinacion& c, const ParametrosMotor& parametros, bool recordadas) {
   for (float& parte : c.Partes) parte = 0.0f;
-  PartesProfesores(c.Partes);
-  PartesSesiones(c.Partes);
+  PartesProfesores(c.Partes, parametros, recordadas);
+  PartesSesiones(c.Partes, parametros, recordadas);
   const float* p = c.Partes;
-  c.Total = static_cast<float>(Parametros.PesoHuecos) * p[PARTE_HUECOS] +
-            100.0f * p[PARTE_PREFERENCIAS] + 1000.0f * p[PARTE_CARGA_DIA] +
-            static_cast<float>(Parametros.PesoProhib) * p[PARTE_PROHIBIDAS] +
-            static_cast<float>(Parametros.PesoPrefer) * p[PARTE_NO_DESEADAS] +
-            static_cast<float>(Parametros.PesoPonder) * p[PARTE_PONDERACION] +
-            static_cast<float>(Parametros.PesoAlter) * p[PARTE_ALTERNANCIA];
+  const ParametrosMotor& m = parametros;
+  c.Total = static_cast<float>(m.PesoHuecos) * p[PARTE_HUECOS] + 100.0f * p[PARTE_PREFERENCIAS] +
+            1000.0f * p[PARTE_CARGA_DIA] + static_cast<float>(m.PesoProhib) * p[PARTE_PROHIBIDAS] +
+            static_cast<float>(m.PesoPrefer) * p[PARTE_NO_DESEADAS] +
+            static_cast<float>(m.PesoPonder) * p[PARTE_PONDERACION] +
+            static_cast<float>(m.PesoAlter) * p[PARTE_ALTERNANCIA];
 }
 
-void PuntuarSolucion() {
+}  // namespace
+
+void PuntuarEn(Combinacion& c, const ParametrosMotor& parametros) { Puntuar(c, parametros, false); }
+
+void PuntuarCambios(Combinacion& c, const ParametrosMotor& parametros) {
+  Puntuar(c, parametros, true);
+}
+
+void PuntuarSolucion(const ParametrosMotor& parametros) {
   Combinacion& actual = TablaCombinaciones[COMBINACION_ACTUAL];
   actual.NumMovimientos = 0;
-  PuntuarEn(actual);
+  PuntuarEn(actual, parametros);
 }
 
 }  // namespace zel

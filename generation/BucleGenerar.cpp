@@ -24,8 +24,8 @@ bool Colocada(int i) { return Ses(i).Celda != -1; }
 
 // A ring equal to the one that just failed, which is still unplaced.
 bool IgualAFallida(int i) {
-  return UltimaIntentada >= 0 && UltimaIntentada <= UltimaSesion &&
-         AnillosIguales(UltimaIntentada, i) && !Colocada(UltimaIntentada);
+  return Motor.UltimaIntentada >= 0 && Motor.UltimaIntentada <= UltimaSesion &&
+         AnillosIguales(Motor.UltimaIntentada, i) && !Colocada(Motor.UltimaIntentada);
 }
 
 int InicioDeSesion(const Sesion& s) {
@@ -34,93 +34,96 @@ int InicioDeSesion(const Sesion& s) {
 
 // Passes connection fillers; false when the walk has ended.
 bool SaltaRellenos() {
-  if (!SesionesHorario) CursorGenerar = -1;
-  if (CursorGenerar > UltimaSesion) CursorGenerar = UltimaSesion;
-  while (CursorGenerar >= 0 && Relleno(CursorGenerar)) --CursorGenerar;
-  return CursorGenerar >= 0;
+  if (!SesionesHorario) Motor.CursorGenerar = -1;
+  if (Motor.CursorGenerar > UltimaSesion) Motor.CursorGenerar = UltimaSesion;
+  while (Motor.CursorGenerar >= 0 && Relleno(Motor.CursorGenerar)) --Motor.CursorGenerar;
+  return Motor.CursorGenerar >= 0;
 }
 
-void EmpiezaRecorrido(int colocando) {
-  TextoFallo[0] = 0;
-  Colocando = colocando;
-  EstadoGenerar = GENERAR_EN_MARCHA;
+// Starts (or resumes) a walk; the parameters read then are the walk's own for
+// its tests of placed rings (every ring's placement reads them again).
+ParametrosMotor EmpiezaRecorrido(int colocando) {
+  Motor.TextoFallo[0] = 0;
+  Motor.Colocando = colocando;
+  Motor.EstadoGenerar = GENERAR_EN_MARCHA;
   InvalidarCuentaSinColocar();
-  LeerParametrosGenerar();
+  return LeerParametrosGenerar();
 }
 
 enum class Tras { Sigue, Vuelve };
 
 // What a placing walk does after ColocarSesion (outside a review pass).
 Tras TrasColocar() {
-  if (EstadoGenerar == GENERAR_PARADO) {
-    AvisoNoPuedo(UltimaIntentada);
-    CursorGenerar = AnilloAnterior(UltimaIntentada);
+  if (Motor.EstadoGenerar == GENERAR_PARADO) {
+    AvisoNoPuedo(Motor.UltimaIntentada);
+    Motor.CursorGenerar = AnilloAnterior(Motor.UltimaIntentada);
     return Tras::Vuelve;
   }
-  if (EstadoGenerar == GENERAR_SALTAR && CursorGenerar > 0) {
-    CursorGenerar = AnilloAnterior(CursorGenerar);
-    EstadoGenerar = GENERAR_EN_MARCHA;
+  if (Motor.EstadoGenerar == GENERAR_SALTAR && Motor.CursorGenerar > 0) {
+    Motor.CursorGenerar = AnilloAnterior(Motor.CursorGenerar);
+    Motor.EstadoGenerar = GENERAR_EN_MARCHA;
     return Tras::Sigue;
   }
-  if (EstadoGenerar == GENERAR_ABORTAR) {
-    CursorGenerar = AnilloAnterior(UltimaIntentada);
+  if (Motor.EstadoGenerar == GENERAR_ABORTAR) {
+    Motor.CursorGenerar = AnilloAnterior(Motor.UltimaIntentada);
     return Tras::Vuelve;
   }
-  CursorGenerar = AnilloAnterior(CursorGenerar);
+  Motor.CursorGenerar = AnilloAnterior(Motor.CursorGenerar);
   return Tras::Sigue;
 }
 
 // The same after a move: a resumed moving walk carries on with the next ring.
 Tras TrasMover() {
-  if (EstadoGenerar == GENERAR_PARADO) {
-    AvisoNoPuedo(UltimaIntentada);
-    CursorGenerar = SesionEnCurso = AnilloAnterior(UltimaIntentada);
+  if (Motor.EstadoGenerar == GENERAR_PARADO) {
+    AvisoNoPuedo(Motor.UltimaIntentada);
+    Motor.CursorGenerar = Motor.SesionEnCurso = AnilloAnterior(Motor.UltimaIntentada);
     return Tras::Vuelve;
   }
-  if (EstadoGenerar == GENERAR_SALTAR && CursorGenerar > 0) {
-    CursorGenerar = SesionEnCurso = AnilloAnterior(CursorGenerar);
-    EstadoGenerar = GENERAR_EN_MARCHA;
+  if (Motor.EstadoGenerar == GENERAR_SALTAR && Motor.CursorGenerar > 0) {
+    Motor.CursorGenerar = Motor.SesionEnCurso = AnilloAnterior(Motor.CursorGenerar);
+    Motor.EstadoGenerar = GENERAR_EN_MARCHA;
     return Tras::Sigue;
   }
-  if (EstadoGenerar == GENERAR_ABORTAR) {
-    CursorGenerar = AnilloAnterior(UltimaIntentada);
+  if (Motor.EstadoGenerar == GENERAR_ABORTAR) {
+    Motor.CursorGenerar = AnilloAnterior(Motor.UltimaIntentada);
     return Tras::Vuelve;
   }
-  CursorGenerar = AnilloAnterior(CursorGenerar);
+  Motor.CursorGenerar = AnilloAnterior(Motor.CursorGenerar);
   return Tras::Sigue;
 }
 
 // In a review pass failures are ignored; Stop ends the pass. False: return.
 bool TrasRepaso() {
-  if (ParadaUsuario != 0) {
-    ParadaUsuario = 0;
+  if (Motor.ParadaUsuario != 0) {
+    Motor.ParadaUsuario = 0;
     return false;
   }
-  CursorGenerar = AnilloAnterior(SesionEnCurso);
-  EstadoGenerar = GENERAR_EN_MARCHA;
+  Motor.CursorGenerar = AnilloAnterior(Motor.SesionEnCurso);
+  Motor.EstadoGenerar = GENERAR_EN_MARCHA;
   return true;
 }
 
 void Intenta(int s) {
-  UltimaIntentada = s;
+  Motor.UltimaIntentada = s;
   MostrarProgreso(s);
   ColocarSesion(s, -1);
 }
 
 void Mueve(int s) {
-  UltimaIntentada = s;
+  Motor.UltimaIntentada = s;
   MostrarProgreso(s);
   MoverAnillo(s);
 }
 
 // Whether the session at cursor p satisfies every criterion at its cell.
-bool CumpleCriterios(const Sesion& p) {
+bool CumpleCriterios(const Sesion& p, const ParametrosMotor& parametros) {
   const int x = InicioDeSesion(p);
-  return ComprobarPonderacion(p, x, Ponderacion) != CRITERIO_RECHAZA &&
-         CompruebaDiasAlternos(p, x, static_cast<uint8_t>(AlternanciaMin)) >= AlternanciaMin &&
-         ComprobarHuecos(p, x, CONTIGUIDAD_ESTRICTA) != CRITERIO_RECHAZA &&
-         ComprobarProhibiciones(p, x, Preferencias) != CRITERIO_RECHAZA &&
-         ComprobarMinSesProf(-1, &p, x, MinSesionesProf) != CRITERIO_RECHAZA;
+  return ComprobarPonderacion(p, x, parametros.Ponderacion, parametros) != CRITERIO_RECHAZA &&
+         CompruebaDiasAlternos(p, x, static_cast<uint8_t>(parametros.AlternanciaMin)) >=
+             parametros.AlternanciaMin &&
+         ComprobarHuecos(p, x, CONTIGUIDAD_ESTRICTA, parametros) != CRITERIO_RECHAZA &&
+         ComprobarProhibiciones(p, x, parametros.Preferencias, parametros) != CRITERIO_RECHAZA &&
+         ComprobarMinSesProf(-1, &p, x, parametros.MinSesionesProf) != CRITERIO_RECHAZA;
 }
 
 bool EnDesplazadas(int i) {
@@ -134,12 +137,13 @@ bool EnDesplazadas(int i) {
 void BucleColocarTodas() {
   EmpiezaRecorrido(1);
   while (SaltaRellenos()) {
-    SesionEnCurso = CursorGenerar;
-    if (Fija(CursorGenerar) || Colocada(CursorGenerar) || IgualAFallida(CursorGenerar)) {
-      CursorGenerar = AnilloAnterior(CursorGenerar);
+    Motor.SesionEnCurso = Motor.CursorGenerar;
+    if (Fija(Motor.CursorGenerar) || Colocada(Motor.CursorGenerar) ||
+        IgualAFallida(Motor.CursorGenerar)) {
+      Motor.CursorGenerar = AnilloAnterior(Motor.CursorGenerar);
       continue;
     }
-    Intenta(CursorGenerar);
+    Intenta(Motor.CursorGenerar);
     if (TrasColocar() == Tras::Vuelve) return;
   }
   Repasar();
@@ -149,19 +153,20 @@ void BucleColocarTodas() {
 void ColocarNoColocadas() {
   EmpiezaRecorrido(1);
   while (SaltaRellenos()) {
-    SesionEnCurso = CursorGenerar;
-    if (Fija(CursorGenerar) || Colocada(CursorGenerar) || IgualAFallida(CursorGenerar)) {
-      CursorGenerar = AnilloAnterior(CursorGenerar);
+    Motor.SesionEnCurso = Motor.CursorGenerar;
+    if (Fija(Motor.CursorGenerar) || Colocada(Motor.CursorGenerar) ||
+        IgualAFallida(Motor.CursorGenerar)) {
+      Motor.CursorGenerar = AnilloAnterior(Motor.CursorGenerar);
       continue;
     }
-    Intenta(CursorGenerar);
-    if (PasadaRepaso != 0) {
+    Intenta(Motor.CursorGenerar);
+    if (Motor.PasadaRepaso != 0) {
       if (!TrasRepaso()) return;
       continue;
     }
     if (TrasColocar() == Tras::Vuelve) return;
   }
-  if (PasadaRepaso == 0) FinGenerar();
+  if (Motor.PasadaRepaso == 0) FinGenerar();
 }
 
 void ColocarDesplazadas() {
@@ -172,51 +177,53 @@ void ColocarDesplazadas() {
     return;
   }
   while (SaltaRellenos()) {
-    SesionEnCurso = CursorGenerar;
-    if (Colocada(CursorGenerar) && CursorGenerar > 0) {
-      --CursorGenerar;
+    Motor.SesionEnCurso = Motor.CursorGenerar;
+    if (Colocada(Motor.CursorGenerar) && Motor.CursorGenerar > 0) {
+      --Motor.CursorGenerar;
       continue;
     }
-    if (Colocada(CursorGenerar) || !EnDesplazadas(CursorGenerar) || IgualAFallida(CursorGenerar)) {
-      CursorGenerar = AnilloAnterior(CursorGenerar);
+    if (Colocada(Motor.CursorGenerar) || !EnDesplazadas(Motor.CursorGenerar) ||
+        IgualAFallida(Motor.CursorGenerar)) {
+      Motor.CursorGenerar = AnilloAnterior(Motor.CursorGenerar);
       continue;
     }
-    Intenta(CursorGenerar);
+    Intenta(Motor.CursorGenerar);
     if (TrasColocar() == Tras::Vuelve) return;
   }
   FinGenerar();
 }
 
 void MoverNoCondicionadas() {
-  EmpiezaRecorrido(0);
+  const ParametrosMotor parametros = EmpiezaRecorrido(0);
   while (SaltaRellenos()) {
-    SesionEnCurso = CursorGenerar;
-    const Sesion& p = Ses(CursorGenerar);
-    if (!Colocada(CursorGenerar) || Fija(CursorGenerar) ||
-        ComprobarProhibiciones(p, InicioDeSesion(p), Preferencias) == CRITERIO_OBLIGATORIA ||
-        (GenAvanzada == 0 && CumpleCriterios(p))) {
-      --CursorGenerar;
+    Motor.SesionEnCurso = Motor.CursorGenerar;
+    const Sesion& p = Ses(Motor.CursorGenerar);
+    if (!Colocada(Motor.CursorGenerar) || Fija(Motor.CursorGenerar) ||
+        ComprobarProhibiciones(p, InicioDeSesion(p), parametros.Preferencias, parametros) ==
+            CRITERIO_OBLIGATORIA ||
+        (parametros.GenAvanzada == 0 && CumpleCriterios(p, parametros))) {
+      --Motor.CursorGenerar;
       continue;
     }
-    Mueve(CursorGenerar);
-    if (PasadaRepaso != 0) {
+    Mueve(Motor.CursorGenerar);
+    if (Motor.PasadaRepaso != 0) {
       if (!TrasRepaso()) return;
       continue;
     }
     if (TrasMover() == Tras::Vuelve) return;
   }
-  if (PasadaRepaso == 0) FinGenerar();
+  if (Motor.PasadaRepaso == 0) FinGenerar();
 }
 
 void MoverMarcadasGen() {
   EmpiezaRecorrido(0);
   while (SaltaRellenos()) {
-    SesionEnCurso = CursorGenerar;
-    if (!Marcada(CursorGenerar) || !Colocada(CursorGenerar)) {
-      --CursorGenerar;
+    Motor.SesionEnCurso = Motor.CursorGenerar;
+    if (!Marcada(Motor.CursorGenerar) || !Colocada(Motor.CursorGenerar)) {
+      --Motor.CursorGenerar;
       continue;
     }
-    Mueve(CursorGenerar);
+    Mueve(Motor.CursorGenerar);
     if (TrasMover() == Tras::Vuelve) return;
   }
   FinGenerar();

@@ -12,6 +12,8 @@
 
 #include <string>
 
+#include "platform/core/Seam.h"
+
 namespace zel {
 
 // Main loop of "PonerTodas"; ends with Repasar and FinGenerar, or returns
@@ -52,8 +54,10 @@ class CopiaRespaldo {
   virtual int escribir(const std::string& ruta) = 0;
 };
 // Installs the writer (not owned) and returns the previous one, as every
-// seam (model/Seams.h); the stand-in, nullptr, writes no copy.
+// seam (model/Seams.h); the stand-in writes no copy.
 CopiaRespaldo* FijarCopiaRespaldo(CopiaRespaldo* copia);
+// The seam itself, for the list of every seam (storage/ListaCosturas.h).
+Seam<CopiaRespaldo>& CosturaCopiaRespaldo();
 
 // The name used for the copy: `nombre` when it is a plain file name (not
 // empty, no folder separator or drive colon, not "." or ".."), else

@@ -20,7 +20,15 @@ namespace zel {
 
 namespace {
 
-CopiaRespaldo* copiaRespaldo = nullptr;
+// Without a document layer no copy is written.
+class SinCopiaRespaldo final : public CopiaRespaldo {
+ public:
+  std::string nombre() override { return {}; }
+  int escribir(const std::string& /*ruta*/) override { return 0; }
+};
+
+SinCopiaRespaldo sinCopiaRespaldo;
+Seam<CopiaRespaldo> copiaRespaldo{sinCopiaRespaldo};
 
 void Botones(bool parar, bool sigSes, bool generar, bool salir) {
   VentanaGenerar& dialogo = ventanaGenerar();
@@ -31,27 +39,17 @@ void Botones(bool parar, bool sigSes, bool generar, bool salir) {
 }
 
 std::string Banner() {
-  if (PasadaRepaso == 1) {
+  if (Motor.PasadaRepaso == 1) {
     Traducir("SRepasando1", "*\\n * *   R E P A S A N D O   1  * *\\n", TextoMensaje);
-  } else if (PasadaRepaso == 2) {
+  } else if (Motor.PasadaRepaso == 2) {
     Traducir("SRepasando2", "*\\n * *   R E P A S A N D O   2  * *\\n", TextoMensaje);
-  } else if (Regenerando == 1) {
+  } else if (Motor.Regenerando == 1) {
     Traducir("SRegenerando", "*\\n * *   R E G E N E R A N D O   * *\\n", TextoMensaje);
   } else {
     Traducir("Sgenerando", "*\\n * *     G E N E R A N D O     * *\\n", TextoMensaje);
   }
   return std::string(Campo(TextoMensaje));
 }
-
-// The criterion levels and the depth, which the review passes change.
-struct NivelesGuardados {
-  int8_t potencia = Potencia, contiguidad = Contiguidad, contiguidadMin = ContiguidadMin;
-  void restaura() const {
-    Potencia = potencia;
-    Contiguidad = contiguidad;
-    ContiguidadMin = contiguidadMin;
-  }
-};
 
 // Real unplaced sessions lose any room or teacher chosen for them.
 int OlvidaEleccionesSinColocar() {
@@ -67,21 +65,19 @@ int OlvidaEleccionesSinColocar() {
 }
 
 void EscribeCopiaRespaldo() {
-  if (!copiaRespaldo) return;
   std::error_code error;
   const std::filesystem::path carpeta = std::filesystem::current_path(error);
   if (error) return;
-  const std::string nombre = NombreCopiaRespaldo(copiaRespaldo->nombre()) + ".DAT";
-  copiaRespaldo->escribir(UnirRuta(carpeta.string(), nombre));
+  CopiaRespaldo& copia = copiaRespaldo.get();
+  const std::string nombre = NombreCopiaRespaldo(copia.nombre()) + ".DAT";
+  copia.escribir(UnirRuta(carpeta.string(), nombre));
 }
 
 }  // namespace
 
-CopiaRespaldo* FijarCopiaRespaldo(CopiaRespaldo* copia) {
-  CopiaRespaldo* anterior = copiaRespaldo;
-  copiaRespaldo = copia;
-  return anterior;
-}
+Seam<CopiaRespaldo>& CosturaCopiaRespaldo() { return copiaRespaldo; }
+
+CopiaRespaldo* FijarCopiaRespaldo(CopiaRespaldo* copia) { return copiaRespaldo.set(copia); }
 
 std::string NombreCopiaRespaldo(const std::string& nombre) {
   const bool valido = !nombre.empty() && nombre != "." && nombre != ".." &&
@@ -95,7 +91,7 @@ void MostrarProgreso(int s) {
   dialogo.ponerEtiqueta(EtiquetaGenerar::TotSes, std::to_string(UltimaSesion));
   dialogo.ponerEtiqueta(EtiquetaGenerar::ActSes, std::to_string(s + 1));
   dialogo.ponerEtiqueta(EtiquetaGenerar::CombEncontradas, "0");
-  const int sinColocar = ModoGenerar == ModoGeneracion::PonerTodas
+  const int sinColocar = Motor.ModoGenerar == ModoGeneracion::PonerTodas
                              ? s + SinColocarEntre(s + 1, UltimaSesion)
                              : SinColocar();
   const std::string cuenta = std::to_string(sinColocar);
@@ -103,27 +99,25 @@ void MostrarProgreso(int s) {
   char descripcion[TAM_DESCRIPCION];
   DescribirSesion(s, descripcion);
   dialogo.ponerEtiqueta(EtiquetaGenerar::TextoGen, Banner() + "* " + descripcion + "  *\n*");
-  CopiaTexto(TextoFallo, sizeof TextoFallo, cuenta);
+  CopiaTexto(Motor.TextoFallo, sizeof Motor.TextoFallo, cuenta);
 }
 
 void Repasar() {
   if (SinColocar() > UltimaSesion / 10) return;
-  const NivelesGuardados niveles;
   Botones(true, false, false, false);
-  CursorGenerar = UltimaSesion;
-  PasadaRepaso = 1;
+  Motor.CursorGenerar = UltimaSesion;
+  Motor.PasadaRepaso = 1;
   ColocarNoColocadas();
-  PasadaRepaso = 0;
+  Motor.PasadaRepaso = 0;
 
   Botones(true, false, false, false);
-  const ModoGeneracion modo = ModoGenerar;
-  CursorGenerar = UltimaSesion;
-  PasadaRepaso = 2;
-  ModoGenerar = ModoGeneracion::MoverNoCondic;
+  const ModoGeneracion modo = Motor.ModoGenerar;
+  Motor.CursorGenerar = UltimaSesion;
+  Motor.PasadaRepaso = 2;
+  Motor.ModoGenerar = ModoGeneracion::MoverNoCondic;
   MoverNoCondicionadas();
-  PasadaRepaso = 0;
-  ModoGenerar = modo;
-  niveles.restaura();
+  Motor.PasadaRepaso = 0;
+  Motor.ModoGenerar = modo;
 }
 
 void FinGenerar() {
@@ -135,8 +129,8 @@ void FinGenerar() {
   const std::string cuenta = std::to_string(OlvidaEleccionesSinColocar());
   dialogo.ponerEtiqueta(EtiquetaGenerar::SinColSes, cuenta);
   dialogo.ponerEtiqueta(EtiquetaGenerar::TextoGen, " \n* * *   F I N   * * * ");
-  CopiaTexto(TextoFallo, sizeof TextoFallo, cuenta);
-  InicioPausa = 0.0;
+  CopiaTexto(Motor.TextoFallo, sizeof Motor.TextoFallo, cuenta);
+  Motor.InicioPausa = 0.0;
   HaySolucion = 1;
   SolucionModificada = 1;
   EscribeCopiaRespaldo();

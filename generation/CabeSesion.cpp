@@ -103,10 +103,11 @@ bool Desplaza(int* lista, int o, int* liberadas = nullptr) {
 
 // Building changes only at cuts: the teacher's sessions in other buildings
 // within the member's cut segment have to move.
-bool EdificioEnCortes(int m, const Filas& f, int x, int* lista) {
+bool EdificioEnCortes(int m, const Filas& f, int x, int* lista, const ParametrosMotor& parametros) {
   const Sesion& s = SesionesHorario[m];
   const LineaAsig* linea = PunteroLinea(s.Linea);
-  if (!CambioEdificioCortes || !linea || linea->EDIFICIO == 0 || !f.profesor) return true;
+  if (!parametros.CambioEdificioCortes || !linea || linea->EDIFICIO == 0 || !f.profesor)
+    return true;
   if (s.Prof >= INDETERMINADO || s.ProfReasig < INDETERMINADO) return true;
   const int porDia = CeldasDia();
   const int base = x / porDia * porDia;
@@ -211,7 +212,7 @@ bool SesionValidaMotor(int i) {
 }
 
 bool AulaDeTrabajo(int aula) {
-  return aula >= 0 && aula < CapAulas && static_cast<std::size_t>(aula) < EstadoAulas.size();
+  return aula >= 0 && aula < CapAulas && static_cast<std::size_t>(aula) < Motor.EstadoAulas.size();
 }
 
 void CompartirAulaEnAnillo(int m, int prof, int profElegido, int aula) {
@@ -249,7 +250,8 @@ int AnadirDesplazada(int* lista, int s) {
   return 0;
 }
 
-int BuscarConflictos(int m, int x0, int* lista, int8_t preferencias) {
+int BuscarConflictos(int m, int x0, int* lista, const ParametrosMotor& parametros,
+                     int8_t preferencias) {
   if (!SesionValidaMotor(m)) return CONFLICTO_DIA;
   TrabajoFitCheck();
   Sesion& s = SesionesHorario[m];
@@ -262,7 +264,7 @@ int BuscarConflictos(int m, int x0, int* lista, int8_t preferencias) {
   const int gemelo = PruebaGemelo(m, f, x);
   if (gemelo >= 0) return gemelo;
   if (x < 0 || FueraDeDia(x, len, dia0)) return CONFLICTO_DIA;
-  if (!EdificioEnCortes(m, f, x, lista)) return CONFLICTO_FIJA;
+  if (!EdificioEnCortes(m, f, x, lista, parametros)) return CONFLICTO_FIJA;
   if (!MismaAsignaturaMismoDia(m, dia0, lista)) return CONFLICTO_FIJA;
 
   int liberadas = 0;
@@ -373,46 +375,47 @@ void AlumnosDelAnillo(int a) {
     lineasContadas.push_back(p.Linea);
     const int profesor = p.Prof < INDETERMINADO ? p.Prof : p.ProfElegido;
     if (profesor >= 0 && profesor < INDETERMINADO &&
-        static_cast<std::size_t>(profesor) < AlumnosProfAnillo.size()) {
+        static_cast<std::size_t>(profesor) < Motor.AlumnosProfAnillo.size()) {
       SumarAlumnosProfAnillo(profesor, p.NALUM);
     }
     return true;
   });
 }
 
-bool MiembroCabe(int m, int x0, int8_t w, int8_t alternancia, int8_t contiguidad,
-                 int8_t preferencias, int* lista) {
+bool MiembroCabe(int m, int x0, const ParametrosMotor& parametros, const IntentoBusqueda& intento,
+                 int* lista) {
   const Sesion& s = SesionesHorario[m];
-  if (CompruebaDiasAlternos(s, x0, static_cast<uint8_t>(alternancia)) < alternancia) return false;
-  const int n = BuscarConflictos(m, x0, lista, preferencias);
+  if (CompruebaDiasAlternos(s, x0, static_cast<uint8_t>(intento.alternancia)) < intento.alternancia)
+    return false;
+  const int n = BuscarConflictos(m, x0, lista, parametros, intento.preferencias);
   if (n == CONFLICTO_GEMELO || n >= MAX_DESPLAZADAS) return false;
-  return ComprobarPonderacion(s, x0, w) != CRITERIO_RECHAZA &&
-         ComprobarHuecos(s, x0, contiguidad) != CRITERIO_RECHAZA &&
-         ComprobarProhibiciones(s, x0, preferencias) != CRITERIO_RECHAZA &&
-         ComprobarMinSesProf(-1, &s, x0, MinSesionesActual) != CRITERIO_RECHAZA;
+  return ComprobarPonderacion(s, x0, intento.ponderacion, parametros) != CRITERIO_RECHAZA &&
+         ComprobarHuecos(s, x0, intento.contiguidad, parametros) != CRITERIO_RECHAZA &&
+         ComprobarProhibiciones(s, x0, intento.preferencias, parametros) != CRITERIO_RECHAZA &&
+         ComprobarMinSesProf(-1, &s, x0, intento.minSesiones) != CRITERIO_RECHAZA;
 }
 
 }  // namespace
 
-int CabeSesion(int a, int x0, int8_t w, int8_t alternancia, int8_t contiguidad, int8_t preferencias,
+int CabeSesion(int a, int x0, const ParametrosMotor& parametros, const IntentoBusqueda& intento,
                int* lista) {
   if (x0 == -1 || x0 < 0 || x0 >= CELDAS_SEMANA || !SesionValidaMotor(a)) return CABE_IMPOSIBLE;
   for (int k = 0; k < TAM_LISTA_DESPLAZADAS; ++k) lista[k] = -1;
   TrabajoFitCheck();
   ReiniciarProfAnillo();
   MostrarMemoria();
-  if (Colocando == 1) {
+  if (Motor.Colocando == 1) {
     AulasDelAnillo(a);
     AlumnosDelAnillo(a);
   }
   bool cabe = true;
   RecorreAnillo(a, [&](int m) {
     if (SesionesHorario[m].Linea == SIN_VALOR) return true;
-    cabe = MiembroCabe(m, x0, w, alternancia, contiguidad, preferencias, lista);
+    cabe = MiembroCabe(m, x0, parametros, intento, lista);
     return cabe;
   });
   if (!cabe) {
-    if (GenAvanzada == 0) {
+    if (parametros.GenAvanzada == 0) {
       RecorreAnillo(a, [](int i) {
         if (EsMiembroReal(SesionesHorario[i])) SesionesHorario[i].AulaElegida = SIN_VALOR;
         return true;

@@ -5,6 +5,7 @@
 // It changes no occupancy; it writes chosen rooms on ring members (reset
 // again on a refusal in normal mode).
 
+#include "generation/ParametrosMotor.h"
 #include "model/Modelo.h"
 
 namespace zel {
@@ -26,15 +27,17 @@ constexpr int CONFLICTO_MAXIMO_DIA = 34;    // teacher over the daily maximum
 constexpr int CONFLICTO_SIN_AULA = 35;      // no room for an undetermined room
 constexpr int CONFLICTO_SIN_PROFESOR = 36;  // '*' line without a chosen teacher
 
-// Ring of session a at cell x0 with the criterion levels w (weighting),
-// alternancia, contiguidad and preferencias; the day-load rung is
-// MinSesionesActual. Clears and fills `lista` (TAM_LISTA_DESPLAZADAS).
-int CabeSesion(int a, int x0, int8_t w, int8_t alternancia, int8_t contiguidad, int8_t preferencias,
+// Ring of session a at cell x0 with the parameters of the run and the
+// criterion levels and day-load rung of the try. Clears and fills `lista`
+// (TAM_LISTA_DESPLAZADAS).
+int CabeSesion(int a, int x0, const ParametrosMotor& parametros, const IntentoBusqueda& intento,
                int* lista);
 
-// Conflicts of member m for ring start x0: the number of listed rings after
-// this member, or a refusal code (any result of 10 or more refuses).
-int BuscarConflictos(int m, int x0, int* lista, int8_t preferencias);
+// Conflicts of member m for ring start x0 (`preferencias`: the try's level,
+// for choosing a room): the number of listed rings after this member, or a
+// refusal code (any result of 10 or more refuses).
+int BuscarConflictos(int m, int x0, int* lista, const ParametrosMotor& parametros,
+                     int8_t preferencias);
 
 // Lists s's ring (its representative) unless one of its members is among the
 // first MAX_DESPLAZADAS entries or the list is full. 1 added, 0 not.

@@ -21,10 +21,10 @@ constexpr int NO_CANDIDATA = 30000;
 // more) stays a candidate instead of reading as NO_CANDIDATA.
 int HolguraAula(int maximo, const Sesion& s) {
   if (maximo == 0 || s.Prof >= INDETERMINADO || s.Prof < 0 ||
-      static_cast<std::size_t>(s.Prof) >= AlumnosProfAnillo.size()) {
+      static_cast<std::size_t>(s.Prof) >= Motor.AlumnosProfAnillo.size()) {
     return SIN_VALOR;
   }
-  return std::min(maximo - AlumnosProfAnillo[static_cast<std::size_t>(s.Prof)], SIN_VALOR);
+  return std::min(maximo - Motor.AlumnosProfAnillo[static_cast<std::size_t>(s.Prof)], SIN_VALOR);
 }
 
 bool CapasLibres(int aula, int x, int len) {
@@ -60,7 +60,7 @@ int CuentaOcupacionAulas(int m) {
     const Sesion& otra = SesionesHorario[i];
     if (otra.Linea == s.Linea && otra.Celda != -1 && otra.AulaElegida >= 0 &&
         otra.AulaElegida < INDETERMINADO && AulaDeTrabajo(otra.AulaElegida)) {
-      EstadoAulas[otra.AulaElegida].OcupadasAula = 0;
+      Motor.EstadoAulas[otra.AulaElegida].OcupadasAula = 0;
       return 1;
     }
   }
@@ -72,7 +72,7 @@ int CuentaOcupacionAulas(int m) {
     for (int c = 0; c < CeldasSemanaUsadas(); ++c) {
       if (Aulas[r].Ocupacion && Aulas[r].Ocupacion[c] != -1) ++ocupadas;
     }
-    EstadoAulas[r].OcupadasAula = ocupadas;
+    Motor.EstadoAulas[r].OcupadasAula = ocupadas;
   }
   return 1;
 }
@@ -81,8 +81,8 @@ int EligeAula(int m, int x, int len, int8_t preferencias) {
   Sesion& s = SesionesHorario[m];
   TrabajoFitCheck();
   for (int r = 0; r < NumAulas && AulaDeTrabajo(r); ++r) {
-    EstadoAulas[r].Holgura = NO_CANDIDATA;
-    EstadoAulas[r].OcupadasAula = NO_CANDIDATA;
+    Motor.EstadoAulas[r].Holgura = NO_CANDIDATA;
+    Motor.EstadoAulas[r].OcupadasAula = NO_CANDIDATA;
   }
   CuentaOcupacionAulas(m);
   int candidatas[TAM_AULAS_LIBRES];
@@ -90,14 +90,14 @@ int EligeAula(int m, int x, int len, int8_t preferencias) {
   for (int r : candidatas) {
     if (r < 0 || !AulaDeTrabajo(r)) continue;
     if (!CapasLibres(r, x, len) || !RejillaPermite(r, x, len, preferencias)) continue;
-    if (EstadoAulas[r].ProfAnillo != SIN_VALOR) continue;
-    EstadoAulas[r].Holgura = HolguraAula(Aulas[r].MAXALUM, s);
+    if (Motor.EstadoAulas[r].ProfAnillo != SIN_VALOR) continue;
+    Motor.EstadoAulas[r].Holgura = HolguraAula(Aulas[r].MAXALUM, s);
   }
   int elegida = SIN_VALOR;
   int holgura = SIN_VALOR;
   int ocupadas = NO_CANDIDATA;
   for (int r = 0; r < NumAulas && AulaDeTrabajo(r); ++r) {
-    const EstadoAula& e = EstadoAulas[r];
+    const EstadoAula& e = Motor.EstadoAulas[r];
     if (Aulas[r].ID == SIN_VALOR || e.Holgura < 0 || e.Holgura > SIN_VALOR) continue;
     if (e.Holgura <= holgura && e.OcupadasAula <= ocupadas) {
       elegida = r;

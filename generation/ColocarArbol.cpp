@@ -69,7 +69,7 @@ NodoBusqueda* NuevoArrayNodos(NodoBusqueda* padre) {
   if (!nodos) nodos = new (std::nothrow) NodoBusqueda[NODOS_POR_ARRAY]();
   if (!nodos) return nullptr;
   for (int j = 0; j < NODOS_POR_ARRAY; ++j) nodos[j] = {-1, -1, -1, nullptr, padre};
-  MemoriaNodos += BYTES_ARRAY_NODOS;
+  Motor.MemoriaNodos += BYTES_ARRAY_NODOS;
   return nodos;
 }
 
@@ -169,7 +169,7 @@ void LiberarArbol(NodoBusqueda* nodos) {
   if (!nodos) return;
   for (int j = 0; j < NODOS_POR_ARRAY; ++j) LiberarArbol(nodos[j].Hijos);
   Libres().Devolver(nodos);
-  MemoriaNodos -= BYTES_ARRAY_NODOS;
+  Motor.MemoriaNodos -= BYTES_ARRAY_NODOS;
 }
 
 void MarcarAnilloBusqueda(int s) { CambiaMarcaBusqueda(s, true); }

@@ -67,7 +67,7 @@ int InicioAnillo(int s, int celda) {
 bool AlgunaEnArbol(const int* desplazadas) {
   int n = 0;
   while (n < MAX_DESPLAZADAS && desplazadas[n] != -1) ++n;
-  AlgunAnilloEnArbol(ArbolBusqueda, desplazadas, n);
+  AlgunAnilloEnArbol(Motor.ArbolBusqueda, desplazadas, n);
   return AnilloEnArbolEncontrado != 0;
 }
 
@@ -105,23 +105,26 @@ void DeshazNodo(NodoBusqueda& nodo) {
   nodo.CeldaNueva = -1;
 }
 
-bool EnCimaAvanzada(int profundidad) {
-  return GenAvanzada != 0 && profundidad == ProfundidadIntento;
-}
-
-struct Niveles {
-  int8_t w, a, k, p;
+// What every level of one try's search shares: the parameters and the try.
+struct Busqueda {
+  const ParametrosMotor& parametros;
+  const IntentoBusqueda& intento;
+  // The top level of a try in the advanced mode records proposals.
+  bool EnCimaAvanzada(int profundidad) const {
+    return parametros.GenAvanzada != 0 && profundidad == intento.profundidad;
+  }
 };
 
 // A direct fit at x. True when the node is done.
-bool ColocaDirecta(NodoBusqueda* nodos, NodoBusqueda& nodo, int x, int profundidad) {
+bool ColocaDirecta(NodoBusqueda* nodos, NodoBusqueda& nodo, int x, int profundidad,
+                   const Busqueda& b) {
   nodo.CeldaNueva = x;
   if (!PonAnilloMotor(nodo.Sesion, x)) {
     nodo.CeldaNueva = -1;
     return false;
   }
-  if (EnCimaAvanzada(profundidad)) {
-    GuardarCombinacion(nodos);
+  if (b.EnCimaAvanzada(profundidad)) {
+    GuardarCombinacion(nodos, b.parametros);
     QuitaAnilloMotor(nodo.Sesion);
     nodo.CeldaNueva = -1;
     return false;
@@ -134,12 +137,12 @@ bool ColocaDirecta(NodoBusqueda* nodos, NodoBusqueda& nodo, int x, int profundid
 // A fit at x after lifting the listed rings, which go one level deeper.
 // True when the node is done.
 bool ColocaDesplazando(NodoBusqueda* nodos, NodoBusqueda& nodo, int x, int profundidad,
-                       const int* desplazadas, Niveles n) {
+                       const int* desplazadas, const Busqueda& b) {
   NodoBusqueda* hijos = NuevoArrayNodos(nodos);
   if (!hijos) {
     MensajeMemoriaInsuficiente("EN RECURRE 2");
-    EstadoGenerar = GENERAR_SALTAR;
-    CursorGenerar = CURSOR_ABANDONADO;
+    Motor.EstadoGenerar = GENERAR_SALTAR;
+    Motor.CursorGenerar = CURSOR_ABANDONADO;
     return false;
   }
   nodo.Hijos = hijos;
@@ -151,9 +154,9 @@ bool ColocaDesplazando(NodoBusqueda* nodos, NodoBusqueda& nodo, int x, int profu
   ventanaGenerar().refrescarCuadritos();
   MarcarAnilloBusqueda(nodo.Sesion);
   nodo.CeldaNueva = x;
-  int r2 = Recurre(hijos, profundidad - 1, n.w, n.a, n.k, n.p);
-  if (r2 == 1 && EnCimaAvanzada(profundidad)) {
-    GuardarCombinacion(nodos);
+  int r2 = Recurre(hijos, profundidad - 1, b.parametros, b.intento);
+  if (r2 == 1 && b.EnCimaAvanzada(profundidad)) {
+    GuardarCombinacion(nodos, b.parametros);
     r2 = 0;
   }
   if (r2 == 1) return true;
@@ -162,7 +165,7 @@ bool ColocaDesplazando(NodoBusqueda* nodos, NodoBusqueda& nodo, int x, int profu
 }
 
 // Walks the candidate cells of node j. True when the node got a cell.
-bool ColocaNodo(NodoBusqueda* nodos, int j, int* candidatas, int profundidad, Niveles n) {
+bool ColocaNodo(NodoBusqueda* nodos, int j, int* candidatas, int profundidad, const Busqueda& b) {
   NodoBusqueda& nodo = nodos[j];
   for (int i = 0; i < TAM_LISTA_CANDIDATAS; ++i) candidatas[i] = -1;
   OrdenHuecosCandidatos(nodo.Sesion, candidatas);
@@ -171,20 +174,20 @@ bool ColocaNodo(NodoBusqueda* nodos, int j, int* candidatas, int profundidad, Ni
 
   int desplazadas[TAM_LISTA_DESPLAZADAS];
   for (int i = 0; i < TAM_LISTA_CANDIDATAS; ++i) {
-    if (EstadoGenerar != GENERAR_EN_MARCHA) return false;
+    if (Motor.EstadoGenerar != GENERAR_EN_MARCHA) return false;
     const int x = candidatas[i];
     if (x < 0) continue;
     if (profundidad <= 0 && OcupadaSinRastro(nodo.Sesion, x)) {
       MostrarMemoria();  // as the whole check does, so that a Stop is seen as soon
       continue;
     }
-    int cabe = CabeSesion(nodo.Sesion, x, n.w, n.a, n.k, n.p, desplazadas);
+    int cabe = CabeSesion(nodo.Sesion, x, b.parametros, b.intento, desplazadas);
     if (cabe >= 1 && cabe <= 9 && AlgunaEnArbol(desplazadas)) cabe = CABE_IMPOSIBLE;
     if (cabe < 0 || cabe >= MAX_DESPLAZADAS) continue;
     if (cabe > 0 && profundidad <= 0) continue;
-    if (GenAvanzada != 0 && NumCombinaciones >= MAX_PROPUESTAS) continue;
-    const bool hecho = cabe == 0 ? ColocaDirecta(nodos, nodo, x, profundidad)
-                                 : ColocaDesplazando(nodos, nodo, x, profundidad, desplazadas, n);
+    if (b.parametros.GenAvanzada != 0 && NumCombinaciones >= MAX_PROPUESTAS) continue;
+    const bool hecho = cabe == 0 ? ColocaDirecta(nodos, nodo, x, profundidad, b)
+                                 : ColocaDesplazando(nodos, nodo, x, profundidad, desplazadas, b);
     if (hecho) return true;
   }
   return false;
@@ -192,22 +195,22 @@ bool ColocaNodo(NodoBusqueda* nodos, int j, int* candidatas, int profundidad, Ni
 
 }  // namespace
 
-int Recurre(NodoBusqueda* nodos, int profundidad, int8_t w, int8_t alternancia, int8_t contiguidad,
-            int8_t preferencias) {
-  if (EstadoGenerar == GENERAR_PARADO && CursorGenerar != CURSOR_ABANDONADO) {
-    CursorGenerar = CURSOR_ABANDONADO;
+int Recurre(NodoBusqueda* nodos, int profundidad, const ParametrosMotor& parametros,
+            const IntentoBusqueda& intento) {
+  if (Motor.EstadoGenerar == GENERAR_PARADO && Motor.CursorGenerar != CURSOR_ABANDONADO) {
+    Motor.CursorGenerar = CURSOR_ABANDONADO;
   }
   int* candidatas = Candidatas().Tomar();
   if (!candidatas) {
     // Nothing can be tried at this level: give the search up as for a node
     // array that cannot be had.
     MensajeMemoriaInsuficiente("EN RECURRE 1");
-    EstadoGenerar = GENERAR_SALTAR;
-    CursorGenerar = CURSOR_ABANDONADO;
+    Motor.EstadoGenerar = GENERAR_SALTAR;
+    Motor.CursorGenerar = CURSOR_ABANDONADO;
     return 0;
   }
-  MemoriaNodos += BytesCandidatas();
-  const Niveles niveles{w, alternancia, contiguidad, preferencias};
+  Motor.MemoriaNodos += BytesCandidatas();
+  const Busqueda busqueda{parametros, intento};
   bool ok[NODOS_POR_ARRAY];
   for (int j = 0; j < NODOS_POR_ARRAY; ++j) {
     ok[j] = true;
@@ -216,10 +219,10 @@ int Recurre(NodoBusqueda* nodos, int profundidad, int8_t w, int8_t alternancia, 
       ok[j] = false;
       continue;
     }
-    ok[j] = ColocaNodo(nodos, j, candidatas, profundidad, niveles);
+    ok[j] = ColocaNodo(nodos, j, candidatas, profundidad, busqueda);
   }
   Candidatas().Devolver();
-  MemoriaNodos -= BytesCandidatas();
+  Motor.MemoriaNodos -= BytesCandidatas();
   for (bool b : ok)
     if (!b) return 0;
   return 1;

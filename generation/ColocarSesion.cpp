@@ -30,14 +30,14 @@ void EtiquetaSN(EtiquetaGenerar etiqueta, int nivel) {
   ventanaGenerar().ponerEtiqueta(etiqueta, nivel != 0 ? "S" : "N");
 }
 
-void MuestraEscalon(int d, int w, int a, int k, int p) {
+void MuestraEscalon(const IntentoBusqueda& intento, const ParametrosMotor& parametros) {
   VentanaGenerar& dialogo = ventanaGenerar();
-  dialogo.ponerEtiqueta(EtiquetaGenerar::Pot, std::to_string(d + 1));
-  EtiquetaSN(EtiquetaGenerar::Pond, w);
-  EtiquetaSN(EtiquetaGenerar::Alter, a);
-  EtiquetaSN(EtiquetaGenerar::Contig, k);
-  EtiquetaSN(EtiquetaGenerar::Prefer, p);
-  EtiquetaSN(EtiquetaGenerar::Prohib, Prohibiciones);
+  dialogo.ponerEtiqueta(EtiquetaGenerar::Pot, std::to_string(intento.profundidad + 1));
+  EtiquetaSN(EtiquetaGenerar::Pond, intento.ponderacion);
+  EtiquetaSN(EtiquetaGenerar::Alter, intento.alternancia);
+  EtiquetaSN(EtiquetaGenerar::Contig, intento.contiguidad);
+  EtiquetaSN(EtiquetaGenerar::Prefer, intento.preferencias);
+  EtiquetaSN(EtiquetaGenerar::Prohib, parametros.Prohibiciones);
 }
 
 template <class Funcion>
@@ -77,7 +77,7 @@ void HeredaProfesores(int gemelo) {
   });
 }
 
-bool Abandonada() { return CursorGenerar == CURSOR_ABANDONADO; }
+bool Abandonada() { return Motor.CursorGenerar == CURSOR_ABANDONADO; }
 
 bool TieneLinea(int r, int linea) {
   bool tiene = false;
@@ -95,24 +95,28 @@ bool SigueCadena(int r, int inicio, int lineaInicio) {
 
 enum class Fin { Colocada, NoColocada, Reiniciar };
 
-// A re-deal of r's flexible connection rewrites session records: the count
-// of unplaced sessions is taken again.
+// A re-deal of r's flexible connection rewrites session records and ring
+// links: the count of unplaced sessions is taken again.
 bool RepartoFlexible(int r) {
-  if (!ReintentarConexFlex(r)) return false;
+  // The rings are numbered again for the links the re-deal leaves.
+  const bool numerados = NumerosAnillo.cuenta > 0;
+  const bool repartida = ReintentarConexFlex(r) != 0;
+  if (numerados) NumerarAnillos();
+  if (!repartida) return false;
   InvalidarCuentaSinColocar();
   return true;
 }
 
 // Places one ring whose teachers are decided (or need no deciding).
-Fin ColocaSimple(int r, int c, int& resultado) {
-  resultado = Coloca(r, c);
+Fin ColocaSimple(int r, int c, const ParametrosMotor& parametros, int& resultado) {
+  resultado = Coloca(r, c, parametros);
   if (Abandonada()) {  // the driver decides through EstadoGenerar
     resultado = 0;
     return Fin::NoColocada;
   }
   if (resultado == 1) return Fin::Colocada;
   if (RepartoFlexible(r)) return Fin::Reiniciar;
-  EstadoGenerar = GENERAR_PARADO;
+  Motor.EstadoGenerar = GENERAR_PARADO;
   return Fin::NoColocada;
 }
 
@@ -129,7 +133,7 @@ struct Intento {
 };
 
 // Attempts of candidate teachers for the chain of like rings from r.
-Fin ColocaConCandidatos(int r, int c, int& resultado) {
+Fin ColocaConCandidatos(int r, int c, const ParametrosMotor& parametros, int& resultado) {
   const int inicio = r;
   const int lineaInicio = SesionesHorario[r].Linea;
   bool agotado = false;
@@ -146,7 +150,7 @@ Fin ColocaConCandidatos(int r, int c, int& resultado) {
     int cuenta = 0;
     for (;;) {
       MostrarProgreso(r);
-      const int colocado = Coloca(r, c);
+      const int colocado = Coloca(r, c, parametros);
       if (Abandonada()) {
         resultado = 0;
         return Fin::NoColocada;
@@ -154,7 +158,7 @@ Fin ColocaConCandidatos(int r, int c, int& resultado) {
       if (colocado == 0) break;
       if (cuenta >= TAM_LISTA_INTENTO) {
         // The list is full: the chain ends here and the driver goes on.
-        CursorGenerar = AnilloSiguiente(AnilloAnterior(r));
+        Motor.CursorGenerar = AnilloSiguiente(AnilloAnterior(r));
         resultado = 1;
         return Fin::Colocada;
       }
@@ -163,7 +167,7 @@ Fin ColocaConCandidatos(int r, int c, int& resultado) {
       ++cuenta;
       r = AnilloAnterior(r);
       if (!SigueCadena(r, inicio, lineaInicio)) {
-        CursorGenerar = AnilloSiguiente(r);
+        Motor.CursorGenerar = AnilloSiguiente(r);
         resultado = 1;
         return Fin::Colocada;
       }
@@ -182,30 +186,30 @@ Fin ColocaConCandidatos(int r, int c, int& resultado) {
     r = inicio;
     ++intento;
   }
-  EstadoGenerar = GENERAR_PARADO;
-  CursorGenerar = r;
+  Motor.EstadoGenerar = GENERAR_PARADO;
+  Motor.CursorGenerar = r;
   resultado = 0;
   return Fin::NoColocada;
 }
 
-int ColocarSesionMarcha(int r, int c) {
+int ColocarSesionMarcha(int r, int c, const ParametrosMotor& parametros) {
   if (!SesionEnPila(r)) {
-    EstadoGenerar = GENERAR_PARADO;
+    Motor.EstadoGenerar = GENERAR_PARADO;
     return 0;
   }
   // Only this search can mark itself abandoned.
-  if (CursorGenerar == CURSOR_ABANDONADO) CursorGenerar = r;
+  if (Motor.CursorGenerar == CURSOR_ABANDONADO) Motor.CursorGenerar = r;
   RecorreAnillo(r, [](int i) {
     Sesion& m = SesionesHorario[i];
     if (!EsMiembroReal(m)) return true;
     m.AulaElegida = SIN_VALOR;
-    if (Colocando == 1) SoltarProfElegido(i);
+    if (Motor.Colocando == 1) SoltarProfElegido(i);
     return true;
   });
-  if (Colocando == 0) {
-    int resultado = Coloca(r, c);
+  if (Motor.Colocando == 0) {
+    int resultado = Coloca(r, c, parametros);
     if (Abandonada()) return 0;
-    if (resultado == 0) EstadoGenerar = GENERAR_PARADO;
+    if (resultado == 0) Motor.EstadoGenerar = GENERAR_PARADO;
     return resultado;
   }
   for (int& e : EstadoRotacion) e = 0;
@@ -218,16 +222,16 @@ int ColocarSesionMarcha(int r, int c) {
     dialogo.mostrarBoton(BotonGenerar::Salir, false);
     Fin fin;
     if (!NecesitaProfesores(r)) {
-      fin = ColocaSimple(r, c, resultado);
+      fin = ColocaSimple(r, c, parametros, resultado);
     } else if (const int gemelo = GemeloColocado(r); gemelo >= 0) {
       HeredaProfesores(gemelo);
-      fin = ColocaSimple(r, c, resultado);
+      fin = ColocaSimple(r, c, parametros, resultado);
     } else {
-      fin = ColocaConCandidatos(r, c, resultado);
+      fin = ColocaConCandidatos(r, c, parametros, resultado);
     }
     if (fin != Fin::Reiniciar) return resultado;
   }
-  EstadoGenerar = GENERAR_PARADO;
+  Motor.EstadoGenerar = GENERAR_PARADO;
   return 0;
 }
 
@@ -235,51 +239,56 @@ int ColocarSesionMarcha(int r, int c) {
 
 int ColocarSesion(int r, int celdaAnterior) {
   ventanaGenerar().iniciarRelojSesion();
-  LeerParametrosGenerar();
+  const ParametrosMotor parametros = LeerParametrosGenerar();
   const bool enCurso = BusquedaAnilloEnCurso;
   BusquedaAnilloEnCurso = true;
-  const int resultado = ColocarSesionMarcha(r, celdaAnterior);
+  const int resultado = ColocarSesionMarcha(r, celdaAnterior, parametros);
   BusquedaAnilloEnCurso = enCurso;
   ventanaGenerar().pararRelojSesion();
   return resultado;
 }
 
-int Coloca(int r, int celdaAnterior) {
-  return GenAvanzada != 0 ? ColocaAvanzada(r, celdaAnterior) : ColocaNormal(r, celdaAnterior);
+int Coloca(int r, int celdaAnterior, const ParametrosMotor& parametros) {
+  return parametros.GenAvanzada != 0 ? ColocaAvanzada(r, celdaAnterior, parametros)
+                                     : ColocaNormal(r, celdaAnterior, parametros);
 }
 
-int IntentoColocacion(int r, int celdaAnterior, int d, int8_t w, int8_t alternancia,
-                      int8_t contiguidad, int8_t preferencias) {
+int IntentoColocacion(int r, int celdaAnterior, const ParametrosMotor& parametros,
+                      const IntentoBusqueda& intento) {
   LimpiarMarcasBusqueda();
   NodoBusqueda* raiz = NuevoArrayNodos(nullptr);
   if (!raiz) {
     MensajeMemoriaInsuficiente("EN COLOCA 2");
-    EstadoGenerar = GENERAR_PARADO;
-    CursorGenerar = CURSOR_ABANDONADO;
+    Motor.EstadoGenerar = GENERAR_PARADO;
+    Motor.CursorGenerar = CURSOR_ABANDONADO;
     return -1;
   }
   raiz[0].Sesion = SesionDeAnillo(r);
   raiz[0].CeldaAnterior = celdaAnterior;
-  ProfundidadIntento = static_cast<int8_t>(d);
-  ArbolBusqueda = raiz;
-  const int resultado = Recurre(raiz, d, w, alternancia, contiguidad, preferencias);
-  ArbolBusqueda = nullptr;
+  Motor.ArbolBusqueda = raiz;
+  const int resultado = Recurre(raiz, intento.profundidad, parametros, intento);
+  Motor.ArbolBusqueda = nullptr;
   LiberarArbol(raiz);
   return resultado;
 }
 
-int ColocaNormal(int r, int celdaAnterior) {
-  for (int w = Ponderacion; w >= PonderacionMin; --w) {
-    for (int a = Alternancia; a >= AlternanciaMin; --a) {
-      for (int k = Contiguidad; k >= ContiguidadMin; --k) {
-        for (int p = Preferencias; p >= PreferenciasMin; --p) {
-          for (int m = MinSesionesProf; m >= 0; --m) {
-            MinSesionesActual = static_cast<int8_t>(m);
-            for (int d = 0; d < Potencia; ++d) {
-              MuestraEscalon(d, w, a, k, p);
-              const int resultado = IntentoColocacion(
-                  r, celdaAnterior, d, static_cast<int8_t>(w), static_cast<int8_t>(a),
-                  static_cast<int8_t>(k), static_cast<int8_t>(p));
+int ColocaNormal(int r, int celdaAnterior, const ParametrosMotor& parametros) {
+  const ParametrosMotor& m = parametros;
+  IntentoBusqueda intento;
+  for (int w = m.Ponderacion; w >= m.PonderacionMin; --w) {
+    intento.ponderacion = static_cast<int8_t>(w);
+    for (int a = m.Alternancia; a >= m.AlternanciaMin; --a) {
+      intento.alternancia = static_cast<int8_t>(a);
+      for (int k = m.Contiguidad; k >= m.ContiguidadMin; --k) {
+        intento.contiguidad = static_cast<int8_t>(k);
+        for (int p = m.Preferencias; p >= m.PreferenciasMin; --p) {
+          intento.preferencias = static_cast<int8_t>(p);
+          for (int dia = m.MinSesionesProf; dia >= 0; --dia) {
+            intento.minSesiones = static_cast<int8_t>(dia);
+            for (int d = 0; d < m.Potencia; ++d) {
+              intento.profundidad = static_cast<int8_t>(d);
+              MuestraEscalon(intento, parametros);
+              const int resultado = IntentoColocacion(r, celdaAnterior, parametros, intento);
               if (resultado < 0) return 0;
               if (resultado == 1) return 1;
             }

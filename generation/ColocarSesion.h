@@ -16,6 +16,7 @@
 #include <cstdint>
 
 #include "generation/ColocarArbol.h"
+#include "generation/ParametrosMotor.h"
 
 namespace zel {
 
@@ -31,24 +32,27 @@ constexpr int TAM_LISTA_INTENTO = 20;
 // memory (EstadoGenerar then tells the driver what happened).
 int ColocarSesion(int r, int celdaAnterior);
 
-// The advanced mode when GenAvanzada is set, else the relaxation ladder.
-int Coloca(int r, int celdaAnterior);
+// The advanced mode when parametros.GenAvanzada is set, else the relaxation
+// ladder. `parametros` are those the placement read (ColocarSesion).
+int Coloca(int r, int celdaAnterior, const ParametrosMotor& parametros);
 
 // The relaxation ladder: 1 placed (or search abandoned), 0 not placed.
-int ColocaNormal(int r, int celdaAnterior);
+int ColocaNormal(int r, int celdaAnterior, const ParametrosMotor& parametros);
 
-// Displacement search over one node array with the four criterion levels.
-// 1 when every used node got a cell. A failing array leaves the rings of its
-// earlier nodes placed: the caller undoes the array (DeshacerArbol).
-int Recurre(NodoBusqueda* nodos, int profundidad, int8_t w, int8_t alternancia, int8_t contiguidad,
-            int8_t preferencias);
+// Displacement search over one node array with the levels of the try;
+// `profundidad` is the depth left below this array (intento.profundidad at
+// the root). 1 when every used node got a cell. A failing array leaves the
+// rings of its earlier nodes placed: the caller undoes the array
+// (DeshacerArbol).
+int Recurre(NodoBusqueda* nodos, int profundidad, const ParametrosMotor& parametros,
+            const IntentoBusqueda& intento);
 
-// One try of the ladder at depth d with the given levels (the body shared
-// with the advanced mode): clears the search marks, builds the root array for
-// ring r, runs Recurre and releases the tree. Returns Recurre's result, or -1
-// when the root array could not be allocated (reported; EstadoGenerar 1,
-// CursorGenerar CURSOR_ABANDONADO).
-int IntentoColocacion(int r, int celdaAnterior, int d, int8_t w, int8_t alternancia,
-                      int8_t contiguidad, int8_t preferencias);
+// One try of the ladder (the body shared with the advanced mode): clears the
+// search marks, builds the root array for ring r, runs Recurre at the try's
+// depth and releases the tree. Returns Recurre's result, or -1 when the root
+// array could not be allocated (reported; EstadoGenerar 1, CursorGenerar
+// CURSOR_ABANDONADO).
+int IntentoColocacion(int r, int celdaAnterior, const ParametrosMotor& parametros,
+                      const IntentoBusqueda& intento);
 
 }  // namespace zel

@@ -177,14 +177,15 @@ int SegmentosDia(int inicios[8]) {
   return guardados.n;
 }
 
-int ComprobarProhibiciones(const Sesion& s, int inicio, int preferencias) {
+int ComprobarProhibiciones(const Sesion& s, int inicio, int preferencias,
+                           const ParametrosMotor& parametros) {
   Rejillas r;
   PreparaRejillas(s, r);
   const int x = CeldaPropia(s, inicio);
   if (x < 0 || x >= CELDAS_SEMANA) return CRITERIO_RECHAZA;
   const int fin = std::min(x + LongitudSesion(s), CELDAS_SEMANA);
 
-  if (Prohibiciones == 0 || GenAvanzada != 0) {
+  if (parametros.Prohibiciones == 0 || parametros.GenAvanzada != 0) {
     if (SpanContiene(r, x, fin, "z", "z")) return CRITERIO_RECHAZA;
     if (EntidadesIncumplen(r, x, 'z') || LineaIncumple(s, r, x, 'z')) return CRITERIO_RECHAZA;
     return CRITERIO_PERMITE;
@@ -202,7 +203,8 @@ int ComprobarProhibiciones(const Sesion& s, int inicio, int preferencias) {
   return obligatoria ? CRITERIO_OBLIGATORIA : CRITERIO_PERMITE;
 }
 
-int ComprobarPonderacion(const Sesion& s, int inicio, int nivel) {
+int ComprobarPonderacion(const Sesion& s, int inicio, int nivel,
+                         const ParametrosMotor& parametros) {
   if (nivel == 0 || s.Grupo >= INDETERMINADO || !LimitePonderacionDisponible()) {
     return CRITERIO_PERMITE;
   }
@@ -233,7 +235,7 @@ int ComprobarPonderacion(const Sesion& s, int inicio, int nivel) {
   if (t == 0) t = NumHoras;
   const bool pesada = w > 3;
   const bool ligera = w < 3;
-  switch (AsigPonderacionAlta) {
+  switch (parametros.AsigPonderacionAlta) {
     case 'P':
       if ((pesada && h > t) || (ligera && h < t)) return CRITERIO_RECHAZA;
       break;

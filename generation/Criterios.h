@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+#include "generation/ParametrosMotor.h"
 #include "model/Modelo.h"
 
 namespace zel {
@@ -24,12 +25,15 @@ constexpr int CRITERIO_OBLIGATORIA = 2;  // allowed, and the span touches an 'o'
 constexpr int CONTIGUIDAD_ESTRICTA = 100;
 
 // Availability and preferences of the line and its present group, teacher
-// and room. With Prohibiciones 0 (or the advanced mode) only 'z' refuses.
-int ComprobarProhibiciones(const Sesion& s, int inicio, int preferencias);
+// and room. With parametros.Prohibiciones 0 (or the advanced mode) only 'z'
+// refuses.
+int ComprobarProhibiciones(const Sesion& s, int inicio, int preferencias,
+                           const ParametrosMotor& parametros);
 
 // Gaps in the teacher's day (level 1: no new gaps, level 2: gaps must shrink,
-// 100: none at all), and the half-hour pairing of an odd-length session.
-int ComprobarHuecos(const Sesion& s, int inicio, int nivel);
+// 100: none at all; the distance from the start level parametros.Contiguidad
+// leaves room for gaps), and the half-hour pairing of an odd-length session.
+int ComprobarHuecos(const Sesion& s, int inicio, int nivel, const ParametrosMotor& parametros);
 
 // The teacher's day maximum and the reachability of the day minimum.
 // With a teacher (>= 0) and no session (`s` null, inicio -1): that teacher's
@@ -37,8 +41,8 @@ int ComprobarHuecos(const Sesion& s, int inicio, int nivel);
 int ComprobarMinSesProf(int profesor, const Sesion* s, int inicio, int nivel);
 
 // Heavy subjects in the group's day: the weighted load limit and the
-// position rule AsigPonderacionAlta.
-int ComprobarPonderacion(const Sesion& s, int inicio, int nivel);
+// position rule parametros.AsigPonderacionAlta.
+int ComprobarPonderacion(const Sesion& s, int inicio, int nivel, const ParametrosMotor& parametros);
 
 // Shared geometry helpers (cells of the week).
 int LongitudSesion(const Sesion& s);           // cells the session covers

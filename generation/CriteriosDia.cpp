@@ -45,10 +45,10 @@ bool CompletaHora(const Sesion& s, int dia, int h, int len) {
 }
 
 int HorasClaseCacheadas(int profesor) {
-  if (static_cast<int>(HorasClaseProfCache.size()) <= profesor) {
-    HorasClaseProfCache.resize(std::max(CapProfes, profesor + 1), -1);
+  if (static_cast<int>(Motor.HorasClaseProfCache.size()) <= profesor) {
+    Motor.HorasClaseProfCache.resize(std::max(CapProfes, profesor + 1), -1);
   }
-  int32_t& v = HorasClaseProfCache[profesor];
+  int32_t& v = Motor.HorasClaseProfCache[profesor];
   if (v < 0) v = HorasClaseProf(profesor);
   return v;
 }
@@ -56,10 +56,10 @@ int HorasClaseCacheadas(int profesor) {
 // Days on which the teacher's usable cells (neither 'x' nor 'z' once the
 // grid and the code are merged) cannot hold the daily minimum.
 int DiasSinMinimoCacheados(int profesor, int minimo) {
-  if (static_cast<int>(DiasSinMinimoProf.size()) <= profesor) {
-    DiasSinMinimoProf.resize(std::max(CapProfes, profesor + 1), -1);
+  if (static_cast<int>(Motor.DiasSinMinimoProf.size()) <= profesor) {
+    Motor.DiasSinMinimoProf.resize(std::max(CapProfes, profesor + 1), -1);
   }
-  int32_t& v = DiasSinMinimoProf[profesor];
+  int32_t& v = Motor.DiasSinMinimoProf[profesor];
   if (v >= 0) return v;
   char rejilla[CELDAS_SEMANA];
   std::memset(rejilla, '.', CELDAS_SEMANA);
@@ -79,7 +79,7 @@ int DiasSinMinimoCacheados(int profesor, int minimo) {
 
 }  // namespace
 
-int ComprobarHuecos(const Sesion& s, int inicio, int nivel) {
+int ComprobarHuecos(const Sesion& s, int inicio, int nivel, const ParametrosMotor& parametros) {
   if (nivel == 0) return CRITERIO_PERMITE;
   const int porDia = CeldasDia();
   const int x = CeldaPropia(s, inicio);
@@ -123,7 +123,7 @@ int ComprobarHuecos(const Sesion& s, int inicio, int nivel) {
     const int colocadas = ocupadasSemana + len;
     if (HorasClaseProfesor && profesor < NumProfes + EXTRA_REGISTROS &&
         profesor < TamTrabajoProfes() &&
-        (Contiguidad - nivel) * 4 + despues > HorasClaseProfesor[profesor] - colocadas) {
+        (parametros.Contiguidad - nivel) * 4 + despues > HorasClaseProfesor[profesor] - colocadas) {
       resultado = CRITERIO_RECHAZA;
     }
     if ((nivel == 2 && antes > despues) || (nivel == 1 && antes >= despues)) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/Anillos.h"
 #include "model/Modelo.h"
 
 namespace zel {
@@ -12,6 +13,7 @@ ParametrosMotor Parametros;
 void ReiniciarEstadoGenerar() {
   Motor = EstadoMotor{};
   Parametros = ParametrosMotor{};
+  OlvidarNumeracionAnillos();
 }
 
 void IniciarCachesProfesores() {

@@ -5,10 +5,11 @@
 // in one record so that one call puts every value back to its program-start
 // value (tests, benchmarks, a clean restart).
 //
-// The engine code uses the historical global names (EstadoGenerar, Potencia,
-// ...). Each is a reference bound to a field of the instance `Motor` (run
-// state) or `Parametros` (parameters), so `Potencia = 3` and
-// `Parametros.Potencia = 3` are the same write.
+// The engine reaches its run state through the instance `Motor`. The
+// parameters in force (`Parametros`) are what the planner last set in the
+// generation dialog: only the dialog's reading writes them, and a run takes a
+// copy at its reading points (LeerParametrosGenerar) and hands it down to the
+// search and its checks as an argument.
 //
 // Start values are those of the program at start-up; they survive from one
 // generation dialog to the next within a run (only the weights are stored, in
@@ -16,6 +17,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "generation/ModosGenerar.h"
@@ -42,6 +44,34 @@ struct EstadoAula {
   int32_t OcupadasAula;  // occupied cells of the room's first layer
 };
 
+// One teacher's parts of the advanced mode's score, as last counted.
+struct PartesProfesor {
+  int huecos = 0, noDeseadas = 0, prohibidas = 0, preferencias = 0;
+  bool cargaDia = false;  // fails the day-load rule
+  bool contada = false;   // false: never counted since the arrays were sized
+};
+
+// One placed session's parts of the advanced mode's score, as last counted,
+// with what they were counted from: the session's cell and the occupancy
+// rows the two checks read, at the version the row had then.
+struct PartesSesion {
+  int32_t celda = -1;
+  const int32_t* filaAlternancia = nullptr;
+  const int32_t* filaGrupo = nullptr;
+  uint32_t versionAlternancia = 0, versionGrupo = 0;
+  bool ponderacion = false;  // fails the weighting criterion
+  int alternancia = 0;       // 2 - the alternate-days result
+  bool contada = false;
+};
+
+// An occupancy row the session parts read, as it was when last looked at:
+// its version goes up whenever it is found changed.
+struct FilaVigilada {
+  std::vector<int32_t> copia;
+  uint32_t version = 0;
+  uint32_t vista = 0;  // the scoring that last compared it
+};
+
 struct EstadoMotor {
   // ------------------------------------------------ driver and search state
   int EstadoGenerar = GENERAR_EN_MARCHA;  // 0 run, 1 stop, 2 skip ring, 3 abort
@@ -54,8 +84,6 @@ struct EstadoMotor {
   int Regenerando = 0;                                   // chooses the progress banner
   int PasadaRepaso = 0;                                  // review pass 0, 1 or 2
   ModoGeneracion ModoGenerar = ModoGeneracion::Ninguno;  // mode of the last run
-  int8_t MinSesionesActual = 0;                          // current rung of the day-load criterion
-  int8_t ProfundidadIntento = 0;                         // depth of the current try
   NodoBusqueda* ArbolBusqueda = nullptr;                 // root node array of the current try
   int MemoriaNodos = 0;                                  // memory counter shown by the dialog
   char TextoFallo[TAM_TEXTO_FALLO] = {};
@@ -85,6 +113,19 @@ struct EstadoMotor {
   // IniciarCachesProfesores sizes them to CapProfes and clears them.
   std::vector<int32_t> HorasClaseProfCache;
   std::vector<int32_t> DiasSinMinimoProf;
+
+  // ------------------------------------------- the advanced mode's scoring
+  // Per teacher (CapProfes of them), the occupancy row as it was when the
+  // teacher's parts of the score were last counted (CELDAS_SEMANA cells
+  // each), and those parts: scoring a proposal counts again only the
+  // teachers whose row changed since (PuntuarCambios).
+  std::vector<int32_t> FilasPuntuadas;
+  std::vector<PartesProfesor> PartesPuntuadas;
+  // The same per placed session (CapSesiones of them) for the weighting and
+  // alternation parts, with the rows they read.
+  std::vector<PartesSesion> PartesSesiones;
+  std::unordered_map<const int32_t*, FilaVigilada> FilasSesiones;
+  uint32_t PuntuacionEnCurso = 0;  // numbers the scorings, for FilaVigilada::vista
 };
 
 extern EstadoMotor Motor;
@@ -107,50 +148,5 @@ void FijarProfAnillo(int aula, int32_t profesor);
 void SumarAlumnosProfAnillo(int profesor, int alumnos);
 void ReiniciarProfAnillo();
 void ReiniciarAlumnosProfAnillo();
-
-// The historical names, bound to the fields above.
-inline int& EstadoGenerar = Motor.EstadoGenerar;
-inline int& CursorGenerar = Motor.CursorGenerar;
-inline int& SesionEnCurso = Motor.SesionEnCurso;
-inline int& UltimaIntentada = Motor.UltimaIntentada;
-inline int& SesionPonerEditada = Motor.SesionPonerEditada;
-inline int& SesionMoverEditada = Motor.SesionMoverEditada;
-inline int& Colocando = Motor.Colocando;
-inline int& Regenerando = Motor.Regenerando;
-inline int& PasadaRepaso = Motor.PasadaRepaso;
-inline ModoGeneracion& ModoGenerar = Motor.ModoGenerar;
-inline int8_t& MinSesionesActual = Motor.MinSesionesActual;
-inline int8_t& ProfundidadIntento = Motor.ProfundidadIntento;
-inline NodoBusqueda*& ArbolBusqueda = Motor.ArbolBusqueda;
-inline int& MemoriaNodos = Motor.MemoriaNodos;
-inline char (&TextoFallo)[TAM_TEXTO_FALLO] = Motor.TextoFallo;
-inline double& InicioPausa = Motor.InicioPausa;
-inline int& ParadaUsuario = Motor.ParadaUsuario;
-inline std::vector<EstadoAula>& EstadoAulas = Motor.EstadoAulas;
-inline std::vector<int32_t>& AlumnosProfAnillo = Motor.AlumnosProfAnillo;
-inline std::vector<int32_t>& HorasClaseProfCache = Motor.HorasClaseProfCache;
-inline std::vector<int32_t>& DiasSinMinimoProf = Motor.DiasSinMinimoProf;
-inline int8_t& Potencia = Parametros.Potencia;
-inline int8_t& Ponderacion = Parametros.Ponderacion;
-inline int8_t& PonderacionMin = Parametros.PonderacionMin;
-inline int8_t& Alternancia = Parametros.Alternancia;
-inline int8_t& AlternanciaMin = Parametros.AlternanciaMin;
-inline int8_t& Contiguidad = Parametros.Contiguidad;
-inline int8_t& ContiguidadMin = Parametros.ContiguidadMin;
-inline int8_t& Preferencias = Parametros.Preferencias;
-inline int8_t& PreferenciasMin = Parametros.PreferenciasMin;
-inline uint8_t& Prohibiciones = Parametros.Prohibiciones;
-inline char& AsigPonderacionAlta = Parametros.AsigPonderacionAlta;
-inline uint8_t& MostrarCambiosGen = Parametros.MostrarCambiosGen;
-inline uint8_t& CambioEdificioCortes = Parametros.CambioEdificioCortes;
-inline uint8_t& MinSesionesProf = Parametros.MinSesionesProf;
-inline int& TiempoMaxSesion = Parametros.TiempoMaxSesion;
-inline int& TiempoParada = Parametros.TiempoParada;
-inline int& GenAvanzada = Parametros.GenAvanzada;
-inline int& PesoHuecos = Parametros.PesoHuecos;
-inline int& PesoProhib = Parametros.PesoProhib;
-inline int& PesoPrefer = Parametros.PesoPrefer;
-inline int& PesoPonder = Parametros.PesoPonder;
-inline int& PesoAlter = Parametros.PesoAlter;
 
 }  // namespace zel

@@ -6,7 +6,9 @@
 #include "generation/BucleGenerar.h"
 #include "generation/ColocarCuenta.h"
 #include "generation/EstadoGenerar.h"
+#include "generation/GenerarParametros.h"
 #include "generation/Incidencias.h"
+#include "model/Anillos.h"
 #include "model/AnillosRecorrido.h"
 #include "model/Apila.h"
 #include "model/Claves.h"
@@ -51,44 +53,39 @@ void CuentaSesiones(ResultadoGenerar& resultado) {
   }
 }
 
-// The window of a headless run: the controls hold the given parameters and
-// the modal showing runs the generation to its end, while labels, buttons,
+// The window of a headless run: it has no controls (the run takes the
+// parameters in force, which the headless entry sets), nobody watches it
+// while the search runs (no memory counter, no pending events), and its
+// modal showing runs the generation to its end, while labels, buttons,
 // clocks and the incidents list go on to the window that was in force (a
 // test's recorder, or the stand-in).
 class VentanaSinPantalla final : public VentanaGenerar {
  public:
-  VentanaSinPantalla(VentanaGenerar& fondo, const ParametrosGenerar& p)
-      : parametros(p), fondo_(fondo) {}
+  explicit VentanaSinPantalla(VentanaGenerar& fondo) : fondo_(fondo) {}
   void ponerEtiqueta(EtiquetaGenerar e, const std::string& t) override {
     fondo_.ponerEtiqueta(e, t);
   }
   void mostrarBoton(BotonGenerar b, bool visible) override { fondo_.mostrarBoton(b, visible); }
   void refrescarCuadritos() override { fondo_.refrescarCuadritos(); }
+  bool vigilada() const override { return false; }
   void iniciarRelojSesion() override { fondo_.iniciarRelojSesion(); }
   void pararRelojSesion() override { fondo_.pararRelojSesion(); }
   double tiempoSesion() override { return fondo_.tiempoSesion(); }
   double tiempoTotal() override { return fondo_.tiempoTotal(); }
-  bool leerControles(ParametrosGenerar& p) override {
-    p = parametros;
-    return true;
-  }
+  bool leerControles(ParametrosGenerar&) override { return false; }
   void mostrarModal() override { EjecutarSinPantalla(); }
   void cerrar() override {}
   int mostrarCambios() override { return 0; }
   void aplicarNivelAsistente() override {}
   void mostrarIncidencias() override { fondo_.mostrarIncidencias(); }
 
-  ParametrosGenerar parametros;
-
  private:
   VentanaGenerar& fondo_;
 };
 
-}  // namespace
-
-void EjecutarGenerar(const std::string& modo) { EjecutarGenerar(ModoDeNombre(modo)); }
-
-void EjecutarGenerar(ModoGeneracion modo) {
+// The run of EjecutarGenerar; `avisos`: a full generation asks for the
+// warnings of the pre-generation checks.
+void Ejecuta(ModoGeneracion modo, bool avisos) {
   serviciosDatos().GrabarTodo();
   IniciarCachesProfesores();
   // The assignment table is the data view's copy of the lines: a run over a
@@ -100,54 +97,73 @@ void EjecutarGenerar(ModoGeneracion modo) {
   }
   serviciosDatos().ActivarPaginaNomAsig();
   IniciarAzar();
-  ModoGenerar = modo;
-  UltimaIntentada = -1;
+  Motor.ModoGenerar = modo;
+  Motor.UltimaIntentada = -1;
   Motor.IncidenciasGeneracion = 0;
-  ParametrosGenerar controles;
-  const bool avisos = !ventanaGenerar().leerControles(controles) || controles.avisosPrevios;
   PreguntarComprobaciones = (modo == ModoGeneracion::PonerTodas && avisos) ? 1 : 0;
   AbrirDialogoGenerar();
   if (serviciosShell().AsistenteActivo()) ventanaGenerar().aplicarNivelAsistente();
   VaciarIncidencias();
   ventanaGenerar().mostrarModal();
   CerrarDialogoGenerar();
+  // The rings were numbered for the run's links; edits after it change them.
+  OlvidarNumeracionAnillos();
   if (HayErrores == 0 && !serviciosSoluc().HayVistaSolucion()) serviciosShell().MostrarMarcoSoluc();
   ventanaGenerar().mostrarIncidencias();
+  CerrarIncidencias();
+}
+
+}  // namespace
+
+void EjecutarGenerar(const std::string& modo) { EjecutarGenerar(ModoDeNombre(modo)); }
+
+void EjecutarGenerar(ModoGeneracion modo) {
+  // The windowed dialog always asks; a dialog without controls too.
+  ParametrosGenerar controles;
+  Ejecuta(modo, !ventanaGenerar().leerControles(controles) || controles.avisosPrevios);
 }
 
 ResultadoGenerar GenerarSinPantalla(ModoGeneracion modo, uint32_t semilla,
-                                    const ParametrosGenerar& parametros) {
-  VentanaSinPantalla ventana(ventanaGenerar(), parametros);
-  ventana.parametros.tiempoMaxSesion = 0;
-  ventana.parametros.tiempoParada = 0;
+                                    const ParametrosMotor& parametros, bool avisosPrevios) {
+  Parametros = parametros;
+  Parametros.TiempoMaxSesion = 0;
+  Parametros.TiempoParada = 0;
+  VentanaSinPantalla ventana(ventanaGenerar());
   {
     Instalacion<VentanaGenerar, FijarVentanaGenerar> instalada(&ventana);
     FijarSemillaAzar(semilla);
-    EjecutarGenerar(modo);
+    Ejecuta(modo, avisosPrevios);
     QuitarSemillaAzar();
   }
   ResultadoGenerar resultado;
   resultado.terminada = GeneracionTerminada;
   CuentaSesiones(resultado);
-  PuntuarSolucion();
+  PuntuarSolucion(Parametros);
   resultado.puntuacion = TablaCombinaciones[COMBINACION_ACTUAL].Total;
   resultado.incidencias = Motor.IncidenciasGeneracion;
   return resultado;
 }
 
+ResultadoGenerar GenerarSinPantalla(ModoGeneracion modo, uint32_t semilla,
+                                    const ParametrosGenerar& opciones) {
+  SesionesEnMitadHora = (MediasHoras != 0 && opciones.sesionesEnMitadHora != 0) ? 1 : 0;
+  return GenerarSinPantalla(modo, semilla, ParametrosDeControles(opciones, modo),
+                            opciones.avisosPrevios);
+}
+
 void BGenerarClick() {
-  InicioPausa = 0.0;
-  ParadaUsuario = 0;
+  Motor.InicioPausa = 0.0;
+  Motor.ParadaUsuario = 0;
   VentanaGenerar& dialogo = ventanaGenerar();
   dialogo.mostrarBoton(BotonGenerar::Parar, true);
   dialogo.mostrarBoton(BotonGenerar::SigSes, true);
   dialogo.mostrarBoton(BotonGenerar::Generar, false);
   dialogo.mostrarBoton(BotonGenerar::Salir, false);
-  CursorGenerar = SesionEnCurso;
+  Motor.CursorGenerar = Motor.SesionEnCurso;
   dialogo.refrescarCuadritos();
-  const bool nueva = EstadoGenerar == GENERAR_EN_MARCHA;
-  if (nueva) CursorGenerar = UltimaSesion;
-  if (ModoGenerar == ModoGeneracion::PonerTodas) {
+  const bool nueva = Motor.EstadoGenerar == GENERAR_EN_MARCHA;
+  if (nueva) Motor.CursorGenerar = UltimaSesion;
+  if (Motor.ModoGenerar == ModoGeneracion::PonerTodas) {
     if (nueva) {
       dialogo.refrescarCuadritos();
       GenerarTodas();
@@ -156,23 +172,24 @@ void BGenerarClick() {
     }
     return;
   }
-  const int ponerEditada = SesionPonerEditada;
-  const int moverEditada = SesionMoverEditada;
+  const int ponerEditada = Motor.SesionPonerEditada;
+  const int moverEditada = Motor.SesionMoverEditada;
   if (nueva && PrepararRegenerar() == 0) {
     CerrarDialogoDesdeMotor();
     return;
   }
-  if (ModoGenerar == ModoGeneracion::PonerNoColocadas) {
+  if (nueva) NumerarAnillos();
+  if (Motor.ModoGenerar == ModoGeneracion::PonerNoColocadas) {
     ColocarNoColocadas();
-  } else if (ModoGenerar == ModoGeneracion::PonerEditada) {
+  } else if (Motor.ModoGenerar == ModoGeneracion::PonerEditada) {
     ColocarEditada(ponerEditada);
-  } else if (ModoGenerar == ModoGeneracion::PonerDesplazadas) {
+  } else if (Motor.ModoGenerar == ModoGeneracion::PonerDesplazadas) {
     ColocarDesplazadas();
-  } else if (ModoGenerar == ModoGeneracion::MoverNoCondic) {
+  } else if (Motor.ModoGenerar == ModoGeneracion::MoverNoCondic) {
     MoverNoCondicionadas();
-  } else if (ModoGenerar == ModoGeneracion::MoverMarcadas) {
+  } else if (Motor.ModoGenerar == ModoGeneracion::MoverMarcadas) {
     MoverMarcadasGen();
-  } else if (ModoGenerar == ModoGeneracion::MoverEditada) {
+  } else if (Motor.ModoGenerar == ModoGeneracion::MoverEditada) {
     MoverEditadaGen(moverEditada);
   } else {
     BPararClick();  // an unknown mode runs nothing: leave the dialog idle
@@ -190,8 +207,8 @@ void GenerarTodas() {
     }
     if (respuesta == Answer::Yes) serviciosShell().MSalvarDatosClick();
   }
-  Regenerando = 0;
-  PasadaRepaso = 0;
+  Motor.Regenerando = 0;
+  Motor.PasadaRepaso = 0;
   HaySolucion = 1;
   serviciosShell().ActualizarTitulo();
   ClavesPendientes = 1;
@@ -216,13 +233,14 @@ void GenerarTodas() {
   }
   InvalidarCuentaSinColocar();
   ModeloRegenerado = 1;
-  CursorGenerar = UltimaSesion;
+  NumerarAnillos();
+  Motor.CursorGenerar = UltimaSesion;
   BucleColocarTodas();
   ClavesPendientes = 1;
 }
 
 int PrepararRegenerar() {
-  Regenerando = 1;
+  Motor.Regenerando = 1;
   if (HaySolucion == 0) {
     Aviso("SNoHaySoluc", "No hay soluci\xF3n en memoria.", Icon::Warning);
     return 0;
@@ -231,8 +249,8 @@ int PrepararRegenerar() {
     Aviso("SNoHayAsig", "No hay asignaturas para colocar.", Icon::Error);
     return 0;
   }
-  if ((ModoGenerar == ModoGeneracion::PonerNoColocadas ||
-       ModoGenerar == ModoGeneracion::PonerTodas) &&
+  if ((Motor.ModoGenerar == ModoGeneracion::PonerNoColocadas ||
+       Motor.ModoGenerar == ModoGeneracion::PonerTodas) &&
       HayTextosLibres()) {
     const Answer respuesta = Pregunta("SHayTextosLibres",
                                       "Esta soluci\xF3n contiene textos libres. \xBF"

@@ -42,20 +42,26 @@ struct ResultadoGenerar {
   int incidencias = 0;      // incident rows the run wrote
 };
 
-// Headless run of `modo` on the model in memory, through EjecutarGenerar
-// with a silent dialog holding `parametros`: the random source seeded with
-// `semilla` (same model, parameters and seed: same timetable), no time limit
-// per ring, no pause after a failure (the run resumes at once with the next
-// ring, as the dialog's timer would), no windows. A full generation asks for
-// the warnings of the pre-generation checks only when
-// parametros.avisosPrevios is set. The screen (zel::screen()), the engine
-// host, the incidents sink and the backup writer in force are used.
-// `terminada` tells whether the run reached its finish (FinGenerar); it is
-// false when the run did not start or was stopped (no solution, no lines,
-// failed keys or numbering, an edited session that cannot be placed, ...).
-// The other figures describe the timetable in memory afterwards.
+// Headless run of `modo` on the model in memory, through the code path of
+// EjecutarGenerar with a silent dialog that has no controls: `parametros`
+// become the parameters in force (without time limit per ring and without
+// pause after a failure: the run resumes at once with the next ring, as the
+// dialog's timer would), the random source is seeded with `semilla` (same
+// model, parameters and seed: same timetable), no windows. A full
+// generation asks for the warnings of the pre-generation checks only when
+// `avisosPrevios` is set. The screen (zel::screen()), the engine host, the
+// incidents sink and the backup writer in force are used. `terminada` tells
+// whether the run reached its finish (FinGenerar); it is false when the run
+// did not start or was stopped (no solution, no lines, failed keys or
+// numbering, an edited session that cannot be placed, ...). The other
+// figures describe the timetable in memory afterwards.
 ResultadoGenerar GenerarSinPantalla(ModoGeneracion modo, uint32_t semilla,
-                                    const ParametrosGenerar& parametros);
+                                    const ParametrosMotor& parametros, bool avisosPrevios = false);
+// The same from the option numbers of the dialog's controls, as the dialog
+// turns them into parameters for `modo` (ParametrosDeControles, and the
+// half-hour setting), with their avisosPrevios.
+ResultadoGenerar GenerarSinPantalla(ModoGeneracion modo, uint32_t semilla,
+                                    const ParametrosGenerar& opciones);
 
 // Preparation and start of "PonerTodas".
 void GenerarTodas();
@@ -80,6 +86,8 @@ void MoverAnillo(int s);
 // (model/Seams.h): nullptr stands for the stand-in.
 using FuncionRegenerar = int (*)();
 FuncionRegenerar FijarRegenerar(FuncionRegenerar regenerar);
+// The seam itself, for the list of every seam (storage/ListaCosturas.h).
+Seam<int()>& CosturaRegenerar();
 int RegenerarModelo();
 
 }  // namespace zel

@@ -13,8 +13,6 @@ bool BusquedaAnilloEnCurso = false;
 
 namespace {
 
-VentanaGenerar* instalada = nullptr;
-
 constexpr double SEGUNDOS_DIA = 86400.0;
 
 }  // namespace
@@ -24,15 +22,15 @@ VentanaGenerarSinPantalla& ventanaGenerarSinPantalla() {
   return ventana;
 }
 
-VentanaGenerar& ventanaGenerar() {
-  return instalada != nullptr ? *instalada : ventanaGenerarSinPantalla();
+Seam<VentanaGenerar>& CosturaVentanaGenerar() {
+  static Seam<VentanaGenerar> costura{ventanaGenerarSinPantalla()};
+  return costura;
 }
 
+VentanaGenerar& ventanaGenerar() { return CosturaVentanaGenerar().get(); }
+
 VentanaGenerar* FijarVentanaGenerar(VentanaGenerar* ventana) {
-  VentanaGenerar* anterior = instalada;
-  instalada = ventana;
-  OlvidarEventosProcesados();
-  return anterior;
+  return CosturaVentanaGenerar().set(ventana);
 }
 
 void BotonesParado() {
@@ -57,14 +55,17 @@ void AbrirDialogoGenerar() {
   dialogo.mostrarBoton(BotonGenerar::SigSes, false);
   dialogo.mostrarBoton(BotonGenerar::Generar, true);
   dialogo.mostrarBoton(BotonGenerar::Salir, true);
-  EstadoGenerar = GENERAR_EN_MARCHA;
-  MemoriaNodos = 0;
-  PasadaRepaso = 0;
-  CursorGenerar = SesionEnCurso = UltimaSesion;
-  SesionPonerEditada = SesionCelda;
-  SesionMoverEditada = SesionPanel;
+  Motor.EstadoGenerar = GENERAR_EN_MARCHA;
+  Motor.MemoriaNodos = 0;
+  Motor.PasadaRepaso = 0;
+  Motor.CursorGenerar = Motor.SesionEnCurso = UltimaSesion;
+  Motor.SesionPonerEditada = SesionCelda;
+  Motor.SesionMoverEditada = SesionPanel;
   DialogoGenerarAbierto = true;
   GeneracionTerminada = false;
+  // A dialog just opened has shown nothing yet: its first figures are
+  // painted at once, whatever the last window painted.
+  OlvidarEventosProcesados();
   MostrarMemoria();
   dialogo.iniciarRelojSesion();
 }
@@ -84,44 +85,55 @@ void CerrarDialogoDesdeMotor() {
 }
 
 void BPararClick() {
-  InicioPausa = 0.0;
-  ParadaUsuario = 1;
+  Motor.InicioPausa = 0.0;
+  Motor.ParadaUsuario = 1;
   BotonesParado();
-  EstadoGenerar = GENERAR_PARADO;
+  Motor.EstadoGenerar = GENERAR_PARADO;
   ventanaGenerar().pararRelojSesion();
 }
 
 void BSigSesClick() {
   BotonesParado();
-  EstadoGenerar = GENERAR_SALTAR;
+  Motor.EstadoGenerar = GENERAR_SALTAR;
 }
 
 void BSalirClick() {
-  SesionPonerEditada = -1;
-  SesionMoverEditada = -1;
+  Motor.SesionPonerEditada = -1;
+  Motor.SesionMoverEditada = -1;
   CerrarDialogoDesdeMotor();
 }
 
 bool Timer1Timer() {
-  const double pausa = (Colocando == 0 ? 1.0 : static_cast<double>(TiempoParada)) / SEGUNDOS_DIA;
-  if (BusquedaAnilloEnCurso && EstadoGenerar == GENERAR_EN_MARCHA && TiempoMaxSesion > 0 &&
-      ventanaGenerar().tiempoSesion() * SEGUNDOS_DIA > TiempoMaxSesion * 60.0) {
+  const double pausa =
+      (Motor.Colocando == 0 ? 1.0 : static_cast<double>(Parametros.TiempoParada)) / SEGUNDOS_DIA;
+  if (BusquedaAnilloEnCurso && Motor.EstadoGenerar == GENERAR_EN_MARCHA &&
+      Parametros.TiempoMaxSesion > 0 &&
+      ventanaGenerar().tiempoSesion() * SEGUNDOS_DIA > Parametros.TiempoMaxSesion * 60.0) {
     BSigSesClick();
   }
-  if (ParadaUsuario == 0 && InicioPausa != 0.0 &&
-      ventanaGenerar().tiempoTotal() - InicioPausa > pausa) {
-    InicioPausa = 0.0;
-    EstadoGenerar = GENERAR_PARADO;
+  if (Motor.ParadaUsuario == 0 && Motor.InicioPausa != 0.0 &&
+      ventanaGenerar().tiempoTotal() - Motor.InicioPausa > pausa) {
+    Motor.InicioPausa = 0.0;
+    Motor.EstadoGenerar = GENERAR_PARADO;
     return true;
   }
   return false;
 }
 
+bool PausaSinEspera() {
+  if (Motor.ParadaUsuario != 0 || Motor.InicioPausa == 0.0 || Motor.Colocando == 0 ||
+      Parametros.TiempoParada > 0)
+    return false;
+  Motor.InicioPausa = 0.0;
+  Motor.EstadoGenerar = GENERAR_PARADO;
+  return true;
+}
+
 void ReanudarTrasPausa() {
   // Parar sets ParadaUsuario; Generar pressed by hand, a finish or a closed
   // dialog leave EstadoGenerar other than stopped or the dialog shut.
-  if (!DialogoGenerarAbierto || GeneracionTerminada || ParadaUsuario != 0 ||
-      EstadoGenerar != GENERAR_PARADO || BusquedaAnilloEnCurso) {
+  if (!DialogoGenerarAbierto || GeneracionTerminada || Motor.ParadaUsuario != 0 ||
+      Motor.EstadoGenerar != GENERAR_PARADO || BusquedaAnilloEnCurso) {
     return;
   }
   BGenerarClick();
@@ -133,8 +145,8 @@ void EjecutarSinPantalla() {
   // the number of resumes.
   for (int vuelta = 0; vuelta <= UltimaSesion + 1; ++vuelta) {
     if (!DialogoGenerarAbierto || GeneracionTerminada) break;
-    if (EstadoGenerar != GENERAR_PARADO || ParadaUsuario != 0) break;
-    InicioPausa = 0.0;
+    if (Motor.EstadoGenerar != GENERAR_PARADO || Motor.ParadaUsuario != 0) break;
+    Motor.InicioPausa = 0.0;
     BGenerarClick();
   }
   CerrarDialogoGenerar();

@@ -23,6 +23,7 @@
 #include <string>
 
 #include "generation/ParametrosMotor.h"
+#include "platform/core/Seam.h"
 
 namespace zel {
 
@@ -83,6 +84,11 @@ class VentanaGenerar {
   virtual void mostrarBoton(BotonGenerar boton, bool visible) = 0;
   // Repaints the dialog's mini grid when it is visible.
   virtual void refrescarCuadritos() = 0;
+  // Whether someone watches this window while the search runs. The memory
+  // counter and the pending events (where Stop, Skip and the timer act) are
+  // for a watched window only: a headless run (GenerarSinPantalla) has none,
+  // so its fit checks read no clock and build no text.
+  virtual bool vigilada() const { return true; }
   // The session clock (time spent on the current ring) and the total clock;
   // elapsed times in days.
   virtual void iniciarRelojSesion() = 0;
@@ -152,6 +158,8 @@ class VentanaGenerarSinPantalla : public VentanaGenerar {
 // VentanaGenerarSinPantalla. Installed as every seam is (model/Seams.h).
 VentanaGenerar& ventanaGenerar();
 VentanaGenerar* FijarVentanaGenerar(VentanaGenerar* ventana);
+// The seam itself, for the list of every seam (storage/ListaCosturas.h).
+Seam<VentanaGenerar>& CosturaVentanaGenerar();
 // The stand-in (what the engine showed while no window was installed).
 VentanaGenerarSinPantalla& ventanaGenerarSinPantalla();
 
@@ -191,6 +199,11 @@ void BSalirClick();    // forget the single-ring targets and close
 // call), never inside it, so that the timer keeps ticking during the resumed
 // walk and its time limit keeps acting.
 [[nodiscard]] bool Timer1Timer();
+// After a walk has returned: true when it paused after a failure in a placing
+// mode with a stop time of 0, where there is nothing to wait for; the pause
+// is then over and the caller resumes as after Timer1Timer (a queued call),
+// instead of at the next tick a second later.
+[[nodiscard]] bool PausaSinEspera();
 // The resume that Timer1Timer asked for: presses Generar unless the planner
 // stopped, left or resumed by hand in the meantime.
 void ReanudarTrasPausa();

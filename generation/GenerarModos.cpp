@@ -17,7 +17,7 @@ namespace zel {
 
 namespace {
 
-FuncionRegenerar regenerarInstalado = nullptr;
+Seam<int()> regenerarInstalado{Regenerar};
 
 bool EnPila(int s) { return SesionesHorario && s >= 0 && s <= UltimaSesion && s < CapSesiones; }
 
@@ -30,8 +30,8 @@ void NoSePuede(const char* clave, const char* espanol) {
 
 // After the single ring: a failure stays stopped (no automatic resume).
 void TrasUnAnillo(int s) {
-  if (EstadoGenerar == GENERAR_PARADO) {
-    ParadaUsuario = 1;
+  if (Motor.EstadoGenerar == GENERAR_PARADO) {
+    Motor.ParadaUsuario = 1;
     AvisoNoPuedo(s);
   } else {
     FinGenerar();
@@ -40,13 +40,13 @@ void TrasUnAnillo(int s) {
 
 }  // namespace
 
+Seam<int()>& CosturaRegenerar() { return regenerarInstalado; }
+
 FuncionRegenerar FijarRegenerar(FuncionRegenerar regenerar) {
-  const FuncionRegenerar anterior = regenerarInstalado;
-  regenerarInstalado = regenerar;
-  return anterior;
+  return regenerarInstalado.set(regenerar);
 }
 
-int RegenerarModelo() { return regenerarInstalado ? regenerarInstalado() : Regenerar(); }
+int RegenerarModelo() { return regenerarInstalado.get()(); }
 
 void MoverAnillo(int s) {
   if (!EnPila(s) || SesionesHorario[s].Celda == -1) return;
@@ -73,8 +73,8 @@ void MoverAnillo(int s) {
 }
 
 void ColocarEditada(int s) {
-  Colocando = 1;
-  TextoFallo[0] = 0;
+  Motor.Colocando = 1;
+  Motor.TextoFallo[0] = 0;
   InvalidarCuentaSinColocar();
   if (!EnPila(s)) {
     NoSePuede("SNoSesEdit", "No hay sesi\xF3n editada");
@@ -99,8 +99,8 @@ void ColocarEditada(int s) {
 }
 
 void MoverEditadaGen(int s) {
-  Colocando = 0;
-  TextoFallo[0] = 0;
+  Motor.Colocando = 0;
+  Motor.TextoFallo[0] = 0;
   InvalidarCuentaSinColocar();
   if (!EnPila(s)) {
     NoSePuede("SNoSesEdit", "No hay sesi\xF3n editada");

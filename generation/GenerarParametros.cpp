@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "generation/Avanzada.h"
 #include "generation/EstadoGenerar.h"
 #include "model/Modelo.h"
 
@@ -26,8 +27,8 @@ Niveles NivelesAlternancia(int opcion) {
   return tabla[Opcion(opcion, 3)];
 }
 
-Niveles NivelesContiguidad(int opcion) {
-  const bool moviendo = ModoMueve(ModoGenerar);
+Niveles NivelesContiguidad(int opcion, ModoGeneracion modo) {
+  const bool moviendo = ModoMueve(modo);
   const Niveles tabla[] = {{0, 0}, {2, static_cast<int8_t>(moviendo ? 1 : 0)}, {2, 2}};
   return tabla[Opcion(opcion, 2)];
 }
@@ -36,77 +37,87 @@ int OpcionSiNo(int inicio, int suelo) { return std::clamp(inicio + suelo, 0, 2);
 
 }  // namespace
 
-void AplicarParametrosGenerar(const ParametrosGenerar& p) {
-  Potencia = static_cast<int8_t>(std::clamp(p.potencia, 1, 6));
+ParametrosMotor ParametrosDeControles(const ParametrosGenerar& p, ModoGeneracion modo) {
+  ParametrosMotor r;
+  r.Potencia = static_cast<int8_t>(std::clamp(p.potencia, 1, 6));
   const Niveles pond = NivelesSiNo(p.ponderacion);
-  Ponderacion = pond.inicio;
-  PonderacionMin = pond.suelo;
+  r.Ponderacion = pond.inicio;
+  r.PonderacionMin = pond.suelo;
   const Niveles alt = NivelesAlternancia(p.alternancia);
-  Alternancia = alt.inicio;
-  AlternanciaMin = alt.suelo;
-  const Niveles cont = NivelesContiguidad(p.contiguidad);
-  Contiguidad = cont.inicio;
-  ContiguidadMin = cont.suelo;
+  r.Alternancia = alt.inicio;
+  r.AlternanciaMin = alt.suelo;
+  const Niveles cont = NivelesContiguidad(p.contiguidad, modo);
+  r.Contiguidad = cont.inicio;
+  r.ContiguidadMin = cont.suelo;
   const Niveles pref = NivelesSiNo(p.preferencias);
-  Preferencias = pref.inicio;
-  PreferenciasMin = pref.suelo;
-  Prohibiciones = p.prohibiciones != 0 ? 1 : 0;
-  MostrarCambiosGen = p.mostrarCambios != 0 ? 1 : 0;
+  r.Preferencias = pref.inicio;
+  r.PreferenciasMin = pref.suelo;
+  r.Prohibiciones = p.prohibiciones != 0 ? 1 : 0;
+  r.MostrarCambiosGen = p.mostrarCambios != 0 ? 1 : 0;
   const char alta = p.asigPonderacionAlta;
-  AsigPonderacionAlta = (alta == 'P' || alta == 'F' || alta == 'A') ? alta : '?';
-  SesionesEnMitadHora = (MediasHoras != 0 && p.sesionesEnMitadHora != 0) ? 1 : 0;
-  CambioEdificioCortes = p.cambioEdificioCortes != 0 ? 1 : 0;
-  MinSesionesProf = p.minSesionesProf != 0 ? 1 : 0;
-  TiempoMaxSesion = std::clamp(p.tiempoMaxSesion, 0, 59);
-  TiempoParada = std::max(p.tiempoParada, 0);
-  GenAvanzada = (p.genAvanzada != 0 || MostrarCambiosGen != 0) ? 1 : 0;
-  Parametros.PesoHuecos = p.pesoHuecos;
-  Parametros.PesoProhib = p.pesoProhib;
-  Parametros.PesoPrefer = p.pesoPrefer;
-  Parametros.PesoPonder = p.pesoPonder;
-  Parametros.PesoAlter = p.pesoAlter;
+  r.AsigPonderacionAlta = (alta == 'P' || alta == 'F' || alta == 'A') ? alta : '?';
+  r.CambioEdificioCortes = p.cambioEdificioCortes != 0 ? 1 : 0;
+  r.MinSesionesProf = p.minSesionesProf != 0 ? 1 : 0;
+  r.TiempoMaxSesion = std::clamp(p.tiempoMaxSesion, 0, 59);
+  r.TiempoParada = std::max(p.tiempoParada, 0);
+  r.GenAvanzada = (p.genAvanzada != 0 || r.MostrarCambiosGen != 0) ? 1 : 0;
+  r.PesoHuecos = p.pesoHuecos;
+  r.PesoProhib = p.pesoProhib;
+  r.PesoPrefer = p.pesoPrefer;
+  r.PesoPonder = p.pesoPonder;
+  r.PesoAlter = p.pesoAlter;
+  return r;
 }
 
-void LeerParametrosGenerar() {
+void AplicarParametrosGenerar(const ParametrosGenerar& p) {
+  Parametros = ParametrosDeControles(p, Motor.ModoGenerar);
+  SesionesEnMitadHora = (MediasHoras != 0 && p.sesionesEnMitadHora != 0) ? 1 : 0;
+}
+
+ParametrosMotor LeerParametrosGenerar() {
   ParametrosGenerar p;
   const bool controles = ventanaGenerar().leerControles(p);
   if (controles) AplicarParametrosGenerar(p);
-  if (PasadaRepaso != 0) Potencia = 1;
-  if (PasadaRepaso == 2) {
-    Contiguidad = 2;
-    ContiguidadMin = 1;
+  ParametrosMotor leidos = Parametros;
+  if (Motor.PasadaRepaso != 0) leidos.Potencia = 1;
+  if (Motor.PasadaRepaso == 2) {
+    leidos.Contiguidad = 2;
+    leidos.ContiguidadMin = 1;
   }
   if (controles) ventanaGenerar().parametrosLeidos();
+  return leidos;
 }
+
+void PuntuarSolucion() { PuntuarSolucion(Parametros); }
 
 ParametrosGenerar ParametrosActuales() {
   ParametrosGenerar p;
-  p.potencia = Potencia;
-  p.ponderacion = OpcionSiNo(Ponderacion, PonderacionMin);
-  if (Alternancia == 2 && AlternanciaMin == 0)
+  p.potencia = Parametros.Potencia;
+  p.ponderacion = OpcionSiNo(Parametros.Ponderacion, Parametros.PonderacionMin);
+  if (Parametros.Alternancia == 2 && Parametros.AlternanciaMin == 0)
     p.alternancia = 1;
-  else if (Alternancia == 2 && AlternanciaMin == 2)
+  else if (Parametros.Alternancia == 2 && Parametros.AlternanciaMin == 2)
     p.alternancia = 2;
-  else if (Alternancia == 3 && AlternanciaMin == 3)
+  else if (Parametros.Alternancia == 3 && Parametros.AlternanciaMin == 3)
     p.alternancia = 3;
   else
     p.alternancia = 0;
-  if (Contiguidad == 2 && ContiguidadMin == 2)
+  if (Parametros.Contiguidad == 2 && Parametros.ContiguidadMin == 2)
     p.contiguidad = 2;
-  else if (Contiguidad == 2)
+  else if (Parametros.Contiguidad == 2)
     p.contiguidad = 1;
   else
     p.contiguidad = 0;
-  p.preferencias = OpcionSiNo(Preferencias, PreferenciasMin);
-  p.prohibiciones = Prohibiciones;
-  p.mostrarCambios = MostrarCambiosGen;
-  p.asigPonderacionAlta = AsigPonderacionAlta;
+  p.preferencias = OpcionSiNo(Parametros.Preferencias, Parametros.PreferenciasMin);
+  p.prohibiciones = Parametros.Prohibiciones;
+  p.mostrarCambios = Parametros.MostrarCambiosGen;
+  p.asigPonderacionAlta = Parametros.AsigPonderacionAlta;
   p.sesionesEnMitadHora = SesionesEnMitadHora;
-  p.cambioEdificioCortes = CambioEdificioCortes;
-  p.minSesionesProf = MinSesionesProf;
-  p.tiempoMaxSesion = TiempoMaxSesion;
-  p.tiempoParada = TiempoParada;
-  p.genAvanzada = GenAvanzada;
+  p.cambioEdificioCortes = Parametros.CambioEdificioCortes;
+  p.minSesionesProf = Parametros.MinSesionesProf;
+  p.tiempoMaxSesion = Parametros.TiempoMaxSesion;
+  p.tiempoParada = Parametros.TiempoParada;
+  p.genAvanzada = Parametros.GenAvanzada;
   p.pesoHuecos = Parametros.PesoHuecos;
   p.pesoProhib = Parametros.PesoProhib;
   p.pesoPrefer = Parametros.PesoPrefer;

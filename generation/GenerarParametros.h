@@ -3,22 +3,32 @@
 // so that a change made while a run is paused applies from the next ring on.
 
 #include "generation/GenerarDialogo.h"
+#include "generation/ModosGenerar.h"
+#include "generation/ParametrosMotor.h"
 
 namespace zel {
 
-// The dialog's controls (Dialogo().leerControles) into the engine globals,
-// then the rules of the review passes: depth 1 during a pass, contiguity
-// start 2 floor 1 during pass 2. Without controls only those rules apply.
-void LeerParametrosGenerar();
+// The parameters for the part of the run that follows: the dialog's controls
+// (ventanaGenerar().leerControles) become the parameters in force
+// (AplicarParametrosGenerar), and a copy of those is returned with the rules
+// of the review passes applied: depth 1 during a pass, contiguity start 2
+// floor 1 during pass 2. Without controls the parameters in force stand as
+// they are. The returned record is what the run hands down; the parameters
+// in force keep the planner's values.
+ParametrosMotor LeerParametrosGenerar();
 
 // Option numbers to criterion levels (start and floor), clamped to their
-// ranges; "Si" for contiguity is (2, 1) in a moving mode (ModoMueve), else
-// (2, 0). Showing the proposals turns the advanced mode on; with
-// half hours off, sessions never start on a half hour.
+// ranges; "Si" for contiguity is (2, 1) in a moving mode (ModoMueve(modo)),
+// else (2, 0). Showing the proposals turns the advanced mode on.
+ParametrosMotor ParametrosDeControles(const ParametrosGenerar& p, ModoGeneracion modo);
+
+// The dialog's controls become the parameters in force (ParametrosDeControles
+// for the mode of the run), and with half hours off sessions never start on a
+// half hour (SesionesEnMitadHora).
 void AplicarParametrosGenerar(const ParametrosGenerar& p);
 
-// The globals back into option numbers (the reverse of the above, for a
-// dialog that shows the current values).
+// The parameters in force back into option numbers (the reverse of the
+// above, for a dialog that shows the current values).
 ParametrosGenerar ParametrosActuales();
 
 }  // namespace zel

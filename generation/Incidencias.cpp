@@ -11,8 +11,9 @@ namespace zel {
 
 namespace {
 
-DestinoIncidencias* instalado = nullptr;
 std::set<int> lineasAnotadas;  // lines that already have a row in this run
+// The sink those lines were recorded for: another sink has its own rows.
+const DestinoIncidencias* destinoAnotado = nullptr;
 
 }  // namespace
 
@@ -28,13 +29,15 @@ bool IncidenciasEnMemoria::contiene(int linea) {
   return false;
 }
 
-DestinoIncidencias& Incidencias() { return instalado ? *instalado : incidenciasEnMemoria(); }
+Seam<DestinoIncidencias>& CosturaIncidencias() {
+  static Seam<DestinoIncidencias> costura{incidenciasEnMemoria()};
+  return costura;
+}
+
+DestinoIncidencias& Incidencias() { return CosturaIncidencias().get(); }
 
 DestinoIncidencias* FijarDestinoIncidencias(DestinoIncidencias* destino) {
-  DestinoIncidencias* anterior = instalado;
-  instalado = destino;
-  lineasAnotadas.clear();
-  return anterior;
+  return CosturaIncidencias().set(destino);
 }
 
 void ReiniciarIncidencias() {
@@ -46,6 +49,8 @@ void VaciarIncidencias() {
   Incidencias().vaciar();
   lineasAnotadas.clear();
 }
+
+void CerrarIncidencias() { Incidencias().cerrar(); }
 
 std::string TextoIncidenciaProfesor(int linea, int s) {
   const LineaAsig* l = PunteroLinea(linea);
@@ -61,8 +66,12 @@ std::string TextoIncidenciaProfesor(int linea, int s) {
 }
 
 int AnadirIncidenciaProfesor(int linea, int s) {
-  if (lineasAnotadas.count(linea)) return 0;
   DestinoIncidencias& destino = Incidencias();
+  if (destinoAnotado != &destino) {
+    lineasAnotadas.clear();
+    destinoAnotado = &destino;
+  }
+  if (lineasAnotadas.count(linea)) return 0;
   // The table may hold rows from before this run's memory (another writer);
   // ask it once per line, then remember the answer.
   lineasAnotadas.insert(linea);

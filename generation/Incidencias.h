@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Seam.h"
+
 namespace zel {
 
 struct Incidencia {
@@ -28,6 +30,10 @@ class DestinoIncidencias {
   virtual bool contiene(int linea) = 0;
   // Appends one row.
   virtual void anadir(const Incidencia& incidencia) = 0;
+  // Lets go of the table once a run and its incidents list are done with it,
+  // so that the work tables can be re-created (a table held open cannot be);
+  // the next write opens it again.
+  virtual void cerrar() {}
 };
 
 // Rows kept in a vector, in the order written.
@@ -42,14 +48,18 @@ class IncidenciasEnMemoria : public DestinoIncidencias {
 // The sink in use: the installed one, else a process-wide in-memory one.
 DestinoIncidencias& Incidencias();
 // Installs a sink (not owned) and returns the previous one, as every seam
-// (model/Seams.h); null goes back to the in-memory one. Forgets the lines
-// remembered for the previous sink.
+// (model/Seams.h); null goes back to the in-memory one. The lines
+// remembered for one sink are forgotten when another is written to.
 DestinoIncidencias* FijarDestinoIncidencias(DestinoIncidencias* destino);
+// The seam itself, for the list of every seam (storage/ListaCosturas.h).
+Seam<DestinoIncidencias>& CosturaIncidencias();
 // The in-memory sink (the stand-in).
 IncidenciasEnMemoria& incidenciasEnMemoria();
 
 // Empties the table and the memory of recorded lines.
 void VaciarIncidencias();
+// Closes the table of the sink in use (DestinoIncidencias::cerrar).
+void CerrarIncidencias();
 // Empties the in-memory sink and forgets the recorded lines, leaving an
 // installed sink alone (the program's reset).
 void ReiniciarIncidencias();

@@ -5,9 +5,9 @@
 // option numbers (ParametrosGenerar) and the settings' default weights take
 // theirs from this record.
 //
-// Parameters are set before a run (from the dialog's controls, before every
-// ring) and only read by the search; the run's own state lives apart in
-// EstadoMotor (EstadoGenerar.h).
+// The dialog's reading turns its controls into one of these records before
+// every ring; the search and its checks take it as an argument and never
+// write it. The run's own state lives apart in EstadoMotor (EstadoGenerar.h).
 
 #include <cstdint>
 
@@ -28,9 +28,23 @@ struct ParametrosMotor {
   int TiempoParada = 10;             // seconds of pause after a failure
   int GenAvanzada = 0;               // advanced (scoring) mode
   int PesoHuecos = 50, PesoProhib = 20, PesoPrefer = 10, PesoPonder = 5, PesoAlter = 50;
+
+  friend bool operator==(const ParametrosMotor&, const ParametrosMotor&) = default;
 };
 
 // The start values, for records that derive their defaults from them.
 inline constexpr ParametrosMotor PARAMETROS_INICIALES{};
+
+// One try of the search for one ring: the depth of the try and what a rung
+// of the relaxation ladder sets (the four criterion levels and the rung of
+// the day-load criterion). The advanced mode tries with every level at 0.
+struct IntentoBusqueda {
+  int8_t profundidad = 0;   // depth of the try: the level of its root array
+  int8_t ponderacion = 0;   // weighting level of the rung
+  int8_t alternancia = 0;   // alternate-days level of the rung
+  int8_t contiguidad = 0;   // gaps level of the rung
+  int8_t preferencias = 0;  // preferences level of the rung
+  int8_t minSesiones = 0;   // rung of the teacher day-load criterion
+};
 
 }  // namespace zel

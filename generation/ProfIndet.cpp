@@ -93,9 +93,9 @@ void AvisoNoPuedo(int a) {
   if (a < 0) return;
   VentanaGenerar& dialogo = ventanaGenerar();
   screen().playSound(".\\nopuedo.wav");
-  if (PasadaRepaso != 0) return;
-  InicioPausa = dialogo.tiempoTotal();
-  if (Colocando == 0) {
+  if (Motor.PasadaRepaso != 0) return;
+  Motor.InicioPausa = dialogo.tiempoTotal();
+  if (Motor.Colocando == 0) {
     Traducir("SNoPuedoMover", "*\\n* NO PUEDO MOVER *\\n* ", TextoMensaje);
   } else {
     Traducir("SNoPuedoColoc", "*\\n* NO PUEDO COLOCAR *\\n* ", TextoMensaje);
@@ -108,7 +108,7 @@ void AvisoNoPuedo(int a) {
   texto += " *\n*";
   CopiaTexto(TextoMensaje, texto);
   dialogo.ponerEtiqueta(EtiquetaGenerar::TextoGen, TextoMensaje);
-  CopiaTexto(TextoFallo, sizeof TextoFallo, TextoMensaje);
+  CopiaTexto(Motor.TextoFallo, sizeof Motor.TextoFallo, TextoMensaje);
   dialogo.mostrarBoton(BotonGenerar::Parar, false);
   dialogo.mostrarBoton(BotonGenerar::SigSes, false);
   dialogo.mostrarBoton(BotonGenerar::Generar, true);

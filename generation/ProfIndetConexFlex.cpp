@@ -11,6 +11,7 @@
 
 #include "generation/EstadoGenerar.h"
 #include "generation/ProfIndet.h"
+#include "model/Anillos.h"
 #include "model/Matrices.h"
 
 namespace zel {
@@ -108,7 +109,8 @@ std::vector<std::pair<int, int>> HuellaAnillo(int a, int filas, const Sesiones& 
 }  // namespace
 
 int ReintentarConexFlex(int a) {
-  if (ModoGenerar != ModoGeneracion::PonerTodas) return 0;
+  if (Motor.ModoGenerar != ModoGeneracion::PonerTodas) return 0;
+  OlvidarNumeracionAnillos();  // a re-deal links the connection's rings anew
   if (a < 0 || a > UltimaSesion || a >= CapSesiones || !SesionesHorario || !Conexiones) return 0;
   const int ncon = SesionesHorario[a].NCONFLEX;
   if (ncon == SIN_VALOR || ncon < 0 || ncon >= NUM_CONEXIONES) return 0;

@@ -14,7 +14,7 @@ int CombinacionActual = 0;
 namespace {
 
 VentanaCambiosSinPantalla ventanaSinPantalla;
-VentanaCambios* ventanaActual = &ventanaSinPantalla;
+Seam<VentanaCambios> ventanaActual{ventanaSinPantalla};
 
 }  // namespace
 
@@ -35,13 +35,9 @@ int VentanaCambiosSinPantalla::Mostrar(int modo, const ExplicacionCambios& expli
   return CAMBIOS_NO_PONER;
 }
 
-VentanaCambios& ventanaCambios() { return *ventanaActual; }
-
-VentanaCambios* FijarVentanaCambios(VentanaCambios* ventana) {
-  VentanaCambios* anterior = ventanaActual == &ventanaSinPantalla ? nullptr : ventanaActual;
-  ventanaActual = ventana != nullptr ? ventana : &ventanaSinPantalla;
-  return anterior;
-}
+Seam<VentanaCambios>& CosturaVentanaCambios() { return ventanaActual; }
+VentanaCambios& ventanaCambios() { return ventanaActual.get(); }
+VentanaCambios* FijarVentanaCambios(VentanaCambios* ventana) { return ventanaActual.set(ventana); }
 
 int MostrarCambios(int modo, ExplicacionCambios& explicacion) {
   CombinacionActual = 0;

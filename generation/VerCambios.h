@@ -9,6 +9,8 @@
 
 #include <string_view>
 
+#include "platform/core/Seam.h"
+
 namespace zel {
 
 constexpr int MAX_LINEAS_CAMBIOS = 100;
@@ -59,6 +61,8 @@ VentanaCambios& ventanaCambios();
 // Installs a dialog (not owned); null puts the stand-in back. Returns the
 // previous one, null when the stand-in was in force.
 VentanaCambios* FijarVentanaCambios(VentanaCambios* ventana);
+// The seam itself, for the list of every seam (storage/ListaCosturas.h).
+Seam<VentanaCambios>& CosturaVentanaCambios();
 
 // Shows a change: the working text and the hourglass meanwhile; in mode 1
 // the displaced rings of record 200 are listed first (ListaDesplazadas).

@@ -1,6 +1,7 @@
 #include "model/Anillos.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "model/AnillosRecorrido.h"
 #include "model/Combinacion.h"
@@ -136,6 +137,55 @@ void LiberaCapasDelAnillo(int32_t* ocupacion, int indice) {
   }
 }
 
+// The cells a ring holds: the span of every placed real member from its
+// cell (the cells PonAnillo wrote for it), each once. A removal frees the
+// ring's cells among these only, instead of walking the whole week of every
+// row the ring touches.
+class CeldasDelAnillo {
+ public:
+  explicit CeldasDelAnillo(int a) {
+    const int semana = CeldasSemanaUsadas();
+    std::fill_n(marcada_, CELDAS_SEMANA, false);
+    RecorreAnillo(a, [&](int i) {
+      const Sesion& m = SesionesHorario[i];
+      if (!EsMiembroReal(m) || m.Celda < 0) return true;
+      for (int k = 0; k < m.Duracion; ++k) {
+        const int c = m.Celda + k;
+        if (c < 0 || c >= semana || marcada_[c]) continue;
+        marcada_[c] = true;
+        celdas_[cuenta_++] = c;
+      }
+      return true;
+    });
+  }
+  const int* begin() const { return celdas_; }
+  const int* end() const { return celdas_ + cuenta_; }
+
+ private:
+  bool marcada_[CELDAS_SEMANA];
+  int celdas_[CELDAS_SEMANA];
+  int cuenta_ = 0;
+};
+
+void LiberaCeldasDelAnilloEn(int32_t* ocupacion, int indice, const CeldasDelAnillo& celdas) {
+  if (!ocupacion || indice < 0) return;
+  MiembroDelAnillo delAnillo(indice);
+  for (int c : celdas)
+    if (delAnillo(ocupacion[c])) ocupacion[c] = -1;
+}
+
+void LiberaCapasDelAnilloEn(int32_t* ocupacion, int indice, const CeldasDelAnillo& celdas) {
+  if (!ocupacion || indice < 0) return;
+  MiembroDelAnillo delAnillo(indice);
+  for (int c : celdas) {
+    // One past the highest layer in use in the column.
+    int alto = 0;
+    for (int capa = 0; capa < CAPAS_AULA; ++capa)
+      if (ocupacion[capa * CELDAS_SEMANA + c] != -1) alto = capa + 1;
+    if (alto > 0) LiberaColumna(ocupacion, c, alto, delAnillo);
+  }
+}
+
 bool EscribeMiembro(Sesion& m, int indice, int inicio) {
   const int semana = CeldasSemanaUsadas();
   const int celdasDia = 2 * NumHoras;
@@ -160,6 +210,60 @@ bool EscribeMiembro(Sesion& m, int indice, int inicio) {
 }
 
 }  // namespace
+
+NumeracionAnillos NumerosAnillo;
+
+namespace {
+
+std::vector<int32_t>& Numeros() {
+  static std::vector<int32_t> numeros;
+  return numeros;
+}
+
+constexpr int32_t SIN_NUMERO = -2;  // not reached yet
+constexpr int32_t RECORRER = -1;    // its links do not come back to it: walked
+
+// Follows the links from `a` (not reached yet) and numbers what it finds,
+// each session once: a chain that comes back to a session met on this walk
+// closes a ring, numbered by that session; the sessions before it, and a
+// chain that leaves the stack or runs into a ring numbered before, never
+// come back to themselves and are walked.
+void NumeraDesde(int a, int ultima, std::vector<int32_t>& numeros, std::vector<int32_t>& camino) {
+  camino.clear();
+  int i = a;
+  for (;;) {
+    numeros[i] = SIN_NUMERO - 1 - static_cast<int32_t>(camino.size());  // on this walk
+    camino.push_back(i);
+    const int siguiente = SesionesHorario[i].Siguiente;
+    if (siguiente < 0 || siguiente > ultima || numeros[siguiente] >= RECORRER) break;
+    if (numeros[siguiente] != SIN_NUMERO) {  // met on this walk: a ring closes
+      const std::size_t entrada = static_cast<std::size_t>(SIN_NUMERO - 1 - numeros[siguiente]);
+      for (std::size_t k = 0; k < camino.size(); ++k)
+        numeros[camino[k]] = k < entrada ? RECORRER : siguiente;
+      return;
+    }
+    i = siguiente;
+  }
+  for (int32_t m : camino) numeros[m] = RECORRER;
+}
+
+}  // namespace
+
+void NumerarAnillos() {
+  OlvidarNumeracionAnillos();
+  if (!SesionesHorario || CapSesiones <= 0) return;
+  const int ultima = std::min(UltimaSesion, CapSesiones - 1);
+  if (ultima < 0) return;
+  std::vector<int32_t>& numeros = Numeros();
+  numeros.assign(static_cast<std::size_t>(ultima) + 1, SIN_NUMERO);
+  std::vector<int32_t> camino;
+  for (int i = 0; i <= ultima; ++i)
+    if (numeros[i] == SIN_NUMERO) NumeraDesde(i, ultima, numeros, camino);
+  NumerosAnillo.numeros = numeros.data();
+  NumerosAnillo.cuenta = ultima + 1;
+}
+
+void OlvidarNumeracionAnillos() { NumerosAnillo = NumeracionAnillos{}; }
 
 int MismoAnilloRecorrido(int a, int b) {
   bool encontrada = false;
@@ -237,7 +341,12 @@ int PonAnillo(int a, int inicio) {
   return resultado;
 }
 
-int QuitaSesionOcupacion(Sesion& m, int indice, int anterior) {
+namespace {
+
+// QuitaSesionOcupacion with the freeing of each row done by `libera` and
+// `liberaCapas` (the whole week, or the ring's own cells).
+template <class Libera, class LiberaCapas>
+int QuitaMiembro(Sesion& m, int indice, int anterior, Libera libera, LiberaCapas liberaCapas) {
   if (anterior == -1) anterior = m.Celda;
   m.Celda = -1;
   // The grids are those named by the first field below INDETERMINADO; when
@@ -249,27 +358,38 @@ int QuitaSesionOcupacion(Sesion& m, int indice, int anterior) {
   const int grupoPuesto = GrupoOcupado(m);
   const int profPuesto = ProfOcupado(m);
   const int aulaPuesta = AulaOcupada(m);
-  if (grupo != SIN_VALOR) LiberaCeldasDelAnillo(Grupos[grupo].Ocupacion, indice);
+  if (grupo != SIN_VALOR) libera(Grupos[grupo].Ocupacion, indice);
   if (grupoPuesto != SIN_VALOR && grupoPuesto != grupo) {
-    LiberaCeldasDelAnillo(Grupos[grupoPuesto].Ocupacion, indice);
+    libera(Grupos[grupoPuesto].Ocupacion, indice);
   }
-  if (prof != SIN_VALOR) LiberaCeldasDelAnillo(Profes[prof].Ocupacion, indice);
+  if (prof != SIN_VALOR) libera(Profes[prof].Ocupacion, indice);
   if (profPuesto != SIN_VALOR && profPuesto != prof) {
-    LiberaCeldasDelAnillo(Profes[profPuesto].Ocupacion, indice);
+    libera(Profes[profPuesto].Ocupacion, indice);
   }
-  if (aula != SIN_VALOR) LiberaCapasDelAnillo(Aulas[aula].Ocupacion, indice);
+  if (aula != SIN_VALOR) liberaCapas(Aulas[aula].Ocupacion, indice);
   if (aulaPuesta != SIN_VALOR && aulaPuesta != aula) {
-    LiberaCapasDelAnillo(Aulas[aulaPuesta].Ocupacion, indice);
+    liberaCapas(Aulas[aulaPuesta].Ocupacion, indice);
   }
   return anterior;
+}
+
+}  // namespace
+
+int QuitaSesionOcupacion(Sesion& m, int indice, int anterior) {
+  return QuitaMiembro(m, indice, anterior, LiberaCeldasDelAnillo, LiberaCapasDelAnillo);
 }
 
 int QuitaAnillo(int a) {
   int resultado = -1;
   if (a >= 0 && a < CapSesiones) {
+    // Taken before the first member's cell is cleared: every member's cells
+    // in every row it touches lie among them.
+    const CeldasDelAnillo celdas(a);
+    auto libera = [&celdas](int32_t* fila, int i) { LiberaCeldasDelAnilloEn(fila, i, celdas); };
+    auto liberaCapas = [&celdas](int32_t* fila, int i) { LiberaCapasDelAnilloEn(fila, i, celdas); };
     RecorreAnillo(a, [&](int i) {
       Sesion& s = SesionesHorario[i];
-      if (EsMiembroReal(s)) resultado = QuitaSesionOcupacion(s, i, resultado);
+      if (EsMiembroReal(s)) resultado = QuitaMiembro(s, i, resultado, libera, liberaCapas);
       return true;
     });
   }

@@ -21,6 +21,27 @@
 
 namespace zel {
 
+// The ring numbering: while it is in force, every session whose ring closes
+// on itself carries the number of its ring (the smallest index of its
+// members), and MismoAnillo compares two numbers instead of walking a ring
+// (a connection of 30 lines makes rings of 30 members, asked about for every
+// occupied cell the search looks at). A session whose chain of links does
+// not come back to it (a damaged document) carries -1 and is walked.
+// `numeros` has `cuenta` entries; cuenta 0: no numbering in force.
+struct NumeracionAnillos {
+  const int32_t* numeros = nullptr;
+  int cuenta = 0;
+};
+extern NumeracionAnillos NumerosAnillo;
+// Numbers every ring of the session array as the links stand now and puts
+// the numbering in force. The generation numbers the rings once its stack
+// is built and again after every change of the links it makes.
+void NumerarAnillos();
+// Puts the numbering out of force (MismoAnillo walks again). Every writer of
+// the ring links does it, and the generation when it ends, so that no
+// numbering outlives the links it was made from.
+void OlvidarNumeracionAnillos();
+
 // 1 when sessions a and b belong to the same ring (0 for negative indices).
 // Inline: the search asks it for every occupied cell it looks at, and most
 // rings have one member, which needs no walk.
@@ -31,6 +52,11 @@ inline int MismoAnillo(int a, int b) {
   // b first: callers pass the session they are working on as b, whose record
   // is at hand.
   if (SesionesHorario[b].Siguiente == b || SesionesHorario[a].Siguiente == a) return 0;
+  if (a < NumerosAnillo.cuenta && b < NumerosAnillo.cuenta) {
+    const int32_t na = NumerosAnillo.numeros[a];
+    const int32_t nb = NumerosAnillo.numeros[b];
+    if (na >= 0 && nb >= 0) return na == nb ? 1 : 0;
+  }
   return MismoAnilloRecorrido(a, b);
 }
 // The ring's representative: the real member with the smallest
@@ -71,6 +97,9 @@ void AplicaCombinacion(int i);
 // room) when s goes to `celda`. Returns -1, 0, 1, 2 or 3; 3 means the test
 // does not apply. `nivel` is the strictness (1 or 2 and more).
 int CompruebaDiasAlternos(const Sesion& s, int celda, uint8_t nivel);
+// The occupancy CompruebaDiasAlternos reads for s: its group's, else its
+// teacher's, else its room's (reassigned, own or chosen); null when none.
+const int32_t* OcupacionParaAlternancia(const Sesion& s);
 
 // 1 when the rings of a and b put the same lines at cellA and cellB.
 int AnillosIgualesEnCelda(int a, int b, int celdaA, int celdaB);

@@ -78,6 +78,8 @@ bool DiaTomado(const int32_t* ocupacion, int dia, const Sesion& s) {
   return false;
 }
 
+}  // namespace
+
 const int32_t* OcupacionParaAlternancia(const Sesion& s) {
   struct Campo {
     int valor;
@@ -95,6 +97,8 @@ const int32_t* OcupacionParaAlternancia(const Sesion& s) {
   }
   return nullptr;
 }
+
+namespace {
 
 bool TieneAlternancia(const LineaAsig* linea) {
   if (!linea) return false;

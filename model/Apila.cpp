@@ -233,6 +233,7 @@ int SesionesNecesarias() {
 }
 
 int Apila() {
+  OlvidarNumeracionAnillos();          // the stack and its links are built again
   if (OrdenAsig == nullptr) return 0;  // no numbering to stack
   TextoOrganizando(" 3");
   if (SesionesDeTextos() > CapSesiones || SesionesNecesarias() > CapSesiones) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "model/Anillos.h"
 #include "model/Modelo.h"
 
 namespace zel {
@@ -23,6 +24,7 @@ void HazPiezaUnica(Sesion& s) {
 // is read before it is overwritten; a broken chain (a link outside the stack
 // or one that never comes back) ends the walk.
 void DisgregarAnillo(int sesion) {
+  OlvidarNumeracionAnillos();
   int i = sesion;
   for (int pasos = 0; pasos < CapSesiones; ++pasos) {
     Sesion& s = SesionesHorario[i];
@@ -41,6 +43,7 @@ void DisgregarAnillo(int sesion) {
 // so a stack that does not follow the usual layout never links a session
 // into another column's or another connection's ring.
 void DisgregarConexion(int ncon) {
+  OlvidarNumeracionAnillos();
   std::map<int, std::vector<int>> columnas;
   for (int i = 0; i <= UltimaSesion && i < CapSesiones; ++i) {
     Sesion& s = SesionesHorario[i];

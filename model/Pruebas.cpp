@@ -22,11 +22,9 @@ namespace zel {
 
 namespace {
 
-FuncionRenumerarAsig RenumerarInstalada = nullptr;
+Seam<int(int)> renumerarInstalada{RenumerarAsigEnOrden};
 
-int Renumerar(int fase) {
-  return RenumerarInstalada != nullptr ? RenumerarInstalada(fase) : RenumerarAsigEnOrden(fase);
-}
+int Renumerar(int fase) { return renumerarInstalada.get()(fase); }
 
 // A translated text copied out of the shared buffer, which AnadirError reuses.
 std::string Texto(const char* clave, const char* espanol) {
@@ -110,10 +108,10 @@ int Final(bool fallo) {
 
 }  // namespace
 
+Seam<int(int)>& CosturaRenumerarAsig() { return renumerarInstalada; }
+
 FuncionRenumerarAsig FijarRenumerarAsig(FuncionRenumerarAsig funcion) {
-  FuncionRenumerarAsig anterior = RenumerarInstalada;
-  RenumerarInstalada = funcion;
-  return anterior;
+  return renumerarInstalada.set(funcion);
 }
 
 int RenumerarAsigEnOrden(int /*fase*/) {

@@ -12,6 +12,8 @@
 // It runs inside Numerar, which allocates the arrays it fills (OrdenAsig,
 // HorasClasePor*, Carga*; see Numerar.h).
 
+#include "platform/core/Seam.h"
+
 namespace zel {
 
 // 1 when the data may be scheduled; 0 when a validator or a warning found
@@ -29,6 +31,8 @@ using FuncionRenumerarAsig = int (*)(int fase);
 // previous one. The data module may install one that re-sorts its own
 // tables; the standard one serves otherwise.
 FuncionRenumerarAsig FijarRenumerarAsig(FuncionRenumerarAsig funcion);
+// The seam itself, for the list of every seam (storage/ListaCosturas.h).
+Seam<int(int)>& CosturaRenumerarAsig();
 // The standard renumbering: posts the assignment tables, builds the keys and
 // numbers the lines in the display order of the assignment page
 // (ValidacionVista.h), or in index order of the lines in use while no data

@@ -169,7 +169,7 @@ void AvisosPermitidas(CuentaHora* grupos, CuentaHora* profes, CuentaHora* aulas)
   for (int a = 0; a < NumAulas; ++a) {
     if (Aulas[a].ID == SIN_VALOR) continue;
     CuentaPermitidosPorCelda("*", "*", "*", Aulas[a].ABREV, CUENTA_LINEAS, aulas);
-    if (HorasClasePorAula[a] > CeldasPermitidasEntidad(aulas))
+    if (HorasClasePorAula[a] > CeldasPermitidasAula(aulas, Aulas[a].Cuadricula))
       Aviso(aula + " " + Aulas[a].ABREV, "AULAS", FilaDe(FilaAula, a));
   }
 }
@@ -239,6 +239,15 @@ int CeldasPermitidasGrupo(const CuentaHora* tabla) {
   int p = 0;
   for (int i = 0; i < HorasCuenta(); ++i)
     if (tabla[i].PermitidosPrimera > 0) p += 2;
+  return p;
+}
+
+int CeldasPermitidasAula(const CuentaHora* tabla, const char* cuadriculaAula) {
+  int p = 0;
+  for (int i = 0; i < HorasCuenta(); ++i) {
+    if (tabla[i].PermitidosPrimera > 0) p += CapacidadAula(cuadriculaAula, 2 * i, 1);
+    if (tabla[i].PermitidosSegunda > 0) p += CapacidadAula(cuadriculaAula, 2 * i + 1, 1);
+  }
   return p;
 }
 

@@ -20,6 +20,10 @@ int CeldasPermitidasGrupo(const CuentaHora* tabla);
 // Permitted half-hour cells of a teacher or room: each half hour that some of
 // its lines allows.
 int CeldasPermitidasEntidad(const CuentaHora* tabla);
+// Permitted half-hour cells of a room, each counted as many times as the
+// room holds classes at once there (its grid's digit), since a room that
+// takes two classes together offers each free half hour twice.
+int CeldasPermitidasAula(const CuentaHora* tabla, const char* cuadriculaAula);
 
 // Runs the warnings (the planner has agreed to them): heading row, free time
 // of every group, teacher and room (also filling CargaGrupo, CargaProfesor,

@@ -31,8 +31,6 @@ using regenerar::Medidor;
 constexpr int PASOS_REPARACION = 201;
 // Records the copy keeps beyond the stack.
 constexpr int MARGEN_COPIA = 100;
-// The version letter a regenerated model is at least at.
-constexpr char VERSION_REGENERADA = 'K';
 
 void Fase(const char* fase) {
   screen().setStatusText(0, Traducir("STrabajando", " - Trabajando . . .") + fase);
@@ -256,6 +254,7 @@ void AvisaSesionesQuitadas() {
 
 int Regenerar() {
   if (SesionesHorario == nullptr) return 0;
+  OlvidarNumeracionAnillos();  // the links are built again
   Copia copia;
   if (!copia.Reserva()) {
     Traducir("SMemInsufRegen", "Memoria insuficiente para regenerar.", TextoMensaje);

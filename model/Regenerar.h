@@ -22,6 +22,10 @@
 
 namespace zel {
 
+// The version letter a regenerated model is at least at: a document of this
+// version or later was saved with a stack built for its own data.
+constexpr char VERSION_REGENERADA = 'K';
+
 // Entries of the match arrays. A saved ring of more members is never matched.
 constexpr int TAM_EMPAREJAMIENTO = 110;
 

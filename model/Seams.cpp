@@ -15,16 +15,9 @@ namespace {
 ServiciosShell standInShell;
 ServiciosDatos standInDatos;
 ServiciosSoluc standInSoluc;
-ServiciosShell* shellActual = &standInShell;
-ServiciosDatos* datosActual = &standInDatos;
-ServiciosSoluc* solucActual = &standInSoluc;
-
-template <typename T>
-T* Instala(T*& actual, T* nuevo, T& standIn) {
-  T* anterior = actual == &standIn ? nullptr : actual;
-  actual = nuevo != nullptr ? nuevo : &standIn;
-  return anterior;
-}
+Seam<ServiciosShell> shellActual{standInShell};
+Seam<ServiciosDatos> datosActual{standInDatos};
+Seam<ServiciosSoluc> solucActual{standInSoluc};
 
 }  // namespace
 
@@ -35,18 +28,15 @@ void ServiciosShell::ReiniciarErrores() {
   HayErrores = 0;
 }
 
-ServiciosShell& serviciosShell() { return *shellActual; }
-ServiciosShell* FijarServiciosShell(ServiciosShell* s) {
-  return Instala(shellActual, s, standInShell);
-}
-ServiciosDatos& serviciosDatos() { return *datosActual; }
-ServiciosDatos* FijarServiciosDatos(ServiciosDatos* s) {
-  return Instala(datosActual, s, standInDatos);
-}
-ServiciosSoluc& serviciosSoluc() { return *solucActual; }
-ServiciosSoluc* FijarServiciosSoluc(ServiciosSoluc* s) {
-  return Instala(solucActual, s, standInSoluc);
-}
+Seam<ServiciosShell>& CosturaShell() { return shellActual; }
+ServiciosShell& serviciosShell() { return shellActual.get(); }
+ServiciosShell* FijarServiciosShell(ServiciosShell* s) { return shellActual.set(s); }
+Seam<ServiciosDatos>& CosturaDatos() { return datosActual; }
+ServiciosDatos& serviciosDatos() { return datosActual.get(); }
+ServiciosDatos* FijarServiciosDatos(ServiciosDatos* s) { return datosActual.set(s); }
+Seam<ServiciosSoluc>& CosturaSoluc() { return solucActual; }
+ServiciosSoluc& serviciosSoluc() { return solucActual.get(); }
+ServiciosSoluc* FijarServiciosSoluc(ServiciosSoluc* s) { return solucActual.set(s); }
 
 void ReiniciarEstadoVistas() {
   DatosModificados = 0;

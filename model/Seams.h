@@ -32,10 +32,17 @@
 // - The screen (platform/core/Screen.h) and the file dialogs
 //   (platform/core/FileChooser.h) follow the same form under the platform
 //   layer's English names, setScreen and setFileChooser.
-// - A new seam follows the same form and is added to both sets above.
+// - Every seam is held by one `Seam<T>` (platform/core/Seam.h), which keeps
+//   these rules; the accessor and the setter only forward to it.
+// - Every seam of the headless core is named once in storage/ListaCosturas.h;
+//   both sets above install it through that list, and a test fails when
+//   either forgets one. A new seam is added there (the header says how).
 
 #include <string>
 #include <vector>
+
+#include "model/PaginasDatos.h"
+#include "platform/core/Seam.h"
 
 namespace zel {
 
@@ -105,9 +112,6 @@ struct FiltrosAsig {
   std::string asignatura, profesor, grupo, aula, conexion;
 };
 
-// The data view's pages that the sub-grid's new-record event tells apart.
-enum class PaginaDatos { Ninguna, NomAsg, Asig, Profes, Grupos, Aulas, Conex, AsigProf, Otra };
-
 // The data view.
 class ServiciosDatos {
  public:
@@ -134,8 +138,7 @@ class ServiciosDatos {
   virtual FiltrosAsig Filtros() const { return {}; }
   virtual void QuitarFiltroAsig() {}
   virtual std::string OrdenPaginaAsig() const { return {}; }
-  // Whether the current page shows the assignment table; making it so.
-  virtual bool PaginaActualEsAsig() const { return false; }
+  // Making the assignment page the current one.
   virtual void PaginaActualAAsig() {}
   // Page control: the subject-names page active; the teacher-subject page shown.
   virtual void ActivarPaginaNomAsig() {}
@@ -145,8 +148,9 @@ class ServiciosDatos {
   // empty otherwise).
   virtual void PonerEtiquetaFlexible(const std::string& /*texto*/) {}
   virtual std::string EtiquetaFlexible() const { return {}; }
-  // The page shown (no page while there is no data view).
-  virtual PaginaDatos PaginaActiva() const { return PaginaDatos::Ninguna; }
+  // The page shown (Ninguna while there is no data view): the one way the
+  // core asks which page is active.
+  virtual PaginaMarco PaginaActiva() const { return PaginaMarco::Ninguna; }
 };
 
 // The room-choice dialog of a hand placement (texts Windows-1252). With no
@@ -209,6 +213,10 @@ ServiciosDatos& serviciosDatos();
 ServiciosDatos* FijarServiciosDatos(ServiciosDatos* servicios);
 ServiciosSoluc& serviciosSoluc();
 ServiciosSoluc* FijarServiciosSoluc(ServiciosSoluc* servicios);
+// The seams themselves, for the list of every seam (storage/ListaCosturas.h).
+Seam<ServiciosShell>& CosturaShell();
+Seam<ServiciosDatos>& CosturaDatos();
+Seam<ServiciosSoluc>& CosturaSoluc();
 
 // State of the data view that the model reads and writes.
 extern int DatosModificados;       // data edits since the last commit

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Seam.h"
+
 namespace zel {
 
 // Widths of the character fields of the errors table; longer texts are cut.
@@ -60,32 +62,25 @@ class TablaErroresEnMemoria : public TablaErrores {
   std::vector<FilaError> filas_;
 };
 
-namespace detalle_errores {
-inline TablaErroresEnMemoria& enMemoria() {
+// The in-memory table in force while no other is installed.
+inline TablaErroresEnMemoria& tablaErroresEnMemoria() {
   static TablaErroresEnMemoria tabla;
   return tabla;
 }
-inline TablaErrores*& instalada() {
-  static TablaErrores* tabla = nullptr;
-  return tabla;
-}
-}  // namespace detalle_errores
 
-// The in-memory table in force while no other is installed.
-inline TablaErroresEnMemoria& tablaErroresEnMemoria() { return detalle_errores::enMemoria(); }
+// The seam itself, for the list of every seam (storage/ListaCosturas.h).
+inline Seam<TablaErrores>& CosturaTablaErrores() {
+  static Seam<TablaErrores> costura{tablaErroresEnMemoria()};
+  return costura;
+}
 
 // The errors table in force.
-inline TablaErrores& tablaErrores() {
-  TablaErrores* instalada = detalle_errores::instalada();
-  return instalada != nullptr ? *instalada : detalle_errores::enMemoria();
-}
+inline TablaErrores& tablaErrores() { return CosturaTablaErrores().get(); }
 
 // Installs a table (nullptr restores the in-memory one) and returns the
 // previous installed one (nullptr when it was the in-memory one).
 inline TablaErrores* FijarTablaErrores(TablaErrores* tabla) {
-  TablaErrores* anterior = detalle_errores::instalada();
-  detalle_errores::instalada() = tabla;
-  return anterior;
+  return CosturaTablaErrores().set(tabla);
 }
 
 }  // namespace zel

@@ -188,7 +188,7 @@ void MostrarPaginaAsigSinFiltro() {
   ServiciosDatos& datos = serviciosDatos();
   datos.QuitarFiltroAsig();
   serviciosShell().HabilitarFiltro(false);
-  if (datos.PaginaActualEsAsig()) datos.Renumerar();
+  if (datos.PaginaActiva() == PaginaMarco::Asig) datos.Renumerar();
 }
 
 }  // namespace

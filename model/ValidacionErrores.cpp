@@ -27,27 +27,22 @@ VistaValidacionAusente& vistaAusente() {
   return vista;
 }
 
-VistaValidacion*& vistaInstalada() {
-  static VistaValidacion* vista = nullptr;
-  return vista;
-}
-
 }  // namespace
+
+Seam<VistaValidacion>& CosturaVistaValidacion() {
+  static Seam<VistaValidacion> costura{vistaAusente()};
+  return costura;
+}
 
 std::vector<int>& FilasSinInfo() {
   static std::vector<int> filas;
   return filas;
 }
 
-VistaValidacion& vistaValidacion() {
-  VistaValidacion* vista = vistaInstalada();
-  return vista != nullptr ? *vista : vistaAusente();
-}
+VistaValidacion& vistaValidacion() { return CosturaVistaValidacion().get(); }
 
 VistaValidacion* FijarVistaValidacion(VistaValidacion* vista) {
-  VistaValidacion* anterior = vistaInstalada();
-  vistaInstalada() = vista;
-  return anterior;
+  return CosturaVistaValidacion().set(vista);
 }
 
 void ReiniciarValidacion() {

@@ -9,6 +9,8 @@
 
 #include <vector>
 
+#include "platform/core/Seam.h"
+
 namespace zel {
 
 // The page tables whose rows the validators number.
@@ -50,6 +52,8 @@ VistaValidacion& vistaValidacion();
 // Installs a view (nullptr restores the stand-in) and returns the previous
 // installed one.
 VistaValidacion* FijarVistaValidacion(VistaValidacion* vista);
+// The seam itself, for the list of every seam (storage/ListaCosturas.h).
+Seam<VistaValidacion>& CosturaVistaValidacion();
 
 // Sets SinRefresco for the lifetime of a validation pass and restores the
 // value it had on every way out, so nested walks do not clear it early.

@@ -5,9 +5,11 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 
+#include "model/Traduccion.h"
 #include "platform/core/Cp1252.h"
 #include "printing/OpcionesImpresion.h"
 #include "printing/SelectoresQt.h"
@@ -133,6 +135,41 @@ void DisenadorEtiquetas::FijarTamanoPanel(int ancho, int alto) {
   panel_->resize(ancho, alto);
   AjustarTamano();
   ActualizarManijas();
+  ActualizarAviso();
+}
+
+void DisenadorEtiquetas::FijarLineas(int lineas) {
+  lineas_ = std::max(1, lineas);
+  AjustarTamano();
+  update();
+}
+
+void DisenadorEtiquetas::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setPen(QPen(Qt::gray, 1, Qt::DashLine));
+  const QRect primera = panel_->geometry();
+  for (int k = 1; k < lineas_; ++k)
+    p.drawRect(primera.translated(0, k * primera.height()).adjusted(0, 0, -1, -1));
+  if (aviso_.isEmpty()) return;
+  p.setPen(Qt::red);
+  p.drawText(
+      QPoint(primera.x(), primera.y() + primera.height() * lineas_ + 4 + fontMetrics().ascent()),
+      aviso_);
+}
+
+void DisenadorEtiquetas::ActualizarAviso() {
+  QStringList fuera;
+  for (QLabel* e : etiquetas_)
+    if (!e->isHidden() && !panel_->rect().contains(e->geometry())) fuera << e->text();
+  const QString aviso =
+      fuera.isEmpty()
+          ? QString()
+          : cp1252::toUnicode(Traducir("SElementoRecortado", "No cabe en la celda (se recorta):")) +
+                " " + fuera.join(QStringLiteral(", "));
+  if (aviso == aviso_) return;
+  aviso_ = aviso;
+  AjustarTamano();
+  update();
 }
 
 void DisenadorEtiquetas::CargarRanura(int i, const RanuraDiseno& r, const QString& texto) {
@@ -150,6 +187,7 @@ void DisenadorEtiquetas::CargarRanura(int i, const RanuraDiseno& r, const QStrin
   e->raise();
   FijarObjetivo(nullptr);
   panel_->update();
+  ActualizarAviso();
 }
 
 RanuraDiseno DisenadorEtiquetas::Ranura(int i) const {
@@ -190,6 +228,7 @@ void DisenadorEtiquetas::ColocarEn(const QPoint& enPanel) {
   e->move(enPanel);
   e->show();
   e->raise();
+  ActualizarAviso();
   CancelarColocacion();
   panel_->setFocus();
 }
@@ -232,6 +271,7 @@ int DisenadorEtiquetas::BorrarObjetivo() {
   if (i < 0 || !politica_.Borrable) return -1;
   etiquetas_[i]->hide();
   tipos_[i] = 0;
+  ActualizarAviso();
   FijarObjetivo(nullptr);
   panel_->setFocus();
   return i;
@@ -245,7 +285,13 @@ void DisenadorEtiquetas::FuenteDeObjetivo() {
 
 void DisenadorEtiquetas::AplicarFuente(const QFont& fuente) {
   objetivo_->setFont(fuente);
+  // The box grows to hold its text in the new font; it never shrinks, so a
+  // size the planner gave stays.
+  const QSize texto = objetivo_->sizeHint();
+  objetivo_->resize(std::max(objetivo_->width(), texto.width()),
+                    std::max(objetivo_->height(), texto.height()));
   ActualizarManijas();
+  ActualizarAviso();
 }
 
 void DisenadorEtiquetas::ActualizarControles() {
@@ -272,7 +318,11 @@ void DisenadorEtiquetas::ActualizarManijas() {
 }
 
 void DisenadorEtiquetas::AjustarTamano() {
-  setMinimumSize(panel_->x() + panel_->width() + kMargen, panel_->y() + panel_->height() + kMargen);
+  const int aviso = aviso_.isEmpty() ? 0 : fontMetrics().height() + 4;
+  setMinimumSize(std::max(panel_->x() + panel_->width(),
+                          panel_->x() + fontMetrics().horizontalAdvance(aviso_)) +
+                     kMargen,
+                 panel_->y() + panel_->height() * lineas_ + aviso + kMargen);
   if (width() < minimumWidth() || height() < minimumHeight())
     resize(std::max(width(), minimumWidth()), std::max(height(), minimumHeight()));
   manijas_->setGeometry(rect());
@@ -302,7 +352,10 @@ int DisenadorEtiquetas::Ajusta(int v) const {
 void DisenadorEtiquetas::Pulsar(const QPoint& p) {
   if (esperando_ >= 0) {
     const QPoint enPanel = p - RectEnDisenador(panel_).topLeft();
-    if (panel_->rect().contains(enPanel)) ColocarEn(enPanel);
+    if (panel_->rect().contains(enPanel))
+      ColocarEn(enPanel);
+    else
+      CancelarColocacion();
     return;
   }
   arrastre_ = Arrastre::Nada;
@@ -338,8 +391,12 @@ void DisenadorEtiquetas::Arrastrar(const QPoint& p) {
     r = QRect(izq, arriba, der - izq, abajo - arriba);
   }
   objetivo_->setGeometry(r);
-  if (objetivo_ == panel_) AjustarTamano();
+  if (objetivo_ == panel_) {
+    AjustarTamano();
+    update();
+  }
   ActualizarManijas();
+  ActualizarAviso();
 }
 
 bool DisenadorEtiquetas::eventFilter(QObject* objeto, QEvent* evento) {

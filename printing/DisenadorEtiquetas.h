@@ -15,7 +15,10 @@
 // resize only, with a minimum size); a refused control is left alone. Handles
 // at the corners and edge midpoints resize, a drag inside a movable label
 // moves it, both with the left or the right button; with the 8-pixel grid
-// the edges that move snap to it. Font commands act on a label target only.
+// the edges that move snap to it. Font commands act on a label target only;
+// a label whose font grows grows with it, and a label that then reaches
+// past the panel's edges is named in a note below the sample.
+// A press outside the panel while a label waits cancels the placement.
 
 #include <QFrame>
 #include <QWidget>
@@ -62,6 +65,14 @@ class DisenadorEtiquetas : public QWidget {
 
   // ---- loading and reading
   void FijarTamanoPanel(int ancho, int alto);
+  // The lines of a cell: the panel is the first line, and the further lines
+  // are drawn below it as outlines of the same size, so that the sample is
+  // as tall as the cell.
+  void FijarLineas(int lineas);
+  int Lineas() const { return lineas_; }
+  // The note shown below the sample while a label reaches past the panel's
+  // edges (its text would be printed clipped); empty when all fit.
+  const QString& Aviso() const { return aviso_; }
   // Slot i shows `ranura` (visible when it is and its kind is not 0) with
   // `texto`; no control is the target afterwards.
   void CargarRanura(int i, const RanuraDiseno& ranura, const QString& texto);
@@ -91,6 +102,7 @@ class DisenadorEtiquetas : public QWidget {
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
+  void paintEvent(QPaintEvent* evento) override;
 
  private:
   enum class Arrastre { Nada, Mover, Redimensionar };
@@ -106,6 +118,7 @@ class DisenadorEtiquetas : public QWidget {
   void ActualizarManijas();
   void AjustarTamano();
   void AplicarFuente(const QFont& fuente);
+  void ActualizarAviso();
 
   bool rejilla8_;
   QFrame* panel_;
@@ -120,6 +133,8 @@ class DisenadorEtiquetas : public QWidget {
   Politica politica_;
   QWidget* objetivo_ = nullptr;
   int esperando_ = -1;
+  int lineas_ = 1;
+  QString aviso_;
   Arrastre arrastre_ = Arrastre::Nada;
   int manija_ = -1;
   QPoint inicio_;

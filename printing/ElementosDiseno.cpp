@@ -123,7 +123,7 @@ std::string TextoElementoPagina(int tipo, int vista) {
   const bool individual = EsIndividual(vista);
   switch (tipo) {
     case 1:
-      return "Zelterra R12";
+      return kEtiquetaPrograma;
     case 2:
       return NombreCentro();
     case 3:

@@ -58,6 +58,10 @@ bool BotonPaginaEnVista(int tipo, int vista);
 // texts on the views that print them ("" elsewhere).
 std::string TextoElementoPagina(int tipo, int vista);
 
+// The program label of a printed page header, as the designer previews it
+// and both timetable reports print it.
+inline constexpr const char* kEtiquetaPrograma = "Zelterra R12";
+
 // The term of a view in the cell editor's title: "Profesor", "Grupo",
 // "Aula", "Profesores", "Grupos", "Aulas" (translated).
 std::string TerminoVista(int vista);

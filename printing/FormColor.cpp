@@ -106,7 +106,7 @@ TFormColor::TFormColor(QWidget* parent) : QDialog(parent) {
   muestraSolido_ = new MuestraRelleno("ShapeMuestraSolido", "LabelMuestraSolido", this);
   auto* bOtros = new QPushButton("Otros Colores", this);
   bOtros->setObjectName("BOtrosColores");
-  auto* bOK = new QPushButton("OK", this);
+  auto* bOK = new QPushButton("&Aceptar", this);
   bOK->setObjectName("BOK");
   auto* bCancelar = new QPushButton("Cancelar", this);
   bCancelar->setObjectName("BCancelar");

@@ -127,6 +127,7 @@ void TFormConfCelda::CrearControles() {
   spinNLin_ = new QSpinBox(panel1_);
   spinNLin_->setObjectName("SpinNLin");
   spinNLin_->setRange(1, 10);
+  connect(spinNLin_, &QSpinBox::valueChanged, disenador_, &DisenadorEtiquetas::FijarLineas);
   spinDesde_ = new QSpinBox(panel1_);
   spinDesde_->setObjectName("SpinDesde");
   spinHasta_ = new QSpinBox(panel1_);
@@ -154,7 +155,7 @@ void TFormConfCelda::CrearControles() {
   opciones->addWidget(bDefecto2);
   opciones->addStretch();
 
-  auto* bOK = Boton("BOK", "&OK", this);
+  auto* bOK = Boton("BOK", "&Aceptar", this);
   auto* bCancelar = Boton("BCancelar", "&Cancelar", this);
   connect(bOK, &QPushButton::clicked, this, &TFormConfCelda::BOKClick);
   connect(bCancelar, &QPushButton::clicked, this, &QDialog::reject);

@@ -46,7 +46,7 @@ TFormConfImp::TFormConfImp(QWidget* parent) : QDialog(parent) {
     b->setIconSize(QSize(32, 32));
     filaOrienta->addWidget(b);
   }
-  auto* bOK = new QPushButton("OK", this);
+  auto* bOK = new QPushButton("&Aceptar", this);
   bOK->setObjectName("BOK");
   bOK->setDefault(true);
   auto* bCancelar = new QPushButton("Cancelar", this);

@@ -94,7 +94,7 @@ TFormSelecImprimir::TFormSelecImprimir(int vista, ConfCelda& conf, QWidget* pare
   arriba->addLayout(centro);
   arriba->addLayout(derecha, 1);
 
-  auto* bOK = Boton("BOK", "&OK", this);
+  auto* bOK = Boton("BOK", "&Aceptar", this);
   auto* bCancelar = Boton("BCancelar", "Cancelar", this);
   connect(bOK, &QPushButton::clicked, this, &TFormSelecImprimir::BOKClick);
   connect(bCancelar, &QPushButton::clicked, this, &QDialog::reject);

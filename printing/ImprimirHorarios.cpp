@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/core/Screen.h"
+#include "platform/core/Seam.h"
 #include "platform/report/Preview.h"
 #include "platform/widgets/TraducirForm.h"
 #include "printing/FormSelecImprimir.h"
@@ -20,7 +21,10 @@ ServiciosImpresion& Predeterminados() {
   static ServiciosImpresion servicios;
   return servicios;
 }
-ServiciosImpresion* instalados = nullptr;
+Seam<ServiciosImpresion>& Instalados() {
+  static Seam<ServiciosImpresion> costura{Predeterminados()};
+  return costura;
+}
 
 // The departments the selection offers on the teacher views.
 QStringList Departamentos() {
@@ -62,14 +66,10 @@ void ServiciosImpresion::VistaPrevia(report::Report& informe, QWidget* padre) {
   report::showPreview(informe, padre);
 }
 
-ServiciosImpresion& serviciosImpresion() {
-  return instalados != nullptr ? *instalados : Predeterminados();
-}
+ServiciosImpresion& serviciosImpresion() { return Instalados().get(); }
 
 ServiciosImpresion* FijarServiciosImpresion(ServiciosImpresion* servicios) {
-  ServiciosImpresion* anterior = instalados;
-  instalados = servicios;
-  return anterior;
+  return Instalados().set(servicios);
 }
 
 void ImprimirHorariosIndividuales(const VistaImpresion& vista, QWidget* ventana) {
@@ -79,9 +79,9 @@ void ImprimirHorariosIndividuales(const VistaImpresion& vista, QWidget* ventana)
   if (!opciones) return;
   TFormHorario form(vista, *opciones);
   screen().setBusy(true);
-  form.PrepararInformeHorario();
+  const bool cabe = form.PrepararInformeHorario();
   screen().setBusy(false);
-  serviciosImpresion().VistaPrevia(form.QR(), ventana);
+  if (cabe) serviciosImpresion().VistaPrevia(form.QR(), ventana);
 }
 
 void ImprimirHorariosTodos(const VistaImpresion& vista, QWidget* ventana) {

@@ -9,7 +9,9 @@
 #include "model/Textos.h"
 #include "model/Traduccion.h"
 #include "platform/core/Cp1252.h"
+#include "platform/core/Screen.h"
 #include "platform/report/TextMetrics.h"
+#include "printing/ElementosDiseno.h"
 #include "solutions/Colores.h"
 #include "solutions/VistaHorario.h"
 #include "storage/NombreCentro.h"
@@ -21,8 +23,6 @@ namespace {
 using report::Band;
 using report::Item;
 using report::RunControl;
-
-const char* const kPrograma = "ZelTerra R12";
 
 QFont Arial(int puntos, bool negrita = false) {
   QFont f(QStringLiteral("Arial"), puntos);
@@ -76,6 +76,7 @@ TFormHorario::TFormHorario(const VistaImpresion& vista, const OpcionesImpresion&
   CrearCabecera();
   sub_ = &qr_.addSubDetail();
   sub_->footer.height = 17;
+  sub_->repeatMasterOnBreak = true;
   labelHora_ = &sub_->band.addLabel("", 2, 2, 0, 0);
   labelHora_->name = "LabelHora";
   memoComent_ = &sub_->band.addMemo("", 0, 2, 0, 0);
@@ -103,7 +104,7 @@ void TFormHorario::CrearCabecera() {
     return i;
   };
   labZelterra_ = &etiqueta("LabZelterra", 2, 1);
-  labZelterra_->text = kPrograma;
+  labZelterra_->text = kEtiquetaPrograma;
   labZelterra_->font = Arial(8);
   labCentro_ = &etiqueta("LabCentro", 112, 0);
   labCentro_->font = Arial(10, true);
@@ -111,9 +112,9 @@ void TFormHorario::CrearCabecera() {
   sysPagina_ = &b.addSystemData(report::SystemDataKind::PageNumber, "P.: ", 200, 20, 0, 0);
   sysPagina_->name = "QRSysData1";
   sysPagina_->font = Arial(10);
-  sysNumero_ = &b.addSystemData(report::SystemDataKind::DetailNumber, "N\xBA ", 0, 40, 0, 0);
-  sysNumero_->name = "QRSysData2";
-  sysNumero_->font = Arial(10);
+  // The record's number is written by the head's hook: the report engine
+  // counts a timetable once per page part.
+  sysNumero_ = &etiqueta("QRSysData2", 0, 40);
   exprAbrev_ = &etiqueta("ExprAbrev", 60, 40);
   exprNombre_ = &etiqueta("ExprNombre", 130, 40);
   exprTNCG_ = &etiqueta("ExprTNCG", 130, 40);
@@ -141,7 +142,7 @@ Item& TFormHorario::CrearFormaQR(double left, double top, double width, double h
   return i;
 }
 
-void TFormHorario::PrepararInformeHorario() {
+bool TFormHorario::PrepararInformeHorario() {
   ConfCelda& c = *conf_;
   const HorasMostradas horas = HorasMostradasDe(c, NumHoras);
   c.HoraDesde = desde_ = horas.Desde;
@@ -166,6 +167,7 @@ void TFormHorario::PrepararInformeHorario() {
     ancho = std::max(ancho, report::textWidth(columna0, TextoCampo(TablaHoras[r].Etiqueta, 21)));
   anchoHoras_ = c.OcultarColumnaHoras ? 5 : std::max(ancho, 10.0) + 10;
   anchoPagina_ = std::trunc(qr_.page.columnWidth());
+  if (!CabenDias()) return false;
 
   qr_.detail.height = c.AltoCabecera + altoFila0_;
   ColocarCabecera();
@@ -180,6 +182,27 @@ void TFormHorario::PrepararInformeHorario() {
   CrearDias();
   CrearLista();
   for (Item* i : etiquetasLista_) i->color = colorInforme;
+  return true;
+}
+
+bool TFormHorario::CabenDias() {
+  const int dias = std::clamp(static_cast<int>(NumDias), 1, DIAS_SEMANA);
+  const int caben = static_cast<int>((anchoPagina_ - anchoHoras_ - 2) / anchoCelda_);
+  if (caben < 1) {
+    // The page column is narrower than the hour column and one day.
+    const std::string texto = Traducir("SNoCabeColumnaDia",
+                                       "No cabe ninguna columna de d\xED"
+                                       "a junto a la columna de horas.") +
+                              " " + Traducir("SAnchoCelda", "Ancho de celda:") + " " +
+                              std::to_string(static_cast<int>(anchoCelda_)) + ", " +
+                              Traducir("SAnchoPagina", "ancho de p\xE1gina:") + " " +
+                              std::to_string(static_cast<int>(anchoPagina_)) + ".";
+    screen().message(texto, TituloAtencion, Buttons::Ok, Icon::Warning);
+    return false;
+  }
+  diasPorParte_ = std::min(caben, dias);
+  numPartes_ = (dias + diasPorParte_ - 1) / diasPorParte_;
+  return true;
 }
 
 void TFormHorario::ColocarCabecera() {
@@ -210,20 +233,33 @@ void TFormHorario::ColocarCabecera() {
 void TFormHorario::CrearDias() {
   const ConfCelda& c = *conf_;
   const QFont fila0 = FuenteInforme(c.Fuentes[FuenteFila0]);
-  for (int d = 0; d < NumDias && d < DIAS_SEMANA; ++d) {
-    const double x = d * anchoCelda_ + anchoHoras_ + 2;
-    if (x + anchoCelda_ > anchoPagina_) continue;
-    std::string nombre = " " + NombreDia(d);
-    while (nombre.size() > 1 && report::textWidth(fila0, nombre) > anchoCelda_ - 3)
-      nombre.pop_back();
-    Item& dia = CrearEtiquetaQR(nombre, x, c.AltoCabecera + 0.2 * altoFila0_, anchoCelda_ - 3,
+  for (int pos = 0; pos < diasPorParte_; ++pos) {
+    const double x = pos * anchoCelda_ + anchoHoras_ + 2;
+    Item& dia = CrearEtiquetaQR("", x, c.AltoCabecera + 0.2 * altoFila0_, anchoCelda_ - 3,
                                 altoFila0_, 1, anchoPagina_);
-    dia.name = "Dia" + std::to_string(d);
+    dia.name = "Dia" + std::to_string(pos);
     dia.font = fila0;
     dia.color = ColorDeFuente(c.Fuentes[FuenteFila0]);
     dia.opaque = true;
     dia.background = FondoEncabezado(c);
-    CrearObjetosDia(d);
+    dias_[pos] = &dia;
+    CrearObjetosDia(pos);
+  }
+}
+
+// The day names of the page part being printed; the columns past the last
+// day of the week stay blank.
+void TFormHorario::RotularDias() {
+  const QFont fila0 = FuenteInforme(conf_->Fuentes[FuenteFila0]);
+  for (int pos = 0; pos < diasPorParte_; ++pos) {
+    const int d = parte_ * diasPorParte_ + pos;
+    Item& dia = *dias_[pos];
+    dia.enabled = d < NumDias;
+    if (!dia.enabled) continue;
+    std::string nombre = " " + NombreDia(d);
+    while (nombre.size() > 1 && report::textWidth(fila0, nombre) > anchoCelda_ - 3)
+      nombre.pop_back();
+    dia.text = nombre;
   }
 }
 
@@ -273,11 +309,19 @@ void TFormHorario::CrearLista() {
 
 void TFormHorario::QRBeforePrint(RunControl&) {
   registro_ = -1;
+  parte_ = 0;
   ContadorHorarios = 0;
   FilaInforme = 2 * (desde_ - 1);
 }
 
+// A printed timetable is supplied once per page part before the next
+// record comes.
 bool TFormHorario::SiguienteRegistro(RunControl&) {
+  if (registro_ >= 0 && ImprimirEntidad && parte_ + 1 < numPartes_) {
+    ++parte_;
+    return true;
+  }
+  parte_ = 0;
   return ++registro_ < static_cast<int>(vista_.Registros.size());
 }
 
@@ -294,24 +338,45 @@ bool TFormHorario::Filtrar(const RegistroEntidad& r) const {
 
 bool TFormHorario::DetailBandBeforePrint(Band&, RunControl& run) {
   const RegistroEntidad& r = vista_.Registros[registro_];
-  ++ContadorHorarios;
   FilaInforme = 2 * (desde_ - 1);
-  ImprimirEntidad = Filtrar(r);
-  if (!ImprimirEntidad) return false;
-  if (conf_->UnoPorHoja) {
-    if (qr_.page.columns > 1)
-      run.newColumn();
-    else
-      run.newPage();
+  RotularDias();
+  if (parte_ == 0) {
+    ++ContadorHorarios;
+    ImprimirEntidad = Filtrar(r);
+    if (!ImprimirEntidad) return false;
+    if (conf_->UnoPorHoja) {
+      if (qr_.page.columns > 1)
+        run.newColumn();
+      else
+        run.newPage();
+    }
+    sysNumero_->text = "N\xBA " + std::to_string(registro_ + 1);
+    RellenarCabecera(r);
+    int* anterior = CuentaBusqueda;
+    CuentaBusqueda = CuentaDeKind(entidades_);
+    const int e = BuscaEntidad(entidades_, r.ABREV.c_str(), -1);
+    CuentaBusqueda = anterior;
+    entidad_ = e >= 0 && e < NumEntidadesDeVista(vista_.Vista) ? e : -1;
+    FilasLista = conf_->AnadirLista ? ListaProfesoresHorario() : 0;
   }
-  RellenarCabecera(r);
-  int* anterior = CuentaBusqueda;
-  CuentaBusqueda = CuentaDeKind(entidades_);
-  const int e = BuscaEntidad(entidades_, r.ABREV.c_str(), -1);
-  CuentaBusqueda = anterior;
-  entidad_ = e >= 0 && e < NumEntidadesDeVista(vista_.Vista) ? e : -1;
-  FilasLista = conf_->AnadirLista ? ListaProfesoresHorario() : 0;
+  // A timetable that does not fit below the previous one starts afresh
+  // rather than leave its first hours at the foot of a page.
+  if (AltoHorario() > run.roomLeft()) run.newColumn();
   return true;
+}
+
+// The height of one page part of the current timetable, its head included
+// and the footer gap left out (a gap may fall off the page).
+double TFormHorario::AltoHorario() const {
+  double alto = qr_.detail.height;
+  const int paso = MediasHoras ? 1 : 2;
+  for (int r = 2 * (desde_ - 1); r < 2 * hasta_; r += paso)
+    alto += altoLinea_ * (conf_->AjustarCeldas ? LineasAjustadas(r) : lineasPorCelda_) + 4;
+  if (conf_->AnadirComentarios)
+    alto += 6 * altoLista_ + 4;
+  else if (conf_->AnadirLista)
+    alto += 4;
+  return alto + FilasLista * altoLista_;
 }
 
 void TFormHorario::RellenarCabecera(const RegistroEntidad& r) {
@@ -471,11 +536,12 @@ void TFormHorario::FilaHorario(Band& band) {
   const double altoFila = altoLinea_ * LineasFila + 4;
   band.height = altoFila;
   const int primera = 2 * (desde_ - 1), ultima = 2 * hasta_ - paso;
-  for (int d = 0; d < NumDias && d < DIAS_SEMANA; ++d) {
-    Item* marco = marcos_[d];
-    if (marco == nullptr) continue;
+  for (int pos = 0; pos < diasPorParte_; ++pos) {
+    const int d = parte_ * diasPorParte_ + pos;
+    Item* marco = marcos_[pos];
+    if (marco == nullptr || d >= NumDias) continue;
     TomarInstantaneaDia(InstantaneaDia_, entidades_, entidad_, d);
-    for (LineaImpresa& l : lineas_[d]) {
+    for (LineaImpresa& l : lineas_[pos]) {
       for (Item* i : l.Elementos)
         if (i != nullptr) i->text.clear();
       if (l.Fondo != nullptr) l.Fondo->text.clear();
@@ -514,7 +580,7 @@ void TFormHorario::FilaHorario(Band& band) {
     celda.Conf = conf_;
     celda.Vista = vista_.Vista;
     celda.Entidad = entidad_;
-    celda.Lineas = std::span<LineaImpresa>(lineas_[d].data(), lineasPorCelda_);
+    celda.Lineas = std::span<LineaImpresa>(lineas_[pos].data(), lineasPorCelda_);
     celda.Instantanea = &InstantaneaDia_;
     LlenarParteCelda(celda, d, r, 0, LineasFila);
   }

@@ -12,6 +12,14 @@
 // range of record numbers (both numbers given), a list of abbreviations,
 // and for teachers a department. A record whose abbreviation is not a
 // model entity prints its head and an empty timetable.
+//
+// When the week is wider than the page column, the days are cut into page
+// parts: a timetable prints its head and rows with the days of the first
+// part, then again with those of the next part, so that no day is dropped.
+// Every part is kept in one piece: one that does not fit below the previous
+// one starts a new page column (or page); one taller than a page is cut at
+// an hour row and its head, with the day names, is printed again above the
+// rows that continue it.
 
 #include <array>
 #include <string>
@@ -34,8 +42,9 @@ class TFormHorario {
   TFormHorario& operator=(const TFormHorario&) = delete;
 
   // Builds the run-time objects from the view's layout; clamps its shown
-  // hours and stores them back.
-  void PrepararInformeHorario();
+  // hours and stores them back. False, after telling the planner, when not
+  // one day column fits beside the hour column.
+  bool PrepararInformeHorario();
   report::Report& QR() { return qr_; }
 
   // Rows of the current timetable's subject list, its four columns filled.
@@ -44,6 +53,9 @@ class TFormHorario {
 
   // The page-column width the objects are clipped to.
   double AnchoColumna() const { return anchoPagina_; }
+  // Day columns of one page part, and the parts a week takes.
+  int DiasPorParte() const { return diasPorParte_; }
+  int NumPartes() const { return numPartes_; }
 
  private:
   report::Item& CrearEtiquetaQR(const std::string& caption, double left, double top, double width,
@@ -52,8 +64,11 @@ class TFormHorario {
                              const QColor& brush, report::FillStyle estilo);
   void CrearCabecera();
   void ColocarCabecera();
+  bool CabenDias();
   void CrearDias();
-  void CrearObjetosDia(int dia);
+  void CrearObjetosDia(int pos);
+  void RotularDias();
+  double AltoHorario() const;
   void CrearLista();
 
   bool SiguienteRegistro(report::RunControl& run);
@@ -90,7 +105,8 @@ class TFormHorario {
   report::Item* labelHora_ = nullptr;
   report::Item* memoComent_ = nullptr;
 
-  // Run-time objects per day (null for a day without a heading).
+  // Run-time objects per day column of a page part.
+  std::array<report::Item*, DIAS_SEMANA> dias_{};
   std::array<report::Item*, DIAS_SEMANA> marcos_{};
   std::array<std::array<LineaImpresa, MAX_LINEAS_CELDA>, DIAS_SEMANA> lineas_{};
   std::array<report::Item*, 4> etiquetasLista_{};
@@ -101,9 +117,11 @@ class TFormHorario {
   double anchoCelda_ = 0, altoLinea_ = 0, anchoHoras_ = 0;
   int lineasPorCelda_ = 1;
   int desde_ = 1, hasta_ = 1;
+  int diasPorParte_ = 1, numPartes_ = 1;
 
   // Run state.
   int registro_ = -1;
+  int parte_ = 0;
   int ContadorHorarios = 0;
   int FilaInforme = 0;
   int FilasLista = 0;

@@ -9,6 +9,7 @@
 #include "platform/core/Cp1252.h"
 #include "platform/core/Screen.h"
 #include "platform/report/TextMetrics.h"
+#include "printing/ElementosDiseno.h"
 #include "solutions/Colores.h"
 #include "solutions/VistaHorario.h"
 #include "storage/NombreCentro.h"
@@ -69,7 +70,7 @@ TFormHorarios::TFormHorarios(const VistaImpresion& vista, const OpcionesImpresio
   p.marginRight = opciones.MargenDer;
 
   Band& cabecera = qr_.pageHeader;
-  labZelterra_ = &cabecera.addLabel("ZelTerra R12", 1, 1, 0, 0);
+  labZelterra_ = &cabecera.addLabel(kEtiquetaPrograma, 1, 1, 0, 0);
   labZelterra_->name = "LabZelterra";
   labZelterra_->font = Arial(8);
   labCentro_ = &cabecera.addLabel("", 0, 37, 0, 0);

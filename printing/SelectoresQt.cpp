@@ -23,13 +23,14 @@ std::optional<QColor> ColorQt(const QColor& inicial, QWidget* padre) {
   return c;
 }
 
+// The installed choosers; empty while the Qt dialogs (the stand-ins) serve.
 SelectorFuente& selectorFuente() {
-  static SelectorFuente s = FuenteQt;
+  static SelectorFuente s;
   return s;
 }
 
 SelectorColor& selectorColor() {
-  static SelectorColor s = ColorQt;
+  static SelectorColor s;
   return s;
 }
 
@@ -57,23 +58,21 @@ Fuente FuenteDeQFont(const QFont& q, int32_t color) {
 }
 
 std::optional<QFont> ElegirFuente(const QFont& inicial, QWidget* padre) {
-  return selectorFuente()(inicial, padre);
+  const SelectorFuente& instalado = selectorFuente();
+  return instalado ? instalado(inicial, padre) : FuenteQt(inicial, padre);
 }
 
 std::optional<QColor> ElegirColor(const QColor& inicial, QWidget* padre) {
-  return selectorColor()(inicial, padre);
+  const SelectorColor& instalado = selectorColor();
+  return instalado ? instalado(inicial, padre) : ColorQt(inicial, padre);
 }
 
 SelectorFuente FijarSelectorFuente(SelectorFuente selector) {
-  SelectorFuente previo = std::move(selectorFuente());
-  selectorFuente() = selector ? std::move(selector) : SelectorFuente(FuenteQt);
-  return previo;
+  return std::exchange(selectorFuente(), std::move(selector));
 }
 
 SelectorColor FijarSelectorColor(SelectorColor selector) {
-  SelectorColor previo = std::move(selectorColor());
-  selectorColor() = selector ? std::move(selector) : SelectorColor(ColorQt);
-  return previo;
+  return std::exchange(selectorColor(), std::move(selector));
 }
 
 int32_t ValorWindows(const QColor& c) {

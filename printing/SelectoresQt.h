@@ -30,8 +30,9 @@ using SelectorColor = std::function<std::optional<QColor>(const QColor& inicial,
 std::optional<QFont> ElegirFuente(const QFont& inicial, QWidget* padre);
 std::optional<QColor> ElegirColor(const QColor& inicial, QWidget* padre);
 
-// Install a chooser and return the previous one; an empty one puts the Qt
-// dialog back.
+// Install a chooser and return the previous one, as every seam
+// (model/Seams.h): an empty one puts the Qt dialog (the stand-in) back, and
+// an empty one is returned while the Qt dialog was in force.
 SelectorFuente FijarSelectorFuente(SelectorFuente selector);
 SelectorColor FijarSelectorColor(SelectorColor selector);
 

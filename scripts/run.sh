@@ -23,5 +23,13 @@ for f in EJEMPLO.DAT EJEMPLO.CFG; do
   [ -e "$build/programa/$f" ] || cp "$build/escuela-ejemplo/$f" "$build/programa/$f"
 done
 
+# With no document named, the program opens the sample school; a document
+# named relative to where the script was called keeps naming that file once
+# the program runs in its own folder.
+if [ $# -eq 0 ]; then
+  set -- "$build/programa/EJEMPLO.DAT"
+elif [ $# -eq 1 ]; then
+  set -- "$(realpath -m -- "$1")"
+fi
 cd "$build/programa"
 exec "$build/bin/zelterra" "$@"

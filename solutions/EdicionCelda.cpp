@@ -13,6 +13,7 @@
 #include "model/Seams.h"
 #include "model/Textos.h"
 #include "model/TextosLibres.h"
+#include "storage/Reinicio.h"
 
 namespace zel {
 
@@ -23,6 +24,13 @@ int SesionOrigen = -1;
 int TextoOrigen = -1;
 
 namespace {
+
+// The program's one reset forgets the origin of the last drag.
+void OlvidarOrigen() {
+  DiaOrigen = MediaHoraOrigen = 0;
+  EntidadOrigen = SesionOrigen = TextoOrigen = -1;
+}
+[[maybe_unused]] const bool kReinicioRegistrado = RegistrarReinicio(&OlvidarOrigen);
 
 bool SesionValida(int i) {
   return SesionesHorario != nullptr && i >= 0 && i <= UltimaSesion && i < CapSesiones;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "model/Traduccion.h"
+#include "platform/core/SafeFormat.h"
 #include "solutions/HorasEntidad.h"
 #include "solutions/VistaHorario.h"
 
@@ -20,11 +21,26 @@ std::string Mitad(int celdas) {
 
 std::string Entero(int n) { return std::to_string(n) + ".0"; }
 
+// A last line when the view's settings show fewer hours than the day has:
+// sessions in the hidden hours are counted above but not seen in the grid.
+std::string AvisoHorasOcultas(int vista) {
+  const ConfCelda* conf = ConfDeVista(vista);
+  if (conf == nullptr) return {};
+  const HorasMostradas horas = HorasMostradasDe(*conf, NumHoras);
+  if (horas.Cuantas() >= NumHoras) return {};
+  static const char* const kDefecto = "Horas ocultas: se ven de la %d a la %d de %d";
+  return safeFormat(Traducir("SHorasOcultas", kDefecto), kDefecto,
+                    {horas.Desde, horas.Hasta, static_cast<int>(NumHoras)});
+}
+
 std::string Nombre(const HorarioEntidad& e, bool profesor) {
   const char* texto = profesor ? e.NOMBRE : e.ABREV;
   const size_t ancho = profesor ? sizeof e.NOMBRE : sizeof e.ABREV;
   return std::string(texto, strnlen(texto, ancho));
 }
+
+// The summary of one entity's timetable, before any note on the view.
+std::string TextoEntidad(int vista, int indice);
 
 }  // namespace
 
@@ -45,6 +61,16 @@ int ContarReasignadas(const HorarioEntidad* entidades, int indice) {
 }
 
 std::string TextoEstadoHorario(int vista, int indice) {
+  std::string texto = TextoEntidad(vista, indice);
+  const std::string aviso = AvisoHorasOcultas(vista);
+  if (texto.empty() || aviso.empty()) return texto;
+  if (texto.back() != '\n') texto += '\n';
+  return texto + aviso;
+}
+
+namespace {
+
+std::string TextoEntidad(int vista, int indice) {
   HorarioEntidad* entidades = EntidadesDeVista(vista);
   if (entidades == nullptr) return {};
   if (EsVistaIndividual(vista) && NumEntidadesDeVista(vista) <= 0) return {};
@@ -82,5 +108,7 @@ std::string TextoEstadoHorario(int vista, int indice) {
          reasig + " : " + Entero(reasignadas) + " " + permanencia + " :" +
          Mitad(horas.Permanencia) + " " + "\n";
 }
+
+}  // namespace
 
 }  // namespace zel

@@ -18,6 +18,7 @@
 #include "platform/core/SafeFormat.h"
 #include "platform/core/Screen.h"
 #include "solutions/BusquedaSesion.h"
+#include "storage/Reinicio.h"
 
 namespace zel {
 
@@ -27,6 +28,15 @@ int DiaPanel = 0;
 int MediaHoraPanel = 0;
 
 namespace {
+
+// The program's one reset frees the model's arrays, into which the panel's
+// entities point: the panel forgets its cell.
+void OlvidarCeldaPanel() {
+  EntidadesPanel = nullptr;
+  EntidadPanel = -1;
+  DiaPanel = MediaHoraPanel = 0;
+}
+[[maybe_unused]] const bool kReinicioRegistrado = RegistrarReinicio(&OlvidarCeldaPanel);
 
 bool SesionValida(int i) {
   return SesionesHorario != nullptr && i >= 0 && i <= UltimaSesion && i < CapSesiones;

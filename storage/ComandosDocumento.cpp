@@ -31,16 +31,9 @@ int ParametrosSinDialogo() { return 1; }
 void SinSolucionAntigua() {}
 void SinNuevaSolucion() {}
 
-DialogoParametrosGenerales dialogoParametros = ParametrosSinDialogo;
-AbrirSolucionAntigua abrirSolucionAntigua = SinSolucionAntigua;
-NuevaSolucion nuevaSolucion = SinNuevaSolucion;
-
-template <typename Hook>
-Hook Fijar(Hook& actual, Hook nuevo, Hook porDefecto) {
-  Hook anterior = actual == porDefecto ? nullptr : actual;
-  actual = nuevo ? nuevo : porDefecto;
-  return anterior;
-}
+Seam<int()> dialogoParametros{ParametrosSinDialogo};
+Seam<void()> abrirSolucionAntigua{SinSolucionAntigua};
+Seam<void()> nuevaSolucion{SinNuevaSolucion};
 
 void MensajeExtension() {
   screen().message(almacen::Texto("SExtension", "La extensi\xF3n debe ser ") + " 'DAT'",
@@ -79,20 +72,25 @@ void AjustarPanelesNuevoDocumento() {
 }  // namespace
 
 DialogoParametrosGenerales FijarDialogoParametrosGenerales(DialogoParametrosGenerales dialogo) {
-  return Fijar(dialogoParametros, dialogo, &ParametrosSinDialogo);
+  return dialogoParametros.set(dialogo);
 }
 
 AbrirSolucionAntigua FijarAbrirSolucionAntigua(AbrirSolucionAntigua comando) {
-  return Fijar(abrirSolucionAntigua, comando, &SinSolucionAntigua);
+  return abrirSolucionAntigua.set(comando);
 }
 
-NuevaSolucion FijarNuevaSolucion(NuevaSolucion comando) {
-  return Fijar(nuevaSolucion, comando, &SinNuevaSolucion);
-}
+Seam<int()>& CosturaDialogoParametrosGenerales() { return dialogoParametros; }
+Seam<void()>& CosturaAbrirSolucionAntigua() { return abrirSolucionAntigua; }
+Seam<void()>& CosturaNuevaSolucion() { return nuevaSolucion; }
+
+NuevaSolucion FijarNuevaSolucion(NuevaSolucion comando) { return nuevaSolucion.set(comando); }
 
 std::string NombreDocumento() { return fs::path(ArchivoDatos).stem().string(); }
 
 bool PreguntarGuardarCambios(bool conCancelar) {
+  // What the data view still holds goes into the model first, so that the
+  // question is about everything the planner entered and a Yes saves it all.
+  serviciosDatos().GrabarTodo();
   if (ArchivoModificado == 0 && SolucionModificada == 0) return true;
   const char* const espanol = "Archivo actual (%s) ha sido modificado. \xBFSalvar?";
   const std::string texto =
@@ -128,8 +126,8 @@ void MostrarDocumentoLeido() {
   if (static_cast<unsigned char>(VersionDatos) >= 'H')
     shell.MostrarMarcoSoluc();
   else
-    abrirSolucionAntigua();
-  if (HaySolucion == 0) nuevaSolucion();
+    abrirSolucionAntigua.get()();
+  if (HaySolucion == 0) nuevaSolucion.get()();
   shell.ActualizarTitulo();
 }
 
@@ -152,7 +150,7 @@ void FileNew() {
   MediasHoras = 0;
   UsarVistaPrGrAs = UsarProfIndet = UsarAulaIndet = UsarConexFlex = UsarMacrosPref = 0;
   NoNuevosNombres = 0;
-  while (dialogoParametros() == 3) {
+  while (dialogoParametros.get()() == 3) {
   }
   DocumentoCargado = 1;
   HaySolucion = 1;
@@ -171,6 +169,25 @@ void FileNew() {
   AjustarPanelesNuevoDocumento();
 }
 
+namespace {
+
+// The open of a chosen path, after the unsaved-changes question.
+void AbrirElegido(const std::string& elegido) {
+  if (!EsExtensionDat(elegido)) {
+    MensajeExtension();
+    return;
+  }
+  // A file that cannot be read is refused before anything of the open
+  // document is closed: it stays as it was, views and flags included.
+  if (DocumentoLegible(RutaSinCaso(elegido)) != 1) return;
+  CerrarDocumentoAnterior();
+  if (LeerDocumento(elegido) != 1) return;
+  EscribirCarpetaDatosIni(DirDatos);
+  MostrarDocumentoLeido();
+}
+
+}  // namespace
+
 void FileOpen() {
   if (!PreguntarGuardarCambios()) return;
   FileRequest peticion;
@@ -178,14 +195,12 @@ void FileOpen() {
   peticion.filter = almacen::Texto("SArchiDatos", "Archivos de datos de Taluma") + "|*.dat";
   const std::optional<std::string> elegido = fileChooser().chooseToOpen(peticion);
   if (!elegido) return;
-  if (!EsExtensionDat(*elegido)) {
-    MensajeExtension();
-    return;
-  }
-  CerrarDocumentoAnterior();
-  if (LeerDocumento(*elegido) != 1) return;
-  EscribirCarpetaDatosIni(DirDatos);
-  MostrarDocumentoLeido();
+  AbrirElegido(*elegido);
+}
+
+void AbrirDocumento(const std::string& ruta) {
+  if (!PreguntarGuardarCambios()) return;
+  AbrirElegido(ruta);
 }
 
 void MHistClick(const std::string& ruta) {
@@ -194,6 +209,7 @@ void MHistClick(const std::string& ruta) {
     MensajeExtension();
     return;
   }
+  if (DocumentoLegible(RutaSinCaso(ruta)) != 1) return;
   CerrarDocumentoAnterior();
   if (LeerDocumento(ruta) != 1) return;
   MostrarDocumentoLeido();

@@ -18,6 +18,8 @@
 
 #include <string>
 
+#include "platform/core/Seam.h"
+
 namespace zel {
 
 // ---- hooks to the dialogs and commands of other windows. Each setter
@@ -39,6 +41,11 @@ AbrirSolucionAntigua FijarAbrirSolucionAntigua(AbrirSolucionAntigua comando);
 using NuevaSolucion = void (*)();
 NuevaSolucion FijarNuevaSolucion(NuevaSolucion comando);
 
+// The seams themselves, for the list of every seam (storage/ListaCosturas.h).
+Seam<int()>& CosturaDialogoParametrosGenerales();
+Seam<void()>& CosturaAbrirSolucionAntigua();
+Seam<void()>& CosturaNuevaSolucion();
+
 // ---- the commands
 
 // Creates an empty document "anonimo.dat" in the remembered data folder: a
@@ -47,9 +54,14 @@ NuevaSolucion FijarNuevaSolucion(NuevaSolucion comando);
 void FileNew();
 
 // Asks for a ".DAT" document and reads it. Nothing is closed until a
-// document was chosen; a wrong extension is refused with the previous
-// document still open.
+// document was chosen; a wrong extension, and a file that cannot be read
+// (missing, damaged, incompatible), are refused with the previous document
+// still open exactly as it was, its views and flags included.
 void FileOpen();
+
+// Opens the document `ruta` as FileOpen opens the one the planner chooses
+// (the program's start with a document path as its argument).
+void AbrirDocumento(const std::string& ruta);
 
 // Opens a document of the recent list. `ruta` is the path the menu item
 // carries.
@@ -68,8 +80,9 @@ int MSalvarDatosComoClick();
 // The document name: the name part of ArchivoDatos without folder and extension.
 std::string NombreDocumento();
 
-// The unsaved-changes question. `conCancelar` offers Yes, No and Cancel,
-// otherwise Yes and No. Returns true to go on: nothing to save, No, or Yes
+// The unsaved-changes question, after the data view's pages were committed
+// into the model. `conCancelar` offers Yes, No and Cancel, otherwise Yes and
+// No. Returns true to go on: nothing to save, No, or Yes
 // with a successful save.
 bool PreguntarGuardarCambios(bool conCancelar = true);
 

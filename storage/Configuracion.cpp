@@ -8,12 +8,14 @@
 #include "model/Carpetas.h"
 #include "platform/core/BinaryIO.h"
 #include "platform/core/Cp1252.h"
+#include "platform/core/SafeFormat.h"
 #include "storage/BytesLE.h"
 #include "storage/ConfCelda.h"
 #include "storage/Documento.h"
 #include "storage/FormatoDocumento.h"
 #include "storage/Historia.h"
 #include "storage/Idioma.h"
+#include "storage/MensajesAlmacen.h"
 
 namespace zel {
 
@@ -62,7 +64,7 @@ class VentanaProvisional : public VentanaConfiguracion {
 };
 
 VentanaProvisional ventanaProvisional;
-VentanaConfiguracion* ventanaActual = &ventanaProvisional;
+Seam<VentanaConfiguracion> ventanaActual{ventanaProvisional};
 
 template <size_t N>
 void Texto(char (&campo)[N], const char* texto) {
@@ -72,10 +74,10 @@ void Texto(char (&campo)[N], const char* texto) {
 
 int32_t* const kValoresForma[] = {&NumDias, &NumHoras, &Corte1, &Corte2,         &Corte3,
                                   &Corte4,  &Corte5,   &Corte6, &MaxHDiaDefecto, &MinHDiaDefecto};
-int32_t* const kValoresPaneles[] = {&AnchoPanelInfo, &AltoPanelSol,   &ReservadoConfiguracion,
-                                    &DivisorPlanti1, &DivisorPlanti2, &PesoHuecos,
-                                    &PesoProhib,     &PesoPrefer,     &PesoPonder,
-                                    &PesoAlter};
+int32_t* const kValoresPaneles[] = {
+    &AnchoPanelInfo,        &AltoPanelSol,          &ReservadoConfiguracion, &DivisorPlanti1,
+    &DivisorPlanti2,        &Parametros.PesoHuecos, &Parametros.PesoProhib,  &Parametros.PesoPrefer,
+    &Parametros.PesoPonder, &Parametros.PesoAlter};
 char* const kTerminosConf[] = {NomHorario, NomProfesor, NomGrupo, NomAula};
 
 // A text stored as a length byte followed by up to ten characters.
@@ -161,12 +163,10 @@ Fuente FuenteTrabajo() {
   return f;
 }
 
-VentanaConfiguracion& ventanaConfiguracion() { return *ventanaActual; }
-
+Seam<VentanaConfiguracion>& CosturaVentanaConfiguracion() { return ventanaActual; }
+VentanaConfiguracion& ventanaConfiguracion() { return ventanaActual.get(); }
 VentanaConfiguracion* FijarVentanaConfiguracion(VentanaConfiguracion* ventana) {
-  VentanaConfiguracion* anterior = ventanaActual == &ventanaProvisional ? nullptr : ventanaActual;
-  ventanaActual = ventana != nullptr ? ventana : &ventanaProvisional;
-  return anterior;
+  return ventanaActual.set(ventana);
 }
 
 std::string RutaConfiguracion(TipoConfiguracion tipo) {
@@ -198,11 +198,11 @@ void ConfiguracionPorDefecto() {
   ReservadoConfiguracion = 0;
   // The engine documents the weights' start values once.
   const ParametrosMotor& inicial = PARAMETROS_INICIALES;
-  PesoHuecos = inicial.PesoHuecos;
-  PesoProhib = inicial.PesoProhib;
-  PesoPrefer = inicial.PesoPrefer;
-  PesoPonder = inicial.PesoPonder;
-  PesoAlter = inicial.PesoAlter;
+  Parametros.PesoHuecos = inicial.PesoHuecos;
+  Parametros.PesoProhib = inicial.PesoProhib;
+  Parametros.PesoPrefer = inicial.PesoPrefer;
+  Parametros.PesoPonder = inicial.PesoPonder;
+  Parametros.PesoAlter = inicial.PesoAlter;
   DivisorPlanti1 = 450;
   DivisorPlanti2 = 540;
   VistasPorDefecto();
@@ -317,19 +317,30 @@ bool AplicarConfiguracion(TipoConfiguracion tipo, const std::string& bytes) {
   return true;
 }
 
-void LeerConfiguracion(TipoConfiguracion tipo) {
+bool LeerConfiguracion(TipoConfiguracion tipo) {
   if (tipo == ConfGlobal) ConfiguracionPorDefecto();
   const std::string ruta = RutaConfiguracion(tipo);
   std::string bytes;
-  if (!ruta.empty() && std::filesystem::exists(ruta) && readWholeFile(ruta, bytes, nullptr))
-    AplicarConfiguracion(tipo, bytes);
+  const bool aplicada = !ruta.empty() && std::filesystem::exists(ruta) &&
+                        readWholeFile(ruta, bytes, nullptr) && AplicarConfiguracion(tipo, bytes);
   AjustaPaneles();
+  return aplicada;
 }
 
-void SalvarConfiguracion(TipoConfiguracion tipo) {
+bool SalvarConfiguracion(TipoConfiguracion tipo, std::string* error) {
   const std::string ruta = RutaConfiguracion(tipo);
-  if (ruta.empty()) return;
-  writeFileAtomically(ruta, ImagenConfiguracion(tipo), nullptr);
+  if (ruta.empty()) return true;
+  return writeFileAtomically(ruta, ImagenConfiguracion(tipo), error);
+}
+
+bool SalvarConfiguracionAvisando(TipoConfiguracion tipo) {
+  std::string error;
+  if (SalvarConfiguracion(tipo, &error)) return true;
+  const char* const espanol = "No se ha podido escribir el archivo de configuraci\xF3n %s";
+  almacen::Error(safeFormat(almacen::Texto("SFalloConfiguracion", espanol), espanol,
+                            {RutaConfiguracion(tipo)}) +
+                 "\n" + error);
+  return false;
 }
 
 }  // namespace zel

@@ -18,6 +18,7 @@
 #include "generation/EstadoGenerar.h"
 #include "model/Modelo.h"
 #include "model/Traduccion.h"  // NombresDias, DIAS_SEMANA
+#include "platform/core/Seam.h"
 
 namespace zel {
 
@@ -153,6 +154,8 @@ class VentanaConfiguracion {
 // 1024 x 768 pixels on a 768-pixel screen that keeps the check box state.
 VentanaConfiguracion& ventanaConfiguracion();
 VentanaConfiguracion* FijarVentanaConfiguracion(VentanaConfiguracion* ventana);
+// The seam itself, for the list of every seam (storage/ListaCosturas.h).
+Seam<VentanaConfiguracion>& CosturaVentanaConfiguracion();
 
 // Path of the settings file of a kind ("" for a document when ArchivoDatos is empty).
 std::string RutaConfiguracion(TipoConfiguracion tipo);
@@ -161,10 +164,17 @@ std::string RutaConfiguracion(TipoConfiguracion tipo);
 // first-run defaults. A file whose signature is not "TALUMA-V" followed by a
 // version letter, or that is too short, is ignored (never deleted). Out of
 // range values are clamped or ignored. The panels are always set at the end.
-void LeerConfiguracion(TipoConfiguracion tipo);
+// True when a settings file was found and applied.
+bool LeerConfiguracion(TipoConfiguracion tipo);
 // Writes a settings file (atomically: a failed write leaves the previous
-// file); a file that cannot be written is skipped without a message.
-void SalvarConfiguracion(TipoConfiguracion tipo);
+// file). Returns false, with the reason in `error` when given, when the file
+// could not be written; true when written or when there is nothing to write
+// (a document's settings without a document). The caller reports a failure.
+[[nodiscard]] bool SalvarConfiguracion(TipoConfiguracion tipo, std::string* error = nullptr);
+// SalvarConfiguracion that tells the planner when the file could not be
+// written: "No se ha podido escribir el archivo de configuraci\xF3n <path>"
+// and the reason, as an error notice. Returns what SalvarConfiguracion did.
+bool SalvarConfiguracionAvisando(TipoConfiguracion tipo);
 
 // The bytes of a settings file of the kind, and their application (what the
 // two functions above write and read). `AplicarConfiguracion` returns false,

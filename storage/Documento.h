@@ -25,6 +25,8 @@
 
 #include <string>
 
+#include "platform/core/Seam.h"
+
 namespace zel {
 
 // Full path of the current document.
@@ -36,13 +38,20 @@ extern std::string ArchivoDatos;
 // document's settings file is written and the recent list updated; the
 // modified flags are cleared only when the path written is ArchivoDatos.
 // Returns 1 written, 0 declined or failed (the previous file is intact).
-int SalvarDatos(const std::string& ruta = {});
+[[nodiscard]] int SalvarDatos(const std::string& ruta = {});
 
 // Reads a document of any version into the model. A given path becomes
 // ArchivoDatos once the document has been read; an empty one reads
 // ArchivoDatos. Returns 1 read, 0 not (with a message; model untouched where
 // the file could be judged before reading it).
 int Leer(const std::string& ruta = {});
+
+// Judges `ruta` as Leer would before it touches anything: the file can be
+// read, its signature is known and, for versions 'H' to 'O', its blocks are
+// whole. A file Leer would refuse is refused here with Leer's message.
+// Returns 1 when Leer may be asked to read it, 0 otherwise. Nothing in
+// memory changes.
+int DocumentoLegible(const std::string& ruta);
 
 // The reader of versions 'H' to 'O' (Leer calls it; callable directly).
 // Same contract as Leer.
@@ -58,9 +67,11 @@ std::string ImagenDocumento();
 // When it fails, Leer empties the model again, clears DocumentoCargado and
 // HaySolucion and names the document "anonimo.dat" in DirDatos, so that the
 // half-read model is never saved over a file. Without a reader installed
-// (the stand-in, nullptr), those versions are refused as incompatible with
+// (the stand-in), those versions are refused as incompatible with
 // the model untouched. Installed as every seam is (model/Seams.h).
 using LectorVersionAntigua = int (*)(const std::string& ruta);
 LectorVersionAntigua FijarLectorVersionAntigua(LectorVersionAntigua lector);
+// The seam itself, for the list of every seam (storage/ListaCosturas.h).
+Seam<int(const std::string&)>& CosturaLectorVersionAntigua();
 
 }  // namespace zel

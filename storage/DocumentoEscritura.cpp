@@ -178,8 +178,8 @@ int SalvarDatos(const std::string& ruta) {
   std::string error;
   if (!writeFileAtomically(destino, imagen, &error)) {
     almacen::TerminaTrabajo();
-    almacen::Error(almacen::Texto("SImposibleAbrir", "Imposible abrir archivo.") + "\n" + destino +
-                   "\n" + error);
+    almacen::Error(almacen::Texto("SImposibleGuardar", "No se ha podido guardar el archivo.") +
+                   "\n" + destino + "\n" + error);
     return 0;
   }
   if (MismoArchivo(destino, ArchivoDatos)) {
@@ -188,7 +188,9 @@ int SalvarDatos(const std::string& ruta) {
   }
   almacen::TerminaTrabajo();
   ActualizarHistoria();
-  SalvarConfiguracion(ConfDocumento);
+  // The document is saved whatever befalls its settings file; the planner
+  // is told when that one could not be written.
+  SalvarConfiguracionAvisando(ConfDocumento);
   return 1;
 }
 

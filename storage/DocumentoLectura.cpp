@@ -10,6 +10,7 @@
 #include "model/Claves.h"
 #include "model/Cuadricula.h"
 #include "model/Modelo.h"
+#include "model/Regenerar.h"
 #include "model/Seams.h"
 #include "model/Textos.h"
 #include "platform/core/BinaryIO.h"
@@ -22,6 +23,7 @@
 #include "storage/Historia.h"
 #include "storage/MensajesAlmacen.h"
 #include "storage/NotasAntiguas.h"
+#include "storage/ParametrosGenerales.h"
 #include "storage/PlanDocumento.h"
 
 namespace zel {
@@ -31,8 +33,6 @@ namespace {
 using lectura::Fallo;
 using lectura::Plan;
 using namespace formato;
-
-LectorVersionAntigua lectorAntiguo = nullptr;
 
 bool CargarArchivo(const std::string& ruta, std::vector<uint8_t>& datos) {
   std::string bytes;
@@ -60,6 +60,16 @@ void MostrarFallo(Fallo fallo, const std::string& ruta) {
       break;
   }
 }
+
+// Without a reader the early versions are refused before the model is
+// touched (Leer asks whether one is installed); were the stand-in ever
+// called, it would refuse the same way.
+int SinLectorAntiguo(const std::string& origen) {
+  MostrarFallo(Fallo::Incompatible, origen);
+  return 0;
+}
+
+Seam<int(const std::string&)> lectorAntiguo{SinLectorAntiguo};
 
 void MostrarImposibleAbrir(const std::string& ruta) {
   almacen::Error(almacen::Texto("SImposibleAbrir", "Imposible abrir archivo.") + "\n" + ruta);
@@ -281,10 +291,10 @@ void AvisarSinColocar(int sinColocar) {
 
 }  // namespace
 
+Seam<int(const std::string&)>& CosturaLectorVersionAntigua() { return lectorAntiguo; }
+
 LectorVersionAntigua FijarLectorVersionAntigua(LectorVersionAntigua lector) {
-  const LectorVersionAntigua anterior = lectorAntiguo;
-  lectorAntiguo = lector;
-  return anterior;
+  return lectorAntiguo.set(lector);
 }
 
 namespace {
@@ -307,7 +317,10 @@ int LeerDatosNuevosDe(const std::string& origen, const std::vector<uint8_t>& dat
   DocumentoCargado = 1;
   HaySolucion = 1;
   SolucionModificada = 0;
-  ModeloRegenerado = 0;
+  // The sessions came with the data they were made for: nothing to regenerate
+  // until the planner changes the data. Formats before regeneration existed
+  // are matched to the current rules by one regeneration.
+  ModeloRegenerado = static_cast<unsigned char>(VersionDatos) >= VERSION_REGENERADA ? 1 : 0;
   ArchivoModificado = 0;
   ClavesPendientes = 1;
   almacen::TerminaTrabajo();
@@ -360,9 +373,30 @@ class FormaDelModelo {
 
 }  // namespace
 
+int DocumentoLegible(const std::string& ruta) {
+  std::vector<uint8_t> datos;
+  if (!CargarArchivo(ruta, datos)) {
+    MostrarImposibleAbrir(ruta);
+    return 0;
+  }
+  lectura::Cabecera cabecera;
+  Fallo fallo = lectura::LeerFirma(datos, cabecera);
+  if (fallo == Fallo::Ninguno && static_cast<unsigned char>(cabecera.letra) >= 'H') {
+    Plan plan;
+    fallo = lectura::PlanificarDocumento(datos, plan);
+  } else if (fallo == Fallo::Ninguno && lectorAntiguo.standInInForce()) {
+    fallo = Fallo::Incompatible;
+  }
+  if (fallo == Fallo::Ninguno) return 1;
+  MostrarFallo(fallo, ruta);
+  return 0;
+}
+
 int Leer(const std::string& ruta) {
   FormaDelModelo forma;
-  LeerConfiguracion(ConfDocumento);
+  // Without its settings file a document shows every hour of its own day,
+  // not the shown hours left by the first run or the previous document.
+  const bool conAjustes = LeerConfiguracion(ConfDocumento);
   const std::string origen = ruta.empty() ? ArchivoDatos : ruta;
   std::vector<uint8_t> datos;
   if (!CargarArchivo(origen, datos)) {
@@ -378,9 +412,10 @@ int Leer(const std::string& ruta) {
   if (static_cast<unsigned char>(cabecera.letra) >= 'H') {
     const int leido = LeerDatosNuevosDe(origen, datos);
     if (leido == 1) forma.Conservar();
+    if (leido == 1 && !conAjustes) MostrarTodasLasHoras();
     return leido;
   }
-  if (lectorAntiguo == nullptr) {
+  if (lectorAntiguo.standInInForce()) {
     MostrarFallo(Fallo::Incompatible, origen);
     return 0;
   }
@@ -389,7 +424,10 @@ int Leer(const std::string& ruta) {
   HayErrores = 0;
   InicializaDatos();
   BorraSesiones(1);
-  if (lectorAntiguo(origen) == 1) return 1;
+  if (lectorAntiguo.get()(origen) == 1) {
+    if (!conAjustes) MostrarTodasLasHoras();
+    return 1;
+  }
   // The early formats are read straight into the model, so a failure leaves
   // it emptied: it must not pass for a loaded document that the backup clock
   // or a save could write over a good file. It becomes a new, unnamed one.

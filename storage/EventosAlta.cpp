@@ -192,24 +192,24 @@ void TDataMod::TablaAsigEstructNewRecord(dbf::Cursor& tabla) {
     tabla.setFieldInt("ID", slot);
     tabla.setFieldString("ASIG", ".");
     switch (vista.PaginaActiva()) {
-      case PaginaDatos::Profes:
+      case PaginaMarco::Profes:
         tabla.setFieldString("PROF", TablaProf.fieldAsString("ABREV"));
         break;
-      case PaginaDatos::Grupos:
+      case PaginaMarco::Grupos:
         tabla.setFieldString("GRUP", TablaGrup.fieldAsString("ABREV"));
         break;
-      case PaginaDatos::Aulas: {
+      case PaginaMarco::Aulas: {
         const std::string aula = TablaAula.fieldAsString("ABREV");
         tabla.setFieldString("AULA0", aula);
         for (const char* campo : {"AULA1", "AULA2", "AULA3", "AULA4"}) tabla.clearField(campo);
         if (aula == "*") tabla.setFieldInt("AULAN", INDETERMINADO);
         break;
       }
-      case PaginaDatos::Conex: {
-        const bool flexible = cp1252::lower(vista.EtiquetaFlexible()) == "flexible";
-        tabla.setFieldString(flexible ? "NCONFLEX" : "NCON", TablaConex.fieldAsString("ABREV"));
+      case PaginaMarco::Conex:
+        // The connection's kind in the model decides, not the page's label,
+        // whose text follows the language file.
+        EscribirConexion(tabla, TablaConex.fieldAsString("ABREV"));
         break;
-      }
       default:
         break;
     }

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "storage/BytesLE.h"
+#include "storage/CamposRegistro.h"
 
 namespace zel::formato {
 
@@ -35,170 +36,231 @@ const Disposicion* DisposicionDe(char letra) {
   return nullptr;
 }
 
+// ------------------------------------------------------------------ the records
+// Each table below is the one description of a record of the current
+// version: the writer packs every field at its offset, and the reader of
+// the current version unpacks the same fields from the same offsets. The
+// readers of older versions keep their own offsets further down.
+
+namespace {
+
+constexpr CampoRegistro<NomAsig> kNomAsig[] = {
+    E32<&NomAsig::ID>(0),           Texto<&NomAsig::NOMBRE>(4),     Texto<&NomAsig::ABREV>(85),
+    Texto<&NomAsig::ABREV8>(96),    E8<&NomAsig::POND>(107),        E32<&NomAsig::COLORFONDO>(108),
+    E32<&NomAsig::ESTILOFOND>(112), E32<&NomAsig::COLORFUENT>(116), E32<&NomAsig::ACTIV>(120),
+};
+
+constexpr CampoRegistro<HorarioEntidad> kEntidad[] = {
+    E32<&HorarioEntidad::ID>(0),
+    E32<&HorarioEntidad::N>(4),
+    Texto<&HorarioEntidad::NOMBRE>(8),
+    Texto<&HorarioEntidad::ABREV>(89),
+    E32<&HorarioEntidad::MAXHDIA>(100),
+    E32<&HorarioEntidad::MINHDIA>(104),
+    Texto<&HorarioEntidad::DESCRIP>(108),
+    Texto<&HorarioEntidad::CodigoPref>(189),
+    Bytes<&HorarioEntidad::Cuadricula>(230),
+    E32<&HorarioEntidad::Reservado1>(516),
+    E32<&HorarioEntidad::Reservado2>(520),
+};
+
+constexpr CampoRegistro<LineaAsig> kLinea[] = {
+    E32<&LineaAsig::ID>(0),
+    Texto<&LineaAsig::ASIG>(4),
+    Texto<&LineaAsig::GRUP>(15),
+    Texto<&LineaAsig::PROF>(26),
+    Texto<&LineaAsig::AULA0>(37),
+    Texto<&LineaAsig::AULA1>(48),
+    Texto<&LineaAsig::AULA2>(59),
+    Texto<&LineaAsig::AULA3>(70),
+    Texto<&LineaAsig::AULA4>(81),
+    Texto<&LineaAsig::ACTIV>(92),
+    E32<&LineaAsig::IdAsig>(104),
+    E32<&LineaAsig::IdGrupo>(108),
+    E32<&LineaAsig::IdProf>(112),
+    E32<&LineaAsig::IdAula>(116),
+    E32<&LineaAsig::IdActiv>(120),
+    E8<&LineaAsig::EDIFICIO>(124),
+    Texto<&LineaAsig::NHORAS>(125),
+    Texto<&LineaAsig::SESI>(129),
+    E16<&LineaAsig::NALUM>(158),
+    E8<&LineaAsig::TIPO>(160),
+    E16<&LineaAsig::NCON>(162),
+    E16<&LineaAsig::NCONFLEX>(164),
+    E8<&LineaAsig::ReservadoLinea>(166),
+    E16<&LineaAsig::NIVELCON>(168),
+    Texto<&LineaAsig::SESICON>(170),
+    Texto<&LineaAsig::CodigoPref>(199),
+    Bytes<&LineaAsig::Cuadricula>(240),
+};
+
+constexpr CampoRegistro<RegAsigProf> kAsigProf[] = {
+    E32<&RegAsigProf::ID>(0),
+    E32<&RegAsigProf::IdAsig>(4),
+    Texto<&RegAsigProf::ASIG>(8),
+    Texto<&RegAsigProf::NIVEL>(19),
+    Texto<&RegAsigProf::CURSO>(25),
+    E32s<&RegAsigProf::IdsProf, 4>(32),
+    Textos<&RegAsigProf::PR, 11>(72),
+    E8s<&RegAsigProf::NGR, 1>(182),
+    E8s<&RegAsigProf::UsosProf, 1>(192),
+};
+
+constexpr CampoRegistro<RegAsigDepart> kAsigDepart[] = {
+    E32<&RegAsigDepart::ID>(0),
+    E8<&RegAsigDepart::MARCA>(4),
+    Texto<&RegAsigDepart::DEPART>(5),
+    E32<&RegAsigDepart::IdAsig>(48),
+    Texto<&RegAsigDepart::ASIG>(52),
+    Texto<&RegAsigDepart::NIVEL>(63),
+    Texto<&RegAsigDepart::CURSO>(69),
+    Texto<&RegAsigDepart::NHORAS>(73),
+    Texto<&RegAsigDepart::SESI>(77),
+    E8<&RegAsigDepart::TIPO>(106),
+    E32<&RegAsigDepart::NGRUPOS>(108),
+    E32<&RegAsigDepart::THORAS>(112),
+    Texto<&RegAsigDepart::GRUPOS>(116),
+    E8<&RegAsigDepart::PROFINDET>(157),
+    E32s<&RegAsigDepart::IdsProf, 4>(160),
+    Textos<&RegAsigDepart::PR, 11>(200),
+    E32s<&RegAsigDepart::NGR, 4>(312),
+    Textos<&RegAsigDepart::GR, 21>(352),
+};
+
+constexpr CampoRegistro<Conexion> kConexion[] = {
+    E32<&Conexion::COLORFONDO>(4),    E32<&Conexion::ESTILOFOND>(8), E32<&Conexion::COLORFUENT>(12),
+    E32<&Conexion::TipoConexion>(16), E32<&Conexion::Filas>(24),     E32<&Conexion::Columnas>(28),
+};
+
+constexpr CampoRegistro<CeldaConexion> kCeldaConexion[] = {
+    E32<&CeldaConexion::Linea>(0),           E8<&CeldaConexion::Duracion>(4),
+    E16<&CeldaConexion::Pieza>(6),           E16<&CeldaConexion::NumPiezas>(8),
+    E16<&CeldaConexion::Desplazamiento>(10), E16<&CeldaConexion::NumConexion>(12),
+    E16<&CeldaConexion::IdPieza>(14),        E32<&CeldaConexion::Celda>(16),
+    E32<&CeldaConexion::SesionPuesta>(20),
+};
+
+// Only the fixed and marked flags of a session are stored.
+constexpr CampoRegistro<Sesion> kMarcas = {
+    56, [](const Sesion& r, uint8_t* p) { Pon8(p, r.Marcas & (MARCA_FIJA | MARCA_MARCADA)); },
+    [](const uint8_t* p, Sesion& r) {
+      r.Marcas = static_cast<uint8_t>(Toma8(p) & (MARCA_FIJA | MARCA_MARCADA));
+    }};
+
+constexpr CampoRegistro<Sesion> kSesion[] = {
+    E32<&Sesion::Linea>(0),
+    E32<&Sesion::Asig>(4),
+    E32<&Sesion::Grupo>(8),
+    E32<&Sesion::Prof>(12),
+    E32<&Sesion::ProfElegido>(16),
+    E32<&Sesion::ProfElegidoGuardado>(20),
+    E32<&Sesion::Aula>(24),
+    E32<&Sesion::AulaElegida>(28),
+    E32<&Sesion::AulaElegidaGuardada>(32),
+    E32<&Sesion::GrupoReasig>(36),
+    E32<&Sesion::ProfReasig>(40),
+    E32<&Sesion::AulaReasig>(44),
+    E32<&Sesion::IndiceAsigProf>(48),
+    E32<&Sesion::Siguiente>(52),
+    kMarcas,
+    E32<&Sesion::Celda>(60),
+    E8<&Sesion::Duracion>(64),
+    E32<&Sesion::NALUM>(68),
+    E8<&Sesion::TIPO>(72),
+    E16<&Sesion::Desplazamiento>(74),
+    E16<&Sesion::Pieza>(76),
+    E16<&Sesion::NumPiezas>(78),
+    E16<&Sesion::IdPieza>(80),
+    E8<&Sesion::EDIFICIO>(82),
+    E16<&Sesion::NCON>(84),
+    E16<&Sesion::NCONFLEX>(86),
+    E16<&Sesion::NIVELCON>(88),
+    E8<&Sesion::Disgregada>(90),
+    E8<&Sesion::Fila>(91),
+    E8<&Sesion::Columna>(92),
+    E32<&Sesion::Auxiliar>(96),
+};
+
+void TomaRenglones(TextoLibre& r, const uint8_t* p) {
+  for (int k = 0; k < RENGLONES_TEXTO_LIBRE; ++k)
+    TomaTexto(r.Renglones[k], ANCHO_RENGLON, p + ANCHO_RENGLON * k, ANCHO_RENGLON);
+}
+
+// The lines of a free text are stored as they stand and read back each with
+// a terminator.
+constexpr CampoRegistro<TextoLibre> kRenglones = {
+    16, [](const TextoLibre& r, uint8_t* p) { PonBytes(p, r.Renglones, sizeof r.Renglones); },
+    [](const uint8_t* p, TextoLibre& r) { TomaRenglones(r, p); }};
+
+constexpr CampoRegistro<TextoLibre> kTextoLibre[] = {
+    E16<&TextoLibre::Celda>(0),
+    E32<&TextoLibre::Prof>(4),
+    E32<&TextoLibre::Grupo>(8),
+    E32<&TextoLibre::Aula>(12),
+    kRenglones,
+};
+
+constexpr CampoRegistro<NotaEntidad> kNota[] = {
+    E8<&NotaEntidad::Clase>(0),
+    E32<&NotaEntidad::Entidad>(4),
+    Texto<&NotaEntidad::Texto>(8),
+};
+
+}  // namespace
+
 // ------------------------------------------------------------------ writing
 
 void CodificaNomAsig(const NomAsig& r, uint8_t* p) {
   std::memset(p, 0, TAM_NOM_ASIG);
-  Pon32(p + 0, r.ID);
-  PonCampo(p + 4, r.NOMBRE);
-  PonCampo(p + 85, r.ABREV);
-  PonCampo(p + 96, r.ABREV8);
-  Pon8(p + 107, r.POND);
-  Pon32(p + 108, r.COLORFONDO);
-  Pon32(p + 112, r.ESTILOFOND);
-  Pon32(p + 116, r.COLORFUENT);
-  Pon32(p + 120, r.ACTIV);
+  CodificaCampos(kNomAsig, r, p);
 }
 
 void CodificaEntidad(const HorarioEntidad& r, uint8_t* p) {
   std::memset(p, 0, TAM_ENTIDAD);
-  Pon32(p + 0, r.ID);
-  Pon32(p + 4, r.N);
-  PonCampo(p + 8, r.NOMBRE);
-  PonCampo(p + 89, r.ABREV);
-  Pon32(p + 100, r.MAXHDIA);
-  Pon32(p + 104, r.MINHDIA);
-  PonCampo(p + 108, r.DESCRIP);
-  PonCampo(p + 189, r.CodigoPref);
-  PonCampo(p + 230, r.Cuadricula);
-  Pon32(p + 516, r.Reservado1);
-  Pon32(p + 520, r.Reservado2);
+  CodificaCampos(kEntidad, r, p);
 }
 
 void CodificaLinea(const LineaAsig& r, uint8_t* p) {
   std::memset(p, 0, TAM_LINEA);
-  Pon32(p + 0, r.ID);
-  PonCampo(p + 4, r.ASIG);
-  PonCampo(p + 15, r.GRUP);
-  PonCampo(p + 26, r.PROF);
-  PonCampo(p + 37, r.AULA0);
-  PonCampo(p + 48, r.AULA1);
-  PonCampo(p + 59, r.AULA2);
-  PonCampo(p + 70, r.AULA3);
-  PonCampo(p + 81, r.AULA4);
-  PonCampo(p + 92, r.ACTIV);
-  Pon32(p + 104, r.IdAsig);
-  Pon32(p + 108, r.IdGrupo);
-  Pon32(p + 112, r.IdProf);
-  Pon32(p + 116, r.IdAula);
-  Pon32(p + 120, r.IdActiv);
-  Pon8(p + 124, static_cast<uint8_t>(r.EDIFICIO));
-  PonCampo(p + 125, r.NHORAS);
-  PonCampo(p + 129, r.SESI);
-  Pon16(p + 158, r.NALUM);
-  Pon8(p + 160, static_cast<uint8_t>(r.TIPO));
-  Pon16(p + 162, r.NCON);
-  Pon16(p + 164, r.NCONFLEX);
-  Pon8(p + 166, r.ReservadoLinea);
-  Pon16(p + 168, r.NIVELCON);
-  PonCampo(p + 170, r.SESICON);
-  PonCampo(p + 199, r.CodigoPref);
-  PonCampo(p + 240, r.Cuadricula);
+  CodificaCampos(kLinea, r, p);
 }
 
 void CodificaAsigProf(const RegAsigProf& r, uint8_t* p) {
   std::memset(p, 0, TAM_ASIG_PROF);
-  Pon32(p + 0, r.ID);
-  Pon32(p + 4, r.IdAsig);
-  PonCampo(p + 8, r.ASIG);
-  PonCampo(p + 19, r.NIVEL);
-  PonCampo(p + 25, r.CURSO);
-  for (int k = 0; k < PROFES_POR_ASIG; ++k) {
-    Pon32(p + 32 + 4 * k, r.IdsProf[k]);
-    PonCampo(p + 72 + 11 * k, r.PR[k]);
-    Pon8(p + 182 + k, r.NGR[k]);
-    Pon8(p + 192 + k, r.UsosProf[k]);
-  }
+  CodificaCampos(kAsigProf, r, p);
 }
 
 void CodificaAsigDepart(const RegAsigDepart& r, uint8_t* p) {
   std::memset(p, 0, TAM_ASIG_DEPART);
-  Pon32(p + 0, r.ID);
-  Pon8(p + 4, r.MARCA);
-  PonCampo(p + 5, r.DEPART);
-  Pon32(p + 48, r.IdAsig);
-  PonCampo(p + 52, r.ASIG);
-  PonCampo(p + 63, r.NIVEL);
-  PonCampo(p + 69, r.CURSO);
-  PonCampo(p + 73, r.NHORAS);
-  PonCampo(p + 77, r.SESI);
-  Pon8(p + 106, static_cast<uint8_t>(r.TIPO));
-  Pon32(p + 108, r.NGRUPOS);
-  Pon32(p + 112, r.THORAS);
-  PonCampo(p + 116, r.GRUPOS);
-  Pon8(p + 157, r.PROFINDET);
-  for (int k = 0; k < PROFES_POR_ASIG; ++k) {
-    Pon32(p + 160 + 4 * k, r.IdsProf[k]);
-    PonCampo(p + 200 + 11 * k, r.PR[k]);
-    Pon32(p + 312 + 4 * k, r.NGR[k]);
-    PonCampo(p + 352 + 21 * k, r.GR[k]);
-  }
+  CodificaCampos(kAsigDepart, r, p);
 }
 
 void CodificaConexion(const Conexion& r, int32_t filas, int32_t columnas, uint8_t* p) {
   std::memset(p, 0, TAM_CONEXION);
-  Pon32(p + 4, r.COLORFONDO);
-  Pon32(p + 8, r.ESTILOFOND);
-  Pon32(p + 12, r.COLORFUENT);
-  Pon32(p + 16, r.TipoConexion);
-  Pon32(p + 24, filas);
-  Pon32(p + 28, columnas);
+  Conexion guardada = r;
+  guardada.Filas = filas;
+  guardada.Columnas = columnas;
+  CodificaCampos(kConexion, guardada, p);
 }
 
 void CodificaCeldaConexion(const CeldaConexion& r, uint8_t* p) {
   std::memset(p, 0, TAM_CELDA_CONEXION);
-  Pon32(p + 0, r.Linea);
-  Pon8(p + 4, r.Duracion);
-  Pon16(p + 6, r.Pieza);
-  Pon16(p + 8, r.NumPiezas);
-  Pon16(p + 10, r.Desplazamiento);
-  Pon16(p + 12, r.NumConexion);
-  Pon16(p + 14, r.IdPieza);
-  Pon32(p + 16, r.Celda);
-  Pon32(p + 20, r.SesionPuesta);
+  CodificaCampos(kCeldaConexion, r, p);
 }
 
 void CodificaSesion(const Sesion& r, uint8_t* p) {
   std::memset(p, 0, TAM_SESION);
-  const int32_t enteros[] = {r.Linea,          r.Asig,        r.Grupo,
-                             r.Prof,           r.ProfElegido, r.ProfElegidoGuardado,
-                             r.Aula,           r.AulaElegida, r.AulaElegidaGuardada,
-                             r.GrupoReasig,    r.ProfReasig,  r.AulaReasig,
-                             r.IndiceAsigProf, r.Siguiente};
-  for (int k = 0; k < 14; ++k) Pon32(p + 4 * k, enteros[k]);
-  Pon8(p + 56, r.Marcas & (MARCA_FIJA | MARCA_MARCADA));
-  Pon32(p + 60, r.Celda);
-  Pon8(p + 64, static_cast<uint8_t>(r.Duracion));
-  Pon32(p + 68, r.NALUM);
-  Pon8(p + 72, r.TIPO);
-  Pon16(p + 74, r.Desplazamiento);
-  Pon16(p + 76, r.Pieza);
-  Pon16(p + 78, r.NumPiezas);
-  Pon16(p + 80, r.IdPieza);
-  Pon8(p + 82, r.EDIFICIO);
-  Pon16(p + 84, r.NCON);
-  Pon16(p + 86, r.NCONFLEX);
-  Pon16(p + 88, r.NIVELCON);
-  Pon8(p + 90, r.Disgregada);
-  Pon8(p + 91, r.Fila);
-  Pon8(p + 92, r.Columna);
-  Pon32(p + 96, r.Auxiliar);
+  CodificaCampos(kSesion, r, p);
 }
 
 void CodificaTextoLibre(const TextoLibre& r, uint8_t* p) {
   std::memset(p, 0, TAM_TEXTO_LIBRE);
-  Pon16(p + 0, r.Celda);
-  Pon32(p + 4, r.Prof);
-  Pon32(p + 8, r.Grupo);
-  Pon32(p + 12, r.Aula);
-  PonBytes(p + 16, r.Renglones, sizeof r.Renglones);
+  CodificaCampos(kTextoLibre, r, p);
 }
 
 void CodificaNota(const NotaEntidad& r, uint8_t* p) {
   std::memset(p, 0, TAM_NOTA_ENTIDAD);
-  Pon8(p + 0, static_cast<uint8_t>(r.Clase));
-  Pon32(p + 4, r.Entidad);
-  PonCampo(p + 8, r.Texto);
+  CodificaCampos(kNota, r, p);
 }
 
 // ------------------------------------------------------------------ reading
@@ -207,14 +269,7 @@ void DecodificaNomAsig(const uint8_t* p, int tam, NomAsig& r) {
   std::memset(&r, 0, sizeof r);
   r.ID = Toma32(p);
   if (tam == TAM_NOM_ASIG) {
-    TomaCampo(r.NOMBRE, p + 4);
-    TomaCampo(r.ABREV, p + 85);
-    TomaCampo(r.ABREV8, p + 96);
-    r.POND = Toma8(p + 107);
-    r.COLORFONDO = Toma32(p + 108);
-    r.ESTILOFOND = Toma32(p + 112);
-    r.COLORFUENT = Toma32(p + 116);
-    r.ACTIV = Toma32(p + 120);
+    DecodificaCampos(kNomAsig, p, r);
     return;
   }
   TomaCampo(r.NOMBRE, p + 4, 41);
@@ -261,15 +316,7 @@ void DecodificaEntidad(const uint8_t* p, int tam, ClaseEntidad clase, HorarioEnt
   r.ID = Toma32(p);
   r.N = Toma32(p + 4);
   if (tam == TAM_ENTIDAD) {
-    std::memcpy(r.NOMBRE, p + 8, sizeof r.NOMBRE);
-    std::memcpy(r.ABREV, p + 89, sizeof r.ABREV);
-    r.MAXHDIA = Toma32(p + 100);
-    r.MINHDIA = Toma32(p + 104);
-    std::memcpy(r.DESCRIP, p + 108, sizeof r.DESCRIP);
-    std::memcpy(r.CodigoPref, p + 189, sizeof r.CodigoPref);
-    std::memcpy(r.Cuadricula, p + 230, sizeof r.Cuadricula);
-    r.Reservado1 = Toma32(p + 516);
-    r.Reservado2 = Toma32(p + 520);
+    DecodificaCampos(kEntidad, p, r);
   } else {
     std::memcpy(r.NOMBRE, p + 8, 40);
     std::memcpy(r.ABREV, p + 49, 4);
@@ -290,32 +337,7 @@ void DecodificaLinea(const uint8_t* p, int tam, LineaAsig& r) {
   LimpiaLinea(r);
   r.ID = Toma32(p);
   if (tam == TAM_LINEA) {
-    TomaCampo(r.ASIG, p + 4);
-    TomaCampo(r.GRUP, p + 15);
-    TomaCampo(r.PROF, p + 26);
-    TomaCampo(r.AULA0, p + 37);
-    TomaCampo(r.AULA1, p + 48);
-    TomaCampo(r.AULA2, p + 59);
-    TomaCampo(r.AULA3, p + 70);
-    TomaCampo(r.AULA4, p + 81);
-    TomaCampo(r.ACTIV, p + 92);
-    r.IdAsig = Toma32(p + 104);
-    r.IdGrupo = Toma32(p + 108);
-    r.IdProf = Toma32(p + 112);
-    r.IdAula = Toma32(p + 116);
-    r.IdActiv = Toma32(p + 120);
-    r.EDIFICIO = static_cast<char>(Toma8(p + 124));
-    TomaCampo(r.NHORAS, p + 125);
-    TomaCampo(r.SESI, p + 129);
-    r.NALUM = Toma16(p + 158);
-    r.TIPO = static_cast<char>(Toma8(p + 160));
-    r.NCON = Toma16(p + 162);
-    r.NCONFLEX = Toma16(p + 164);
-    r.ReservadoLinea = Toma8(p + 166);
-    r.NIVELCON = Toma16(p + 168);
-    TomaCampo(r.SESICON, p + 170);
-    TomaCampo(r.CodigoPref, p + 199);
-    std::memcpy(r.Cuadricula, p + 240, sizeof r.Cuadricula);
+    DecodificaCampos(kLinea, p, r);
     return;
   }
   TomaCampo(r.ASIG, p + 4, 5);
@@ -348,14 +370,16 @@ void DecodificaLinea(const uint8_t* p, int tam, LineaAsig& r) {
 
 void DecodificaAsigProf(const uint8_t* p, int tam, RegAsigProf& r) {
   std::memset(&r, 0, sizeof r);
+  if (tam == TAM_ASIG_PROF) {
+    DecodificaCampos(kAsigProf, p, r);
+    return;
+  }
   r.ID = Toma32(p);
   r.IdAsig = Toma32(p + 4);
-  const bool actual = tam == TAM_ASIG_PROF;
-  TomaCampo(r.ASIG, p + 8, actual ? 11 : 5);
-  TomaCampo(r.NIVEL, p + (actual ? 19 : 13));
-  TomaCampo(r.CURSO, p + (actual ? 25 : 19));
-  const int ids = actual ? 32 : 24, prs = actual ? 72 : 64, ngr = actual ? 182 : 114;
-  const int usos = actual ? 192 : 124, anchoPr = actual ? 11 : 5;
+  TomaCampo(r.ASIG, p + 8, 5);
+  TomaCampo(r.NIVEL, p + 13);
+  TomaCampo(r.CURSO, p + 19);
+  const int ids = 24, prs = 64, ngr = 114, usos = 124, anchoPr = 5;
   for (int k = 0; k < PROFES_POR_ASIG; ++k) {
     r.IdsProf[k] = Toma32(p + ids + 4 * k);
     TomaCampo(r.PR[k], p + prs + anchoPr * k, anchoPr);
@@ -366,29 +390,13 @@ void DecodificaAsigProf(const uint8_t* p, int tam, RegAsigProf& r) {
 
 void DecodificaAsigDepart(const uint8_t* p, int tam, RegAsigDepart& r) {
   std::memset(&r, 0, sizeof r);
+  if (tam == TAM_ASIG_DEPART) {
+    DecodificaCampos(kAsigDepart, p, r);
+    return;
+  }
   r.ID = Toma32(p);
   r.MARCA = Toma8(p + 4);
   r.IdAsig = Toma32(p + 48);
-  if (tam == TAM_ASIG_DEPART) {
-    TomaCampo(r.DEPART, p + 5);
-    TomaCampo(r.ASIG, p + 52);
-    TomaCampo(r.NIVEL, p + 63);
-    TomaCampo(r.CURSO, p + 69);
-    TomaCampo(r.NHORAS, p + 73);
-    TomaCampo(r.SESI, p + 77);
-    r.TIPO = static_cast<char>(Toma8(p + 106));
-    r.NGRUPOS = Toma32(p + 108);
-    r.THORAS = Toma32(p + 112);
-    TomaCampo(r.GRUPOS, p + 116);
-    r.PROFINDET = Toma8(p + 157);
-    for (int k = 0; k < PROFES_POR_ASIG; ++k) {
-      r.IdsProf[k] = Toma32(p + 160 + 4 * k);
-      TomaCampo(r.PR[k], p + 200 + 11 * k);
-      r.NGR[k] = Toma32(p + 312 + 4 * k);
-      TomaCampo(r.GR[k], p + 352 + 21 * k);
-    }
-    return;
-  }
   TomaCampo(r.ASIG, p + 52, 5);
   TomaCampo(r.NIVEL, p + 57);
   TomaCampo(r.CURSO, p + 63);
@@ -410,72 +418,24 @@ void DecodificaAsigDepart(const uint8_t* p, int tam, RegAsigDepart& r) {
 void DecodificaConexion(const uint8_t* p, Conexion& r) {
   r.Miembros = nullptr;
   r.Matriz = nullptr;
-  r.COLORFONDO = Toma32(p + 4);
-  r.ESTILOFOND = Toma32(p + 8);
-  r.COLORFUENT = Toma32(p + 12);
-  r.TipoConexion = Toma32(p + 16);
-  r.Filas = Toma32(p + 24);
-  r.Columnas = Toma32(p + 28);
+  DecodificaCampos(kConexion, p, r);
 }
 
 int32_t FilasAlmacenadas(const uint8_t* p) { return Toma32(p + 24); }
 int32_t ColumnasAlmacenadas(const uint8_t* p) { return Toma32(p + 28); }
 
 void DecodificaCeldaConexion(const uint8_t* p, CeldaConexion& r) {
-  r.Linea = Toma32(p + 0);
-  r.Duracion = Toma8(p + 4);
-  r.Pieza = Toma16(p + 6);
-  r.NumPiezas = Toma16(p + 8);
-  r.Desplazamiento = Toma16(p + 10);
-  r.NumConexion = Toma16(p + 12);
-  r.IdPieza = Toma16(p + 14);
-  r.Celda = Toma32(p + 16);
-  r.SesionPuesta = Toma32(p + 20);
+  DecodificaCampos(kCeldaConexion, p, r);
 }
 
 void DecodificaSesion(const uint8_t* p, Sesion& r) {
   std::memset(&r, 0, sizeof r);
-  int32_t* const enteros[] = {&r.Linea,          &r.Asig,        &r.Grupo,
-                              &r.Prof,           &r.ProfElegido, &r.ProfElegidoGuardado,
-                              &r.Aula,           &r.AulaElegida, &r.AulaElegidaGuardada,
-                              &r.GrupoReasig,    &r.ProfReasig,  &r.AulaReasig,
-                              &r.IndiceAsigProf, &r.Siguiente};
-  for (int k = 0; k < 14; ++k) *enteros[k] = Toma32(p + 4 * k);
-  r.Marcas = Toma8(p + 56) & (MARCA_FIJA | MARCA_MARCADA);
-  r.Celda = Toma32(p + 60);
-  r.Duracion = static_cast<int8_t>(Toma8(p + 64));
-  r.NALUM = Toma32(p + 68);
-  r.TIPO = Toma8(p + 72);
-  r.Desplazamiento = Toma16(p + 74);
-  r.Pieza = Toma16(p + 76);
-  r.NumPiezas = Toma16(p + 78);
-  r.IdPieza = Toma16(p + 80);
-  r.EDIFICIO = Toma8(p + 82);
-  r.NCON = Toma16(p + 84);
-  r.NCONFLEX = Toma16(p + 86);
-  r.NIVELCON = Toma16(p + 88);
-  r.Disgregada = Toma8(p + 90);
-  r.Fila = Toma8(p + 91);
-  r.Columna = Toma8(p + 92);
-  r.Auxiliar = Toma32(p + 96);
+  DecodificaCampos(kSesion, p, r);
 }
-
-namespace {
-
-void TomaRenglones(TextoLibre& r, const uint8_t* p) {
-  for (int k = 0; k < RENGLONES_TEXTO_LIBRE; ++k)
-    TomaTexto(r.Renglones[k], ANCHO_RENGLON, p + ANCHO_RENGLON * k, ANCHO_RENGLON);
-}
-
-}  // namespace
 
 void DecodificaTextoLibre(const uint8_t* p, TextoLibre& r) {
   std::memset(&r, 0, sizeof r);
-  r.Celda = Toma16(p + 0);
-  r.Prof = Toma32(p + 4);
-  r.Grupo = Toma32(p + 8);
-  r.Aula = Toma32(p + 12);
-  TomaRenglones(r, p + 16);
+  DecodificaCampos(kTextoLibre, p, r);
 }
 
 void DecodificaTextoLibreAntiguo(const uint8_t* p, TextoLibre& r, char abrevProf[6],
@@ -491,9 +451,7 @@ void DecodificaTextoLibreAntiguo(const uint8_t* p, TextoLibre& r, char abrevProf
 
 void DecodificaNota(const uint8_t* p, NotaEntidad& r) {
   std::memset(&r, 0, sizeof r);
-  r.Clase = static_cast<char>(Toma8(p + 0));
-  r.Entidad = Toma32(p + 4);
-  TomaCampo(r.Texto, p + 8);
+  DecodificaCampos(kNota, p, r);
 }
 
 }  // namespace zel::formato

@@ -16,7 +16,7 @@ namespace {
 
 void SinMenusHistoria() {}
 
-ReconstruirMenusHistoria menusHistoria = SinMenusHistoria;
+Seam<void()> menusHistoria{SinMenusHistoria};
 constexpr int ULTIMA = ENTRADAS_HISTORIA - 2;  // slot of the newest document
 
 // Keeps the distinct entries of slots 0 to 4 (the later of two that differ
@@ -46,10 +46,10 @@ void Compacta(const std::string& nueva) {
 
 }  // namespace
 
+Seam<void()>& CosturaMenusHistoria() { return menusHistoria; }
+
 ReconstruirMenusHistoria FijarMenusHistoria(ReconstruirMenusHistoria reconstruir) {
-  ReconstruirMenusHistoria anterior = menusHistoria == SinMenusHistoria ? nullptr : menusHistoria;
-  menusHistoria = reconstruir ? reconstruir : SinMenusHistoria;
-  return anterior;
+  return menusHistoria.set(reconstruir);
 }
 
 std::vector<std::string> EntradasHistoria() {
@@ -67,7 +67,7 @@ void ActualizarHistoria() {
   if (!ArchivoDatos.empty() && ArchivoDatos.size() < TAM_ENTRADA_HISTORIA &&
       EsExtensionDat(ArchivoDatos) && !MismoDocumento(ArchivoDatos, ultima))
     Compacta(ArchivoDatos);
-  menusHistoria();
+  menusHistoria.get()();
   if (!ArchivoDatos.empty()) DirDatos = std::filesystem::path(ArchivoDatos).parent_path().string();
 }
 

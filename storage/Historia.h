@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Seam.h"
+
 namespace zel {
 
 constexpr int ENTRADAS_HISTORIA = 6;
@@ -32,5 +34,7 @@ std::vector<std::string> EntradasHistoria();
 // back.
 using ReconstruirMenusHistoria = void (*)();
 ReconstruirMenusHistoria FijarMenusHistoria(ReconstruirMenusHistoria reconstruir);
+// The seam itself, for the list of every seam (storage/ListaCosturas.h).
+Seam<void()>& CosturaMenusHistoria();
 
 }  // namespace zel

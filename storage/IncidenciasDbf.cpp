@@ -29,6 +29,8 @@ bool IncidenciasDbf::contiene(int linea) {
   return false;
 }
 
+void IncidenciasDbf::cerrar() { tabla_.cursor().close(); }
+
 void IncidenciasDbf::anadir(const Incidencia& incidencia) {
   if (!abierta()) return;
   dbf::Cursor& c = tabla_.cursor();

@@ -26,6 +26,7 @@ class IncidenciasDbf : public DestinoIncidencias {
   // The text is cut to its field. A row that cannot be written (the file is
   // missing or damaged) is dropped; the reason stays in ultimoError().
   void anadir(const Incidencia& incidencia) override;
+  void cerrar() override;
 
   const std::string& ultimoError() const { return tabla_.ultimoError(); }
 

@@ -9,6 +9,7 @@
 #include "generation/Azar.h"
 #include "generation/ColocarArbol.h"
 #include "generation/ColocarCuenta.h"
+#include "generation/Cuadritos.h"
 #include "generation/EstadoGenerar.h"
 #include "generation/GenerarDialogo.h"
 #include "generation/Incidencias.h"
@@ -44,6 +45,8 @@ void ReiniciarMotor() {
   OlvidarEventosProcesados();
   ventanaGenerarSinPantalla() = VentanaGenerarSinPantalla{};
   ReiniciarIncidencias();
+  GruposCuadritos.clear();
+  NumGruposCuadritos = 0;
 }
 
 void ReiniciarModulosModelo() {

@@ -41,6 +41,21 @@ std::string RelojRespaldo::RutaCopia() const {
   return UnirRuta(carpeta, nombre + ".DAT");
 }
 
+// A settings file the clock could not write is told once, until one is
+// written again: the clock must not ask for a click at every copy.
+void RelojRespaldo::AvisarConfiguracion(const std::string& error) {
+  if (error.empty()) {
+    falloConfiguracionAvisado_ = false;
+    return;
+  }
+  if (falloConfiguracionAvisado_) return;
+  falloConfiguracionAvisado_ = true;
+  const char* const espanol = "No se ha podido escribir el archivo de configuraci\xF3n %s";
+  almacen::Error(safeFormat(almacen::Texto("SFalloConfiguracion", espanol), espanol,
+                            {RutaConfiguracion(ConfDocumento)}) +
+                 "\n" + error);
+}
+
 bool RelojRespaldo::ComprobarRespaldo() {
   const int64_t ahora = ahora_();
   if (ahora == ultimoTic_) return false;
@@ -51,8 +66,10 @@ bool RelojRespaldo::ComprobarRespaldo() {
   if (DialogoGenerarAbierto) return false;
   const std::string ruta = RutaCopia();
   std::string error;
-  if (EscribirCopiaDocumento(ruta, &error) == 1) {
+  std::string errorConfiguracion;
+  if (EscribirCopiaDocumento(ruta, &error, &errorConfiguracion) == 1) {
     falloAvisado_ = false;
+    AvisarConfiguracion(errorConfiguracion);
     return true;
   }
   if (!falloAvisado_) {
@@ -64,12 +81,15 @@ bool RelojRespaldo::ComprobarRespaldo() {
   return false;
 }
 
-int EscribirCopiaDocumento(const std::string& ruta, std::string* error) {
+int EscribirCopiaDocumento(const std::string& ruta, std::string* error,
+                           std::string* errorConfiguracion) {
   almacen::EmpiezaTrabajo(ruta);
   const bool escrito = writeFileAtomically(ruta, ImagenDocumento(), error);
   almacen::TerminaTrabajo();
   if (!escrito) return 0;
-  SalvarConfiguracion(ConfDocumento);
+  std::string motivo;
+  if (SalvarConfiguracion(ConfDocumento, &motivo)) return 1;
+  if (errorConfiguracion != nullptr) *errorConfiguracion = motivo.empty() ? "?" : motivo;
   return 1;
 }
 

@@ -39,16 +39,22 @@ class RelojRespaldo {
   std::string RutaCopia() const;
 
  private:
+  void AvisarConfiguracion(const std::string& error);
+
   FuenteTiempo ahora_;
   std::string carpeta_;
   int64_t ultimoTic_ = 0;
   int64_t ultimaCopia_ = 0;
   bool falloAvisado_ = false;
+  bool falloConfiguracionAvisado_ = false;
 };
 
 // Writes a full copy of the document to `ruta` with no question and no
 // message, and then the document's settings file; the modified flags are
 // left as they are. Returns 1 written, 0 not (with the reason in `error`).
-int EscribirCopiaDocumento(const std::string& ruta, std::string* error);
+// A settings file that could not be written leaves its reason in
+// `errorConfiguracion` (untouched when it was written).
+int EscribirCopiaDocumento(const std::string& ruta, std::string* error,
+                           std::string* errorConfiguracion = nullptr);
 
 }  // namespace zel

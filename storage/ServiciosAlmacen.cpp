@@ -10,9 +10,13 @@ std::string CopiaRespaldoDocumento::nombre() { return std::string(Campo(ArchivoR
 
 int CopiaRespaldoDocumento::escribir(const std::string& ruta) { return SalvarDatos(ruta); }
 
-ServiciosAlmacen::ServiciosAlmacen(TDataMod& datos)
+ServiciosAlmacen::ServiciosAlmacen(TDataMod& datos, CosturasInstaladas* registro)
     : errores_(datos.TablaErrores, datos.Database),
       vista_(datos),
-      incidencias_(tablaIncidencias_, datos.Database) {}
+      incidencias_(tablaIncidencias_, datos.Database),
+      erroresInstalados_(&errores_, registro),
+      vistaInstalada_(&vista_, registro),
+      incidenciasInstaladas_(&incidencias_, registro),
+      respaldoInstalado_(&respaldo_, registro) {}
 
 }  // namespace zel

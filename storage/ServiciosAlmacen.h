@@ -12,6 +12,7 @@
 #include "generation/BucleGenerar.h"
 #include "model/Seams.h"
 #include "storage/IncidenciasDbf.h"
+#include "storage/ListaCosturas.h"
 #include "storage/ModuloDatos.h"
 #include "storage/TablaErroresDbf.h"
 #include "storage/VistaValidacionTablas.h"
@@ -29,8 +30,9 @@ class CopiaRespaldoDocumento final : public CopiaRespaldo {
 class ServiciosAlmacen {
  public:
   // Installs the table-backed services over `datos`, which must outlive
-  // this object; the destructor puts back what was installed before.
-  explicit ServiciosAlmacen(TDataMod& datos);
+  // this object, and records them in `registro` when given; the destructor
+  // puts back what was installed before.
+  explicit ServiciosAlmacen(TDataMod& datos, CosturasInstaladas* registro = nullptr);
   ServiciosAlmacen(const ServiciosAlmacen&) = delete;
   ServiciosAlmacen& operator=(const ServiciosAlmacen&) = delete;
 
@@ -43,10 +45,10 @@ class ServiciosAlmacen {
   IncidenciasDbf incidencias_;
   CopiaRespaldoDocumento respaldo_;
 
-  Instalacion<TablaErrores, FijarTablaErrores> erroresInstalados_{&errores_};
-  Instalacion<VistaValidacion, FijarVistaValidacion> vistaInstalada_{&vista_};
-  Instalacion<DestinoIncidencias, FijarDestinoIncidencias> incidenciasInstaladas_{&incidencias_};
-  Instalacion<CopiaRespaldo, FijarCopiaRespaldo> respaldoInstalado_{&respaldo_};
+  Instalada<Costura::TablaErrores> erroresInstalados_;
+  Instalada<Costura::VistaValidacion> vistaInstalada_;
+  Instalada<Costura::Incidencias> incidenciasInstaladas_;
+  Instalada<Costura::CopiaRespaldo> respaldoInstalado_;
 };
 
 }  // namespace zel

@@ -6,6 +6,7 @@
 #include <system_error>
 #include <vector>
 
+#include "generation/Incidencias.h"
 #include "model/Carpetas.h"
 #include "model/Traduccion.h"
 #include "platform/core/Cp1252.h"
@@ -182,6 +183,8 @@ int CrearTablaAsig() {
 
 int CrearTablas() {
   if (DataMod != nullptr) DataMod->CerrarTablas();
+  // The incidents table has a table object of its own, outside the data module.
+  CerrarIncidencias();
   std::vector<std::string> fallos;
   auto anotar = [&fallos](const std::string& fallo) {
     if (!fallo.empty()) fallos.push_back(fallo);

@@ -17,7 +17,12 @@
 // - ExcesoAula: a room cell held by more rings than the room's capacity code
 //   there allows ('1'..'9' parallel uses, '0' nine; any other code one).
 // - Prohibida: a session on an absolutely prohibited ('z') cell of its group,
-//   teacher, room or line, grid and preference code together.
+//   teacher, room or line, grid and preference code together. Each session
+//   answers for its own line and entities: the lines of a flexible
+//   connection take turns among its rings, so a cell where one ring of the
+//   connection stands may be 'z' for the teacher of a line another ring
+//   holds (the merged grid of all the lines is a normal connection's rule,
+//   whose every ring holds every line).
 // - AnilloPartido: a ring with placed and unplaced real members, a member not
 //   at its offset from the ring start, or a broken ring link.
 // - Ocupacion: the occupancy grids and the sessions' cells disagree (either

@@ -15,9 +15,12 @@
 #include "dataentry/forms/ComportamientoRejilla.h"
 #include "dataentry/forms/EnchufeAsig.h"
 #include "dataentry/forms/FormBuscar.h"
+#include "dataentry/forms/FormDistriConex.h"
 #include "dataentry/forms/MarcoDatos.h"
 #include "dataentry/forms/MenusMarcoDatos.h"
 #include "dataentry/forms/PaginaAsig.h"
+#include "dataentry/forms/PaginaPGA.h"
+#include "model/Claves.h"
 #include "model/TablaComandos.h"
 #include "model/Traduccion.h"
 #include "platform/core/Cp1252.h"
@@ -68,6 +71,16 @@ void ComandosMarcoDatos::Registrar() {
 }
 
 void ComandosMarcoDatos::EnlazarMenu() {
+  if (QMenu* cuadro = marco_.PopupMenu2()) {
+    const std::pair<const char*, void (ComandosMarcoDatos::*)()> celdas[] = {
+        {"MCortar0", &ComandosMarcoDatos::Cortar},
+        {"MCopiar0", &ComandosMarcoDatos::Copiar},
+        {"MPegar0", &ComandosMarcoDatos::Pegar},
+        {"MBorrar0", &ComandosMarcoDatos::BorrarCeldas}};
+    for (const auto& [nombre, operacion] : celdas)
+      if (auto* accion = cuadro->findChild<QAction*>(nombre))
+        connect(accion, &QAction::triggered, this, operacion);
+  }
   QMenu* menu = marco_.PopupMenu1();
   if (menu == nullptr) return;
   const std::pair<const char*, void (ComandosMarcoDatos::*)()> elementos[] = {
@@ -119,10 +132,32 @@ void ComandosMarcoDatos::IrAEdificio() {
 
 // ---- the clipboard commands -------------------------------------------------
 
-void ComandosMarcoDatos::Cortar() { CortarRejilla(); }
-void ComandosMarcoDatos::Copiar() { CopiarRejilla(); }
-void ComandosMarcoDatos::Pegar() { PegarRejilla(); }
-void ComandosMarcoDatos::BorrarCeldas() { BorrarFilasRejilla(); }
+// The cross table cuts, copies, pastes and deletes one cell through its own
+// clipboard; every other page works on the rows of its grid.
+void ComandosMarcoDatos::Cortar() {
+  if (TPaginaPGA* pga = PaginaPGAActual(marco_))
+    pga->Cortar();
+  else
+    CortarRejilla();
+}
+void ComandosMarcoDatos::Copiar() {
+  if (TPaginaPGA* pga = PaginaPGAActual(marco_))
+    pga->Copiar();
+  else
+    CopiarRejilla();
+}
+void ComandosMarcoDatos::Pegar() {
+  if (TPaginaPGA* pga = PaginaPGAActual(marco_))
+    pga->Pegar();
+  else
+    PegarRejilla();
+}
+void ComandosMarcoDatos::BorrarCeldas() {
+  if (TPaginaPGA* pga = PaginaPGAActual(marco_))
+    pga->BorrarCeldas();
+  else
+    BorrarFilasRejilla();
+}
 
 void ComandosMarcoDatos::CortarRejilla() {
   zel::Grid* rejilla = marco_.RejillaActual;
@@ -200,6 +235,7 @@ void ComandosMarcoDatos::SuprimirLinea(bool preguntar) {
   }
   rejilla->SelectedList().clear();
   Refrescar();
+  ConexionesCambiadas();
   // A subject name cannot be brought back: its references went with it.
   if (tabla != &zel::DataMod->TablaNomAsg) Habilitar("MRecuperarLinea", true);
 }
@@ -208,7 +244,20 @@ void ComandosMarcoDatos::RecuperarLinea() {
   zel::dbf::Cursor* tabla = TablaActual();
   if (marco_.RejillaActual == nullptr || tabla == nullptr) return;
   IrAEdificio();
-  if (edicion_.Recuperar(*tabla)) Refrescar();
+  if (!edicion_.Recuperar(*tabla)) return;
+  Refrescar();
+  ConexionesCambiadas();
+}
+
+// On the connections page a line that leaves or rejoins the connection
+// changes its matrix: keys and connections are rebuilt and the distribution
+// panel shows the connection as it now stands.
+void ComandosMarcoDatos::ConexionesCambiadas() {
+  if (marco_.RejillaActual == nullptr || marco_.RejillaActual->objectName() != "DBGridConex")
+    return;
+  zel::ClavesPendientes = 1;
+  zel::AsignaClav();
+  RepintarDistriConex();
 }
 
 void ComandosMarcoDatos::MDuplicarLineaClick() {

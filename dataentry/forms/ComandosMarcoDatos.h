@@ -64,6 +64,7 @@ class ComandosMarcoDatos : public QObject {
   void DesactivarEdicion();
   // Repaints the current grid after its rows changed.
   void Refrescar();
+  void ConexionesCambiadas();
   // On a line table no lookup editor may stay open while rows move.
   void IrAEdificio();
 

@@ -83,7 +83,13 @@ void EnlazarRejilla(Grid& rejilla, MarcoRejillas& marco, OpcionesRejilla opcione
   rejilla.onTitleButtonClick = [&marco, &rejilla](const std::string& campo) {
     DBGridTitleButtonClick(marco, rejilla, campo);
   };
-  if (opciones.filtroTeclas) rejilla.onKeyPress = DBGridAsigKeyPress;
+  if (opciones.filtroTeclas) {
+    rejilla.onKeyPress = DBGridAsigKeyPress;
+    rejilla.onCheckText = [](const std::string& campo, std::string& texto) {
+      NormalizarTextoRejilla(campo, texto);
+      return std::string();
+    };
+  }
   if (opciones.seleccion) {
     rejilla.onMouseDown = [&marco, &rejilla](Qt::MouseButton boton, Qt::KeyboardModifiers teclas,
                                              dbf::Bookmark fila) {
@@ -189,13 +195,16 @@ void DBGridKeyUp(MarcoRejillas& marco, Grid& rejilla) {
 void DBGridCalcCellColors(const MarcoRejillas& marco, Grid& rejilla, const std::string& campo,
                           dbf::Bookmark fila, bool seleccionada, bool enfocada, QColor& fondo,
                           QColor& texto) {
-  if (marco.RejillaActual() == nullptr) return;
-  if (seleccionada && !enfocada && campo != "N") {
+  // The data view has no current grid while a solution view is the active
+  // one: the selection is then not shown, the subjects' and connections'
+  // colours always are.
+  const bool actual = marco.RejillaActual() != nullptr;
+  if (actual && seleccionada && !enfocada && campo != "N") {
     fondo = QColor(Qt::blue);
     texto = QColor(Qt::white);
     return;
   }
-  if (seleccionada && campo == "N") {
+  if (actual && seleccionada && campo == "N") {
     // The N cell of a selected row keeps its own colours.
     fondo = rejilla.FixedCols() > 0 ? rejilla.palette().color(QPalette::Button) : QColor();
     texto = QColor();

@@ -23,7 +23,9 @@
 //   never select.
 // - cell colours: a selected row blue with white text (not its N cell nor
 //   the focused cell); ASIG cells in their subject's colours, NCON and
-//   NCONFLEX cells in their connection's (DBGridCalcCellColors).
+//   NCONFLEX cells in their connection's (DBGridCalcCellColors); the
+//   selection only while the data view has a current grid, the colours
+//   always.
 //
 // The handlers act on the data view's current grid and TablaActual; the key
 // filter and the title handlers on the grid that raised the event. Every

@@ -29,8 +29,8 @@ void EnchufarPaginaAsig(TMarcoDatos& marco) {
   // The indicator button runs the frame's filter command, even while the
   // Filtro items are off (they are whenever a filter is in force).
   pagina->onFiltro = [&marco] { zel::EjecutarComandoDe(&marco, "FiltrarAsig"); };
-  FijarSaltoError("ASIG", [](TMarcoDatos& m, int linea, int) {
+  FijarSaltoError("ASIG", [](TMarcoDatos& m, int linea, int item) {
     if (zel::PaginaAsig* asig = PaginaAsigDe(m))
-      asig->SaltoError(linea, m.PaginaActual() != PaginaMarco::Asig);
+      asig->SaltoError(linea, m.PaginaActual() != PaginaMarco::Asig, item);
   });
 }

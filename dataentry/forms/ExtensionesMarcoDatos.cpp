@@ -1,5 +1,7 @@
 #include "dataentry/forms/ExtensionesMarcoDatos.h"
 
+#include "platform/core/Seam.h"
+
 namespace {
 
 ExtensionesMarcoDatos& Ninguna() {
@@ -7,16 +9,15 @@ ExtensionesMarcoDatos& Ninguna() {
   return ninguna;
 }
 
-ExtensionesMarcoDatos* instaladas = nullptr;
+zel::Seam<ExtensionesMarcoDatos>& Instaladas() {
+  static zel::Seam<ExtensionesMarcoDatos> costura{Ninguna()};
+  return costura;
+}
 
 }  // namespace
 
-ExtensionesMarcoDatos& extensionesMarcoDatos() {
-  return instaladas != nullptr ? *instaladas : Ninguna();
-}
+ExtensionesMarcoDatos& extensionesMarcoDatos() { return Instaladas().get(); }
 
 ExtensionesMarcoDatos* FijarExtensionesMarcoDatos(ExtensionesMarcoDatos* extensiones) {
-  ExtensionesMarcoDatos* anteriores = instaladas;
-  instaladas = extensiones;
-  return anteriores;
+  return Instaladas().set(extensiones);
 }

@@ -1,6 +1,8 @@
 #include "dataentry/forms/ExtensionesMarcoDatosQt.h"
 
 #include "dataentry/forms/FormBuscar.h"
+#include "dataentry/forms/FormColorNomAsg.h"
+#include "dataentry/forms/FormDistriConex.h"
 #include "dataentry/forms/PanelPrefMarco.h"
 
 ExtensionesMarcoDatosQt::ExtensionesMarcoDatosQt(TMarcoDatos& marco)
@@ -12,13 +14,21 @@ ExtensionesMarcoDatosQt::~ExtensionesMarcoDatosQt() { FijarExtensionesMarcoDatos
 void ExtensionesMarcoDatosQt::MostrarPanelPref(TMarcoDatos& marco) { ::MostrarPanelPref(marco); }
 
 // The connection distribution panel.
-void ExtensionesMarcoDatosQt::MostrarDistriConex(TMarcoDatos& /*marco*/) {}
+void ExtensionesMarcoDatosQt::MostrarDistriConex(TMarcoDatos& marco) {
+  ::MostrarDistriConex(marco);
+}
 
 // The subject colour panel.
-void ExtensionesMarcoDatosQt::MostrarColoresNomAsg(TMarcoDatos& /*marco*/) {}
+void ExtensionesMarcoDatosQt::MostrarColoresNomAsg(TMarcoDatos& marco) {
+  ::MostrarColoresNomAsg(marco);
+}
 
 // Every side panel hidden.
-void ExtensionesMarcoDatosQt::OcultarPaneles(TMarcoDatos& /*marco*/) { OcultarPanelPref(); }
+void ExtensionesMarcoDatosQt::OcultarPaneles(TMarcoDatos& /*marco*/) {
+  OcultarPanelPref();
+  OcultarDistriConex();
+  OcultarColoresNomAsg();
+}
 
 // The current teacher's summary list.
 void ExtensionesMarcoDatosQt::ListarAsigDeProf(TMarcoDatos& /*marco*/) {}
@@ -33,4 +43,6 @@ void ExtensionesMarcoDatosQt::SincronizarMarcos() {}
 void ExtensionesMarcoDatosQt::LiberarVentanas() {
   LiberarPanelPref();
   LiberarFormBuscar();
+  LiberarDistriConex();
+  LiberarColoresNomAsg();
 }

@@ -272,7 +272,9 @@ void TMarcoDatos::AjustarPaneles() {
 
 void TMarcoDatos::HabilitarPrincipal(const char* nombre, bool habilitado) {
   if (principal_.isNull()) return;
-  for (QAction* accion : principal_->findChildren<QAction*>(nombre)) accion->setEnabled(habilitado);
+  for (QAction* accion : principal_->findChildren<QAction*>(nombre))
+    if (EsAncestro(this, accion) || AccionDeLaVentana(accion, principal_))
+      accion->setEnabled(habilitado);
   for (QWidget* control : principal_->findChildren<QWidget*>(nombre))
     if (!Contiene(control)) control->setEnabled(habilitado);
 }

@@ -22,9 +22,11 @@
 #include "model/Claves.h"
 #include "model/Modelo.h"
 #include "model/Seams.h"
+#include "model/Traduccion.h"
 #include "model/Validacion.h"
 #include "platform/core/Cp1252.h"
 #include "platform/widgets/Grid.h"
+#include "platform/widgets/TextosRejilla.h"
 #include "platform/widgets/TraducirForm.h"
 #include "storage/Configuracion.h"
 #include "storage/ModuloDatos.h"
@@ -86,6 +88,9 @@ void TMarcoDatos::FormActivate() {
   if (TraducidoMarcoDatos == 0) {
     zel::TraducirForm(this);
     extensionesMarcoDatos().TraducirMarcoDatos(*this);
+    // The grids' own dialogs and messages speak the language file too.
+    for (const zel::TextosRejilla::Clave& t : zel::TextosRejilla::Claves())
+      zel::textosRejilla().*t.miembro = zel::Traducir(t.clave, t.defecto);
     TraducidoMarcoDatos = 1;
   }
   EstadoEntradaDatos(false);

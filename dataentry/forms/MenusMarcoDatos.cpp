@@ -2,7 +2,11 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <utility>
 
+#include "model/TablaComandos.h"
 #include "platform/core/Cp1252.h"
 
 namespace {
@@ -75,13 +79,41 @@ void CrearElementosMenus(QMenu& popupMenu1, QMenu& popupMenu2) {
       accion->setMenu(sub);
     }
   }
-  for (const Elemento& e : kPopupMenu2) Anadir(popupMenu2, e);
+  // The cross table's clipboard items run the frame's own operations,
+  // which dispatch on the page shown.
+  constexpr std::pair<const char*, const char*> comandos[] = {{"MCortar0", "Cortar"},
+                                                              {"MCopiar0", "Copiar"},
+                                                              {"MPegar0", "Pegar"},
+                                                              {"MBorrar0", "BorrarCeldas"}};
+  for (const Elemento& e : kPopupMenu2) {
+    QAction* accion = Anadir(popupMenu2, e);
+    for (const auto& [nombre, comando] : comandos) {
+      if (QString(e.nombre) != nombre) continue;
+      QObject::connect(accion, &QAction::triggered, accion, [&popupMenu2, comando = comando] {
+        zel::EjecutarComandoDe(popupMenu2.parent(), comando);
+      });
+    }
+  }
+}
+
+bool AccionDeLaVentana(const QAction* accion, const QWidget* principal) {
+  const QObject* o = accion->parent();
+  while (qobject_cast<const QMenu*>(o) != nullptr) o = o->parent();
+  return o == principal || qobject_cast<const QMenuBar*>(o) != nullptr ||
+         qobject_cast<const QToolBar*>(o) != nullptr;
+}
+
+bool EsAncestro(const QObject* ancestro, const QObject* objeto) {
+  for (; objeto != nullptr; objeto = objeto->parent())
+    if (objeto == ancestro) return true;
+  return false;
 }
 
 void HabilitarEdicion(QWidget& marco, QWidget* principal, const QString& nombre, bool habilitado) {
   for (QAction* accion : marco.findChildren<QAction*>(nombre)) accion->setEnabled(habilitado);
   if (principal == nullptr) return;
-  for (QAction* accion : principal->findChildren<QAction*>(nombre)) accion->setEnabled(habilitado);
+  for (QAction* accion : principal->findChildren<QAction*>(nombre))
+    if (AccionDeLaVentana(accion, principal)) accion->setEnabled(habilitado);
   if (const char* boton = BotonDe(nombre))
     for (QWidget* control : principal->findChildren<QWidget*>(boton))
       control->setEnabled(habilitado);

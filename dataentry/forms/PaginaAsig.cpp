@@ -15,6 +15,7 @@
 #include "dataentry/OrdenTitulo.h"
 #include "dataentry/PuenteComun.h"
 #include "dataentry/ReglasAsig.h"
+#include "dataentry/ReglasRejilla.h"
 #include "dataentry/forms/ComportamientoRejilla.h"
 #include "dataentry/forms/EditoresLinea.h"
 #include "dataentry/forms/ManejadoresLineas.h"
@@ -316,7 +317,7 @@ void PaginaAsig::PaginaActualAAsig() { marco_.MostrarPagina(PaginaMarco::Asig); 
 
 // ---- errors list -------------------------------------------------------------
 
-void PaginaAsig::SaltoError(int linea, bool otraPagina) {
+void PaginaAsig::SaltoError(int linea, bool otraPagina, int item) {
   TablaDatos& tabla = DataMod->TablaAsig;
   if (otraPagina) {
     dialogoFiltro_->ClearAll();
@@ -336,6 +337,11 @@ void PaginaAsig::SaltoError(int linea, bool otraPagina) {
     if (linea > 0) tabla.moveBy(linea);
   }
   IrAEdificio();
+  // The lookup editors close as the cell moves, so the error's own column
+  // may be current.
+  const int columna = rejilla_->dataModel().columnOfField(CampoDeErrorAsig(item));
+  if (columna >= 0 && !rejilla_->isColumnHidden(columna))
+    rejilla_->SetCurrentField(CampoDeErrorAsig(item));
   if (tabla.controlsDisabled()) tabla.enableControls();
 }
 

@@ -11,7 +11,7 @@
 //   // when the tab is shown:           pagina->TabAsigShow();   (Mostrar)
 //   // after the planner's page change: pagina->TrasCambio();
 //   // the data view's ServiciosDatos:  pagina->Filtros(), pagina->QuitarFiltroAsig(), ...
-//   // the errors list, TABLA "ASIG":   pagina->SaltoError(linea, otraPagina);
+//   // the errors list, TABLA "ASIG":   pagina->SaltoError(linea, otraPagina, item);
 //
 // The page keeps nothing but its boxes' texts: the filter survives page
 // changes because TabAsigShow applies the boxes again.
@@ -83,8 +83,9 @@ class PaginaAsig : public PaginaEnchufada {
   // The jump of the errors list to an assignment-line error: the filters are
   // dropped and the table renumbered in the page's order first when another
   // page was shown; then the page is shown and the cursor goes to the row at
-  // position `linea` (from 0) with EDIFICIO current.
-  void SaltoError(int linea, bool otraPagina);
+  // position `linea` (from 0) with the column the error's ITEM names current
+  // (EDIFICIO when it names none, or a hidden one).
+  void SaltoError(int linea, bool otraPagina, int item = -1);
 
   // The filter dialog's command (MFiltroClick): set by the data view, which
   // opens the dialog through the edit commands.

@@ -8,11 +8,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "dataentry/CambioEntidad.h"
 #include "dataentry/OrdenEntidades.h"
+#include "dataentry/PuenteComun.h"
 #include "dataentry/forms/ComportamientoRejilla.h"
 #include "dataentry/forms/EditoresLinea.h"
 #include "dataentry/forms/ExtensionesMarcoDatos.h"
@@ -230,8 +232,18 @@ void TPaginaEntidades::Mostrar() {
 
 void TPaginaEntidades::TrasCambio() { DataSourceDataChange(); }
 
+// After the handler that refused an emptied abbreviation, once the box has
+// let go of the row: the delete asks whether to free the name from its lines.
+void TPaginaEntidades::BorrarFilaUsada() {
+  QTimer::singleShot(0, this, [clase = d_.clase] {
+    zel::TablaDatos& tabla = zel::TablaPagina(clase);
+    if (tabla.isOpen() && !tabla.isEmpty()) zel::Comprobado(tabla.deleteRecord(), tabla);
+  });
+}
+
 void TPaginaEntidades::DataSourceDataChange() {
   const zel::CambioFila cambio = zel::CambioFilaEntidad(d_.clase);
+  if (cambio.borrarFila) BorrarFilaUsada();
   if (!cambio.filaNueva) return;
   EstadoFila(cambio.indeterminada);
   DBGridAsigEstructExit();

@@ -84,6 +84,7 @@ class TPaginaEntidades : public PaginaEnchufada {
 
   // DataSourceProfDataChange (Grup, Aula).
   void DataSourceDataChange();
+  void BorrarFilaUsada();
   // BOrdenarProfClick with the button's Tag.
   void BOrdenarClick(int tag);
   // wwDBNavigatorClick and the insert buttons, before the navigator acts.

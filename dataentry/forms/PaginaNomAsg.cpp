@@ -2,6 +2,7 @@
 
 #include <QItemSelectionModel>
 #include <QMenu>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "dataentry/NucleoMarco.h"
@@ -10,6 +11,7 @@
 #include "dataentry/PuenteAsigProf.h"
 #include "dataentry/PuenteComun.h"
 #include "dataentry/PuenteNomAsg.h"
+#include "dataentry/RevisionAbreviatura.h"
 #include "dataentry/forms/ComportamientoRejilla.h"
 #include "dataentry/forms/ExtensionesMarcoDatos.h"
 #include "dataentry/forms/MarcoDatos.h"
@@ -140,10 +142,20 @@ void TPaginaNomAsg::DataSourceNomAsgDataChange() {
     zel::ArchivoModificado = 1;
     zel::DatosModificados = 1;
     const int k = static_cast<int>(tabla.fieldAsInt("ID"));
+    if (zel::RevisarAbrevNomAsg(tabla) == zel::RevisionAbrev::Borrar) BorrarFilaUsada();
     zel::LeerRegistroNomAsg(tabla, k);
     LlevarNomAsgALineas(k);
   }
   extensionesMarcoDatos().MostrarColoresNomAsg(marco_);
+}
+
+// After the handler that refused an emptied abbreviation, once the grid has
+// stored the cell: the row goes as the delete of a used name takes it.
+void TPaginaNomAsg::BorrarFilaUsada() {
+  QTimer::singleShot(0, this, [] {
+    zel::TablaDatos& tabla = zel::DataMod->TablaNomAsg;
+    if (tabla.isOpen() && !tabla.isEmpty()) zel::Comprobado(tabla.deleteRecord(), tabla);
+  });
 }
 
 void TPaginaNomAsg::DBGridNomAsgFieldChanged(const std::string& campo) {

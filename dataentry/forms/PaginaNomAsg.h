@@ -34,6 +34,7 @@ class TPaginaNomAsg : public PaginaEnchufada {
 
   void DataSourceNomAsgDataChange();
   void DBGridNomAsgFieldChanged(const std::string& campo);
+  void BorrarFilaUsada();
 
  private:
   TMarcoDatos& marco_;

@@ -3,9 +3,11 @@
 #include "dataentry/forms/EnchufeAsig.h"
 #include "dataentry/forms/PaginaAsigProf.h"
 #include "dataentry/forms/PaginaAula.h"
+#include "dataentry/forms/PaginaConex.h"
 #include "dataentry/forms/PaginaDepart.h"
 #include "dataentry/forms/PaginaGrup.h"
 #include "dataentry/forms/PaginaNomAsg.h"
+#include "dataentry/forms/PaginaPGA.h"
 #include "dataentry/forms/PaginaProf.h"
 #include "dataentry/forms/PaginaResPref.h"
 #include "dataentry/forms/PanelPrefMarco.h"
@@ -16,9 +18,11 @@ void EnchufarPaginas(TMarcoDatos& marco) {
   EnchufarPaginaProf(marco);
   EnchufarPaginaGrup(marco);
   EnchufarPaginaAula(marco);
+  EnchufarPaginaPGA(marco);
   EnchufarPaginaAsig(marco);
   EnchufarPaginaAsigProf(marco);
   EnchufarPaginaDepart(marco);
+  EnchufarPaginaConex(marco);
   EnchufarPaginaResPref(marco);
   RegistrarComandosPref(marco);
 }

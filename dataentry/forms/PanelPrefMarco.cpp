@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QTabWidget>
 
+#include "dataentry/CuadroPGA.h"
 #include "dataentry/EstadoMarco.h"
 #include "dataentry/OrdenEntidades.h"
 #include "dataentry/forms/FormPref.h"
@@ -120,9 +121,22 @@ void CargarPref(TMarcoDatos& marco) {
     CargarPrefLinea(marco);
     return;
   }
-  // The cross table loads the line of its selected cell once that page
-  // exists; until then it loads nothing.
-  if (pagina == PaginaMarco::PGA) return;
+  // The cross table loads the line of its selected cell (an empty cell
+  // loads nothing).
+  if (pagina == PaginaMarco::PGA) {
+    const zel::EstadoPGA& e = zel::PGA();
+    const int linea = zel::CeldaPGA(e.FilaSeleccionPGA, e.ColumnaSeleccionPGA);
+    if (linea == zel::SIN_VALOR || linea >= zel::CapLineas) return;
+    const zel::LineaAsig& l = zel::Lineas[linea];
+    zel::FilaLineaPref fila;
+    fila.asig = l.ASIG;
+    fila.id = l.ID;
+    fila.grup = l.GRUP;
+    fila.prof = l.PROF;
+    fila.aula = l.AULA0;
+    formPref->Editor().CargarLinea(fila);
+    return;
+  }
   CargarPrefEntidad(marco, pagina);
 }
 

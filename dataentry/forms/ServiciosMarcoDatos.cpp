@@ -1,5 +1,6 @@
 #include "dataentry/forms/ServiciosMarcoDatos.h"
 
+#include <QLabel>
 #include <QTabWidget>
 
 #include "dataentry/NucleoMarco.h"
@@ -8,8 +9,8 @@
 #include "dataentry/forms/MarcoDatos.h"
 #include "dataentry/forms/PaginaAsig.h"
 #include "dataentry/forms/PanelPrefMarco.h"
+#include "platform/core/Cp1252.h"
 
-using zel::PaginaDatos;
 using zel::PaginaMarco;
 
 void ServiciosMarcoDatos::GrabarTodo() { marco_.GrabarTodo(); }
@@ -19,10 +20,6 @@ void ServiciosMarcoDatos::CrearAsigProfIndeterminados() { zel::CrearAsigProfInde
 void ServiciosMarcoDatos::Renumerar() { zel::Renumerar(); }
 
 void ServiciosMarcoDatos::ActualizarPref() { ::ActualizarPref(marco_); }
-
-bool ServiciosMarcoDatos::PaginaActualEsAsig() const {
-  return marco_.PaginaActual() == PaginaMarco::Asig;
-}
 
 void ServiciosMarcoDatos::PaginaActualAAsig() { marco_.MostrarPagina(PaginaMarco::Asig); }
 
@@ -34,26 +31,7 @@ void ServiciosMarcoDatos::MostrarPaginaAsigProf() {
   marco_.PageControl()->setTabVisible(static_cast<int>(PaginaMarco::AsigProf), true);
 }
 
-PaginaDatos ServiciosMarcoDatos::PaginaActiva() const {
-  switch (marco_.PaginaActual()) {
-    case PaginaMarco::NomAsg:
-      return PaginaDatos::NomAsg;
-    case PaginaMarco::Asig:
-      return PaginaDatos::Asig;
-    case PaginaMarco::Profes:
-      return PaginaDatos::Profes;
-    case PaginaMarco::Grupos:
-      return PaginaDatos::Grupos;
-    case PaginaMarco::Aulas:
-      return PaginaDatos::Aulas;
-    case PaginaMarco::Conex:
-      return PaginaDatos::Conex;
-    case PaginaMarco::AsigProf:
-      return PaginaDatos::AsigProf;
-    default:
-      return PaginaDatos::Otra;
-  }
-}
+PaginaMarco ServiciosMarcoDatos::PaginaActiva() const { return marco_.PaginaActual(); }
 
 zel::FiltrosAsig ServiciosMarcoDatos::Filtros() const {
   const zel::PaginaAsig* asig = PaginaAsigDe(marco_);
@@ -66,4 +44,16 @@ void ServiciosMarcoDatos::QuitarFiltroAsig() {
 
 std::string ServiciosMarcoDatos::OrdenPaginaAsig() const {
   return zel::CampoOrden(PaginaMarco::Asig);
+}
+
+void ServiciosMarcoDatos::PonerEtiquetaFlexible(const std::string& texto) {
+  zel::DatosSinVentana::PonerEtiquetaFlexible(texto);
+  if (auto* etiqueta = marco_.findChild<QLabel*>("LFlex"))
+    etiqueta->setText(zel::cp1252::toUnicode(texto));
+}
+
+std::string ServiciosMarcoDatos::EtiquetaFlexible() const {
+  if (auto* etiqueta = marco_.findChild<QLabel*>("LFlex"))
+    return zel::cp1252::fromUnicode(etiqueta->text());
+  return zel::DatosSinVentana::EtiquetaFlexible();
 }

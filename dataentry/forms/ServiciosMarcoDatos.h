@@ -18,15 +18,17 @@ class ServiciosMarcoDatos : public zel::DatosSinVentana {
   void Renumerar() override;
   // The preference editor loaded for the current row.
   void ActualizarPref() override;
-  bool PaginaActualEsAsig() const override;
   void PaginaActualAAsig() override;
   void ActivarPaginaNomAsig() override;
   void MostrarPaginaAsigProf() override;
-  zel::PaginaDatos PaginaActiva() const override;
+  zel::PaginaMarco PaginaActiva() const override;
   // The assignment page's filters and sort order.
   zel::FiltrosAsig Filtros() const override;
   void QuitarFiltroAsig() override;
   std::string OrdenPaginaAsig() const override;
+  // The connections page's label LFlex.
+  void PonerEtiquetaFlexible(const std::string& texto) override;
+  std::string EtiquetaFlexible() const override;
 
  private:
   TMarcoDatos& marco_;

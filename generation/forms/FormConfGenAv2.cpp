@@ -75,7 +75,7 @@ TFormConfGenAv2::TFormConfGenAv2(dbf::Cursor& tabla, QWidget* parent)
   }
   fila->addWidget(wwDBNavigator1);
   fila->addStretch();
-  auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+  auto* ok = new QPushButton(QStringLiteral("&Aceptar"), this);
   ok->setObjectName("BOK");
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &TFormConfGenAv2::BOKClick);

@@ -8,6 +8,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QShowEvent>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTimer>
@@ -217,7 +219,7 @@ QWidget* TFormGenerar::crearPanelProgreso() {
     botones_[i]->setAutoDefault(false);
     filaBotones->addWidget(botones_[i]);
   }
-  connect(botones_[0], &QPushButton::clicked, this, [] { BGenerarClick(); });
+  connect(botones_[0], &QPushButton::clicked, this, [this] { generar(); });
   connect(botones_[1], &QPushButton::clicked, this, [] { BSalirClick(); });
   connect(botones_[2], &QPushButton::clicked, this, [] { BPararClick(); });
   connect(botones_[3], &QPushButton::clicked, this, [] { BSigSesClick(); });
@@ -278,6 +280,24 @@ void TFormGenerar::FormClose() {
   serviciosSoluc().ActualizarEstadoHorario();
 }
 
+void TFormGenerar::showEvent(QShowEvent* evento) {
+  QDialog::showEvent(evento);
+  Centrar();
+}
+
+void TFormGenerar::resizeEvent(QResizeEvent* evento) {
+  QDialog::resizeEvent(evento);
+  if (isVisible()) Centrar();
+}
+
+void TFormGenerar::Centrar() {
+  const QWidget* padre = parentWidget();
+  if (padre == nullptr) return;
+  const QRect marco = padre->window()->frameGeometry();
+  const QPoint destino = marco.center() - rect().center();
+  if (pos() != destino) move(destino);
+}
+
 void TFormGenerar::done(int resultado) {
   FormClose();
   QDialog::done(resultado);
@@ -324,6 +344,19 @@ void TFormGenerar::Timer1Timer() {
     QMetaObject::invokeMethod(this, &TFormGenerar::reanudar, Qt::QueuedConnection);
 }
 
-void TFormGenerar::reanudar() { ReanudarTrasPausa(); }
+void TFormGenerar::generar() {
+  BGenerarClick();
+  reanudarSinEspera();
+}
+
+void TFormGenerar::reanudar() {
+  ReanudarTrasPausa();
+  reanudarSinEspera();
+}
+
+void TFormGenerar::reanudarSinEspera() {
+  if (DialogoGenerarAbierto && PausaSinEspera())
+    QMetaObject::invokeMethod(this, &TFormGenerar::reanudar, Qt::QueuedConnection);
+}
 
 }  // namespace zel

@@ -83,13 +83,23 @@ class TFormGenerar : public QDialog {
   // (never while a run is under way).
   void reject() override;
   void closeEvent(QCloseEvent* evento) override;
+  // Centred over the main window when shown, and again whenever the labels
+  // that change during a run make it grow: an explicit position, so that the
+  // window manager never places it anew in a corner of the screen.
+  void showEvent(QShowEvent* evento) override;
+  void resizeEvent(QResizeEvent* evento) override;
 
  private:
   void crearControles();
   QWidget* crearPanelCondiciones();
   QWidget* crearPanelProgreso();
   void FormClose();
+  void Centrar();
+  // Generar pressed, and a resume after a pause; each queues the next resume
+  // at once when the walk paused with nothing to wait for (a stop time of 0).
+  void generar();
   void reanudar();
+  void reanudarSinEspera();
   void cargarGruposCuadritos();
   QTreeWidgetItem* nodo(Condicion condicion) const;
   int opcionMarcada(const QTreeWidgetItem* nodo) const;

@@ -141,9 +141,10 @@ void TFormGenerar::LeerControles(ParametrosGenerar& p) {
 }
 
 void TFormGenerar::MostrarParametros() {
-  EdTiempoMaxSesion->setValue(TiempoMaxSesion);
-  EdTiempoParada->setValue(TiempoParada);
-  if (MostrarCambiosGen != 0 && !CBGenAvanzada->isChecked()) CBGenAvanzada->setChecked(true);
+  EdTiempoMaxSesion->setValue(Parametros.TiempoMaxSesion);
+  EdTiempoParada->setValue(Parametros.TiempoParada);
+  if (Parametros.MostrarCambiosGen != 0 && !CBGenAvanzada->isChecked())
+    CBGenAvanzada->setChecked(true);
   if (MediasHoras == 0) {
     if (QTreeWidgetItem* n = nodo(Condicion::SesionesEnMitadHora)) marcarOpcion(n, 0);
   }
@@ -169,7 +170,7 @@ void TFormGenerar::CBGenAvanzadaClick() {
   ParametrosGenerar p;
   LeerControles(p);
   if (!CBGenAvanzada->isChecked()) {
-    MostrarCambiosGen = 0;
+    Parametros.MostrarCambiosGen = 0;
     p.mostrarCambios = 0;
   }
   CargarArbolCondiciones(p);

@@ -92,7 +92,7 @@ TFormParaGen::TFormParaGen(QWidget* parent) : QDialog(parent) {
   cajaEstructura->addWidget(lEstructura);
   cajaEstructura->addWidget(bEstructura);
 
-  auto* bOk = new QPushButton(Texto("&OK"), this);
+  auto* bOk = new QPushButton(Texto("&Aceptar"), this);
   bOk->setObjectName("BOK");
   bOk->setDefault(true);
   auto* bCancelar = new QPushButton(Texto("&Cancelar"), this);

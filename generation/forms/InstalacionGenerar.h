@@ -6,17 +6,20 @@
 
 #include "generation/forms/DialogoGenerarQt.h"
 #include "model/Seams.h"
+#include "storage/ListaCosturas.h"
 
 namespace zel {
 
 class InstalacionGenerar {
  public:
-  InstalacionGenerar(TDataMod& datos, QWidget* ventana) : dialogo_(datos, ventana) {}
+  // Records the installation in `registro` when given.
+  InstalacionGenerar(TDataMod& datos, QWidget* ventana, CosturasInstaladas* registro = nullptr)
+      : dialogo_(datos, ventana), instalada_(&dialogo_, registro) {}
   DialogoGenerarQt& dialogo() { return dialogo_; }
 
  private:
   DialogoGenerarQt dialogo_;
-  Instalacion<VentanaGenerar, FijarVentanaGenerar> instalada_{&dialogo_};
+  Instalada<Costura::VentanaGenerar> instalada_;
 };
 
 }  // namespace zel

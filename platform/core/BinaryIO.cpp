@@ -11,6 +11,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/core/TextosFallo.h"
+
 namespace zel {
 
 // ---- BinaryWriter --------------------------------------------------------
@@ -146,9 +148,9 @@ void BinaryReader::skip(std::size_t count) { take(count); }
 
 namespace {
 
-void setError(std::string* error, const std::string& what, const std::string& path, int code) {
+void setError(std::string* error, const TextoDeFallo& what, const std::string& path, int code) {
   if (!error) return;
-  *error = what + " \"" + path + "\"";
+  *error = Texto(what) + " \"" + path + "\"";
   if (code != 0) *error += ": " + std::string(std::strerror(code));
 }
 
@@ -216,7 +218,7 @@ bool readWholeFile(const std::string& path, std::string& out, std::string* error
   out.clear();
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (!file) {
-    setError(error, "cannot open", path, errno);
+    setError(error, fallo::kNoSePuedeAbrir, path, errno);
     return false;
   }
   std::string content;
@@ -227,7 +229,7 @@ bool readWholeFile(const std::string& path, std::string& out, std::string* error
   const int code = errno;
   std::fclose(file);
   if (failed) {
-    setError(error, "cannot read", path, code);
+    setError(error, fallo::kNoSePuedeLeer, path, code);
     return false;
   }
   out = std::move(content);
@@ -236,14 +238,14 @@ bool readWholeFile(const std::string& path, std::string& out, std::string* error
 
 bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string* error) {
   if (path.empty() || path.back() == '/') {
-    setError(error, "not a file name:", path, 0);
+    setError(error, fallo::kNoEsNombre, path, 0);
     return false;
   }
   // A target without any write permission bit is read-only, whoever runs the
   // program (root could otherwise replace it, since the folder allows it).
   struct stat target;
   if (::stat(path.c_str(), &target) == 0 && (target.st_mode & 0222) == 0) {
-    setError(error, "read-only file", path, 0);
+    setError(error, fallo::kSoloLectura, path, 0);
     return false;
   }
   const std::string folder = folderOf(path);
@@ -254,11 +256,11 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes, std::s
   buffer.push_back('\0');
   const int fd = ::mkstemp(buffer.data());
   if (fd < 0) {
-    setError(error, "cannot create a temporary file beside", path, errno);
+    setError(error, fallo::kNoSePuedeCrearTemporal, path, errno);
     return false;
   }
   const std::string temp(buffer.data());
-  auto giveUp = [&](const char* what) {
+  auto giveUp = [&](const TextoDeFallo& what) {
     const int code = errno;
     ::unlink(temp.c_str());
     setError(error, what, path, code);
@@ -268,10 +270,10 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes, std::s
     const int code = errno;
     ::close(fd);
     errno = code;
-    return giveUp("cannot write");
+    return giveUp(fallo::kNoSePuedeEscribir);
   }
-  if (::close(fd) != 0) return giveUp("cannot write");
-  if (::rename(temp.c_str(), path.c_str()) != 0) return giveUp("cannot replace");
+  if (::close(fd) != 0) return giveUp(fallo::kNoSePuedeEscribir);
+  if (::rename(temp.c_str(), path.c_str()) != 0) return giveUp(fallo::kNoSePuedeReemplazar);
   return true;
 }
 

@@ -95,7 +95,7 @@ class BinaryReader {
 
 // Reads a whole file into `out`. On failure returns false, leaves `out` empty
 // and, when `error` is given, describes the failure there.
-bool readWholeFile(const std::string& path, std::string& out, std::string* error);
+[[nodiscard]] bool readWholeFile(const std::string& path, std::string& out, std::string* error);
 
 // Replaces the file at `path` with `bytes` so that the file is either the old
 // one or the complete new one, never a mix: the bytes go to a temporary file
@@ -108,6 +108,7 @@ bool readWholeFile(const std::string& path, std::string& out, std::string* error
 // file of an earlier save of the same target that was killed before it
 // finished (a hidden file named "." + name + "." + six letters or digits) is
 // removed first.
-bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string* error);
+[[nodiscard]] bool writeFileAtomically(const std::string& path, std::string_view bytes,
+                                       std::string* error);
 
 }  // namespace zel

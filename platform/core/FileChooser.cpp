@@ -11,16 +11,12 @@ class NoFileChooser final : public FileChooser {
 };
 
 NoFileChooser noFileChooser;
-FileChooser* current = &noFileChooser;
+Seam<FileChooser> current{noFileChooser};
 
 }  // namespace
 
-FileChooser& fileChooser() { return *current; }
-
-FileChooser* setFileChooser(FileChooser* next) {
-  FileChooser* previous = current == &noFileChooser ? nullptr : current;
-  current = next ? next : &noFileChooser;
-  return previous;
-}
+Seam<FileChooser>& fileChooserSeam() { return current; }
+FileChooser& fileChooser() { return current.get(); }
+FileChooser* setFileChooser(FileChooser* next) { return current.set(next); }
 
 }  // namespace zel

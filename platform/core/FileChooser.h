@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/Seam.h"
+
 namespace zel {
 
 struct FileRequest {
@@ -34,7 +36,10 @@ class FileChooser {
 
 // The chooser in force.
 FileChooser& fileChooser();
-// Installs a chooser (nullptr restores the stand-in) and returns the previous.
+// Installs a chooser (nullptr restores the stand-in, which cancels every
+// request) and returns the previous one (nullptr for the stand-in).
 FileChooser* setFileChooser(FileChooser* chooser);
+// The seam itself, for the list of every seam (storage/ListaCosturas.h).
+Seam<FileChooser>& fileChooserSeam();
 
 }  // namespace zel

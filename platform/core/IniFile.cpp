@@ -63,7 +63,8 @@ IniFile::IniFile(std::string path) : path_(std::move(path)) {}
 
 const IniFile::Contents& IniFile::load() const {
   std::string bytes;
-  readWholeFile(path_, bytes, nullptr);  // a missing or unreadable file reads as empty
+  // A missing or unreadable file reads as empty.
+  if (!readWholeFile(path_, bytes, nullptr)) bytes.clear();
   if (cacheValid_ && bytes == cachedBytes_) return cached_;
 
   Contents contents;

@@ -16,16 +16,12 @@ class SilentScreen final : public Screen {
 };
 
 SilentScreen silentScreen;
-Screen* current = &silentScreen;
+Seam<Screen> current{silentScreen};
 
 }  // namespace
 
-Screen& screen() { return *current; }
-
-Screen* setScreen(Screen* next) {
-  Screen* previous = current == &silentScreen ? nullptr : current;
-  current = next ? next : &silentScreen;
-  return previous;
-}
+Seam<Screen>& screenSeam() { return current; }
+Screen& screen() { return current.get(); }
+Screen* setScreen(Screen* next) { return current.set(next); }
 
 }  // namespace zel

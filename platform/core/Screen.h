@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "platform/core/Seam.h"
+
 namespace zel {
 
 // The button sets of a message box: a notice (Ok), a question answered Yes
@@ -41,5 +43,7 @@ Screen& screen();
 // installed before it (nullptr for the silent one), as every seam of the
 // core is installed (model/Seams.h).
 Screen* setScreen(Screen* screen);
+// The seam itself, for the list of every seam (storage/ListaCosturas.h).
+Seam<Screen>& screenSeam();
 
 }  // namespace zel

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/TextosFallo.h"
 #include "platform/dbf/Database.h"
 
 namespace zel::dbf {
@@ -58,12 +59,12 @@ void Cursor::close() {
 }
 
 bool Cursor::fail(const std::string& what) {
-  error_ = "Table '" + name_ + "': " + what;
+  error_ = PrefijoTabla(name_) + what;
   return false;
 }
 
 bool Cursor::fieldFail(const std::string& field, const std::string& what) {
-  return fail("field '" + field + "': " + what);
+  return fail(Texto(fallo::kCampo) + " '" + field + "': " + what);
 }
 
 // ---- structure ------------------------------------------------------------
@@ -88,7 +89,7 @@ std::vector<TagDef> Cursor::tagDefs() const {
 }
 
 Status Cursor::defineTag(const TagDef& tag) {
-  if (!table_) return Status::failure("Table '" + name_ + "': not open");
+  if (!table_) return Status::failure(PrefijoTabla(name_) + Texto(fallo::kTablaCerrada));
   ++orderStamp_;
   return table_->defineTag(tag);
 }
@@ -124,7 +125,7 @@ void Cursor::bounds(std::size_t& begin, std::size_t& end) const {
 }
 
 Status Cursor::setIndex(const std::string& tagName) {
-  if (!table_) return Status::failure("Table '" + name_ + "': not open");
+  if (!table_) return Status::failure(PrefijoTabla(name_) + Texto(fallo::kTablaCerrada));
   if (!checkBrowseMode()) return Status::failure(error_);
   int tag = -1;
   if (!tagName.empty()) {
@@ -150,7 +151,7 @@ Status Cursor::setIndex(const std::string& tagName) {
 }
 
 Status Cursor::setRange(const std::vector<std::string>& low, const std::vector<std::string>& high) {
-  if (!table_) return Status::failure("Table '" + name_ + "': not open");
+  if (!table_) return Status::failure(PrefijoTabla(name_) + Texto(fallo::kTablaCerrada));
   if (tag_ < 0) {
     fail("a range needs an active index");
     return Status::failure(error_);
@@ -183,7 +184,7 @@ void Cursor::cancelRange() {
 }
 
 Status Cursor::setFilter(const std::string& text) {
-  if (!table_) return Status::failure("Table '" + name_ + "': not open");
+  if (!table_) return Status::failure(PrefijoTabla(name_) + Texto(fallo::kTablaCerrada));
   Filter compiled;
   Status status = Filter::compile(text, *table_, compiled);
   if (!status) {
@@ -513,7 +514,7 @@ bool Cursor::deleteRecord() {
 }
 
 Status Cursor::emptyTable() {
-  if (!table_) return Status::failure("Table '" + name_ + "': not open");
+  if (!table_) return Status::failure(PrefijoTabla(name_) + Texto(fallo::kTablaCerrada));
   if (state_ == CursorState::Edit || state_ == CursorState::Insert) cancel();
   Status status = table_->empty();
   if (!status) {

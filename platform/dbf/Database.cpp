@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "platform/core/Cp1252.h"
+#include "platform/core/TextosFallo.h"
 #include "platform/dbf/DbfFormat.h"
 #include "platform/dbf/Table.h"
 #include "platform/dbf/TableFiles.h"
@@ -17,8 +18,11 @@ namespace {
 
 const char* const kCompanions[] = {".dbt", ".tag", ".mdx"};
 
+// The system's reason of a failed file operation, when it gave one.
+std::string Motivo(const std::error_code& ec) { return ec ? ": " + ec.message() : std::string(); }
+
 Status tableFailure(const std::string& table, const std::string& what) {
-  return Status::failure("Table '" + table + "': " + what);
+  return Status::failure(PrefijoTabla(table) + what);
 }
 
 std::string stemOf(const std::string& name) {
@@ -99,7 +103,7 @@ Status Database::createTable(const std::string& name, const std::vector<FieldDef
   if (!status) return status;
   std::error_code ec;
   if (!fs::is_directory(folder(), ec))
-    return tableFailure(name, "folder " + path_ + " does not exist");
+    return tableFailure(name, Texto(fallo::kCarpetaNoExiste) + " " + path_);
   if (tableExists(name)) {
     status = deleteTable(name);
     if (!status) return status;
@@ -113,14 +117,14 @@ Status Database::createTable(const std::string& name, const std::vector<FieldDef
   {
     std::ofstream out(dataPath, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out) return tableFailure(name, "cannot write " + dataPath);
+    if (!out) return tableFailure(name, Texto(fallo::kEscribirTabla) + " " + dataPath);
   }
   if (layout.hasMemo()) {
     const std::string memo = format::buildMemoHeader(layout.dBase4Memo());
     const std::string memoPath = files::companionPath(dataPath, ".dbt");
     std::ofstream out(memoPath, std::ios::binary | std::ios::trunc);
     out.write(memo.data(), static_cast<std::streamsize>(memo.size()));
-    if (!out) return tableFailure(name, "cannot write " + memoPath);
+    if (!out) return tableFailure(name, Texto(fallo::kEscribirTabla) + " " + memoPath);
   }
   if (!tags.empty()) return files::writeTagFile(files::companionPath(dataPath, ".tag"), name, tags);
   return Status::success();
@@ -128,28 +132,29 @@ Status Database::createTable(const std::string& name, const std::vector<FieldDef
 
 Status Database::deleteTable(const std::string& name) const {
   const std::string dataPath = tablePath(name);
-  if (!files::exists(dataPath)) return tableFailure(name, "does not exist");
-  if (Table::findOpen(dataPath)) return tableFailure(name, "is open");
+  if (!files::exists(dataPath)) return tableFailure(name, Texto(fallo::kTablaNoExiste));
+  if (Table::findOpen(dataPath)) return tableFailure(name, Texto(fallo::kTablaAbierta));
   std::error_code ec;
   for (const std::string& file : tableFiles(dataPath))
-    if (!fs::remove(file, ec) || ec) return tableFailure(name, "cannot delete " + file);
+    if (!fs::remove(file, ec) || ec)
+      return tableFailure(name, Texto(fallo::kNoSePuedeBorrar) + " " + file + Motivo(ec));
   return Status::success();
 }
 
 Status Database::renameTable(const std::string& name, const std::string& newName) const {
   const std::string dataPath = tablePath(name);
-  if (!files::exists(dataPath)) return tableFailure(name, "does not exist");
-  if (Table::findOpen(dataPath)) return tableFailure(name, "is open");
+  if (!files::exists(dataPath)) return tableFailure(name, Texto(fallo::kTablaNoExiste));
+  if (Table::findOpen(dataPath)) return tableFailure(name, Texto(fallo::kTablaAbierta));
   const bool sameFile = cp1252::equalNoCase(stemOf(name), stemOf(newName));
   if (!sameFile && tableExists(newName))
-    return tableFailure(name, "a table '" + newName + "' exists already");
+    return tableFailure(name, Texto(fallo::kTablaYaExiste) + " '" + newName + "'");
   const std::string newStem = stemOf(newName);
   std::error_code ec;
   for (const std::string& file : tableFiles(dataPath)) {
     const fs::path from(file);
     const fs::path to = from.parent_path() / (newStem + from.extension().string());
     fs::rename(from, to, ec);
-    if (ec) return tableFailure(name, "cannot rename " + file);
+    if (ec) return tableFailure(name, Texto(fallo::kNoSePuedeRenombrar) + " " + file + Motivo(ec));
   }
   return Status::success();
 }
@@ -164,7 +169,7 @@ Status Database::emptyTable(const std::string& name) const {
 Status Database::copyTable(const std::string& name, const Database& target,
                            const std::string& newName) const {
   const std::string dataPath = tablePath(name);
-  if (!files::exists(dataPath)) return tableFailure(name, "does not exist");
+  if (!files::exists(dataPath)) return tableFailure(name, Texto(fallo::kTablaNoExiste));
   if (target.tableExists(newName)) {
     Status status = target.deleteTable(newName);
     if (!status) return status;
@@ -174,7 +179,9 @@ Status Database::copyTable(const std::string& name, const Database& target,
   for (const std::string& file : tableFiles(dataPath)) {
     const fs::path to = fs::path(target.folder()) / (newStem + fs::path(file).extension().string());
     fs::copy_file(file, to, fs::copy_options::overwrite_existing, ec);
-    if (ec) return tableFailure(name, "cannot copy " + file + " to " + to.string());
+    if (ec)
+      return tableFailure(
+          name, Texto(fallo::kNoSePuedeCopiar) + " " + file + " -> " + to.string() + Motivo(ec));
   }
   return Status::success();
 }

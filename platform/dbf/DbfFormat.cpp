@@ -8,6 +8,7 @@
 #include <set>
 
 #include "platform/core/Cp1252.h"
+#include "platform/core/TextosFallo.h"
 
 namespace zel::dbf::format {
 
@@ -40,11 +41,11 @@ bool isLongNameVersion(unsigned char v) { return v == 0x04 || v == 0x8C; }
 
 std::string fieldError(const std::string& table, const std::string& field,
                        const std::string& what) {
-  return "Table '" + table + "', field '" + field + "': " + what;
+  return PrefijoTabla(table) + Texto(fallo::kCampo) + " '" + field + "': " + what;
 }
 
 std::string tableError(const std::string& table, const std::string& what) {
-  return "Table '" + table + "': " + what;
+  return PrefijoTabla(table) + what;
 }
 
 // Width and decimals a field type allows; empty text when they fit.

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/core/Cp1252.h"
+#include "platform/core/TextosFallo.h"
 #include "platform/dbf/DbfFormat.h"
 #include "platform/dbf/Table.h"
 
@@ -57,7 +58,7 @@ class FilterParser {
   using Op = Filter::Op;
 
   Status error(const std::string& what) const {
-    return Status::failure("Table '" + table_.name() + "': filter \"" + s_ + "\": " + what);
+    return Status::failure(PrefijoTabla(table_.name()) + "\"" + s_ + "\": " + what);
   }
 
   Status tokenize() {

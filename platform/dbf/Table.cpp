@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "platform/core/Cp1252.h"
+#include "platform/core/TextosFallo.h"
 #include "platform/dbf/TableFiles.h"
 
 namespace zel::dbf {
@@ -82,7 +83,7 @@ Table::~Table() {
 }
 
 Status Table::failure(const std::string& what) const {
-  return Status::failure("Table '" + name_ + "': " + what);
+  return Status::failure(PrefijoTabla(name_) + what);
 }
 
 Status Table::load(const std::string& path, const std::string& name) {

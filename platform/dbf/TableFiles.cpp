@@ -5,6 +5,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "platform/core/TextosFallo.h"
+
 namespace zel::dbf::files {
 
 namespace fs = std::filesystem;
@@ -69,7 +71,7 @@ bool exists(const std::string& path) {
 Status readTagFile(const std::string& path, const std::string& table, std::vector<TagDef>& tags) {
   tags.clear();
   std::ifstream in(path, std::ios::binary);
-  if (!in) return Status::failure("Table '" + table + "': cannot read its tag file");
+  if (!in) return Status::failure(PrefijoTabla(table) + Texto(fallo::kLeerIndices));
   std::string line;
   int number = 0;
   while (std::getline(in, line)) {
@@ -82,8 +84,8 @@ Status readTagFile(const std::string& path, const std::string& table, std::vecto
     if (!std::getline(fields, tag.name, '\t') || !std::getline(fields, tag.expression, '\t') ||
         !std::getline(fields, direction) || tag.name.empty() || tag.expression.empty() ||
         (direction != "A" && direction != "D"))
-      return Status::failure("Table '" + table + "': tag file line " + std::to_string(number) +
-                             " is malformed");
+      return Status::failure(PrefijoTabla(table) + Texto(fallo::kLeerIndices) + " (" +
+                             std::to_string(number) + ")");
     tag.descending = direction == "D";
     tags.push_back(tag);
   }
@@ -96,7 +98,7 @@ Status writeTagFile(const std::string& path, const std::string& table,
   for (const TagDef& tag : tags)
     out << tag.name << '\t' << tag.expression << '\t' << (tag.descending ? "D" : "A") << "\r\n";
   out.flush();
-  if (!out) return Status::failure("Table '" + table + "': cannot write its tag file");
+  if (!out) return Status::failure(PrefijoTabla(table) + Texto(fallo::kEscribirIndices));
   return Status::success();
 }
 

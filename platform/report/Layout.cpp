@@ -124,7 +124,7 @@ class Layouter {
     auto row = [&] {
       if (++rows_ > kMaxRows) return fail("El informe pasa del n\xFAmero de filas que admite.");
       ++count;
-      placeBand(s.band, s.cursor, true);
+      placeBand(s.band, s.cursor, true, s.repeatMasterOnBreak);
     };
     if (s.cursor != nullptr) {
       dbf::Cursor& c = *s.cursor;
@@ -181,19 +181,40 @@ class Layouter {
     if (request == RunControl::Break::Column && columnUsed_) nextColumn();
   }
 
-  void placeBand(Band& band, dbf::Cursor* cursor, bool detailRow) {
+  double freshRoom() const {
+    const PageSetup& p = r_.page;
+    return p.bodyBottom() - p.bodyTop() - std::max(0.0, r_.pageHeader.height);
+  }
+
+  void placeBand(Band& band, dbf::Cursor* cursor, bool detailRow, bool repeatMaster = false) {
+    run_.freshRoom_ = freshRoom();
+    run_.roomLeft_ = doc_.pages.empty() ? run_.freshRoom_ : r_.page.bodyBottom() - y_;
     if (band.beforePrint && !band.beforePrint(band, run_)) return;
     if (band.height <= 0 && band.items().empty()) return;
     if (doc_.pages.empty()) startPage();
     if (!failed_) applyBreak();
     double h = std::max(0.0, band.height);
     const double bottom = r_.page.bodyBottom();
-    if (!failed_ && y_ + h > bottom && columnUsed_) nextColumn();
+    if (!failed_ && y_ + h > bottom && columnUsed_) {
+      if (band.items().empty()) return;
+      nextColumn();
+      if (repeatMaster && !failed_) repeatMasterBand();
+    }
     if (failed_) return;
     h = std::min(h, bottom - y_);
     drawBand(band, cursor, r_.page.columnLeft(column_), y_, h, detailRow);
     y_ += h;
     columnUsed_ = pageUsed_ = true;
+  }
+
+  // The master band again at the top of a fresh column, as it was last
+  // printed; it leaves at least one pixel for the row that follows it.
+  void repeatMasterBand() {
+    const double bottom = r_.page.bodyBottom();
+    const double h = std::min(std::max(0.0, r_.detail.height), bottom - y_ - 1);
+    if (h <= 0) return;
+    drawBand(r_.detail, r_.cursor, r_.page.columnLeft(column_), y_, h, false);
+    y_ += h;
   }
 
   void drawBand(const Band& band, dbf::Cursor* cursor, double x, double y, double h,

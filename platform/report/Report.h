@@ -69,6 +69,11 @@ struct SubDetail {
   // With a cursor: the field of the report's cursor whose value the rows'
   // key (on the sub-detail cursor's current index) must equal.
   std::string masterField;
+  // When a row does not fit below the last band and moves to a new column
+  // or page, the master (detail) band is printed again above it, as it was
+  // last printed and without running its hook again: a master's lines cut
+  // across pages keep their heading.
+  bool repeatMasterOnBreak = false;
 };
 
 class Report {

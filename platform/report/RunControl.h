@@ -17,6 +17,12 @@ class RunControl {
   int detailNumber() const { return detail_; }
   // The time the run started; date and time items print it.
   const QDateTime& printedAt() const { return printedAt_; }
+  // The height left in the current page column below the last band placed,
+  // and the height of a fresh column below the page header. A hook that
+  // knows how tall the block it starts will be can keep it in one piece by
+  // asking for a new column when it does not fit the room left.
+  double roomLeft() const { return roomLeft_; }
+  double freshRoom() const { return freshRoom_; }
 
   // The band being printed (when asked from its before-print hook) or the
   // next band (when asked from a need-data callback) starts on a new page.
@@ -35,6 +41,8 @@ class RunControl {
   int detail_ = 0;
   QDateTime printedAt_;
   Break request_ = Break::None;
+  double roomLeft_ = 0;
+  double freshRoom_ = 0;
 };
 
 }  // namespace zel::report

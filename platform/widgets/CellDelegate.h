@@ -11,6 +11,12 @@
 //   };
 //
 // The plain CellDelegate edits with a line edit, as QStyledItemDelegate does.
+//
+// Before a typed value is stored the grid asks the delegate whether it
+// takes it (Accepts); a value it refuses is never stored, and the grid says
+// so. A text editor takes at most the field's width as it is typed, unless
+// its delegate refuses over-long values itself (LimitsWidth false), so that
+// the planner is told instead of the value being cut.
 
 #include <QStyledItemDelegate>
 
@@ -23,6 +29,20 @@ class CellDelegate : public QStyledItemDelegate {
 
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                         const QModelIndex& index) const final;
+
+  // Whether the editor's text may be stored (Windows-1252 text as typed).
+  virtual bool Accepts(const QString& text) const {
+    (void)text;
+    return true;
+  }
+  virtual bool LimitsWidth() const { return true; }
+
+  // One cell looks current at a time: a grid without the focus (its
+  // editor, the record form or another grid has it) paints no cell as
+  // selected.
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override;
+  static QStyleOptionViewItem shownOption(const QStyleOptionViewItem& option);
 
  protected:
   virtual QWidget* makeEditor(QWidget* parent, const QStyleOptionViewItem& option,

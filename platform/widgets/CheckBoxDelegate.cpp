@@ -19,7 +19,7 @@ bool CheckBoxDelegate::isChecked(const QString& stored) const {
 
 void CheckBoxDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const {
-  QStyleOptionViewItem plain = option;
+  QStyleOptionViewItem plain = shownOption(option);
   initStyleOption(&plain, index);
   plain.text.clear();
   QApplication::style()->drawControl(QStyle::CE_ItemViewItem, &plain, painter);

@@ -14,6 +14,20 @@ DbEdit::DbEdit(DataSource& source, std::string field, QWidget* parent)
     if (cp1252::equalNoCase(cp1252::fromUnicode(f), field_) && !hasFocus()) Reload();
   });
   connect(this, &QLineEdit::editingFinished, this, &DbEdit::Store);
+  connect(this, &QLineEdit::textEdited, this, [this] {
+    QString typed = text();
+    bool changed = false;
+    for (QChar& c : typed)
+      if (c.unicode() < 0x20 || c.unicode() == 0x7F) {
+        c = QLatin1Char(' ');
+        changed = true;
+      }
+    if (!changed) return;
+    const int cursor = cursorPosition();
+    setText(typed);
+    setCursorPosition(cursor);
+    setModified(true);
+  });
   Reload();
 }
 
@@ -26,10 +40,23 @@ int DbEdit::fieldWidth() const {
 }
 
 void DbEdit::SetMask(const std::string& mask) {
-  setValidator(new MaskValidator(mask, fieldWidth(), this));
+  mask_ = mask;
+  width_ = -1;
+  applyWidth();
+}
+
+void DbEdit::applyWidth() {
+  const int width = fieldWidth();
+  if (width == width_) return;
+  width_ = width;
+  const QValidator* old = validator();
+  setValidator(new MaskValidator(mask_, width, this));
+  delete old;
+  setMaxLength(width > 0 ? width : 32767);
 }
 
 void DbEdit::Reload() {
+  applyWidth();
   dbf::Cursor* c = source_.cursor();
   setText(c && c->isOpen() ? cp1252::toUnicode(c->fieldAsString(field_)) : QString());
   setModified(false);
@@ -42,7 +69,12 @@ bool DbEdit::Store() {
   if (v && !v->storable(text())) return false;
   if (c->state() == dbf::CursorState::Browse && !c->edit()) return false;
   setModified(false);
-  return c->setFieldString(field_, cp1252::fromUnicode(text()));
+  const std::string typed = cp1252::fromUnicode(text());
+  const bool stored = c->setFieldString(field_, typed);
+  // A handler of the change may have put another value back (a refused
+  // rename): the box shows what the field holds.
+  if (c->isOpen() && c->fieldAsString(field_) != typed) Reload();
+  return stored;
 }
 
 }  // namespace zel

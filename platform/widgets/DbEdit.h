@@ -2,7 +2,10 @@
 // Record-form edit box bound to a field of the data source's current row.
 // It shows the field when the row moves and writes it (putting the row in
 // edit) when the planner leaves the box or presses Enter. An optional
-// picture mask and the field's width limit what can be typed.
+// picture mask and the field's width limit what can be typed (the width is
+// the open table's, taken again whenever the box shows the field, so a box
+// built before its table was opened still stops at it). Tabs and line
+// breaks pasted into the box become blanks.
 //
 //   zel::DbEdit abrev(fuente, "ABREV");
 //   abrev.setObjectName("wwDBEditAbrevProf");
@@ -29,9 +32,12 @@ class DbEdit : public QLineEdit {
 
  private:
   int fieldWidth() const;
+  void applyWidth();
 
   DataSource& source_;
   std::string field_;
+  std::string mask_;
+  int width_ = -1;  // the width the validator holds
 };
 
 }  // namespace zel

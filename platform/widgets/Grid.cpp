@@ -3,12 +3,14 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTimer>
 #include <algorithm>
 
 #include "platform/core/Cp1252.h"
+#include "platform/core/SafeFormat.h"
 #include "platform/core/Screen.h"
 #include "platform/widgets/CellDelegate.h"
 #include "platform/widgets/TextosRejilla.h"
@@ -308,7 +310,15 @@ void Grid::syncCurrent() {
 }
 
 void Grid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  escaped_ = false;
+  // Typed text reaches only the current cell: an editor left open on any
+  // other cell is stored (or refused) and closed before the new cell is
+  // current. Qt closes the previous cell's editor itself; that close must
+  // not be taken for Enter's move to the next cell.
+  if (editor_ && editorIndex_ != QPersistentModelIndex(previous)) commitEditor();
+  movingCurrent_ = true;
   QTableView::currentChanged(current, previous);
+  movingCurrent_ = false;
   if (syncing_ || !current.isValid()) {
     openEditor();
     return;
@@ -335,31 +345,189 @@ void Grid::currentChanged(const QModelIndex& current, const QModelIndex& previou
 void Grid::openEditor() {
   QTimer::singleShot(0, this, [this] {
     const QModelIndex at = currentIndex();
-    if (!at.isValid() || at.column() < fixedCols_ || state() == EditingState) return;
+    if (!at.isValid() || at.column() < fixedCols_ || state() == EditingState || escaped_) return;
     const QWidget* focus = QApplication::focusWidget();
     if (focus != this && !isAncestorOf(focus)) return;
-    if (model_->flags(at) & Qt::ItemIsEditable) edit(at);
+    if (!(model_->flags(at) & Qt::ItemIsEditable)) return;
+    edit(at);
+    // A cell nothing has been typed into yet is replaced by the first key.
+    if (QLineEdit* line = editor_ ? lineEditOf(editor_) : nullptr) line->selectAll();
   });
 }
 
 void Grid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
-  // Enter commits with SubmitModelCache: it moves to the next cell as Tab does.
-  if (hint == QAbstractItemDelegate::SubmitModelCache) hint = QAbstractItemDelegate::EditNextItem;
+  // Enter commits with SubmitModelCache: it moves to the next cell as Tab
+  // does. The same hint from a move of the current cell only closes.
+  if (hint == QAbstractItemDelegate::SubmitModelCache && !movingCurrent_)
+    hint = QAbstractItemDelegate::EditNextItem;
+  // Escape: the stored value stays, and the cell waits without an editor.
+  if (hint == QAbstractItemDelegate::RevertModelCache) escaped_ = true;
   if (editor == editor_) editor_ = nullptr;
   QTableView::closeEditor(editor, hint);
+}
+
+void Grid::commitData(QWidget* editor) {
+  // The message of a refusal takes the focus from the editor, and the
+  // delegate commits again on that focus loss: that nested commit stores
+  // nothing.
+  if (checking_) return;
+  if (editor == editor_) {
+    checking_ = true;
+    const bool accepted = acceptEditorText(editor);
+    checking_ = false;
+    if (!accepted) return;
+  }
+  QTableView::commitData(editor);
+}
+
+QLineEdit* Grid::lineEditOf(QWidget* editor) {
+  if (editor == nullptr) return nullptr;
+  if (auto* line = qobject_cast<QLineEdit*>(editor)) return line;
+  return editor->findChild<QLineEdit*>();
+}
+
+namespace {
+
+// Tabs, line breaks and other control characters pasted into a one-line
+// cell become blanks.
+bool blankControls(QString& text) {
+  bool changed = false;
+  for (QChar& c : text)
+    if (c.unicode() < 0x20 || c.unicode() == 0x7F) {
+      c = QLatin1Char(' ');
+      changed = true;
+    }
+  return changed;
+}
+
+std::string titleText(const std::string& title) {
+  std::string text = title;
+  std::replace(text.begin(), text.end(), '~', ' ');
+  return text;
+}
+
+std::string quoted(char c) { return std::string("\xAB") + c + "\xBB"; }
+
+}  // namespace
+
+std::string Grid::refusal(const std::string& field, std::string& text) const {
+  const int column = model_->columnOfField(field);
+  const std::string title =
+      column >= 0 ? titleText(Columns()[static_cast<std::size_t>(column)].title) : field;
+  if (onCheckText) {
+    const std::string why = onCheckText(field, text);
+    if (!why.empty()) return why;
+  }
+  static const TextosRejilla defaults;
+  if (onKeyPress)
+    for (char& c : text) {
+      char key = c;
+      if (!onKeyPress(field, key))
+        return safeFormat(textosRejilla().CaracterNoValido, defaults.CaracterNoValido, title,
+                          quoted(c));
+      c = key;
+    }
+  const dbf::Cursor* c = source_.cursor();
+  const int at = c ? c->fieldIndex(field) : -1;
+  if (at >= 0) {
+    const dbf::FieldDef& def = c->fieldDefs()[static_cast<std::size_t>(at)];
+    if (def.type == 'C' && static_cast<int>(text.size()) > def.width)
+      return safeFormat(textosRejilla().ValorLargo, defaults.ValorLargo, title,
+                        static_cast<int>(text.size()), def.width);
+  }
+  return {};
+}
+
+// What the planner typed is stored as it stands, or not at all: a value
+// refused is said, and the editor goes back to the stored value.
+bool Grid::acceptEditorText(QWidget* editor) {
+  QLineEdit* line = lineEditOf(editor);
+  if (line == nullptr || !line->isModified() || !editorIndex_.isValid()) return true;
+  const std::string field = Columns()[static_cast<std::size_t>(editorIndex_.column())].field;
+  QString typed = line->text();
+  blankControls(typed);
+  std::string text = cp1252::fromUnicode(typed);
+  std::string why;
+  if (cp1252::toUnicode(text) != typed) {
+    why = safeFormat(textosRejilla().ValorNoValido, TextosRejilla{}.ValorNoValido,
+                     titleText(Columns()[static_cast<std::size_t>(editorIndex_.column())].title),
+                     "\xAB?\xBB");
+  } else {
+    why = refusal(field, text);
+  }
+  auto* delegate = qobject_cast<CellDelegate*>(itemDelegateForIndex(editorIndex_));
+  if (why.empty() && delegate && !delegate->Accepts(cp1252::toUnicode(text)))
+    why = safeFormat(textosRejilla().ValorNoValido, TextosRejilla{}.ValorNoValido,
+                     titleText(Columns()[static_cast<std::size_t>(editorIndex_.column())].title),
+                     "\xAB" + text + "\xBB");
+  if (why.empty()) {
+    const QString rewritten = cp1252::toUnicode(text);
+    if (rewritten != line->text()) line->setText(rewritten);
+    return true;
+  }
+  const QPointer<QLineEdit> kept(line);
+  zel::screen().message(why, "Atenci\xF3n", Buttons::Ok, Icon::Warning);
+  if (kept) {
+    kept->setText(model_->data(editorIndex_, Qt::EditRole).toString());
+    kept->setModified(false);
+    kept->selectAll();
+  }
+  return false;
 }
 
 void Grid::commitEditor() {
   if (!editor_) return;
   QWidget* editor = editor_;
-  editor_ = nullptr;
   commitData(editor);
+  editor_ = nullptr;
   QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
-void Grid::adoptEditor(QWidget* editor) {
+void Grid::adoptEditor(QWidget* editor, const QModelIndex& index) {
   editor_ = editor;
+  editorIndex_ = index;
   editor->installEventFilter(this);
+  QLineEdit* line = lineEditOf(editor);
+  if (line == nullptr) return;
+  // The keys of a box's line edit (a lookup editor) pass the grid's filter too.
+  if (line != editor) line->installEventFilter(this);
+  auto* delegate = qobject_cast<CellDelegate*>(itemDelegateForIndex(index));
+  const dbf::Cursor* c = source_.cursor();
+  const int at = c && index.isValid()
+                     ? c->fieldIndex(Columns()[static_cast<std::size_t>(index.column())].field)
+                     : -1;
+  if (at >= 0 && (!delegate || delegate->LimitsWidth())) {
+    const dbf::FieldDef& def = c->fieldDefs()[static_cast<std::size_t>(at)];
+    if (def.type == 'C' && def.width > 0) line->setMaxLength(def.width);
+  }
+  connect(line, &QLineEdit::textEdited, line, [line] {
+    QString text = line->text();
+    if (!blankControls(text)) return;
+    const int cursor = line->cursorPosition();
+    line->setText(text);
+    line->setCursorPosition(cursor);
+    line->setModified(true);
+  });
+}
+
+// A refresh of the rows rewrites the open editor: what the planner has typed
+// stays, and a cell nothing was typed into stays wholly selected.
+void Grid::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                       const QList<int>& roles) {
+  const QPointer<QLineEdit> line = editor_ ? lineEditOf(editor_) : nullptr;
+  const bool typed = line && line->isModified();
+  const QString text = line ? line->text() : QString();
+  const int cursor = line ? line->cursorPosition() : 0;
+  QTableView::dataChanged(topLeft, bottomRight, roles);
+  if (!line) return;
+  if (!typed) {
+    if (line->hasFocus()) line->selectAll();
+    return;
+  }
+  if (line->text() == text) return;
+  line->setText(text);
+  line->setCursorPosition(cursor);
+  line->setModified(true);
 }
 
 // ---- rows ---------------------------------------------------------------------
@@ -409,24 +577,20 @@ bool Grid::handleGridKey(QKeyEvent* event) {
   return false;
 }
 
-// A typed character goes through the code page and the key callback.
-// Enter, Tab and Escape stay the grid's own keys; other control characters
-// reach the callback (which may drop them) but are never replaced.
+// A typed character goes through the key callback, which may replace it.
+// A character the column does not take (or the code page cannot hold) is
+// not dropped: it shows where it was typed, and the value is refused when
+// it is stored (acceptEditorText), so nothing typed is lost unseen. Enter,
+// Tab, Escape and other control keys stay the grid's and the editor's own.
 bool Grid::filterTypedKey(QObject* target, QKeyEvent* event) {
   const QString text = event->text();
-  if (text.size() != 1 || event->key() == Qt::Key_Backspace) return false;
+  if (text.size() != 1 || event->key() == Qt::Key_Backspace || !onKeyPress) return false;
   const char16_t u = text[0].unicode();
-  if (u < 0x20 || u == 0x7F) {
-    if (u == '\r' || u == '\n' || u == '\t' || u == 0x1B || !onKeyPress) return false;
-    char key = static_cast<char>(u);
-    return !onKeyPress(CurrentField(), key);
-  }
+  if (u < 0x20 || u == 0x7F) return false;
   const std::string bytes = cp1252::fromUnicode(text);
-  if (bytes.size() != 1 || cp1252::toUnicode(bytes) != text) return true;  // not in the code page
-  if (!onKeyPress) return false;
+  if (bytes.size() != 1 || cp1252::toUnicode(bytes) != text) return false;
   char key = bytes[0];
-  if (!onKeyPress(CurrentField(), key)) return true;
-  if (key == bytes[0]) return false;
+  if (!onKeyPress(CurrentField(), key) || key == bytes[0]) return false;
   QKeyEvent replaced(QEvent::KeyPress, 0, event->modifiers(),
                      cp1252::toUnicode(std::string(1, key)));
   QApplication::sendEvent(target, &replaced);
@@ -437,12 +601,14 @@ bool Grid::eventFilter(QObject* watched, QEvent* event) {
   if (frozen_ && watched == frozen_->viewport() &&
       (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick))
     return frozenMouse(static_cast<QMouseEvent*>(event));
-  if (watched == editor_ && event->type() == QEvent::KeyPress) {
+  const bool inEditor =
+      editor_ && (watched == editor_ || watched == static_cast<QObject*>(lineEditOf(editor_)));
+  if (inEditor && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (handleGridKey(key)) return true;
     return filterTypedKey(watched, key);
   }
-  if (watched == editor_ && event->type() == QEvent::KeyRelease && onKeyUp) {
+  if (inEditor && event->type() == QEvent::KeyRelease && onKeyUp) {
     auto* key = static_cast<QKeyEvent*>(event);
     onKeyUp(key->key(), key->modifiers());
   }
@@ -451,6 +617,7 @@ bool Grid::eventFilter(QObject* watched, QEvent* event) {
 
 void Grid::keyPressEvent(QKeyEvent* event) {
   if (handleGridKey(event)) return;
+  if (!event->text().isEmpty() && event->text()[0].unicode() >= 0x20) escaped_ = false;
   if (filterTypedKey(this, event)) return;
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
     // Enter typed into an open editor reaches the grid too, after the
@@ -478,6 +645,7 @@ void Grid::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void Grid::mousePressEvent(QMouseEvent* event) {
+  escaped_ = false;
   QTableView::mousePressEvent(event);
   const QModelIndex at = indexAt(event->position().toPoint());
   if (onMouseDown)

@@ -25,12 +25,24 @@
 // onCalcCellColors says otherwise. Painting and scrolling never move the
 // data cursor; choosing a row does.
 //
+// Editing: an editor opens with its whole text selected, so that typing
+// into a cell replaces its value; Escape leaves the editor and restores the
+// stored value (the cell waits without an editor until the planner types or
+// moves); moving to another cell, by keyboard or mouse, first stores or
+// refuses what the open editor holds, so typed text only ever reaches the
+// current cell. A text editor takes at most its field's width. Tabs and line
+// breaks pasted into a cell become blanks. Before a typed value is stored it
+// passes onCheckText, the key callback for each character, the field's width
+// and the editor's own rule; a value refused there is not stored and the
+// planner is told why.
+//
 // Fixed leading columns (SetFixedCols) stay in place when the grid scrolls
 // sideways: a second view over the same rows shows them on top of the left
 // edge. The current cell never rests on them: the grid starts on its first
 // editable column, and Tab and Enter pass over them.
 
 #include <QColor>
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QTableView>
 #include <functional>
@@ -41,6 +53,8 @@
 #include "platform/widgets/DataSource.h"
 #include "platform/widgets/DataTableModel.h"
 #include "platform/widgets/GridColumn.h"
+
+class QLineEdit;
 
 namespace zel {
 
@@ -87,16 +101,24 @@ class Grid : public QTableView {
   std::function<void(const std::string& field, dbf::Bookmark row, bool selected, bool focused,
                      QColor& background, QColor& text)>
       onCalcCellColors;
-  // A character typed into the grid or its editor (Windows-1252 byte):
-  // false drops it, a changed byte replaces it. Backspace always passes.
+  // A character typed into the grid or its editor (Windows-1252 byte): a
+  // changed byte replaces it; false marks a character the column does not
+  // take. Such a character still shows in the cell, and the value holding it
+  // is refused when it is stored. Backspace always passes.
   std::function<bool(const std::string& field, char& key)> onKeyPress;
+  // A typed value about to be stored (Windows-1252): may rewrite it into the
+  // column's own form; a non-empty result refuses it with that message.
+  std::function<std::string(const std::string& field, std::string& text)> onCheckText;
   std::function<void(int key, Qt::KeyboardModifiers modifiers)> onKeyUp;
   // After a click has moved the current cell; kNoBookmark off the rows.
   std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, dbf::Bookmark row)>
       onMouseDown;
 
   // Called by CellDelegate for each editor it creates.
-  void adoptEditor(QWidget* editor);
+  void adoptEditor(QWidget* editor, const QModelIndex& index);
+  // The line edit of a cell editor (the editor itself, a combo's or a lookup
+  // box's), or null.
+  static QLineEdit* lineEditOf(QWidget* editor);
 
  protected:
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
@@ -109,6 +131,8 @@ class Grid : public QTableView {
   QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
   void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
   void updateGeometries() override;
+  void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                   const QList<int>& roles = QList<int>()) override;
 
  private:
   // Where the current cell goes when the grid starts or a fixed column was
@@ -126,17 +150,27 @@ class Grid : public QTableView {
   bool handleGridKey(QKeyEvent* event);
   bool filterTypedKey(QObject* target, QKeyEvent* event);
   void commitEditor();
+  void commitData(QWidget* editor) override;
+  // Checks and rewrites the editor's text before it is stored; false after
+  // telling the planner why it is refused (the editor shows the stored value).
+  bool acceptEditorText(QWidget* editor);
+  std::string refusal(const std::string& field, std::string& text) const;
+  void escapeEditor();
 
   DataSource& source_;
   DataTableModel* model_;
   QPointer<QWidget> editor_;
-  QTableView* frozen_ = nullptr;  // the fixed columns, over the left edge
+  QPersistentModelIndex editorIndex_;  // the cell editor_ edits
+  QTableView* frozen_ = nullptr;       // the fixed columns, over the left edge
   std::vector<dbf::Bookmark> selected_;
   int fixedCols_ = 0;
   int keptColumn_ = -1;  // the current column across a reset of the rows
   bool allowInsert_ = true;
   bool allowDelete_ = true;
   bool syncing_ = false;
+  bool movingCurrent_ = false;  // Qt closes the old editor as the current cell moves
+  bool escaped_ = false;        // Escape left the editor: none opens until a key or a move
+  bool checking_ = false;       // a typed value is being checked (its message may be showing)
 };
 
 }  // namespace zel

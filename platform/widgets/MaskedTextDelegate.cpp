@@ -7,16 +7,19 @@
 namespace zel {
 
 MaskedTextDelegate::MaskedTextDelegate(std::string mask, int width, QObject* parent)
-    : CellDelegate(parent), mask_(std::move(mask)), width_(width) {}
+    : CellDelegate(parent), validator_(new MaskValidator(mask, width, this)) {}
 
+// The editor takes every key: a value the mask refuses, or one longer than
+// the field, is refused as a whole when it is stored (Accepts), so that no
+// typed character is lost without the planner being told.
 QWidget* MaskedTextDelegate::makeEditor(QWidget* parent, const QStyleOptionViewItem&,
                                         const QModelIndex&) const {
   auto* edit = new QLineEdit(parent);
   edit->setFrame(false);
-  edit->setValidator(new MaskValidator(mask_, width_, edit));
-  if (width_ > 0) edit->setMaxLength(width_);
   return edit;
 }
+
+bool MaskedTextDelegate::Accepts(const QString& text) const { return validator_->storable(text); }
 
 void MaskedTextDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
   if (auto* edit = qobject_cast<QLineEdit*>(editor))
@@ -26,9 +29,7 @@ void MaskedTextDelegate::setEditorData(QWidget* editor, const QModelIndex& index
 void MaskedTextDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
                                       const QModelIndex& index) const {
   auto* edit = qobject_cast<QLineEdit*>(editor);
-  if (!edit) return;
-  const auto* validator = qobject_cast<const MaskValidator*>(edit->validator());
-  if (validator && !validator->storable(edit->text())) return;  // an incomplete value
+  if (!edit || !Accepts(edit->text())) return;  // an incomplete value
   model->setData(index, edit->text(), Qt::EditRole);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Cell editor: a line edit with a picture mask and the field's width.
-// Nothing the mask refuses is stored, and never more than `width` bytes.
+// Nothing the mask refuses is stored, and never more than `width` bytes:
+// such a value is refused whole when the cell is left (the grid says so),
+// never cut or stripped of the keys the mask does not take.
 //
 //   grid.SetColumnDelegate("NHORAS", new zel::MaskedTextDelegate("*3[#,\xBD]", 3, &grid));
 
@@ -10,11 +12,15 @@
 
 namespace zel {
 
+class MaskValidator;
+
 class MaskedTextDelegate : public CellDelegate {
   Q_OBJECT
  public:
   MaskedTextDelegate(std::string mask, int width, QObject* parent = nullptr);
 
+  bool Accepts(const QString& text) const override;
+  bool LimitsWidth() const override { return false; }
   void setEditorData(QWidget* editor, const QModelIndex& index) const override;
   void setModelData(QWidget* editor, QAbstractItemModel* model,
                     const QModelIndex& index) const override;
@@ -24,8 +30,7 @@ class MaskedTextDelegate : public CellDelegate {
                       const QModelIndex& index) const override;
 
  private:
-  std::string mask_;
-  int width_;
+  MaskValidator* validator_;  // owned as a child
 };
 
 }  // namespace zel

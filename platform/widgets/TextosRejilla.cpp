@@ -34,6 +34,9 @@ const std::vector<TextosRejilla::Clave>& TextosRejilla::Claves() {
     add("SwwNoCriterio", &TextosRejilla::NoCriterio);
     add("SwwNoCoinciden", &TextosRejilla::NoCoinciden);
     add("SwwNoMasCoinciden", &TextosRejilla::NoMasCoinciden);
+    add("SwwCaracterNoValido", &TextosRejilla::CaracterNoValido);
+    add("SwwValorLargo", &TextosRejilla::ValorLargo);
+    add("SwwValorNoValido", &TextosRejilla::ValorNoValido);
     return c;
   }();
   return claves;

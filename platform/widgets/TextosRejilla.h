@@ -47,13 +47,20 @@ struct TextosRejilla {
   std::string NoCriterio = "No ha seleccionado ning\xFAn criterio de b\xFAsqueda";
   std::string NoCoinciden = "No se han encontrado coincidencias";
   std::string NoMasCoinciden = "No se han encontrado m\xE1s coincidencias";
+  // A typed value the grid does not store; %s is the column's title.
+  std::string CaracterNoValido =
+      "%s: la columna no admite el car\xE1"
+      "cter %s. Se mantiene el valor anterior.";
+  std::string ValorLargo =
+      "%s: el valor tiene %d caracteres y la columna admite %d. Se mantiene el valor anterior.";
+  std::string ValorNoValido = "%s: el valor %s no es v\xE1lido. Se mantiene el valor anterior.";
 
   struct Clave {
     const char* clave;    // language-file key, "SwwBuscarPor"
     const char* defecto;  // Spanish default
     std::string TextosRejilla::*miembro;
   };
-  // The 25 texts with their keys, in the order of the translation pass.
+  // The 28 texts with their keys, in the order of the translation pass.
   static const std::vector<Clave>& Claves();
   void Restablecer() { *this = TextosRejilla(); }
 };

@@ -16,6 +16,7 @@
 
 #include "platform/core/Cp1252.h"
 #include "platform/core/IniFile.h"
+#include "platform/core/Seam.h"
 
 namespace zel {
 
@@ -27,10 +28,7 @@ constexpr int kMaxSeccion = 50;
 
 std::string RutaNinguna() { return {}; }
 
-RutaArchivoIdioma& RutaInstalada() {
-  static RutaArchivoIdioma ruta = nullptr;
-  return ruta;
-}
+Seam<std::string()> rutaInstalada{RutaNinguna};
 
 // The texts of one section, by key without regard to case.
 class TextosSeccion {
@@ -145,15 +143,8 @@ void TraducirFormulario(QWidget* formulario, const std::string& rutaIdioma) {
     TraducirComponente(*it, textos);
 }
 
-RutaArchivoIdioma FijarRutaArchivoIdioma(RutaArchivoIdioma ruta) {
-  RutaArchivoIdioma anterior = RutaInstalada();
-  RutaInstalada() = ruta;
-  return anterior;
-}
+RutaArchivoIdioma FijarRutaArchivoIdioma(RutaArchivoIdioma ruta) { return rutaInstalada.set(ruta); }
 
-void TraducirForm(QWidget* formulario) {
-  const RutaArchivoIdioma ruta = RutaInstalada();
-  TraducirFormulario(formulario, ruta != nullptr ? ruta() : RutaNinguna());
-}
+void TraducirForm(QWidget* formulario) { TraducirFormulario(formulario, rutaInstalada.get()()); }
 
 }  // namespace zel

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QToolButton>
+#include <algorithm>
 
 #include "platform/core/Cp1252.h"
 #include "platform/widgets/LookupDialog.h"
@@ -45,6 +46,21 @@ CajaLista::~CajaLista() {
 }
 
 std::string CajaLista::Texto() const { return cp1252::fromUnicode(edit_->text()); }
+
+std::string CajaLista::TextoDeLista() const {
+  std::string texto = Texto();
+  const auto blanco = [](char c) { return c == ' ' || c == '\t'; };
+  while (!texto.empty() && blanco(texto.back())) texto.pop_back();
+  texto.erase(0, std::min(texto.find_first_not_of(" \t"), texto.size()));
+  dbf::Cursor* c = lista_.cursor();
+  if (texto.empty() || c == nullptr || !c->isOpen()) return texto;
+  for (int r = 0; r < c->rowCountInOrder(); ++r) {
+    std::string valor = c->fieldAsStringOf(c->bookmarkAt(r), campo_);
+    while (!valor.empty() && valor.back() == ' ') valor.pop_back();
+    if (cp1252::equalNoCase(valor, texto)) return valor;
+  }
+  return texto;
+}
 
 void CajaLista::FijarTexto(const std::string& texto) {
   edit_->setText(cp1252::toUnicode(texto));

@@ -30,6 +30,9 @@ class CajaLista : public QWidget {
 
   // The text (Windows-1252) and its setting without a change notice.
   std::string Texto() const;
+  // The text as the list would have given it: trimmed, and when it names a
+  // row of the list whatever its letter case, that row's own value.
+  std::string TextoDeLista() const;
   void FijarTexto(const std::string& texto);
   // The title of the pick list.
   void FijarTitulo(const std::string& titulo) { titulo_ = titulo; }

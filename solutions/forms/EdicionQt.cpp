@@ -3,23 +3,28 @@
 #include <QApplication>
 #include <QPointer>
 #include <QTabWidget>
+#include <algorithm>
+#include <iterator>
 
 #include "generation/EdicionOperaciones.h"
 #include "model/Seams.h"
 #include "model/TablaComandos.h"
 #include "model/TextosLibres.h"
+#include "platform/core/Screen.h"
 #include "platform/widgets/TraducirForm.h"
 #include "printing/FormConfCelda.h"
 #include "solutions/CeldasMarcadas.h"
 #include "solutions/EditorSesion.h"
 #include "solutions/Intercambiar.h"
 #include "solutions/Permutar.h"
+#include "solutions/forms/EdicionListas.h"
 #include "solutions/forms/FormEditarSesion.h"
 #include "solutions/forms/FormInfoSesion.h"
 #include "solutions/forms/FormIntercambiar.h"
 #include "solutions/forms/FormPermutar.h"
 #include "solutions/forms/FormSelecAula.h"
 #include "solutions/forms/MarcoSoluc.h"
+#include "solutions/forms/Portapapeles.h"
 #include "solutions/forms/RejillaHorario.h"
 
 namespace zel {
@@ -246,6 +251,7 @@ std::string NombreDeItem(const std::string& accion) {
 }  // namespace
 
 void EdicionQt::Comando(TMarcoSoluc& marco, const std::string& nombre) {
+  if (ComandoListas(marco, nombre) || ComandoPortapapeles(marco, nombre)) return;
   const std::string accion = NombreDeItem(nombre);
   using Orden = void (*)(const CeldaVista&);
   static const std::pair<const char*, Orden> ordenes[] = {{"MCopiar", CopiarCelda},
@@ -271,18 +277,23 @@ void EdicionQt::Comando(TMarcoSoluc& marco, const std::string& nombre) {
     Intercambiar(marco);
     return;
   }
+  const auto* orden = std::find_if(std::begin(ordenes), std::end(ordenes),
+                                   [&accion](const auto& o) { return accion == o.first; });
+  if (accion != "MPoner" && orden == std::end(ordenes)) {
+    // A command of the view whose work is not built yet (the placing and
+    // moving by the engine, the list's copy and edit, the clipboard) says
+    // so instead of doing nothing.
+    screen().setStatusText(0, TextoNoDisponible());
+    return;
+  }
   CeldaVista celda;
   if (!CeldaDeVista(marco, celda)) return;
   if (accion == "MPoner") {
     if (PegarCelda(celda) != PONER_RECHAZADO) RecargarPanel();
     return;
   }
-  for (const auto& [nombre, orden] : ordenes) {
-    if (accion != nombre) continue;
-    orden(celda);
-    RecargarPanel();
-    return;
-  }
+  orden->second(celda);
+  RecargarPanel();
 }
 
 void EdicionQt::PonerEstadoHorario(const std::string& texto) {

@@ -1,5 +1,7 @@
 #include "solutions/forms/EdicionSoluc.h"
 
+#include "platform/core/Seam.h"
+
 namespace zel {
 
 namespace {
@@ -9,16 +11,15 @@ EdicionSoluc& Sustituto() {
   return sustituto;
 }
 
-EdicionSoluc* instalada = nullptr;
+Seam<EdicionSoluc>& Costura() {
+  static Seam<EdicionSoluc> costura{Sustituto()};
+  return costura;
+}
 
 }  // namespace
 
-EdicionSoluc& edicionSoluc() { return instalada != nullptr ? *instalada : Sustituto(); }
+EdicionSoluc& edicionSoluc() { return Costura().get(); }
 
-EdicionSoluc* FijarEdicionSoluc(EdicionSoluc* edicion) {
-  EdicionSoluc* anterior = instalada;
-  instalada = edicion;
-  return anterior;
-}
+EdicionSoluc* FijarEdicionSoluc(EdicionSoluc* edicion) { return Costura().set(edicion); }
 
 }  // namespace zel

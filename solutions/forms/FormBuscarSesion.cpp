@@ -35,7 +35,6 @@ CajaLista* Caja(DataSource& lista, std::vector<GridColumn> columnas, const char*
   auto* caja = new CajaLista(lista, std::move(columnas), "ABREV", padre);
   caja->setObjectName(nombre);
   caja->FijarTitulo(titulo);
-  caja->SoloLista(true);
   return caja;
 }
 
@@ -83,7 +82,7 @@ TFormBuscarSesion::TFormBuscarSesion(TDataMod& datos, QWidget* parent)
     campos->addWidget(Etiqueta(etiquetas[k].first, etiquetas[k].second, this), k, 0);
     campos->addWidget(cajas[k], k, 1);
   }
-  BOK = new QPushButton(QStringLiteral("OK"), this);
+  BOK = new QPushButton(QStringLiteral("&Aceptar"), this);
   BOK->setObjectName("BOK");
   BOK->setDefault(true);
   BCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
@@ -105,10 +104,11 @@ TFormBuscarSesion::~TFormBuscarSesion() = default;
 
 CamposBusqueda TFormBuscarSesion::Campos() const {
   CamposBusqueda c;
-  c.asig = wwDBLookupComboDlgNomAsg->Texto();
-  c.prof = wwDBLookupComboDlgProfes->Texto();
-  c.grupo = wwDBLookupComboDlgGrupos->Texto();
-  c.aula = wwDBLookupComboDlgAulas->Texto();
+  // A typed abbreviation counts as the list's choice of the same row.
+  c.asig = wwDBLookupComboDlgNomAsg->TextoDeLista();
+  c.prof = wwDBLookupComboDlgProfes->TextoDeLista();
+  c.grupo = wwDBLookupComboDlgGrupos->TextoDeLista();
+  c.aula = wwDBLookupComboDlgAulas->TextoDeLista();
   c.sesion = cp1252::fromUnicode(EdSesion->text());
   return c;
 }

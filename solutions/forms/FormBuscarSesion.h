@@ -5,9 +5,9 @@
 // the edit texts and run the search themselves (solutions/BusquedaSesion.h).
 //
 // The four lookups are over the list tables of the data module; their text
-// is set from the pick list only. The type box is offered as the form has
-// always had it, but the search takes the type of the session the caller
-// shows.
+// is chosen from the pick list or typed, and a typed abbreviation is taken
+// as the list's row of that abbreviation, whatever its letter case. The type box is offered as the
+// form has always had it, but the search takes the type of the session the caller shows.
 
 #include <QDialog>
 #include <memory>
@@ -31,7 +31,8 @@ class TFormBuscarSesion : public QDialog {
   explicit TFormBuscarSesion(TDataMod& datos, QWidget* parent = nullptr);
   ~TFormBuscarSesion() override;
 
-  // The texts of the six boxes (Windows-1252, as typed).
+  // The texts of the six boxes (Windows-1252): the lookups' as their lists
+  // give them, the session length as typed.
   CamposBusqueda Campos() const;
 
   CajaLista* wwDBLookupComboDlgNomAsg = nullptr;

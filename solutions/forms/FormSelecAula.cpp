@@ -47,7 +47,7 @@ TFormSelecAula::TFormSelecAula(const PeticionAula& peticion, QWidget* parent)
   CBCualquiera->setObjectName("CBCualquiera");
   CBCualquiera->setChecked(peticion.cualquiera);
   LCualquiera = Etiqueta("LCualquiera", "Cualquiera de las disponibles.", this);
-  BOK = Boton("BOK", "OK", this);
+  BOK = Boton("BOK", "&Aceptar", this);
   BOK->setDefault(true);
   BCancelar = Boton("BCancelar", "Cancelar", this);
   connect(BOK, &QPushButton::clicked, this, &QDialog::accept);

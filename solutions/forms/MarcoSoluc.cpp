@@ -11,6 +11,8 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <iterator>
 
 #include "model/Modelo.h"
 #include "platform/core/Cp1252.h"
@@ -24,6 +26,7 @@
 #include "solutions/forms/PintorCelda.h"
 #include "solutions/forms/RejillaHorario.h"
 #include "storage/ModuloDatos.h"
+#include "storage/Reinicio.h"
 
 namespace zel {
 
@@ -33,6 +36,16 @@ std::string OrdenInformes;
 int RellenandoInforme = 0;
 
 namespace {
+
+// The program's one reset starts with no solution view and no report being
+// filled; the views themselves belong to the main window, which frees them.
+void OlvidarVistasSoluc() {
+  std::fill(std::begin(ListaMarcoSoluc), std::end(ListaMarcoSoluc), nullptr);
+  MarcoSoluc = nullptr;
+  OrdenInformes.clear();
+  RellenandoInforme = 0;
+}
+[[maybe_unused]] const bool kReinicioRegistrado = RegistrarReinicio(&OlvidarVistasSoluc);
 
 // The fixed cells of the timetable grids (Windows colour 13561855).
 const QColor kColorFijo(255, 239, 206);
@@ -215,12 +228,16 @@ void TMarcoSoluc::CrearComponentes() {
   CrearPaginasInformes();
   CrearPaginaComentarios();
   connect(pageControl_, &QTabWidget::currentChanged, this, [this] {
-    if (!creando_) PageControlChange();
+    if (creando_) return;
+    TabComentExit();
+    PageControlChange();
+    MostrarPaginaInforme();
   });
   connect(pageControlOtros_, &QTabWidget::currentChanged, this, [this] {
     if (creando_) return;
     PageControlOtrosChange();
     PageControlOtrosEnter();
+    if (PaginaActual() == QLatin1String("TabOtros")) MostrarPaginaInforme();
   });
 }
 
@@ -269,22 +286,23 @@ void TMarcoSoluc::CrearPaginaComentarios() {
   auto* pagina = new QWidget(pageControl_);
   pagina->setObjectName("TabComent");
   auto* capa = new QVBoxLayout(pagina);
-  capa->addWidget(Etiqueta(pagina, "LComentSoluc", "Comentarios de la solución"));
+  capa->addWidget(Etiqueta(pagina, "LComentSoluc", "Comentarios privados a toda la solución"));
   auto* memo = new QPlainTextEdit(pagina);
   memo->setObjectName("MemoComent");
   capa->addWidget(memo, 2);
-  capa->addWidget(Etiqueta(pagina, "LComentHor", "Comentarios del horario"));
+  capa->addWidget(Etiqueta(pagina, "LComentHor",
+                           "Comentarios individuales a un horario (pueden aparecer al imprimir)"));
   auto* individual = new QPlainTextEdit(pagina);
   individual->setObjectName("MemoComentIndiv");
   capa->addWidget(individual, 1);
   auto* fila = new QHBoxLayout;
-  fila->addWidget(Etiqueta(pagina, "LAplicar", "Aplicar a"));
+  fila->addWidget(Etiqueta(pagina, "LAplicar", "Aplicar a:"));
   auto* aplicar = new QLineEdit(pagina);
   aplicar->setObjectName("EdAplicar");
   fila->addWidget(aplicar, 1);
   capa->addLayout(fila);
-  // The memos hold what the document keeps: 1190 and 300 characters.
-  for (auto [editor, maximo] : {std::pair{memo, 1190}, std::pair{individual, 300}}) {
+  // The memos hold what the document keeps: 1190 and 299 characters.
+  for (auto [editor, maximo] : {std::pair{memo, 1190}, std::pair{individual, 299}}) {
     connect(editor, &QPlainTextEdit::textChanged, editor, [editor = editor, maximo = maximo] {
       const QString texto = editor->toPlainText();
       if (texto.size() <= maximo) return;

@@ -112,6 +112,29 @@ class TMarcoSoluc : public QWidget {
   QColor ColorTitulo(const std::string& campo) const;
   void MostrarSesionInforme();
   void TraducirMarcoSoluc();
+  // ---- the lists, teacher reports and comments, refilled when shown
+  void TabSinColocarShow();
+  void TabColocadasShow();
+  void TabFijasShow();
+  void TabMarcadasShow();
+  void TabLibresShow();
+  void TabNoProhibShow();
+  void TabNoPreferShow();
+  void TabNoAlterShow();
+  void TabInfHorProfShow();
+  void TabProfDispShow();
+  void TabComentShow();
+  void TabComentExit();
+  // Appends session s as row `contador` + 1 to the list of InformeActual.
+  void AnadirSesionInforme(int s, int contador);
+  // Runs the show handler of the page (or sub-page of "Otros informes") on
+  // show; nothing on a timetable page.
+  void MostrarPaginaInforme();
+  // The session of the current row of the list on show; -1 when no list
+  // shows or it has no rows.
+  int SesionFilaActual() const;
+  // Repaints the grid of the list named by InformeActual.
+  void RepintarInforme();
 
   // ---- the grid
   // The cell of the week under a point of `rejilla`'s viewport; sets the
@@ -123,6 +146,10 @@ class TMarcoSoluc : public QWidget {
   // Repaints the view's grid and returns the status text of its timetable;
   // nothing (empty) on a page that is not a timetable page.
   bool ActualizarVista(std::string& texto);
+  // A sort of the data view: the navigation table of kind `clase` ('P',
+  // 'G', 'A') takes the index `indice`, staying on its row, and a page of all
+  // timetables of that kind lists its entities again in the new order.
+  void OrdenarEntidades(char clase, const std::string& indice);
 
   // ---- components the handlers and the tests reach
   QTabWidget* PageControl() const { return pageControl_; }
@@ -198,6 +225,9 @@ class TMarcoSoluc : public QWidget {
   std::vector<Informe> informes_;
   const Informe* InformeDe(const std::string& clave) const;
   std::unique_ptr<dbf::Cursor> sinTabla_;  // stands for a table the data module lacks
+  void RellenarInforme(const std::string& clave, bool panelesFuera);
+  void OcultarPanelesFlotantes();
+  bool comentCargado_ = false;  // the comments page was loaded and not stored yet
 };
 
 // The open views by slot (null where the slot is free), and the active view.

@@ -289,7 +289,9 @@ void TMarcoSoluc::PopupMenuSolPopup() {
   const bool editable = HaySolucion != 0 && HayErrores == 0;
   for (QAction* accion : popupSol_->actions()) {
     const QString n = accion->objectName();
-    if (n != QLatin1String("MCopiar") && n != QLatin1String("MAsistenteMoverGenerar2"))
+    if (n == QLatin1String("MCopiar"))
+      accion->setEnabled(true);  // copying needs no editable solution
+    else if (n != QLatin1String("MAsistenteMoverGenerar2"))
       accion->setEnabled(editable);
   }
 }

@@ -112,10 +112,13 @@ bool TMarcoSoluc::EnPaginaHorario() const { return PaginaDe(PaginaActual()) != n
 void TMarcoSoluc::MostrarPagina(const char* nombre) {
   QWidget* pagina = pageControl_->findChild<QWidget*>(QString::fromLatin1(nombre));
   if (pagina == nullptr) return;
-  if (pageControl_->currentWidget() == pagina)
+  if (pageControl_->currentWidget() == pagina) {
+    TabComentExit();
     PageControlChange();
-  else
+    MostrarPaginaInforme();
+  } else {
     pageControl_->setCurrentWidget(pagina);  // PageControlChange follows
+  }
 }
 
 void TMarcoSoluc::LimpiarEstadoCelda() {
@@ -174,9 +177,19 @@ void TMarcoSoluc::LlenarListaEntidades(char clase) {
 
 // ------------------------------------------------------------- lifecycle
 
+// Whether becoming active must regenerate the timetable. Never while the
+// views are being closed (ValidacionActiva 0): a view that becomes active
+// only because the data view went first belongs to a document being left,
+// which must reach its save question as the planner last saw it.
+namespace {
+bool RegeneracionPendiente() {
+  return ReorganizacionAutomatica != 0 && ModeloRegenerado == 0 && ValidacionActiva != 0;
+}
+}  // namespace
+
 void TMarcoSoluc::FormActivate() {
   activa_ = true;
-  if (ReorganizacionAutomatica && ModeloRegenerado == 0) RegenerarModelo();
+  if (RegeneracionPendiente()) RegenerarModelo();
   MarcoSoluc = this;
   AjustarVentanaPrincipal(true);
   EstadoArrastre = 0;
@@ -208,13 +221,26 @@ bool TMarcoSoluc::event(QEvent* evento) {
 }
 
 void TMarcoSoluc::FocoCambiado(QWidget* antes, QWidget* ahora) {
+  // Leaving the comments page stores what the planner typed there.
+  QWidget* comentarios = pageControl_->findChild<QWidget*>("TabComent");
+  if (antes != nullptr && comentarios != nullptr && comentarios->isAncestorOf(antes) &&
+      !(ahora != nullptr && comentarios->isAncestorOf(ahora)))
+    TabComentExit();
   const bool entra = ahora != nullptr && isAncestorOf(ahora);
   const bool estaba = antes != nullptr && isAncestorOf(antes);
   if (entra && !activa_) FormActivate();
-  if (!entra && estaba && activa_ && !isWindow() && ahora != nullptr) FormDeactivate();
+  // A modal dialog (a pick list, a question) does not take the planner out
+  // of the view: coming back from it must not set the view up afresh, which
+  // would drop the session the panel was working on.
+  const bool aUnDialogo = ahora != nullptr && ahora->window()->isModal();
+  if (!entra && estaba && activa_ && !isWindow() && ahora != nullptr && !aUnDialogo)
+    FormDeactivate();
   const bool enPaginas = entra && pageControl_->isAncestorOf(ahora);
   const bool veniaDePaginas = antes != nullptr && pageControl_->isAncestorOf(antes);
-  if (enPaginas && !veniaDePaginas && !dentroDeCambio_) PageControlEnter();
+  // Entering the pages is a move from another control of this window; the
+  // focus coming back with the window (after a dialog) enters nothing.
+  const bool deEstaVentana = antes != nullptr && antes->window() == window();
+  if (enPaginas && !veniaDePaginas && deEstaVentana && !dentroDeCambio_) PageControlEnter();
   if (!enPaginas && veniaDePaginas && RejillaVista != nullptr) RejillaVista->viewport()->update();
   if (entra && pageControlOtros_->isAncestorOf(ahora) &&
       !(antes != nullptr && pageControlOtros_->isAncestorOf(antes)))
@@ -320,7 +346,7 @@ void TMarcoSoluc::PageControlEnter() {
           n->tabla->indexName() != t->indexName())
         (void)n->tabla->setIndex(t->indexName());
     }
-    if (ReorganizacionAutomatica && ModeloRegenerado == 0) {
+    if (RegeneracionPendiente()) {
       TablaDatos& asig = DataMod->TablaAsig;
       const dbf::Bookmark marca = asig.isOpen() ? asig.bookmark() : dbf::kNoBookmark;
       asig.disableControls();
@@ -328,7 +354,7 @@ void TMarcoSoluc::PageControlEnter() {
       if (marca != dbf::kNoBookmark) asig.gotoBookmark(marca);
       asig.enableControls();
     }
-  } else if (ReorganizacionAutomatica && ModeloRegenerado == 0) {
+  } else if (RegeneracionPendiente()) {
     RegenerarModelo();
   }
   MarcoSoluc = this;
@@ -388,6 +414,22 @@ void TMarcoSoluc::DataSourceDataChange(char clase) {
   const PaginaHorario* p = PaginaDe(PaginaActual());
   if (p != nullptr && p->clase == clase && rejillas_[p->vista]->isVisible())
     rejillas_[p->vista]->setFocus();
+}
+
+void TMarcoSoluc::OrdenarEntidades(char clase, const std::string& indice) {
+  dbf::Cursor* tabla = TablaNavegacion(clase);
+  if (tabla == nullptr || !tabla->isOpen() || tabla->indexName() == indice) return;
+  const dbf::Bookmark marca = tabla->bookmark();
+  if (!tabla->setIndex(indice)) return;
+  if (marca != dbf::kNoBookmark) tabla->gotoBookmark(marca);
+  const PaginaHorario* p = PaginaDe(PaginaActual());
+  if (p == nullptr || p->clase != clase) return;
+  if (RejillaVista == nullptr || ConfVista == nullptr) return;
+  if (p->vista >= 4) {
+    LlenarListaEntidades(clase);
+    PrepararRejilla(*RejillaVista, *ConfVista, VistaSoluc);
+  }
+  RejillaVista->viewport()->update();
 }
 
 // ------------------------------------------------------------- status line

@@ -48,6 +48,10 @@ EntidadVista ServiciosSolucQt::EntidadVistaActiva() const {
   return {clase, vista->FilaEntidad};
 }
 
+void ServiciosSolucQt::OrdenarEntidades(char clase, const std::string& indice) {
+  if (MarcoSoluc != nullptr) MarcoSoluc->OrdenarEntidades(clase, indice);
+}
+
 int ServiciosSolucQt::MostrarEstructuraHorario() {
   QWidget* padre = QApplication::activeModalWidget();
   if (padre == nullptr) padre = QApplication::activeWindow();

@@ -26,6 +26,8 @@ class ServiciosSolucQt : public ServiciosSoluc {
   void PonerTextoPanelSesion(const std::string& texto) override;
   EleccionAula SeleccionarAula(const PeticionAula& peticion) override;
   EntidadVista EntidadVistaActiva() const override;
+  // The active solution view orders its table of the kind alike.
+  void OrdenarEntidades(char clase, const std::string& indice) override;
   // The structure dialog over the active modal window (the general
   // parameters): 1 when it changed the week, 2 otherwise.
   int MostrarEstructuraHorario() override;

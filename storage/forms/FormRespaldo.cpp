@@ -35,7 +35,7 @@ TFormRespaldo::TFormRespaldo(QWidget* parent) : QDialog(parent) {
   campos->addRow(lIntervalo, spinIntervalo_);
 
   auto* botones = new QDialogButtonBox(this);
-  QPushButton* ok = botones->addButton("OK", QDialogButtonBox::AcceptRole);
+  QPushButton* ok = botones->addButton("&Aceptar", QDialogButtonBox::AcceptRole);
   ok->setObjectName("BOK");
   QPushButton* cancelar = botones->addButton("Cancelar", QDialogButtonBox::RejectRole);
   cancelar->setObjectName("BCancelar");

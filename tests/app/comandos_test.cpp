@@ -99,7 +99,7 @@ class Comandos : public ::testing::Test {
 // Records the mode of every generation dialog shown, running nothing.
 class DialogoQueAnota : public zel::VentanaGenerarSinPantalla {
  public:
-  void mostrarModal() override { modos.push_back(zel::NombreModo(zel::ModoGenerar)); }
+  void mostrarModal() override { modos.push_back(zel::NombreModo(zel::Motor.ModoGenerar)); }
   std::vector<std::string> modos;
 };
 
@@ -257,8 +257,9 @@ void AsistenteQueAnota(QWidget*, int tag) {
 }
 
 TEST_F(Comandos, TheGenerationWizardStartsOnTheModeItsSenderNames) {
-  zel::FijarDialogoAsistenteGenerar(AsistenteQueAnota);
   TMainForm form;
+  // Over the wizard the main window installs, for this test's life.
+  zel::Instalacion<void(QWidget*, int), zel::FijarDialogoAsistenteGenerar> guion(AsistenteQueAnota);
   formAsistente = &form;
   asistentesVistos.clear();
   form.findChild<QAction*>("MAsistenteGenerar")->trigger();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <cstring>
@@ -9,6 +10,7 @@
 #include "model/Carpetas.h"
 #include "model/Modelo.h"
 #include "model/Seams.h"
+#include "model/TablaErrores.h"
 #include "storage/ModuloDatos.h"
 #include "storage/TablasTrabajo.h"
 
@@ -49,4 +51,30 @@ TEST(MarcoDatosPrincipal, TheMainWindowShowsTheDataViewOverTheSchool) {
     EXPECT_NE(form.MarcoDatos(), nullptr);
   }
   EXPECT_FALSE(zel::serviciosDatos().MarcoDatosAbierto()) << "the window took its view with it";
+}
+
+// A generation refused for its data brings the data view up again: its error
+// pane opens at once, without waiting for the planner to change tabs.
+TEST(MarcoDatosPrincipal, ShowingTheDataViewWithErrorsOpensTheErrorPaneAtOnce) {
+  QTemporaryDir programa;
+  ASSERT_TRUE(programa.isValid());
+  zel::FijarDirPrograma(programa.path().toStdString());
+  ASSERT_EQ(zel::CrearTablas(), 1);
+  zel::TDataMod datos;
+  {
+    TMainForm form(&datos);
+    ASSERT_TRUE(form.preparada());
+    form.show();
+    form.MostrarMarcoDatos(0);
+    QApplication::processEvents();
+    auto* division = form.MarcoDatos()->findChild<QSplitter*>("SplitErrores");
+    ASSERT_NE(division, nullptr);
+    ASSERT_EQ(division->sizes().at(1), 0) << "no errors: the pane is closed";
+
+    zel::tablaErrores().anadir("No hay asignaturas para colocar.", "", -1, -1);
+    zel::HayErrores = 1;
+    form.MostrarMarcoDatos(0);
+    EXPECT_GT(division->sizes().at(1), 0);
+    zel::HayErrores = 0;
+  }
 }

@@ -309,7 +309,6 @@ TEST_F(Menus, ACommandWhoseTargetIsNotBuiltYetSaysSoInStatusPanelZero) {
                                     "MCambioIdioma0",
                                     "MCambioTextosImpHorarios0",
                                     "MConfigurarplantillas0",
-                                    "MAcercaDe0",
                                     "MNuevaSol",
                                     "MImportarDatos",
                                     "MMarcoDatos",
@@ -318,8 +317,7 @@ TEST_F(Menus, ACommandWhoseTargetIsNotBuiltYetSaysSoInStatusPanelZero) {
                                     "MFuente",
                                     "MCambioIdioma",
                                     "MCambioTextosImpHorarios",
-                                    "MConfigurarPlantillas",
-                                    "MAcercaDe"};
+                                    "MConfigurarPlantillas"};
   for (const char* nombre : pendientes) {
     SCOPED_TRACE(nombre);
     QAction* accion = form.findChild<QAction*>(nombre);

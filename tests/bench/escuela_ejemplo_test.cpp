@@ -46,6 +46,7 @@ class EscuelaEjemploTest : public ::testing::Test {
     std::string error;
     ASSERT_TRUE(CargarDescripcionEscuela(descripcion_, error)) << error;
   }
+  void ComprobarYApilar();
   std::string descripcion_;
 };
 
@@ -210,9 +211,19 @@ TEST_F(EscuelaEjemploTest, TheDenseSchoolFillsNearlyEveryFreeHour) {
 }
 
 TEST_F(EscuelaEjemploTest, PassesTheDataChecksAndStacksItsSessions) {
+  for (const char* escuela : {"ejemplo.txt", "denso.txt"}) {
+    SCOPED_TRACE(escuela);
+    ASSERT_EQ(1, ReiniciarPrograma());
+    descripcion_ = Descripcion(escuela);
+    ComprobarYApilar();
+  }
+}
+
+// The checks run with their warnings, as a full generation does when the
+// planner answers Yes; the gym and the library of the dense school hold
+// several classes at once, so their class hours exceed their open hours.
+void EscuelaEjemploTest::ComprobarYApilar() {
   Carga();
-  // The checks run with their warnings, as a full generation does when the
-  // planner answers Yes (the test screen answers Yes).
   PreguntarComprobaciones = 1;
   tablaErroresEnMemoria().vaciar();
   ClavesPendientes = 0;
@@ -296,6 +307,43 @@ TEST_F(EscuelaEjemploTest, TheShippedSettingsCarryTheFirstRunLayouts) {
     EXPECT_EQ(0, std::memcmp(primeraVez[v].RectElemento, ConfCeldas[v].RectElemento,
                              sizeof primeraVez[v].RectElemento));
   }
+}
+
+// The sample's day has seven hours: its shipped settings show them all in
+// every view, and so does the sample read without any settings file, while
+// settings that show fewer hours are kept as the planner left them.
+TEST_F(EscuelaEjemploTest, TheSampleShowsItsSevenHoursWithItsSettingsAndWithout) {
+  const std::filesystem::path carpeta = std::filesystem::temp_directory_path() /
+                                        ("zel_escuela_horas_test_" + std::to_string(getpid()));
+  std::filesystem::remove_all(carpeta);
+  std::filesystem::create_directories(carpeta);
+  const std::filesystem::path dat = carpeta / "EJEMPLO.DAT", cfg = carpeta / "EJEMPLO.CFG";
+  std::filesystem::copy_file(std::filesystem::path(ZEL_ESCUELAS_DIR) / "EJEMPLO.DAT", dat);
+  std::filesystem::copy_file(ZEL_EJEMPLO_CFG, cfg);
+  auto leer = [&] {
+    EXPECT_EQ(1, ReiniciarPrograma());
+    ASSERT_EQ(NumHoras, 6) << "the first run's week";
+    for (ConfCelda& conf : ConfCeldas) conf.HoraHasta = 6;
+    ArchivoDatos = dat.string();
+    ASSERT_EQ(1, Leer(dat.string()));
+  };
+  for (const bool conAjustes : {true, false}) {
+    SCOPED_TRACE(conAjustes ? "with EJEMPLO.CFG" : "without a settings file");
+    if (!conAjustes) std::filesystem::remove(cfg);
+    leer();
+    EXPECT_EQ(NumHoras, 7);
+    for (int v = 0; v < NUM_CONF_CELDA; ++v) {
+      EXPECT_EQ(ConfCeldas[v].HoraDesde, 1) << "view " << v;
+      EXPECT_EQ(ConfCeldas[v].HoraHasta, 7) << "view " << v;
+    }
+  }
+  ConfCeldas[0].HoraHasta = 5;
+  ASSERT_TRUE(SalvarConfiguracion(ConfDocumento));
+  leer();
+  EXPECT_EQ(ConfCeldas[0].HoraHasta, 5) << "the planner's choice stands";
+  EXPECT_EQ(ConfCeldas[1].HoraHasta, 7);
+  ArchivoDatos.clear();
+  std::filesystem::remove_all(carpeta);
 }
 
 TEST(DescripcionEscuelaTest, FaultsNameTheirLine) {

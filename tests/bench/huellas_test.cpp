@@ -1,4 +1,4 @@
-// The timetables the engine makes of the two sample schools, kept as
+// The timetables the engine makes of the sample schools, kept as
 // checksums. A change that only makes the search faster must leave every
 // decision as it was, so these may change only with a deliberate change of
 // what the engine decides: then the table is written again from the new
@@ -35,7 +35,8 @@ std::ostream& operator<<(std::ostream& os, const CasoHuella& c) {
 // The sample school is placed whole at any depth; the dense one leaves rings
 // unplaced at depth 2 (which PonerNoColocadas may or may not place), and
 // needs depth 4 to be placed whole, after searches down to that depth (depth 6
-// searches deeper still and comes to the same timetable).
+// searches deeper still and comes to the same timetable). The large school,
+// with its connections of a whole level, is placed whole at depth 2.
 const CasoHuella kCasos[] = {
     {"EJEMPLO.DAT", 1, 2, "349402bfb5d71ec3", "349402bfb5d71ec3"},
     {"EJEMPLO.DAT", 2, 2, "aed7d517beafde91", "aed7d517beafde91"},
@@ -44,6 +45,7 @@ const CasoHuella kCasos[] = {
     {"DENSO.DAT", 4, 2, "ae3038f534f8b41f", "4ba643f22ba47f11"},
     {"DENSO.DAT", 5, 4, "9374681c06db14c3", "9374681c06db14c3"},
     {"DENSO.DAT", 1, 6, "78be3aacb852f9c5", "78be3aacb852f9c5"},
+    {"GRANDE.DAT", 1, 2, "1f9a2f2b2daf1caf", "1f9a2f2b2daf1caf"},
 };
 
 class HuellasTest : public ::testing::TestWithParam<CasoHuella> {

@@ -13,6 +13,7 @@
 
 #include "bench/zelterra-bench/Banco.h"
 #include "generation/CabeSesion.h"
+#include "generation/EstadoGenerar.h"
 #include "generation/Incidencias.h"
 #include "model/Anillos.h"
 #include "model/Cuadricula.h"
@@ -61,6 +62,8 @@ TEST(SinRastroTest, TheWholeFitCheckAgreesAndLeavesNothingBehind) {
 
   int atajos = 0, conRastro = 0, libres = 0;
   int lista[TAM_LISTA_DESPLAZADAS];
+  const IntentoBusqueda conNiveles{
+      .ponderacion = 1, .alternancia = 1, .contiguidad = 1, .preferencias = 1};
   const auto antes = Rastros();
   const std::size_t incidencias = incidenciasEnMemoria().filas.size();
   for (int a = 0; a <= UltimaSesion; ++a) {
@@ -68,13 +71,14 @@ TEST(SinRastroTest, TheWholeFitCheckAgreesAndLeavesNothingBehind) {
     for (int x0 = 0; x0 < CeldasSemanaUsadas(); x0 += UnidadDuracion()) {
       if (OcupadaSinRastro(a, x0)) {
         ++atajos;
-        ASSERT_NE(0, CabeSesion(a, x0, 1, 1, 1, 1, lista)) << "ring " << a << " at cell " << x0;
+        ASSERT_NE(0, CabeSesion(a, x0, Parametros, conNiveles, lista))
+            << "ring " << a << " at cell " << x0;
         ASSERT_TRUE(antes == Rastros()) << "ring " << a << " at cell " << x0;
         ASSERT_EQ(incidencias, incidenciasEnMemoria().filas.size());
       } else if (libres == 0 || conRastro == 0) {
         // The shortcut does not answer: the check may fit the ring or leave
         // a trace. The school holds both kinds.
-        libres += CabeSesion(a, x0, 0, 0, 0, 0, lista) == 0;
+        libres += CabeSesion(a, x0, Parametros, IntentoBusqueda{}, lista) == 0;
         conRastro += !(antes == Rastros());
         Restaura(antes);
       }

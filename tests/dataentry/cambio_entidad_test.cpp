@@ -288,7 +288,7 @@ TEST_F(CambioEntidadTest, SortButtonsOrderTheTablesAndTheRowNumbersButNoN) {
 
 TEST_F(CambioEntidadTest, EnteringTheSubGridOfATeacherWithoutLinesStartsOne) {
   struct PaginaProfes : ServiciosDatos {
-    PaginaDatos PaginaActiva() const override { return PaginaDatos::Profes; }
+    PaginaMarco PaginaActiva() const override { return PaginaMarco::Profes; }
   } pagina;
   Instalacion<ServiciosDatos, FijarServiciosDatos> instalada(&pagina);
   PrepararPaginaEntidades(ClaseEntidad::Profesor);

@@ -106,19 +106,28 @@ TEST_F(NucleoMarcoTest, ConnectionsTableIsRewrittenOnlyByThePagesThatSaySo) {
   }
 }
 
-TEST_F(NucleoMarcoTest, CommitOfACleanPageMarksTheDocumentAndClearsTheFlags) {
+// Pages filled from the model and committed as they are change nothing: no
+// question to save, no regeneration. An edit marks both.
+TEST_F(NucleoMarcoTest, OnlyACommitAfterAnEditMarksTheDocumentAndTheTimetable) {
   ConstructorEscuela e;
   EscuelaConConexion(e);
-  CrearMarcoDatos(0);
   ArchivoModificado = 0;
   ModeloRegenerado = 1;
+  CrearMarcoDatos(0);
   serviciosShell().ReiniciarErrores();
+  for (const PaginaMarco pagina : {PaginaMarco::NomAsg, PaginaMarco::Asig, PaginaMarco::Profes})
+    GrabarPaginaActual(pagina);
+  EXPECT_EQ(ComprobarDatos(), 0);
+  EXPECT_EQ(ArchivoModificado, 0);
+  EXPECT_EQ(ModeloRegenerado, 1);
+
+  RegistrosModificados = 1;  // a row added
   GrabarPaginaActual(PaginaMarco::NomAsg);
   EXPECT_EQ(HayErrores, 0);
   EXPECT_EQ(ArchivoModificado, 1);
   EXPECT_EQ(DatosModificados, 0);
   EXPECT_EQ(RegistrosModificados, 0);
-  EXPECT_EQ(ModeloRegenerado, 0);  // rows were added since the last commit
+  EXPECT_EQ(ModeloRegenerado, 0);
   ModeloRegenerado = 1;
   GrabarPaginaActual(PaginaMarco::ResPref);
   EXPECT_EQ(ModeloRegenerado, 1);  // nothing changed since

@@ -45,7 +45,7 @@ TEST_F(AvanzadaTest, ScoreCountsIntegerHalvesPerTeacherAndOnlyWeightedParts) {
   ASSERT_EQ(1, PonAnillo(s1, 0));
   ASSERT_EQ(1, PonAnillo(s2, 4));
   Pesos(50, 20, 10, 0, 0);
-  MinSesionesProf = 0;
+  Parametros.MinSesionesProf = 0;
 
   PuntuarSolucion();
   const Combinacion& actual = TablaCombinaciones[COMBINACION_ACTUAL];
@@ -86,15 +86,19 @@ class AvanzadaColocarTest : public AvanzadaTest {
     std::memset(Profes[bea].Cuadricula + 2, 'x', 2);
     ASSERT_EQ(1, PonAnillo(a, 0));
     Pesos(50, 20, 10, 0, 0);
-    GenAvanzada = 1;
-    Potencia = 2;
-    Colocando = 1;
+    Parametros.GenAvanzada = 1;
+    Parametros.Potencia = 2;
+    Motor.Colocando = 1;
   }
   int a = 0, b = 0;
 };
 
 TEST_F(AvanzadaColocarTest, DuplicatesAreStoredOnceAndTheBestIsApplied) {
+  Parametros.Alternancia = Parametros.AlternanciaMin = 2;
+  const ParametrosMotor enVigor = Parametros;
   EXPECT_EQ(1, ColocarSesion(b, -1));
+  EXPECT_EQ(enVigor, Parametros) << "the advanced mode tries with its criteria off in its own "
+                                    "record: the alternation in force stays";
   ASSERT_EQ(2, NumCombinaciones) << "the direct fit found at two depths is stored once";
   const Combinacion& mejor = TablaCombinaciones[0];
   const Combinacion& peor = TablaCombinaciones[1];
@@ -112,7 +116,7 @@ TEST_F(AvanzadaColocarTest, DuplicatesAreStoredOnceAndTheBestIsApplied) {
 
   EXPECT_EQ(0, SesionesHorario[b].Celda) << "the best proposal is the one applied";
   EXPECT_EQ(2, SesionesHorario[a].Celda);
-  EXPECT_EQ(0, MemoriaNodos);
+  EXPECT_EQ(0, Motor.MemoriaNodos);
   const InformeHorario informe = VerificarHorario();
   EXPECT_TRUE(informe.violaciones.empty());
   EXPECT_EQ(0, informe.noColocadas);
@@ -122,14 +126,14 @@ TEST_F(AvanzadaColocarTest, GuardarCombinacionSkipsAnEqualMoveList) {
   NodoBusqueda* raiz = NuevoArrayNodos(nullptr);
   raiz[0] = {b, -1, 2, nullptr, nullptr};
   BorrarCombinaciones(0);
-  GuardarCombinacion(raiz);
-  GuardarCombinacion(raiz);
+  GuardarCombinacion(raiz, Parametros);
+  GuardarCombinacion(raiz, Parametros);
   EXPECT_EQ(1, NumCombinaciones);
   raiz[0].CeldaNueva = 0;
-  GuardarCombinacion(raiz);
+  GuardarCombinacion(raiz, Parametros);
   EXPECT_EQ(2, NumCombinaciones);
   LiberarArbol(raiz);
-  EXPECT_EQ(0, MemoriaNodos);
+  EXPECT_EQ(0, Motor.MemoriaNodos);
 }
 
 TEST(CombinacionTest, ResetAndOrder) {

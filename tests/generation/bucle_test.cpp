@@ -62,7 +62,7 @@ class RepasoTest : public MotorPrueba {
     ReservaTrabajo();
     for (int g = 0; g < 4; ++g)
       for (int k = 0; k < 25; ++k) AnadeAnillo(lineas[g][k], 1);
-    ModoGenerar = ModoGeneracion::PonerTodas;
+    Motor.ModoGenerar = ModoGeneracion::PonerTodas;
   }
 
   // Places every session but `sinColocar` of them, each group's in its
@@ -85,11 +85,14 @@ TEST_F(RepasoTest, ReviewPassesRunAtATenthOfTheLastIndexAndNotAbove) {
   for (const auto& caso : casos) {
     SetUp();
     ColocaMenos(caso.sinColocar);
+    Parametros.Contiguidad = 2;
+    const ParametrosMotor enVigor = Parametros;
     Repasar();
     EXPECT_EQ(caso.repasa ? 0 : caso.sinColocar, SinColocarContadas()) << caso.sinColocar;
-    EXPECT_EQ(0, PasadaRepaso);
-    EXPECT_EQ(ModoGeneracion::PonerTodas, ModoGenerar);
-    EXPECT_EQ(2, Potencia) << "the depth of the run is back after the passes";
+    EXPECT_EQ(0, Motor.PasadaRepaso);
+    EXPECT_EQ(ModoGeneracion::PonerTodas, Motor.ModoGenerar);
+    EXPECT_EQ(enVigor, Parametros) << "the passes change the depth and contiguity of their own "
+                                      "record, never the parameters in force";
     SinViolaciones();
   }
 }
@@ -104,7 +107,7 @@ TEST_F(RepasoTest, TheFinishForgetsChoicesOfUnplacedSessionsAndOffersOnlySalir) 
   EXPECT_EQ(SIN_VALOR, SesionesHorario[0].ProfElegido);
   EXPECT_EQ(SIN_VALOR, SesionesHorario[1].AulaElegida);
   EXPECT_EQ("3", ventana.etiquetas[EtiquetaGenerar::SinColSes]);
-  EXPECT_EQ(std::string("3"), TextoFallo);
+  EXPECT_EQ(std::string("3"), Motor.TextoFallo);
   EXPECT_TRUE(ventana.botones[BotonGenerar::Salir]);
   EXPECT_FALSE(ventana.botones[BotonGenerar::Generar]);
   EXPECT_FALSE(ventana.botones[BotonGenerar::Parar]);
@@ -119,8 +122,9 @@ class AnfitrionQueCuenta : public VentanaGenerarSinPantalla {
     VentanaGenerarSinPantalla::ponerEtiqueta(e, texto);
     if (e == EtiquetaGenerar::ActSes) actual = std::stoi(texto) - 1;
     if (e != EtiquetaGenerar::SinColSes || actual < 0) return;
-    int esperadas = ModoGenerar == ModoGeneracion::PonerTodas ? actual : 0;
-    for (int i = ModoGenerar == ModoGeneracion::PonerTodas ? actual + 1 : 0; i <= UltimaSesion; ++i)
+    int esperadas = Motor.ModoGenerar == ModoGeneracion::PonerTodas ? actual : 0;
+    for (int i = Motor.ModoGenerar == ModoGeneracion::PonerTodas ? actual + 1 : 0;
+         i <= UltimaSesion; ++i)
       if (EsMiembroReal(SesionesHorario[i]) && SesionesHorario[i].Celda == -1) ++esperadas;
     ++comparadas;
     if (std::stoi(texto) != esperadas) ++diferentes;
@@ -225,8 +229,8 @@ TEST_F(BucleTest, AFailedKeyBuildStopsTheRunWithAMessage) {
   for (int i = 0; i < 100; ++i) e.conecta(e.linea("OPT", "1A", "ANA", "", "1", "1"), 7, "1");
   EXPECT_FALSE(GenerarSinPantalla(ModoGeneracion::PonerTodas, 1, parametros).terminada);
   EXPECT_FALSE(pantalla.messages().empty());
-  EXPECT_EQ(GENERAR_PARADO, EstadoGenerar);
-  EXPECT_EQ(1, ParadaUsuario);
+  EXPECT_EQ(GENERAR_PARADO, Motor.EstadoGenerar);
+  EXPECT_EQ(1, Motor.ParadaUsuario);
   EXPECT_TRUE(anfitrion.botones[BotonGenerar::Generar]);
   EXPECT_TRUE(anfitrion.botones[BotonGenerar::Salir]);
   EXPECT_FALSE(anfitrion.botones[BotonGenerar::Parar]);
@@ -282,7 +286,7 @@ TEST_F(BucleTest, EveryOtherModeRunsOnTheGeneratedSchool) {
   SesionCelda = s;
   EXPECT_TRUE(GenerarSinPantalla(ModoGeneracion::PonerEditada, 21, parametros).terminada);
   EXPECT_NE(-1, SesionesHorario[s].Celda);
-  EXPECT_EQ(0, MemoriaNodos);
+  EXPECT_EQ(0, Motor.MemoriaNodos);
 }
 
 }  // namespace

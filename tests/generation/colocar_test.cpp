@@ -56,7 +56,7 @@ class ColocarTest : public MotorPrueba {
     ReservaTrabajo();
     a = AnadeAnillo(lineaA, 1);
     b = AnadeAnillo(lineaB, 1);
-    Colocando = 1;
+    Motor.Colocando = 1;
   }
 
   int lineaA = 0, lineaB = 0, a = 0, b = 0;
@@ -66,19 +66,19 @@ TEST_F(ColocarTest, OneDisplacementNeedsDepthTwo) {
   ASSERT_EQ(1, PonAnillo(a, 0));
   const std::vector<int32_t> antes = Foto();
 
-  Potencia = 1;
+  Parametros.Potencia = 1;
   EXPECT_EQ(0, ColocarSesion(b, -1));
-  EXPECT_EQ(GENERAR_PARADO, EstadoGenerar);
+  EXPECT_EQ(GENERAR_PARADO, Motor.EstadoGenerar);
   EXPECT_EQ(-1, SesionesHorario[b].Celda);
   EXPECT_EQ(antes, Foto()) << "a failed placement leaves the occupancy as it was";
 
-  EstadoGenerar = GENERAR_EN_MARCHA;
-  Potencia = 2;
+  Motor.EstadoGenerar = GENERAR_EN_MARCHA;
+  Parametros.Potencia = 2;
   EXPECT_EQ(1, ColocarSesion(b, -1));
-  EXPECT_EQ(GENERAR_EN_MARCHA, EstadoGenerar);
+  EXPECT_EQ(GENERAR_EN_MARCHA, Motor.EstadoGenerar);
   EXPECT_EQ(0, SesionesHorario[b].Celda);
   EXPECT_EQ(2, SesionesHorario[a].Celda) << "the displaced ring went to the other hour";
-  EXPECT_EQ(0, MemoriaNodos);
+  EXPECT_EQ(0, Motor.MemoriaNodos);
 }
 
 TEST_F(ColocarTest, FailedTriesWithDisplacementsUndoEverything) {
@@ -87,48 +87,48 @@ TEST_F(ColocarTest, FailedTriesWithDisplacementsUndoEverything) {
   ASSERT_EQ(1, PonAnillo(a, 0));
   const std::vector<int32_t> antes = Foto();
 
-  EXPECT_EQ(0, IntentoColocacion(b, -1, 1, 0, 0, 0, 0));
+  EXPECT_EQ(0, IntentoColocacion(b, -1, Parametros, IntentoBusqueda{.profundidad = 1}));
   EXPECT_EQ(antes, Foto());
-  Potencia = 4;
+  Parametros.Potencia = 4;
   EXPECT_EQ(0, ColocarSesion(b, -1));
   EXPECT_EQ(antes, Foto());
-  EXPECT_EQ(0, MemoriaNodos);
-  EXPECT_EQ(nullptr, ArbolBusqueda);
+  EXPECT_EQ(0, Motor.MemoriaNodos);
+  EXPECT_EQ(nullptr, Motor.ArbolBusqueda);
 }
 
 TEST_F(ColocarTest, StopDuringTheSearchLeavesTheOccupancyAndReportsNothingPlaced) {
   ASSERT_EQ(1, PonAnillo(a, 0));
   const std::vector<int32_t> antes = Foto();
-  Potencia = 3;
+  Parametros.Potencia = 3;
   // Stop is pressed at the first processing of events, in the first fit
   // check of the search.
   juego.pantalla.onProcessEvents([] { BPararClick(); });
 
   EXPECT_EQ(0, ColocarSesion(b, -1)) << "an abandoned search is not a placed ring";
-  EXPECT_EQ(GENERAR_PARADO, EstadoGenerar);
-  EXPECT_EQ(CURSOR_ABANDONADO, CursorGenerar);
+  EXPECT_EQ(GENERAR_PARADO, Motor.EstadoGenerar);
+  EXPECT_EQ(CURSOR_ABANDONADO, Motor.CursorGenerar);
   EXPECT_EQ(antes, Foto());
-  EXPECT_EQ(0, MemoriaNodos);
+  EXPECT_EQ(0, Motor.MemoriaNodos);
 }
 
 TEST_F(ColocarTest, AMovedRingNeverTakesItsOldCellAndGoesBackWhenNothingElseFits) {
   ASSERT_EQ(1, PonAnillo(b, 0));
   const std::vector<int32_t> antes = Foto();
-  Colocando = 0;
+  Motor.Colocando = 0;
   MoverAnillo(b);  // its only cell is the one it comes from
-  EXPECT_EQ(GENERAR_PARADO, EstadoGenerar);
+  EXPECT_EQ(GENERAR_PARADO, Motor.EstadoGenerar);
   EXPECT_EQ(antes, Foto());
 
-  EstadoGenerar = GENERAR_EN_MARCHA;
+  Motor.EstadoGenerar = GENERAR_EN_MARCHA;
   ASSERT_EQ(1, PonAnillo(a, 2));
   const std::vector<int32_t> conA = Foto();
   MoverAnillo(a);  // the first hour is b's and b cannot leave it
-  EXPECT_EQ(GENERAR_PARADO, EstadoGenerar);
+  EXPECT_EQ(GENERAR_PARADO, Motor.EstadoGenerar);
   EXPECT_EQ(conA, Foto());
 }
 
 TEST_F(ColocarTest, PotenciaOneAcceptsDirectFitsOnly) {
-  Potencia = 1;
+  Parametros.Potencia = 1;
   EXPECT_EQ(1, ColocarSesion(b, -1));
   EXPECT_EQ(0, SesionesHorario[b].Celda);
   EXPECT_EQ(1, ColocarSesion(a, -1));
@@ -188,8 +188,8 @@ class CadenaTest : public MotorPrueba {
       SesionesHorario[s].Prof = INDETERMINADO;
       SesionesHorario[s].IndiceAsigProf = 0;
     }
-    Colocando = 1;
-    ModoGenerar = ModoGeneracion::PonerTodas;
+    Motor.Colocando = 1;
+    Motor.ModoGenerar = ModoGeneracion::PonerTodas;
   }
   int p1 = 0;
 };
@@ -201,8 +201,8 @@ TEST_F(CadenaTest, CandidateTeachersPlaceTheChainDownToIndexOne) {
   EXPECT_EQ(-1, SesionesHorario[0].Celda) << "the ring at index 0 is left to the driver";
   EXPECT_EQ(p1, SesionesHorario[2].ProfElegido);
   EXPECT_EQ(p1, SesionesHorario[1].ProfElegido);
-  EXPECT_EQ(0, AnilloAnterior(CursorGenerar)) << "the driver goes on with ring 0";
-  EXPECT_EQ(GENERAR_EN_MARCHA, EstadoGenerar);
+  EXPECT_EQ(0, AnilloAnterior(Motor.CursorGenerar)) << "the driver goes on with ring 0";
+  EXPECT_EQ(GENERAR_EN_MARCHA, Motor.EstadoGenerar);
 }
 
 TEST_F(CadenaTest, AStoppedChainEndsAtTheAbandonedSearchAndIsNotReportedAsPlaced) {
@@ -210,28 +210,28 @@ TEST_F(CadenaTest, AStoppedChainEndsAtTheAbandonedSearchAndIsNotReportedAsPlaced
   // ring 2 is placed, the search for ring 1 starts stopped and is abandoned.
   juego.pantalla.onProcessEvents([] { BPararClick(); });
   EXPECT_EQ(0, ColocarSesion(2, -1));
-  EXPECT_EQ(GENERAR_PARADO, EstadoGenerar);
-  EXPECT_EQ(CURSOR_ABANDONADO, CursorGenerar);
+  EXPECT_EQ(GENERAR_PARADO, Motor.EstadoGenerar);
+  EXPECT_EQ(CURSOR_ABANDONADO, Motor.CursorGenerar);
   EXPECT_NE(-1, SesionesHorario[2].Celda);
   EXPECT_EQ(-1, SesionesHorario[1].Celda);
   EXPECT_EQ(-1, SesionesHorario[0].Celda);
-  EXPECT_EQ(0, MemoriaNodos);
+  EXPECT_EQ(0, Motor.MemoriaNodos);
 }
 
 // Node arrays are handed out again once a tree is released: each comes back
 // with every node free and the new parent, whatever the old tree held, and
 // the memory count is the same as for fresh arrays.
 TEST(ArraysNodosTest, AReleasedArrayComesBackFreshAndCounted) {
-  const int antes = MemoriaNodos;
+  const int antes = Motor.MemoriaNodos;
   NodoBusqueda* raiz = NuevoArrayNodos(nullptr);
   ASSERT_NE(raiz, nullptr);
   raiz[3] = {7, 2, 4, nullptr, nullptr};
   raiz[3].Hijos = NuevoArrayNodos(raiz);
   ASSERT_NE(raiz[3].Hijos, nullptr);
   raiz[3].Hijos[0] = {9, 1, 5, nullptr, raiz};
-  EXPECT_EQ(antes + 2 * BYTES_ARRAY_NODOS, MemoriaNodos);
+  EXPECT_EQ(antes + 2 * BYTES_ARRAY_NODOS, Motor.MemoriaNodos);
   LiberarArbol(raiz);
-  EXPECT_EQ(antes, MemoriaNodos);
+  EXPECT_EQ(antes, Motor.MemoriaNodos);
 
   NodoBusqueda padre[NODOS_POR_ARRAY];
   for (NodoBusqueda* nuevo : {NuevoArrayNodos(padre), NuevoArrayNodos(padre)}) {
@@ -245,7 +245,7 @@ TEST(ArraysNodosTest, AReleasedArrayComesBackFreshAndCounted) {
     }
     LiberarArbol(nuevo);
   }
-  EXPECT_EQ(antes, MemoriaNodos);
+  EXPECT_EQ(antes, Motor.MemoriaNodos);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "bench/checker/Verificador.h"
+#include "generation/CabeSesion.h"
 #include "generation/ProfIndet.h"
 #include "model/Claves.h"
 #include "tests/generation/MotorPrueba.h"
@@ -36,7 +38,7 @@ class ConexFlex : public MotorPrueba {
     cx.Columnas = columnasMatriz;
     cx.Matriz = new CeldaConexion[(cx.Filas + 1) * cx.Columnas];
     for (int k = 0; k < (cx.Filas + 1) * cx.Columnas; ++k) IniciaCeldaConexion(&cx.Matriz[k]);
-    ModoGenerar = ModoGeneracion::PonerTodas;
+    Motor.ModoGenerar = ModoGeneracion::PonerTodas;
   }
 
   std::vector<int> LineasDe() {
@@ -48,6 +50,35 @@ class ConexFlex : public MotorPrueba {
   int lineas[5] = {};
   int lo = 0, centinela = 0;
 };
+
+// A flexible connection's lines take turns: each ring holds some of them, so
+// a cell is refused for the teachers of the lines the ring holds, not for
+// those of the connection's other lines, which are elsewhere then. (The
+// merged grid of all a connection's lines is the rule of a normal
+// connection, whose every ring holds every line.) The checker reads it
+// alike: a session is checked against its own line and entities.
+TEST_F(ConexFlex, ACellIsRefusedForTheTeachersOfTheLinesTheRingHoldsOnly) {
+  Monta(2);
+  auto profeDe = [&](int linea) {
+    for (int i = lo; i < lo + 4; ++i)
+      if (SesionesHorario[i].Linea == linea) return SesionesHorario[i].Prof;
+    return SIN_VALOR;
+  };
+  int lista[TAM_LISTA_DESPLAZADAS];
+  Profes[profeDe(lineas[1])].Cuadricula[0] = 'z';  // a line of the other ring
+  EXPECT_EQ(0, CabeSesion(lo, 0, Parametros, IntentoBusqueda{}, lista));
+  ASSERT_EQ(1, PonAnillo(lo, 0));
+  const InformeHorario informe = VerificarHorario();
+  EXPECT_TRUE(informe.violaciones.empty()) << "the checker agrees";
+  QuitaAnillo(lo);
+
+  Profes[profeDe(lineas[2])].Cuadricula[0] = 'z';  // a line of the ring itself
+  EXPECT_EQ(CABE_IMPOSIBLE, CabeSesion(lo, 0, Parametros, IntentoBusqueda{}, lista));
+  ASSERT_EQ(1, PonAnillo(lo, 0));
+  EXPECT_GT(VerificarHorario().Cuenta(ClaseViolacion::Prohibida), 0)
+      << "the checker finds the teacher of a line the ring holds";
+  QuitaAnillo(lo);
+}
 
 TEST_F(ConexFlex, ReDealsTheFailingRingWithinTheConnectionsOwnSessions) {
   Monta(2);
@@ -85,9 +116,9 @@ TEST_F(ConexFlex, PlacedSessionsKeepTheirIndices) {
 TEST_F(ConexFlex, NoReDealOutsideAFullGenerationForAFixedArrangementOrForPieces) {
   Monta(2);
   const auto inicial = LineasDe();
-  ModoGenerar = ModoGeneracion::PonerNoColocadas;
+  Motor.ModoGenerar = ModoGeneracion::PonerNoColocadas;
   EXPECT_EQ(ReintentarConexFlex(lo + 1), 0);
-  ModoGenerar = ModoGeneracion::PonerTodas;
+  Motor.ModoGenerar = ModoGeneracion::PonerTodas;
   Conexiones[5].TipoConexion = 2;
   EXPECT_EQ(ReintentarConexFlex(lo + 1), 0);
   Conexiones[5].TipoConexion = 1;

@@ -38,7 +38,7 @@ class Criterios : public MotorPrueba {
 TEST_F(Criterios, HeavySubjectsAtTheBeginning) {
   Monta(5, 10);
   LimitePonderacion[grupo] = 1;  // t = 1 x 20 / 5 = 4 cells
-  AsigPonderacionAlta = 'P';
+  Parametros.AsigPonderacionAlta = 'P';
   const int dia = 1 * CeldasDia();
   struct Caso {
     int peso, celda, esperado;
@@ -47,26 +47,27 @@ TEST_F(Criterios, HeavySubjectsAtTheBeginning) {
                         {1, 4, 1}, {1, 18, 1}, {3, 0, 1}, {3, 18, 1}, {2, 0, 0}};
   for (const Caso& c : casos) {
     const int s = Sesion1h(c.peso);
-    EXPECT_EQ(ComprobarPonderacion(SesionesHorario[s], dia + c.celda, 1), c.esperado)
+    EXPECT_EQ(ComprobarPonderacion(SesionesHorario[s], dia + c.celda, 1, Parametros), c.esperado)
         << "weight " << c.peso << " at cell " << c.celda;
-    EXPECT_EQ(ComprobarPonderacion(SesionesHorario[s], dia + c.celda, 0), 1) << "level 0";
+    EXPECT_EQ(ComprobarPonderacion(SesionesHorario[s], dia + c.celda, 0, Parametros), 1)
+        << "level 0";
   }
 }
 
 TEST_F(Criterios, HeavySubjectsAtTheEnd) {
   Monta(5, 10);
   LimitePonderacion[grupo] = 1;
-  AsigPonderacionAlta = 'F';
-  EXPECT_EQ(ComprobarPonderacion(SesionesHorario[Sesion1h(5)], 16, 1), 1);
-  EXPECT_EQ(ComprobarPonderacion(SesionesHorario[Sesion1h(5)], 14, 1), 0);
-  EXPECT_EQ(ComprobarPonderacion(SesionesHorario[Sesion1h(1)], 14, 1), 1);
-  EXPECT_EQ(ComprobarPonderacion(SesionesHorario[Sesion1h(1)], 18, 1), 0);
+  Parametros.AsigPonderacionAlta = 'F';
+  EXPECT_EQ(ComprobarPonderacion(SesionesHorario[Sesion1h(5)], 16, 1, Parametros), 1);
+  EXPECT_EQ(ComprobarPonderacion(SesionesHorario[Sesion1h(5)], 14, 1, Parametros), 0);
+  EXPECT_EQ(ComprobarPonderacion(SesionesHorario[Sesion1h(1)], 14, 1, Parametros), 1);
+  EXPECT_EQ(ComprobarPonderacion(SesionesHorario[Sesion1h(1)], 18, 1, Parametros), 0);
 }
 
 TEST_F(Criterios, AlternateWeightsNeverPutTwoHeavyOrTwoLightTogether) {
   Monta(5, 6);
   LimitePonderacion[grupo] = 5;
-  AsigPonderacionAlta = 'A';
+  Parametros.AsigPonderacionAlta = 'A';
   struct Caso {
     int vecino, antes, peso, esperado;  // antes: the neighbour is before the session
   };
@@ -76,11 +77,11 @@ TEST_F(Criterios, AlternateWeightsNeverPutTwoHeavyOrTwoLightTogether) {
     Escuela(5, 6, 0);
     Monta(5, 6);
     LimitePonderacion[grupo] = 5;
-    AsigPonderacionAlta = 'A';
+    Parametros.AsigPonderacionAlta = 'A';
     const int vecino = Sesion1h(c.vecino);
     ASSERT_EQ(PonAnillo(vecino, c.antes ? 2 : 6), 1);
     const int s = Sesion1h(c.peso);
-    EXPECT_EQ(ComprobarPonderacion(SesionesHorario[s], 4, 1), c.esperado)
+    EXPECT_EQ(ComprobarPonderacion(SesionesHorario[s], 4, 1, Parametros), c.esperado)
         << c.peso << (c.antes ? " after " : " before ") << c.vecino;
   }
 }
@@ -91,11 +92,11 @@ TEST_F(Criterios, TheWeightedLoadLimitOfTheDay) {
   for (int h = 0; h < 9; ++h) ASSERT_EQ(PonAnillo(Sesion1h(1), 2 * h), 1);  // 18 units
   const int s = Sesion1h(1);
   // The free hour is cells 18-19; 18 + 2 = 20 fits exactly.
-  EXPECT_EQ(ComprobarPonderacion(SesionesHorario[s], 18, 1), 1);
+  EXPECT_EQ(ComprobarPonderacion(SesionesHorario[s], 18, 1, Parametros), 1);
   NomAsignaturas[SesionesHorario[s].Asig].POND = 2;
-  EXPECT_EQ(ComprobarPonderacion(SesionesHorario[s], 18, 1), 0);
+  EXPECT_EQ(ComprobarPonderacion(SesionesHorario[s], 18, 1, Parametros), 0);
   LimitePonderacion[grupo] = 2;  // 2 = no limit
-  EXPECT_EQ(ComprobarPonderacion(SesionesHorario[s], 18, 1), 1);
+  EXPECT_EQ(ComprobarPonderacion(SesionesHorario[s], 18, 1, Parametros), 1);
 }
 
 TEST_F(Criterios, ProhibitionsAndPreferences) {
@@ -116,14 +117,15 @@ TEST_F(Criterios, ProhibitionsAndPreferences) {
       {1, 1, 8, 2}, {1, 0, 10, 1},                // a mandatory cell
   };
   for (const Caso& c : casos) {
-    Prohibiciones = static_cast<uint8_t>(c.prohibiciones);
-    EXPECT_EQ(ComprobarProhibiciones(SesionesHorario[s], c.celda, c.preferencias), c.esperado)
+    Parametros.Prohibiciones = static_cast<uint8_t>(c.prohibiciones);
+    EXPECT_EQ(ComprobarProhibiciones(SesionesHorario[s], c.celda, c.preferencias, Parametros),
+              c.esperado)
         << "prohibitions " << c.prohibiciones << " preferences " << c.preferencias << " cell "
         << c.celda;
   }
-  Prohibiciones = 1;
-  GenAvanzada = 1;  // the advanced mode relaxes like prohibitions 0
-  EXPECT_EQ(ComprobarProhibiciones(SesionesHorario[s], 0, 0), 1);
+  Parametros.Prohibiciones = 1;
+  Parametros.GenAvanzada = 1;  // the advanced mode relaxes like prohibitions 0
+  EXPECT_EQ(ComprobarProhibiciones(SesionesHorario[s], 0, 0, Parametros), 1);
 }
 
 TEST_F(Criterios, GapsOfTheTeachersDay) {
@@ -132,15 +134,15 @@ TEST_F(Criterios, GapsOfTheTeachersDay) {
   ASSERT_EQ(PonAnillo(Sesion1h(1), 0), 1);
   ASSERT_EQ(PonAnillo(Sesion1h(1), 4), 1);  // gap at cells 2-3
   const int s = Sesion1h(2);
-  Contiguidad = 2;
-  EXPECT_EQ(ComprobarHuecos(SesionesHorario[s], 2, 2), 1) << "fills the gap";
-  EXPECT_EQ(ComprobarHuecos(SesionesHorario[s], 8, 2), 1) << "adds a gap, hours remain";
-  EXPECT_EQ(ComprobarHuecos(SesionesHorario[s], 8, 1), 1);
-  EXPECT_EQ(ComprobarHuecos(SesionesHorario[s], 8, CONTIGUIDAD_ESTRICTA), 0);
+  Parametros.Contiguidad = 2;
+  EXPECT_EQ(ComprobarHuecos(SesionesHorario[s], 2, 2, Parametros), 1) << "fills the gap";
+  EXPECT_EQ(ComprobarHuecos(SesionesHorario[s], 8, 2, Parametros), 1) << "adds a gap, hours remain";
+  EXPECT_EQ(ComprobarHuecos(SesionesHorario[s], 8, 1, Parametros), 1);
+  EXPECT_EQ(ComprobarHuecos(SesionesHorario[s], 8, CONTIGUIDAD_ESTRICTA, Parametros), 0);
   HorasClaseProfesor[profe] = 7;  // 4 placed + 2 new leave 1 cell: a gap of 4 cannot close
-  EXPECT_EQ(ComprobarHuecos(SesionesHorario[s], 8, 2), 0);
-  EXPECT_EQ(ComprobarHuecos(SesionesHorario[s], 2, 2), 1);
-  EXPECT_EQ(ComprobarHuecos(SesionesHorario[s], 8, 0), 1) << "level 0";
+  EXPECT_EQ(ComprobarHuecos(SesionesHorario[s], 8, 2, Parametros), 0);
+  EXPECT_EQ(ComprobarHuecos(SesionesHorario[s], 2, 2, Parametros), 1);
+  EXPECT_EQ(ComprobarHuecos(SesionesHorario[s], 8, 0, Parametros), 1) << "level 0";
 }
 
 TEST_F(Criterios, NoIsolatedSessionInAnotherSegmentOfAWorkingDay) {
@@ -151,10 +153,10 @@ TEST_F(Criterios, NoIsolatedSessionInAnotherSegmentOfAWorkingDay) {
   ASSERT_EQ(PonAnillo(Sesion1h(1), 0), 1);
   ASSERT_EQ(PonAnillo(Sesion1h(1), 2), 1);
   const int s = Sesion1h(2);
-  Contiguidad = 2;
+  Parametros.Contiguidad = 2;
   for (int nivel : {1, 2}) {
-    EXPECT_EQ(ComprobarHuecos(SesionesHorario[s], 8, nivel), 0) << nivel;
-    EXPECT_EQ(ComprobarHuecos(SesionesHorario[s], CeldasDia() + 8, nivel), 1) << nivel;
+    EXPECT_EQ(ComprobarHuecos(SesionesHorario[s], 8, nivel, Parametros), 0) << nivel;
+    EXPECT_EQ(ComprobarHuecos(SesionesHorario[s], CeldasDia() + 8, nivel, Parametros), 1) << nivel;
   }
 }
 
@@ -170,18 +172,19 @@ TEST_F(Criterios, AnOddHalfHourMustCompleteAnHourOfTheGroup) {
   SinVerificarAlFinal();  // the teacher's grid no longer shows the two half-hours
   const int s = Sesion1h(2);
   SesionesHorario[s].Duracion = 1;
-  EXPECT_EQ(ComprobarHuecos(SesionesHorario[s], 5, 1), 1) << "completes the hour 4-5";
-  EXPECT_EQ(ComprobarHuecos(SesionesHorario[s], 8, 1), 1) << "completes the hour 8-9";
-  EXPECT_EQ(ComprobarHuecos(SesionesHorario[s], 3, 1), 0) << "hour 2-3 stays half empty";
-  EXPECT_EQ(ComprobarHuecos(SesionesHorario[s], 6, 1), 0);
-  EXPECT_EQ(ComprobarHuecos(SesionesHorario[s], 6, 0), 1) << "level 0";
+  EXPECT_EQ(ComprobarHuecos(SesionesHorario[s], 5, 1, Parametros), 1) << "completes the hour 4-5";
+  EXPECT_EQ(ComprobarHuecos(SesionesHorario[s], 8, 1, Parametros), 1) << "completes the hour 8-9";
+  EXPECT_EQ(ComprobarHuecos(SesionesHorario[s], 3, 1, Parametros), 0)
+      << "hour 2-3 stays half empty";
+  EXPECT_EQ(ComprobarHuecos(SesionesHorario[s], 6, 1, Parametros), 0);
+  EXPECT_EQ(ComprobarHuecos(SesionesHorario[s], 6, 0, Parametros), 1) << "level 0";
 }
 
 TEST_F(Criterios, DailyMinimumAndMaximumOfATeacher) {
   Monta(5, 6);
   Profes[profe].MINHDIA = 2;
   Profes[profe].MAXHDIA = 6;
-  HorasClaseProfCache[profe] = 20;  // ten class hours in the week
+  Motor.HorasClaseProfCache[profe] = 20;  // ten class hours in the week
   ASSERT_EQ(PonAnillo(Sesion1h(1), 0), 1);
   ASSERT_EQ(PonAnillo(Sesion1h(1), 2), 1);
   const int s = Sesion1h(2);
@@ -190,7 +193,7 @@ TEST_F(Criterios, DailyMinimumAndMaximumOfATeacher) {
   EXPECT_EQ(ComprobarMinSesProf(-1, &SesionesHorario[s], 4, 0), 1) << "level 0";
 
   Profes[profe].MAXHDIA = 2;
-  HorasClaseProfCache[profe] = 6;  // the minimum cannot be reached every day anyway
+  Motor.HorasClaseProfCache[profe] = 6;  // the minimum cannot be reached every day anyway
   EXPECT_EQ(ComprobarMinSesProf(-1, &SesionesHorario[s], 4, 1), 0) << "over the maximum";
   EXPECT_EQ(ComprobarMinSesProf(profe, nullptr, -1, 1), 1) << "the timetable keeps to it";
   ASSERT_EQ(PonAnillo(s, 4), 1);

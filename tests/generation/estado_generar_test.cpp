@@ -1,3 +1,10 @@
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
 #include "generation/AnfitrionGenerar.h"
 #include "generation/EstadoGenerar.h"
 #include "generation/GenerarParametros.h"
@@ -7,25 +14,64 @@
 namespace zel::prueba {
 namespace {
 
-TEST(EstadoGenerar, TheGlobalNamesAreTheFieldsOfTheOneRecordAndResetToTheirStartValues) {
-  Potencia = 5;
-  EXPECT_EQ(Parametros.Potencia, 5);
+TEST(EstadoGenerar, TheRunStateAndTheParametersInForceResetToTheirStartValues) {
+  Parametros.Potencia = 5;
   Motor.EstadoGenerar = GENERAR_SALTAR;
-  EXPECT_EQ(EstadoGenerar, GENERAR_SALTAR);
-  AsigPonderacionAlta = 'A';
-  ModoGenerar = ModoGeneracion::PonerTodas;
-  TextoFallo[0] = 'x';
+  Parametros.AsigPonderacionAlta = 'A';
+  Motor.ModoGenerar = ModoGeneracion::PonerTodas;
+  Motor.TextoFallo[0] = 'x';
   ReiniciarEstadoGenerar();
-  EXPECT_EQ(Potencia, 2);
-  EXPECT_EQ(EstadoGenerar, GENERAR_EN_MARCHA);
-  EXPECT_EQ(AsigPonderacionAlta, '?');
-  EXPECT_EQ(Prohibiciones, 1);
-  EXPECT_EQ(CambioEdificioCortes, 1);
-  EXPECT_EQ(TiempoParada, 10);
-  EXPECT_EQ(PesoHuecos, 50);
-  EXPECT_EQ(PesoAlter, 50);
-  EXPECT_EQ(ModoGenerar, ModoGeneracion::Ninguno);
-  EXPECT_EQ(TextoFallo[0], 0);
+  EXPECT_EQ(PARAMETROS_INICIALES, Parametros);
+  EXPECT_EQ(Parametros.Potencia, 2);
+  EXPECT_EQ(Parametros.Prohibiciones, 1);
+  EXPECT_EQ(Parametros.TiempoParada, 10);
+  EXPECT_EQ(Motor.EstadoGenerar, GENERAR_EN_MARCHA);
+  EXPECT_EQ(Motor.ModoGenerar, ModoGeneracion::Ninguno);
+  EXPECT_EQ(Motor.TextoFallo[0], 0);
+}
+
+// Whether `texto` (C++ source, comments removed) matches `patron`.
+bool Contiene(const std::string& texto, const std::regex& patron) {
+  static const std::regex comentario("//[^\n]*");
+  return std::regex_search(std::regex_replace(texto, comentario, ""), patron);
+}
+
+std::string Leer(const std::filesystem::path& ruta) {
+  std::ifstream f(ruta, std::ios::binary);
+  std::ostringstream texto;
+  texto << f.rdbuf();
+  return texto.str();
+}
+
+// The engine reaches its state through its records: no reference bound to a
+// field of Motor or Parametros stands in for it under another name, and only
+// the dialog's side (reading the controls, the timer, the headless entry that
+// stands for the dialog) names the parameters in force: the search, its
+// checks and the walks take them as an argument.
+TEST(EstadoGenerar, NoAliasOfTheEngineStateAndTheSearchReadsNoParameterInForce) {
+  const std::filesystem::path carpeta = std::filesystem::path(ZEL_SOURCE_DIR) / "generation";
+  // A reference declared at namespace scope (an unindented line) and bound
+  // to a field of either record.
+  const std::regex alias(
+      R"((^|\n)[^\s/][^\n]*&\s*\(?\s*\w+\s*\)?\s*(\[[^\]]*\])?\s*=\s*(Motor|Parametros)\.)");
+  const std::regex enVigor(R"(\bParametros\b)");
+  const std::set<std::string> ladoDialogo = {"EstadoGenerar.h", "EstadoGenerar.cpp",
+                                             "GenerarParametros.cpp", "GenerarDialogo.cpp",
+                                             "Generar.cpp"};
+  int fuentes = 0;
+  for (const auto& entrada : std::filesystem::recursive_directory_iterator(carpeta)) {
+    const std::filesystem::path& ruta = entrada.path();
+    if (ruta.extension() != ".cpp" && ruta.extension() != ".h") continue;
+    ++fuentes;
+    const std::string texto = Leer(ruta);
+    EXPECT_FALSE(Contiene(texto, alias)) << ruta;
+    const bool dialogo =
+        ruta.parent_path().filename() == "forms" || ladoDialogo.count(ruta.filename().string()) > 0;
+    if (!dialogo) {
+      EXPECT_FALSE(Contiene(texto, enVigor)) << ruta;
+    }
+  }
+  EXPECT_GT(fuentes, 0) << "the engine's sources were found";
 }
 
 // The fit check's per-room and per-teacher arrays: a reset puts back every
@@ -33,15 +79,15 @@ TEST(EstadoGenerar, TheGlobalNamesAreTheFieldsOfTheOneRecordAndResetToTheirStart
 TEST(EstadoGenerar, AResetOfTheFitChecksArraysPutsBackEveryEntrySetSinceTheLastOne) {
   ReiniciarEstadoGenerar();
   TrabajoFitCheck();
-  ASSERT_EQ(static_cast<std::size_t>(CapAulas), EstadoAulas.size());
+  ASSERT_EQ(static_cast<std::size_t>(CapAulas), Motor.EstadoAulas.size());
   auto todoLimpio = [] {
-    for (const EstadoAula& e : EstadoAulas)
+    for (const EstadoAula& e : Motor.EstadoAulas)
       if (e.ProfAnillo != SIN_VALOR) return false;
-    for (int32_t n : AlumnosProfAnillo)
+    for (int32_t n : Motor.AlumnosProfAnillo)
       if (n != 0) return false;
     return true;
   };
-  EstadoAulas[4].ProfAnillo = 0;  // fresh arrays hold zeros
+  Motor.EstadoAulas[4].ProfAnillo = 0;  // fresh arrays hold zeros
   ReiniciarProfAnillo();
   ReiniciarAlumnosProfAnillo();
   EXPECT_TRUE(todoLimpio());
@@ -53,9 +99,9 @@ TEST(EstadoGenerar, AResetOfTheFitChecksArraysPutsBackEveryEntrySetSinceTheLastO
     SumarAlumnosProfAnillo(5, 20);
     SumarAlumnosProfAnillo(5, 3);
     SumarAlumnosProfAnillo(0, 1);
-    EXPECT_EQ(9, EstadoAulas[3].ProfAnillo);
-    EXPECT_EQ(8, EstadoAulas[CapAulas - 1].ProfAnillo);
-    EXPECT_EQ(23, AlumnosProfAnillo[5]);
+    EXPECT_EQ(9, Motor.EstadoAulas[3].ProfAnillo);
+    EXPECT_EQ(8, Motor.EstadoAulas[CapAulas - 1].ProfAnillo);
+    EXPECT_EQ(23, Motor.AlumnosProfAnillo[5]);
     ReiniciarProfAnillo();
     ReiniciarAlumnosProfAnillo();
     EXPECT_TRUE(todoLimpio()) << "round " << vuelta;
@@ -111,12 +157,12 @@ TEST_F(AnfitrionMotor, PendingEventsRunAtMostEveryFewMilliseconds) {
 }
 
 TEST_F(AnfitrionMotor, MemoryCounterIsShownAndAStopPressedDuringEventsIsSeen) {
-  MemoriaNodos = 3;
-  juego.pantalla.onProcessEvents([] { EstadoGenerar = GENERAR_PARADO; });
+  Motor.MemoriaNodos = 3;
+  juego.pantalla.onProcessEvents([] { Motor.EstadoGenerar = GENERAR_PARADO; });
   ProcesarEventosPendientes(true);
   MostrarMemoria();
   EXPECT_EQ(ventana.etiquetas[EtiquetaGenerar::MemDisp], "300");
-  EXPECT_EQ(EstadoGenerar, GENERAR_PARADO);
+  EXPECT_EQ(Motor.EstadoGenerar, GENERAR_PARADO);
 }
 
 TEST_F(AnfitrionMotor, WithoutAWindowTheStandInRecords) {

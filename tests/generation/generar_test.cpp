@@ -55,12 +55,15 @@ class GenerarTest : public prueba::PruebaVerificada {
 TEST_F(GenerarTest, PonerTodasPlacesTheWholeSchoolWithoutViolations) {
   ConstructorEscuela e;
   EscuelaGenerar escuela(e);
+  const int eventos = juego.pantalla.processEventsCount();
   const InformeHorario informe = GeneraTodo(11);
+  EXPECT_EQ(eventos, juego.pantalla.processEventsCount())
+      << "nobody watches a headless run: its fit checks let no events run";
   EXPECT_EQ(escuela.sesionesEsperadas, informe.sesiones);
   EXPECT_EQ(0, informe.noColocadas);
   EXPECT_EQ(informe.sesiones, informe.colocadas);
   EXPECT_EQ(1, HaySolucion);
-  EXPECT_EQ(0, MemoriaNodos);  // every tree and candidate list released
+  EXPECT_EQ(0, Motor.MemoriaNodos);  // every tree and candidate list released
   EXPECT_EQ("0", anfitrion.etiquetas[EtiquetaGenerar::SinColSes]);
   EXPECT_TRUE(anfitrion.botones[BotonGenerar::Salir]);
   EXPECT_FALSE(anfitrion.botones[BotonGenerar::Parar]);
@@ -96,13 +99,14 @@ TEST_F(GenerarTest, TheTimerResumesAfterThePauseAndSkipsARingOverItsTimeLimit) {
   DialogoReloj dialogo;
   Instalacion<VentanaGenerar, FijarVentanaGenerar> instalado(&dialogo);
   PreguntarComprobaciones = 0;
-  ModoGenerar = ModoGeneracion::PonerTodas;
+  Motor.ModoGenerar = ModoGeneracion::PonerTodas;
   AbrirDialogoGenerar();
   dialogo.tiempo = 1.0;
   BGenerarClick();
-  ASSERT_EQ(GENERAR_PARADO, EstadoGenerar) << "the walk pauses at the ring that cannot be placed";
+  ASSERT_EQ(GENERAR_PARADO, Motor.EstadoGenerar)
+      << "the walk pauses at the ring that cannot be placed";
   ASSERT_FALSE(GeneracionTerminada);
-  EXPECT_EQ(1.0, InicioPausa);
+  EXPECT_EQ(1.0, Motor.InicioPausa);
   EXPECT_TRUE(dialogo.botones[BotonGenerar::Generar]);
 
   dialogo.tiempo = 1.0 + 5 * SEGUNDO;
@@ -111,7 +115,7 @@ TEST_F(GenerarTest, TheTimerResumesAfterThePauseAndSkipsARingOverItsTimeLimit) {
   dialogo.tiempo = 1.0 + 11 * SEGUNDO;
   ASSERT_TRUE(Timer1Timer()) << "the pause is over: the timer asks for the resume";
   EXPECT_FALSE(GeneracionTerminada) << "the timer never runs the walk itself";
-  EXPECT_EQ(0.0, InicioPausa);
+  EXPECT_EQ(0.0, Motor.InicioPausa);
   ReanudarTrasPausa();
   EXPECT_TRUE(GeneracionTerminada) << "the queued resume pressed Generar and the walk ended";
   const InformeHorario informe = VerificarHorario();
@@ -119,20 +123,20 @@ TEST_F(GenerarTest, TheTimerResumesAfterThePauseAndSkipsARingOverItsTimeLimit) {
   EXPECT_EQ(1, informe.noColocadas);
 
   // After the finish the time limit changes nothing: no ring is searched.
-  TiempoMaxSesion = 1;
+  Parametros.TiempoMaxSesion = 1;
   dialogo.sesion = 61 * SEGUNDO;
   dialogo.botones.clear();
-  const int estado = EstadoGenerar;
+  const int estado = Motor.EstadoGenerar;
   EXPECT_FALSE(Timer1Timer());
-  EXPECT_EQ(estado, EstadoGenerar);
+  EXPECT_EQ(estado, Motor.EstadoGenerar);
   EXPECT_TRUE(dialogo.botones.empty()) << "Generar and Salir are not shown again after the finish";
 
   // While a ring's search runs, the limit skips it.
   BusquedaAnilloEnCurso = true;
-  EstadoGenerar = GENERAR_EN_MARCHA;
+  Motor.EstadoGenerar = GENERAR_EN_MARCHA;
   EXPECT_FALSE(Timer1Timer());
   BusquedaAnilloEnCurso = false;
-  EXPECT_EQ(GENERAR_SALTAR, EstadoGenerar) << "a ring over its time limit is skipped";
+  EXPECT_EQ(GENERAR_SALTAR, Motor.EstadoGenerar) << "a ring over its time limit is skipped";
   CerrarDialogoGenerar();
 }
 
@@ -142,18 +146,18 @@ TEST_F(GenerarTest, PararDuringAPauseStopsTheAutomaticResume) {
   ConstructorEscuela e;
   EscuelaGenerar escuela(e);
   AbrirDialogoGenerar();
-  EstadoGenerar = GENERAR_PARADO;
-  InicioPausa = 1.0;
+  Motor.EstadoGenerar = GENERAR_PARADO;
+  Motor.InicioPausa = 1.0;
   BPararClick();
   dialogo.tiempo = 2.0;
   EXPECT_FALSE(Timer1Timer());
-  EXPECT_EQ(GENERAR_PARADO, EstadoGenerar);
-  EXPECT_EQ(1, ParadaUsuario);
-  EXPECT_EQ(0.0, InicioPausa);
+  EXPECT_EQ(GENERAR_PARADO, Motor.EstadoGenerar);
+  EXPECT_EQ(1, Motor.ParadaUsuario);
+  EXPECT_EQ(0.0, Motor.InicioPausa);
   BSalirClick();
   EXPECT_FALSE(DialogoGenerarAbierto);
-  EXPECT_EQ(-1, SesionPonerEditada);
-  EXPECT_EQ(-1, SesionMoverEditada);
+  EXPECT_EQ(-1, Motor.SesionPonerEditada);
+  EXPECT_EQ(-1, Motor.SesionMoverEditada);
   EXPECT_EQ(1, dialogo.cierres);
 }
 

@@ -37,7 +37,7 @@ TEST_F(PrepararRegenerarTest, TheMessageNeverCarriesTheAutomaticReorganisationSe
   for (int s = 0; s <= UltimaSesion; ++s) ASSERT_EQ(1, PonAnillo(s, 0));
   std::strcpy(Lineas[l1].PROF, "P1");
   ReorganizacionAutomatica = 1;
-  ModoGenerar = ModoGeneracion::MoverMarcadas;
+  Motor.ModoGenerar = ModoGeneracion::MoverMarcadas;
   ModeloRegenerado = 0;
 
   ASSERT_EQ(1, PrepararRegenerar());

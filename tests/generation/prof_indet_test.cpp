@@ -173,26 +173,26 @@ TEST_F(ProfIndet, FailureNoticeShowsTheSessionOutsideReviewPasses) {
   AvisoNoPuedo(-1);
   EXPECT_TRUE(juego.pantalla.sounds().empty());
 
-  PasadaRepaso = 1;
+  Motor.PasadaRepaso = 1;
   AvisoNoPuedo(s);
   ASSERT_EQ(juego.pantalla.sounds().size(), 1u);
   EXPECT_EQ(juego.pantalla.sounds()[0], ".\\nopuedo.wav");
   EXPECT_EQ(ventana.etiquetas.count(EtiquetaGenerar::TextoGen), 0u);
 
-  PasadaRepaso = 0;
+  Motor.PasadaRepaso = 0;
   ventana.tiempo = 0.25;
   AvisoNoPuedo(s);
   const std::string texto = ventana.etiquetas[EtiquetaGenerar::TextoGen];
   EXPECT_NE(texto.find("NO PUEDO COLOCAR"), std::string::npos) << texto;
   EXPECT_NE(texto.find("MAT  1A"), std::string::npos) << texto;
   EXPECT_EQ(texto.substr(texto.size() - 4), " *\n*");
-  EXPECT_EQ(std::string(TextoFallo), texto);
-  EXPECT_EQ(InicioPausa, 0.25);
+  EXPECT_EQ(std::string(Motor.TextoFallo), texto);
+  EXPECT_EQ(Motor.InicioPausa, 0.25);
   EXPECT_FALSE(ventana.botones[BotonGenerar::Parar]);
   EXPECT_FALSE(ventana.botones[BotonGenerar::SigSes]);
   EXPECT_TRUE(ventana.botones[BotonGenerar::Generar]);
   EXPECT_TRUE(ventana.botones[BotonGenerar::Salir]);
-  Colocando = 0;
+  Motor.Colocando = 0;
   AvisoNoPuedo(s);
   EXPECT_NE(ventana.etiquetas[EtiquetaGenerar::TextoGen].find("NO PUEDO MOVER"), std::string::npos);
 }

@@ -36,19 +36,19 @@ TEST_F(TemporizadorTest, TheResumeIsAskedForOnlyOnceThePauseIsOver) {
       {"Parar during the pause", 1, 2, 1, 30.0, false},
   };
   for (const auto& caso : casos) {
-    Colocando = caso.colocando;
-    TiempoParada = caso.parada;
-    ParadaUsuario = caso.paradaUsuario;
-    EstadoGenerar = GENERAR_PARADO;
-    InicioPausa = 1.0;
+    Motor.Colocando = caso.colocando;
+    Parametros.TiempoParada = caso.parada;
+    Motor.ParadaUsuario = caso.paradaUsuario;
+    Motor.EstadoGenerar = GENERAR_PARADO;
+    Motor.InicioPausa = 1.0;
     ventana.tiempo = 1.0 + caso.segundos * SEGUNDO;
     EXPECT_EQ(caso.reanuda, Timer1Timer()) << caso.caso;
-    EXPECT_EQ(caso.reanuda ? 0.0 : 1.0, InicioPausa) << caso.caso;
+    EXPECT_EQ(caso.reanuda ? 0.0 : 1.0, Motor.InicioPausa) << caso.caso;
   }
 }
 
 TEST_F(TemporizadorTest, TheTimeLimitActsOnlyWhileARingIsSearched) {
-  TiempoMaxSesion = 1;
+  Parametros.TiempoMaxSesion = 1;
   ventana.sesion = 61 * SEGUNDO;
   const struct {
     const char* caso;
@@ -64,27 +64,27 @@ TEST_F(TemporizadorTest, TheTimeLimitActsOnlyWhileARingIsSearched) {
   for (const auto& caso : casos) {
     ventana.botones.clear();
     BusquedaAnilloEnCurso = caso.buscando;
-    EstadoGenerar = caso.estado;
+    Motor.EstadoGenerar = caso.estado;
     EXPECT_FALSE(Timer1Timer()) << caso.caso;
-    EXPECT_EQ(caso.salta ? GENERAR_SALTAR : caso.estado, EstadoGenerar) << caso.caso;
+    EXPECT_EQ(caso.salta ? GENERAR_SALTAR : caso.estado, Motor.EstadoGenerar) << caso.caso;
     EXPECT_EQ(caso.salta, !ventana.botones.empty()) << caso.caso;
   }
   BusquedaAnilloEnCurso = false;
-  TiempoMaxSesion = 0;
-  EstadoGenerar = GENERAR_EN_MARCHA;
+  Parametros.TiempoMaxSesion = 0;
+  Motor.EstadoGenerar = GENERAR_EN_MARCHA;
   BusquedaAnilloEnCurso = true;
   EXPECT_FALSE(Timer1Timer());
-  EXPECT_EQ(GENERAR_EN_MARCHA, EstadoGenerar) << "0 minutes: no limit";
+  EXPECT_EQ(GENERAR_EN_MARCHA, Motor.EstadoGenerar) << "0 minutes: no limit";
   BusquedaAnilloEnCurso = false;
 }
 
 TEST_F(TemporizadorTest, TheQueuedResumeDoesNothingOnceThePlannerStoppedOrLeft) {
   AbrirDialogoGenerar();
-  EstadoGenerar = GENERAR_PARADO;
-  ParadaUsuario = 1;
+  Motor.EstadoGenerar = GENERAR_PARADO;
+  Motor.ParadaUsuario = 1;
   ReanudarTrasPausa();
   EXPECT_TRUE(ventana.botones[BotonGenerar::Generar]) << "Generar was not pressed";
-  ParadaUsuario = 0;
+  Motor.ParadaUsuario = 0;
   CerrarDialogoGenerar();
   ventana.botones.clear();
   ReanudarTrasPausa();

@@ -41,8 +41,8 @@ class UsosProfTest : public MotorPrueba {
     s = AnadeAnillo(linea, 1);
     SesionesHorario[s].Prof = INDETERMINADO;
     SesionesHorario[s].IndiceAsigProf = 0;
-    Colocando = 1;
-    ModoGenerar = ModoGeneracion::PonerTodas;
+    Motor.Colocando = 1;
+    Motor.ModoGenerar = ModoGeneracion::PonerTodas;
   }
 
   void Prohibe(char marca) { std::memset(Lineas[linea].Cuadricula, marca, CELDAS_SEMANA); }
@@ -51,10 +51,10 @@ class UsosProfTest : public MotorPrueba {
   void FallaColocacion() {
     Prohibe('z');
     ASSERT_EQ(0, ColocarSesion(s, -1));
-    ASSERT_EQ(GENERAR_PARADO, EstadoGenerar);
+    ASSERT_EQ(GENERAR_PARADO, Motor.EstadoGenerar);
     ASSERT_EQ(-1, SesionesHorario[s].Celda);
     Prohibe('.');
-    EstadoGenerar = GENERAR_EN_MARCHA;
+    Motor.EstadoGenerar = GENERAR_EN_MARCHA;
   }
 
   static int Usos() { return AsigProfs[0].UsosProf[0]; }

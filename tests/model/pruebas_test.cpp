@@ -405,6 +405,40 @@ TEST_F(PruebasTest, StandardRenumberingFollowsTheAssignmentPage) {
   EXPECT_FALSE(vista.sinRefresco());
 }
 
+// A room open on Monday only, where two groups have six hours each in it:
+// twelve class hours against six open hours. A room that holds two classes at
+// once offers each open half hour twice and is not reported; one that holds a
+// single class is.
+TEST_F(PruebasTest, RoomPermittedCellsCountItsCapacity) {
+  const struct {
+    char capacidad;
+    bool avisa;
+  } casos[] = {{'2', false}, {'.', true}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.capacidad);
+    ReiniciarPrograma();
+    tablaErroresEnMemoria().vaciar();
+    ConstructorEscuela e;
+    e.asignatura("EF");
+    e.grupo("1A", "1", "ESO", "A");
+    e.grupo("1B", "1", "ESO", "B");
+    e.profesor("P1");
+    e.profesor("P2");
+    const int gim = e.aula("GIM");
+    ConstructorEscuela::llena(e.a(gim).Cuadricula, c.capacidad);
+    for (int d = 1; d < 5; ++d) e.cuadricula(e.a(gim), d, "xxxxxxxxxxxx");
+    e.linea("EF", "1A", "P1", "GIM", "6", "111111");
+    e.linea("EF", "1B", "P2", "GIM", "6", "111111");
+    PreguntarComprobaciones = 1;
+    ReservaComoNumerar();
+    pantalla.expectMessage(kPregunta, Answer::Yes);
+    Pruebas();
+    EXPECT_EQ(Busca("N\xBA de h. de clase mayor que n\xBA de h. permit. en aula  GIM") != nullptr,
+              c.avisa)
+        << Listado();
+  }
+}
+
 TEST(CeldasPermitidas, GroupCountsWholeHoursOthersHalves) {
   ConstructorEscuela e;
   std::vector<CuentaHora> tabla(HorasCuenta());

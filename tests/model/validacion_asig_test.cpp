@@ -553,7 +553,7 @@ class VistaDePrueba : public VistaValidacionAusente, public ServiciosDatos, publ
   }
   void grabarTablasAsig() override { ++grabaciones; }
   void QuitarFiltroAsig() override { ++filtrosQuitados; }
-  bool PaginaActualEsAsig() const override { return true; }
+  PaginaMarco PaginaActiva() const override { return PaginaMarco::Asig; }
   void Renumerar() override { ++renumeraciones; }
   void HabilitarFiltro(bool habilitado) override { filtroHabilitado.push_back(habilitado); }
 };

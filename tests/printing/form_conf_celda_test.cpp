@@ -228,6 +228,42 @@ TEST_F(FormConfCeldaTest, FontsOfTheTargetLabelFromTheDialogAndTheCombos) {
   EXPECT_EQ(conf.Fuentes[1].Tamano, 12);
 }
 
+// The sample is as tall as the cell: the panel is its first line and the
+// further lines lie below it; a press beside the panel while an item waits
+// releases its button; a label whose font grows keeps its whole text.
+TEST_F(FormConfCeldaTest, TheSampleFollowsTheLinesAPressBesideItReleasesAndFontsGrowLabels) {
+  ConfCelda conf = *ConfDeVista(2);
+  conf.NumLineasCelda = 3;
+  conf.AltoLinea = 24;
+  TFormConfCelda form(2, conf);
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  DisenadorEtiquetas& d = *form.Disenador();
+  EXPECT_EQ(d.Lineas(), 3);
+  EXPECT_GE(d.minimumHeight(), d.Panel()->y() + 3 * 24);
+  Hijo<QSpinBox>(form, "SpinNLin")->setValue(5);
+  EXPECT_EQ(d.Lineas(), 5);
+  EXPECT_GE(d.minimumHeight(), d.Panel()->y() + 5 * 24);
+
+  Pulsar(form, "BNombreAula");
+  ASSERT_GE(d.Esperando(), 0);
+  const QPoint fuera = d.Panel()->geometry().bottomRight() + QPoint(2, 30);
+  QTest::mouseClick(&d, Qt::LeftButton, {}, fuera);
+  EXPECT_EQ(d.Esperando(), -1);
+  EXPECT_FALSE(Hijo<QAbstractButton>(form, "BNombreAula")->isChecked());
+
+  QLabel* e = d.Etiqueta(0);
+  EXPECT_TRUE(d.Aviso().isEmpty()) << d.Aviso().toStdString();
+  ASSERT_TRUE(d.FijarObjetivo(e));
+  Hijo<QComboBox>(form, "FontSizeCombo")->setEditText("28");
+  EXPECT_GE(e->width(), e->sizeHint().width()) << "the text is not clipped";
+  EXPECT_GE(e->height(), e->sizeHint().height());
+  EXPECT_TRUE(d.Aviso().contains(e->text())) << "taller than the cell: said to be clipped";
+  Pulsar(form, "BOK");
+  EXPECT_EQ(conf.NumLineasCelda, 5);
+  EXPECT_GE(RectDe(conf, 0)[3] - RectDe(conf, 0)[1], e->sizeHint().height());
+}
+
 TEST_F(FormConfCeldaTest, HandlesMoveWithTheGridAndResizeToTheMinimum) {
   ConfCelda conf = *ConfDeVista(2);
   TFormConfCelda form(2, conf);

@@ -51,6 +51,7 @@ class FormSelecImprimirTest : public ::testing::Test {
 
 TEST_F(FormSelecImprimirTest, PaperEntriesAndOrientationFillTheSizeBoxes) {
   TFormSelecImprimir form(1, *ConfDeVista(1), nullptr, kEspanol);
+  EXPECT_EQ(Hijo<QPushButton>(form, "BOK")->text(), QStringLiteral("&Aceptar"));
   EXPECT_EQ(Hijo<QComboBox>(form, "CBTamPapel")->count(), 43);
   EXPECT_EQ(Hijo<QComboBox>(form, "CBTamPapel")->currentIndex(), 7);
   ElegirPapel(form, 35);

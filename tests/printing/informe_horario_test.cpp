@@ -101,7 +101,7 @@ TEST_F(InformeHorarioTest, ShownHoursAreClampedAndGiveTheRows) {
   EXPECT_EQ(TextosDe(Imprimir(), "LabelHora").size(), 6u) << "first after last: the whole day";
 }
 
-TEST_F(InformeHorarioTest, DaysStartAfterTheHourColumnAndOnlyThoseThatFitPrint) {
+TEST_F(InformeHorarioTest, DaysStartAfterTheHourColumnAndAWideWeekContinuesInASecondPart) {
   opciones.SoloActual = 1;
   vista.AbrevActual = "A1";
   vista.Conf->OcultarColumnaHoras = 1;
@@ -117,10 +117,13 @@ TEST_F(InformeHorarioTest, DaysStartAfterTheHourColumnAndOnlyThoseThatFitPrint) 
   vista.AbrevActual = "A1";
   vista.Conf->AnchoCelda = 150;  // 154 a day: four days fit 718 pixels
   const report::Document siete = Imprimir();
-  EXPECT_FALSE(TextosDe(siete, "Dia3").empty());
+  EXPECT_EQ(TextosDe(siete, "Dia0"), (V{" LUNES", " VIERNES"}));
+  EXPECT_EQ(TextosDe(siete, "Dia2"), (V{" MIERCOLES", " DOMINGO"}));
+  EXPECT_EQ(TextosDe(siete, "Dia3"), (V{" JUEVES"})) << "past the week the column is blank";
   EXPECT_TRUE(TextosDe(siete, "Dia4").empty());
-  EXPECT_TRUE(CajasDe(siete, "Marco4").empty());
   EXPECT_EQ(CajasDe(siete, "Marco3").size(), 6u);
+  EXPECT_EQ(CajasDe(siete, "Marco2").size(), 12u);
+  EXPECT_EQ(TextosDe(siete, "ExprAbrev"), (V{"A1", "A1"})) << "one head per page part";
 }
 
 TEST_F(InformeHorarioTest, ATwoHourBlockIsOneFrameWithItsTextInTheFirstRowExceptForRooms) {

@@ -80,6 +80,8 @@ TEST_F(InformeHorariosTest, TheWeekIsCutIntoPagePartsOfTheColumnsThatFit) {
   EXPECT_DOUBLE_EQ(dias.back()->rect.left(), x0 + 4 * w);
   for (const report::Page& p : doc.pages)
     EXPECT_EQ(EnPagina(p, "LabNombreST").size(), 6u) << "every row in every part";
+  EXPECT_EQ(EnPagina(doc.pages[0], "LabZelterra"), (V{"Zelterra R12"}))
+      << "the program named as the header designer shows it";
 }
 
 TEST_F(InformeHorariosTest, FiltersPrintTheSameRowsInEveryPart) {

@@ -2,6 +2,7 @@
 
 #include "solutions/EstadoHorario.h"
 #include "solutions/HorasEntidad.h"
+#include "solutions/VistaHorario.h"
 #include "tests/solutions/EscuelaVistas.h"
 
 using namespace zel;
@@ -113,6 +114,23 @@ TEST(TextoEstadoHorario, ALongNameIsWrittenWhole) {
   const std::string texto = TextoEstadoHorario(1, e.ana);
   EXPECT_NE(texto.find(std::string(80, 'n') + "\n"), std::string::npos);
   EXPECT_EQ(texto.substr(texto.size() - 17), "Permanencia: 0.0 ");
+}
+
+TEST(TextoEstadoHorario, SaysWhenTheViewHidesHoursOfTheDay) {
+  EscuelaVistas e;
+  ConfCelda& conf = *ConfDeVista(2);
+  conf.HoraDesde = 1;
+  conf.HoraHasta = NumHoras;
+  EXPECT_EQ(TextoEstadoHorario(2, e.g1a).find("ocultas"), std::string::npos);
+  conf.HoraDesde = 2;
+  conf.HoraHasta = NumHoras - 1;
+  const std::string aviso = "\nHoras ocultas: se ven de la 2 a la " + std::to_string(NumHoras - 1) +
+                            " de " + std::to_string(NumHoras);
+  const std::string texto = TextoEstadoHorario(2, e.g1a);
+  ASSERT_GE(texto.size(), aviso.size());
+  EXPECT_EQ(texto.substr(texto.size() - aviso.size()), aviso) << texto;
+  EXPECT_EQ(TextoEstadoHorario(1, e.ana).find("ocultas"), std::string::npos)
+      << "each view has its own shown hours";
 }
 
 }  // namespace

@@ -226,21 +226,89 @@ TEST_F(ComandosDocumento, OpenReadsADatFileInAnyCaseAndRemembersItsFolder) {
   }
 }
 
+// The data view's pages go into the model before the question: an edit they
+// still held is asked about, and a Yes saves it.
+class DatosConEdicion : public ServiciosDatos {
+ public:
+  void GrabarTodo() override {
+    ++grabaciones;
+    if (grabaciones == 1) {
+      NumDias = 4;  // what the page held
+      ArchivoModificado = 1;
+    }
+  }
+  int grabaciones = 0;
+};
+
+TEST_F(ComandosDocumento, TheDataViewIsCommittedBeforeTheSaveQuestion) {
+  DocumentoActual("a.DAT");
+  DatosConEdicion datos;
+  Instalacion<ServiciosDatos, FijarServiciosDatos> instalados(&datos);
+  ScriptedScreen pantalla;
+  pantalla.expectMessage("ha sido modificado", Answer::Yes);
+  elector_.cancel();
+  FileOpen();
+  EXPECT_EQ(datos.grabaciones, 1);
+  ASSERT_EQ(pantalla.messages().size(), 1u);
+  ASSERT_EQ(Leer(Datos("a.DAT")), 1);
+  EXPECT_EQ(NumDias, 4) << "the saved document has the edit";
+}
+
+// The document a file manager names on the command line opens as the one the
+// planner chooses in Abrir: read, its folder remembered, its views shown;
+// another extension is refused with nothing closed.
+TEST_F(ComandosDocumento, ADocumentGivenByPathOpensAsAbrirOpensIt) {
+  CrearEscuela();
+  const std::string ruta = Datos("dado.dat");
+  ASSERT_EQ(SalvarDatos(ruta), 1);
+  const int lineas = NumLineas;
+  EscuelaVacia();
+  ArchivoDatos.clear();
+  ArchivoModificado = SolucionModificada = 0;
+  shell_.llamadas.clear();
+
+  AbrirDocumento(ruta);
+
+  EXPECT_EQ(ArchivoDatos, ruta);
+  EXPECT_EQ(NumLineas, lineas);
+  EXPECT_EQ(IniPath(), datos_.string());
+  EXPECT_EQ(shell_.llamadas, kDocumentoLeido);
+  EXPECT_TRUE(elector_.shown().empty()) << "no file dialog";
+
+  shell_.llamadas.clear();
+  ScriptedScreen pantalla;
+  AbrirDocumento(Datos("notas.txt"));
+  EXPECT_EQ(ArchivoDatos, ruta);
+  EXPECT_TRUE(shell_.llamadas.empty());
+  ASSERT_EQ(pantalla.messages().size(), 1u);
+  EXPECT_NE(pantalla.messages()[0].text.find("'DAT'"), std::string::npos);
+}
+
 // Nothing closes before a ".DAT" file was chosen; a file that cannot be read
-// leaves the previous document named and in memory.
+// leaves the previous document named and in memory, its views open and its
+// flags as they were, so that the next Open has nothing to ask about.
 TEST_F(ComandosDocumento, OpenThatCannotReadKeepsThePreviousDocument) {
   DocumentoActual("a.DAT");
   const int lineas = NumLineas;
   EscribirBytes(Datos("roto.DAT"), "esto no es un documento");
+  std::string truncado = LeerBytes(Datos("a.DAT"));
+  truncado.resize(truncado.size() / 2);
+  EscribirBytes(Datos("corto.DAT"), truncado);
+  ArchivoModificado = SolucionModificada = 0;
+  ModeloRegenerado = 1;
+  DocumentoCargado = 1;
   struct Caso {
     const char* elegido;  // nullptr: the dialog is cancelled
     const char* mensaje;
-    bool cierra;
   };
   const Caso casos[] = {
-      {nullptr, nullptr, false},
-      {"b.txt", "La extensi\xF3n debe ser  'DAT'", false},
-      {"roto.DAT", "Archivo incompatible", true},
+      {nullptr, nullptr},
+      {"b.txt", "La extensi\xF3n debe ser  'DAT'"},
+      {"roto.DAT", "Archivo incompatible"},
+      {"corto.DAT",
+       "da\xF1"
+       "ado o incompleto"},
+      {"falta.DAT", "Imposible abrir archivo."},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.elegido ? c.elegido : "cancelado");
@@ -253,7 +321,11 @@ TEST_F(ComandosDocumento, OpenThatCannotReadKeepsThePreviousDocument) {
     FileOpen();
     EXPECT_EQ(ArchivoDatos, Datos("a.DAT"));
     EXPECT_EQ(NumLineas, lineas);
-    EXPECT_EQ(shell_.llamadas, c.cierra ? Llamadas{"CerrarVentanas"} : Llamadas{});
+    EXPECT_TRUE(shell_.llamadas.empty()) << "nothing of the open document is closed";
+    EXPECT_EQ(ArchivoModificado, 0);
+    EXPECT_EQ(SolucionModificada, 0);
+    EXPECT_EQ(ModeloRegenerado, 1);
+    EXPECT_EQ(DocumentoCargado, 1);
     if (c.mensaje) {
       ASSERT_EQ(pantalla.messages().size(), 1u);
       EXPECT_NE(pantalla.messages()[0].text.find(c.mensaje), std::string::npos);

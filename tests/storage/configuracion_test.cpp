@@ -14,6 +14,8 @@
 #include "storage/Documento.h"
 #include "storage/Historia.h"
 #include "storage/Reinicio.h"
+#include "tests/support/DiscoLleno.h"
+#include "tests/support/ScriptedScreen.h"
 
 namespace zel {
 namespace {
@@ -51,9 +53,32 @@ class Configuracion : public ::testing::Test {
   std::filesystem::path carpeta_;
 };
 
+// A settings file the file system refuses (a full disk) is reported, with
+// its path, and leaves nothing half-written; the plain write says so too.
+TEST_F(Configuracion, ASettingsWriteTheDiskRefusesIsReported) {
+  LeerConfiguracion(ConfGlobal);
+  ScriptedScreen pantalla;
+  std::string error;
+  {
+    DiscoLleno lleno(100);
+    EXPECT_FALSE(SalvarConfiguracion(ConfDocumento, &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(SalvarConfiguracionAvisando(ConfDocumento));
+  }
+  ASSERT_EQ(pantalla.messages().size(), 1u);
+  const std::string& texto = pantalla.messages()[0].text;
+  EXPECT_NE(texto.find("No se ha podido escribir el archivo de configuraci\xF3n"),
+            std::string::npos);
+  EXPECT_NE(texto.find("centro.CFG"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(carpeta_ / "centro.CFG"));
+  EXPECT_TRUE(SalvarConfiguracionAvisando(ConfDocumento));
+  EXPECT_TRUE(std::filesystem::exists(carpeta_ / "centro.CFG"));
+  EXPECT_EQ(pantalla.messages().size(), 1u);
+}
+
 TEST_F(Configuracion, FirstRunWritesTheDefaultsAtTheirOffsets) {
   LeerConfiguracion(ConfGlobal);
-  SalvarConfiguracion(ConfGlobal);
+  ASSERT_TRUE(SalvarConfiguracion(ConfGlobal));
   const std::string b = LeerBytes(carpeta_ / "ZELTERRA.CFG");
   ASSERT_EQ(b.size(), static_cast<size_t>(TAM_CONF_GLOBAL));
   EXPECT_EQ(b.substr(0, 20), std::string("TALUMA-VO.00E\0\x0D\x0A\0,\0A", 20));
@@ -111,7 +136,7 @@ TEST_F(Configuracion, FirstRunWritesTheDefaultsAtTheirOffsets) {
 
 TEST_F(Configuracion, DocumentFileLiesBesideTheDocumentWithoutTheRecentList) {
   ConfiguracionPorDefecto();
-  SalvarConfiguracion(ConfDocumento);
+  ASSERT_TRUE(SalvarConfiguracion(ConfDocumento));
   EXPECT_EQ(std::filesystem::file_size(carpeta_ / "centro.CFG"), TAM_CONF_DOCUMENTO);
 }
 
@@ -159,7 +184,7 @@ TEST_F(Configuracion, OutOfRangeValuesAreClamped) {
   EXPECT_EQ(NumDias, 6);
   AnchoPanelInfo = 5000;  // wider than the window
   AltoPanelSol = -4;
-  SalvarConfiguracion(ConfDocumento);
+  ASSERT_TRUE(SalvarConfiguracion(ConfDocumento));
   LeerConfiguracion(ConfDocumento);
   EXPECT_EQ(AnchoPanelInfo, ventanaConfiguracion().AnchoVentana() - 500);
   EXPECT_EQ(AltoPanelSol, ventanaConfiguracion().AltoVentana() / 2);
@@ -204,7 +229,7 @@ TEST_F(Configuracion, WrittenSettingsReadBackUnchanged) {
   ConfCeldas[VistaAulas].TamPapel = 3;
   ConfCeldas[VistaGrupo].MargenIzq = 12.5f;
   std::strcpy(TablaHoras[5].Inicio, "10:45");
-  PesoAlter = 7;
+  Parametros.PesoAlter = 7;
   for (const char* doc : {"/a/uno.dat", "/a/dos.dat"}) {
     ArchivoDatos = doc;
     ActualizarHistoria();

@@ -242,8 +242,14 @@ TEST_F(Documento, OnlyASaveOfTheDocumentItselfClearsTheModifiedFlags) {
 
 TEST_F(Documento, AFailedWriteIsReportedAndKeepsTheFlags) {
   ArchivoModificado = 1;
-  pantalla_.expectMessage("Imposible abrir archivo.", Answer::Ok);
+  pantalla_.expectMessage("No se ha podido guardar el archivo.", Answer::Ok);
   EXPECT_EQ(SalvarDatos((carpeta_ / "falta" / "x.DAT").string()), 0);
+  ASSERT_EQ(pantalla_.messages().size(), 1u);
+  // The file layer's reason is said in Spanish too.
+  EXPECT_EQ(pantalla_.messages()[0].text.rfind("No se ha podido guardar el archivo.", 0), 0u);
+  EXPECT_NE(pantalla_.messages()[0].text.find("No se puede crear un archivo temporal junto a"),
+            std::string::npos)
+      << pantalla_.messages()[0].text;
   EXPECT_EQ(ArchivoModificado, 1);
   EXPECT_EQ(pantalla_.statusText(0), "");
   EXPECT_FALSE(pantalla_.busy());
@@ -265,12 +271,13 @@ TEST_F(Documento, AReadOnlyDocumentAndItsSettingsAreNotReplaced) {
   ArchivoModificado = 1;
   SolucionModificada = 1;
 
-  pantalla_.expectMessage("Imposible abrir archivo.", Answer::Ok);
+  pantalla_.expectMessage("No se ha podido guardar el archivo.", Answer::Ok);
   EXPECT_EQ(SalvarDatos(), 0);
+  EXPECT_NE(pantalla_.messages().back().text.find("Archivo de solo lectura"), std::string::npos);
   EXPECT_EQ(ArchivoModificado, 1);
   EXPECT_EQ(SolucionModificada, 1);
   EXPECT_TRUE(LeerBytes(ruta_) == documento);
-  SalvarConfiguracion(ConfDocumento);
+  EXPECT_FALSE(SalvarConfiguracion(ConfDocumento)) << "a read-only settings file is refused";
   EXPECT_TRUE(LeerBytes(cfg) == ajustes);
   EXPECT_EQ(std::filesystem::status(ruta_).permissions(), soloLectura);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(carpeta_),

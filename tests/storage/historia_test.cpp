@@ -38,7 +38,7 @@ TEST_F(HistoriaPrueba, PathsKeepTheirCaseAndTakeOneSlotEach) {
 TEST_F(HistoriaPrueba, TheListComesBackFromTheGlobalSettingsAsItWasWritten) {
   for (const char* ruta : {"/a/Uno.DAT", "/a/b & c/Dos.dat", "/a/TRES.Dat"}) Anade(ruta);
   const std::vector<std::string> lista = EntradasHistoria();
-  SalvarConfiguracion(ConfGlobal);
+  ASSERT_TRUE(SalvarConfiguracion(ConfGlobal));
   std::memset(Historia, 0, sizeof Historia);
   LeerConfiguracion(ConfGlobal);
   EXPECT_EQ(EntradasHistoria(), lista);

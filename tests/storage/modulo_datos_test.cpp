@@ -310,7 +310,7 @@ TEST_F(ModuloDatosTest, NewLineRowsStoredAtOnceClaimTheirRecords) {
   EXPECT_EQ(NumLineas, 3);
   EXPECT_EQ(asig.recordCount(), 3);
 
-  datos.pagina = PaginaDatos::Profes;
+  datos.pagina = PaginaMarco::Profes;
   TablaDatos& estruct = modulo->TablaAsigEstruct;
   ASSERT_TRUE(estruct.Abrir().ok);
   ASSERT_TRUE(estruct.append());
@@ -341,7 +341,7 @@ TEST_F(ModuloDatosTest, AConnectionFilterFillsTheFlexibleOrTheNormalConnection) 
 
 TEST_F(ModuloDatosTest, ASubGridLineOnTheRoomsPageTakesTheCurrentRoom) {
   FilaCargada(modulo->TablaAula, {{"N", "10"}, {"ID", "0"}, {"ABREV", "*"}});
-  datos.pagina = PaginaDatos::Aulas;
+  datos.pagina = PaginaMarco::Aulas;
   modulo->NumeroNuevo = 7;
   TablaDatos& estruct = modulo->TablaAsigEstruct;
   ASSERT_TRUE(estruct.Abrir().ok);
@@ -354,18 +354,23 @@ TEST_F(ModuloDatosTest, ASubGridLineOnTheRoomsPageTakesTheCurrentRoom) {
   EXPECT_EQ(modulo->AltaEnCurso, -1);
 }
 
-TEST_F(ModuloDatosTest, ASubGridLineOnTheConnectionsPageFollowsTheFlexibleLabel) {
+TEST_F(ModuloDatosTest, ASubGridLineOnTheConnectionsPageFollowsTheConnectionsKind) {
   FilaCargada(modulo->TablaConex, {{"ABREV", "005"}});
-  datos.pagina = PaginaDatos::Conex;
+  datos.pagina = PaginaMarco::Conex;
   TablaDatos& estruct = modulo->TablaAsigEstruct;
   ASSERT_TRUE(estruct.Abrir().ok);
-  datos.etiquetaFlexible = "FLEXIBLE";
+  ASSERT_NE(Conexiones, nullptr);
+  // The page's label is in the language of the file; the model's kind decides.
+  Conexiones[5].TipoConexion = 1;
+  datos.etiquetaFlexible = "Flexibel";
   ASSERT_TRUE(estruct.append());
   EXPECT_EQ(estruct.fieldAsString("NCONFLEX"), "005");
   EXPECT_EQ(estruct.fieldAsString("NCON"), "");
-  datos.etiquetaFlexible = "";
+  Conexiones[5].TipoConexion = 0;
+  datos.etiquetaFlexible = "Flexible";
   ASSERT_TRUE(estruct.append());
   EXPECT_EQ(estruct.fieldAsString("NCON"), "005");
+  EXPECT_EQ(estruct.fieldAsString("NCONFLEX"), "");
 }
 
 TEST_F(ModuloDatosTest, NewTeacherSubjectAndDepartmentLines) {

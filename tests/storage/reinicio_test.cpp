@@ -80,9 +80,9 @@ struct Foto {
     f.desplazada0 = Desplazadas[0];
     f.ordenAsig = OrdenAsig != nullptr;
     f.horasClaseProfesor = HorasClaseProfesor != nullptr;
-    f.potencia = Potencia;
-    f.estadoGenerar = EstadoGenerar;
-    f.modoGenerar = ModoGenerar;
+    f.potencia = Parametros.Potencia;
+    f.estadoGenerar = Motor.EstadoGenerar;
+    f.modoGenerar = Motor.ModoGenerar;
     f.cacheProf = Motor.HorasClaseProfCache.empty() ? -2 : Motor.HorasClaseProfCache[0];
     f.dialogoAbierto = DialogoGenerarAbierto;
     f.generacionTerminada = GeneracionTerminada;
@@ -129,9 +129,9 @@ void CambiaTodo() {
   Desplazadas[0] = 17;
   OrdenAsig = new struct OrdenAsig[4]();
   HorasClaseProfesor = new int32_t[4]();
-  Potencia = 6;
-  EstadoGenerar = GENERAR_ABORTAR;
-  ModoGenerar = ModoGeneracion::PonerTodas;
+  Parametros.Potencia = 6;
+  Motor.EstadoGenerar = GENERAR_ABORTAR;
+  Motor.ModoGenerar = ModoGeneracion::PonerTodas;
   Motor.HorasClaseProfCache.assign(3, 77);
   FijarSemillaAzar(99);
   DialogoGenerarAbierto = GeneracionTerminada = true;

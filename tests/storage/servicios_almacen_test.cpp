@@ -2,12 +2,16 @@
 
 #include <memory>
 
+#include "generation/Generar.h"
 #include "generation/Incidencias.h"
 #include "model/TablaErrores.h"
 #include "storage/ModuloDatos.h"
+#include "storage/Reinicio.h"
 #include "storage/ServiciosAlmacen.h"
 #include "storage/TablasTrabajo.h"
 #include "tests/storage/ProgramaPrueba.h"
+#include "tests/support/ConstructorEscuela.h"
+#include "tests/support/ScriptedScreen.h"
 
 namespace zel {
 namespace {
@@ -41,6 +45,39 @@ TEST(ServiciosAlmacen, ErrorsAndIncidentsReachTheWorkTables) {
   EXPECT_EQ(&tablaErrores(), static_cast<TablaErrores*>(&tablaErroresEnMemoria()));
   EXPECT_EQ(&Incidencias(), static_cast<DestinoIncidencias*>(&incidenciasEnMemoria()));
   EXPECT_EQ(FijarCopiaRespaldo(nullptr), nullptr);
+}
+
+// A run empties the incidents table, and so opens it, and writes its
+// incidents there; once the run and its incidents list are done the table is
+// let go, so that the next Open re-creates the work tables without a message
+// and the incidents table holds nothing of the document left.
+TEST(ServiciosAlmacen, AfterARunTheWorkTablesAreCreatedAgain) {
+  ASSERT_EQ(ReiniciarPrograma(), 1);
+  prueba::ProgramaPrueba programa;
+  ASSERT_EQ(CrearTablas(), 1);
+  TDataMod datos;
+  ServiciosAlmacen servicios(datos);
+  Incidencias().anadir({0, "De una generaci\xF3n anterior"});
+  {
+    ConstructorEscuela e;
+    e.asignatura("MAT");
+    e.grupo("1A");
+    e.profesor("P1");
+    e.linea("MAT", "1A", "P1", "", "2", "11");
+    ParametrosGenerar parametros;
+    parametros.avisosPrevios = false;
+    ScriptedScreen pantalla;
+    EXPECT_TRUE(GenerarSinPantalla(ModoGeneracion::PonerTodas, 3, parametros).terminada);
+  }
+
+  ScriptedScreen pantalla;
+  EXPECT_EQ(CrearTablas(), 1);
+  for (const ShownMessage& m : pantalla.messages()) ADD_FAILURE() << m.text;
+  dbf::Cursor incidencias;
+  ASSERT_TRUE(incidencias.open(datos.Database, "inciden.dbf").ok);
+  EXPECT_EQ(incidencias.recordCount(), 0);
+  incidencias.close();
+  ASSERT_EQ(ReiniciarPrograma(), 1);
 }
 
 }  // namespace

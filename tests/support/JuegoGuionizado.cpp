@@ -1,5 +1,7 @@
 #include "tests/support/JuegoGuionizado.h"
 
+#include "model/Regenerar.h"
+
 namespace zel {
 namespace {
 
@@ -19,22 +21,40 @@ void ReconstruirMenus() {
   if (juegoActivo != nullptr) ++juegoActivo->menusHistoria;
 }
 
+int RegenerarContando() {
+  if (juegoActivo != nullptr) ++juegoActivo->regeneraciones;
+  return Regenerar();
+}
+
+int DialogoParametros() {
+  if (juegoActivo == nullptr) return 1;
+  ++juegoActivo->dialogosParametros;
+  return juegoActivo->resultadoParametros;
+}
+
+void AbrirSolucionAntiguaContando() {
+  if (juegoActivo != nullptr) ++juegoActivo->solucionesAntiguas;
+}
+
+void NuevaSolucionContando() {
+  if (juegoActivo != nullptr) ++juegoActivo->solucionesNuevas;
+}
+
 }  // namespace
 
 JuegoGuionizado::JuegoGuionizado()
     : anterior_(juegoActivo),
-      renumerarAnterior_(FijarRenumerarAsig(&Renumerar)),
-      lectorAnterior_(FijarLectorVersionAntigua(&LeerVersionAntigua)),
-      menusAnteriores_(FijarMenusHistoria(&ReconstruirMenus)) {
+      renumerar_(&Renumerar, &costuras_),
+      lector_(&LeerVersionAntigua, &costuras_),
+      menus_(&ReconstruirMenus, &costuras_),
+      regenerar_(&RegenerarContando, &costuras_),
+      parametros_(&DialogoParametros, &costuras_),
+      solucionAntigua_(&AbrirSolucionAntiguaContando, &costuras_),
+      solucionNueva_(&NuevaSolucionContando, &costuras_) {
   juegoActivo = this;
 }
 
-JuegoGuionizado::~JuegoGuionizado() {
-  FijarMenusHistoria(menusAnteriores_);
-  FijarLectorVersionAntigua(lectorAnterior_);
-  FijarRenumerarAsig(renumerarAnterior_);
-  juegoActivo = anterior_;
-}
+JuegoGuionizado::~JuegoGuionizado() { juegoActivo = anterior_; }
 
 JuegoGuionizado* JuegoGuionizado::activo() { return juegoActivo; }
 

@@ -28,6 +28,7 @@
 #include "storage/Configuracion.h"
 #include "storage/Documento.h"
 #include "storage/Historia.h"
+#include "storage/ListaCosturas.h"
 #include "tests/support/ScriptedFileChooser.h"
 #include "tests/support/ScriptedScreen.h"
 
@@ -130,28 +131,43 @@ class JuegoGuionizado {
   CopiaRespaldoGuionizada respaldo;
   VentanaCambiosSinPantalla cambios;
 
-  // Function hooks: the renumbering runs the standard one, the old-version
-  // reader refuses (0) and records the path, the history menus count.
+  // Function hooks: the renumbering and the regeneration run the standard
+  // ones, the old-version reader refuses (0) and records the path, the
+  // general-parameters dialog answers `resultadoParametros`; each counts.
   int renumeraciones = 0;
   std::vector<std::string> lecturasAntiguas;
   int menusHistoria = 0;
+  int regeneraciones = 0;
+  int dialogosParametros = 0;
+  int resultadoParametros = 1;
+  int solucionesAntiguas = 0;
+  int solucionesNuevas = 0;
+
+  // The seams of the core's list this set installs (storage/ListaCosturas.h).
+  const CosturasInstaladas& costuras() const { return costuras_; }
 
  private:
-  Instalacion<ServiciosShell, FijarServiciosShell> shell_{&shell};
-  Instalacion<ServiciosDatos, FijarServiciosDatos> datos_{&datos};
-  Instalacion<ServiciosSoluc, FijarServiciosSoluc> soluc_{&soluc};
-  Instalacion<TablaErrores, FijarTablaErrores> errores_{&errores};
-  Instalacion<VistaValidacion, FijarVistaValidacion> vistaValidacion_{&vistaValidacion};
-  Instalacion<VentanaConfiguracion, FijarVentanaConfiguracion> ventanaConfiguracion_{
-      &ventanaConfiguracion};
-  Instalacion<VentanaGenerar, FijarVentanaGenerar> ventanaGenerar_{&ventanaGenerar};
-  Instalacion<DestinoIncidencias, FijarDestinoIncidencias> incidencias_{&incidencias};
-  Instalacion<CopiaRespaldo, FijarCopiaRespaldo> respaldo_{&respaldo};
-  Instalacion<VentanaCambios, FijarVentanaCambios> cambios_{&cambios};
+  CosturasInstaladas costuras_;
   JuegoGuionizado* anterior_;
-  FuncionRenumerarAsig renumerarAnterior_;
-  LectorVersionAntigua lectorAnterior_;
-  ReconstruirMenusHistoria menusAnteriores_;
+  Instalada<Costura::Pantalla> pantalla_{&pantalla, &costuras_};
+  Instalada<Costura::ElectorArchivos> elector_{&elector, &costuras_};
+  Instalada<Costura::ServiciosShell> shell_{&shell, &costuras_};
+  Instalada<Costura::ServiciosDatos> datos_{&datos, &costuras_};
+  Instalada<Costura::ServiciosSoluc> soluc_{&soluc, &costuras_};
+  Instalada<Costura::TablaErrores> errores_{&errores, &costuras_};
+  Instalada<Costura::VistaValidacion> vistaValidacion_{&vistaValidacion, &costuras_};
+  Instalada<Costura::VentanaConfiguracion> ventanaConfiguracion_{&ventanaConfiguracion, &costuras_};
+  Instalada<Costura::VentanaGenerar> ventanaGenerar_{&ventanaGenerar, &costuras_};
+  Instalada<Costura::Incidencias> incidencias_{&incidencias, &costuras_};
+  Instalada<Costura::CopiaRespaldo> respaldo_{&respaldo, &costuras_};
+  Instalada<Costura::VentanaCambios> cambios_{&cambios, &costuras_};
+  Instalada<Costura::RenumerarAsig> renumerar_;
+  Instalada<Costura::LectorVersionAntigua> lector_;
+  Instalada<Costura::MenusHistoria> menus_;
+  Instalada<Costura::Regenerar> regenerar_;
+  Instalada<Costura::DialogoParametrosGenerales> parametros_;
+  Instalada<Costura::AbrirSolucionAntigua> solucionAntigua_;
+  Instalada<Costura::NuevaSolucion> solucionNueva_;
 };
 
 }  // namespace zel

@@ -15,6 +15,7 @@
 #include "model/Modelo.h"
 #include "platform/core/Cp1252.h"
 #include "storage/Documento.h"
+#include "storage/ParametrosGenerales.h"
 #include "storage/Reinicio.h"
 #include "tools/escuela-ejemplo/DescripcionEscuela.h"
 
@@ -45,6 +46,9 @@ int main(int argc, char** argv) {
     zel::LiberaMemoria();
     return 1;
   }
+  // The views show the school's whole day, as a planner's first run would
+  // on this week: the first-run layouts were made for six hours.
+  zel::MostrarTodasLasHoras();
   // The document's own folder stands for the program folder: nothing of the
   // machine's program folder is read or written.
   const std::filesystem::path salida = std::filesystem::absolute(argv[2]);

@@ -54,11 +54,14 @@ class DatosDePagina : public DatosSinVentana {
     if (pagina) pagina->QuitarFiltroAsig();
   }
   std::string OrdenPaginaAsig() const override { return pagina ? pagina->OrdenPaginaAsig() : ""; }
-  bool PaginaActualEsAsig() const override { return pagina && pagina->PaginaActualEsAsig(); }
   void PaginaActualAAsig() override {
     if (pagina) pagina->PaginaActualAAsig();
   }
-  PaginaDatos PaginaActiva() const override { return PaginaDatos::Asig; }
+  // The assignment page, unless the page object says another is current.
+  PaginaMarco PaginaActiva() const override {
+    return pagina == nullptr || pagina->PaginaActualEsAsig() ? PaginaMarco::Asig
+                                                             : PaginaMarco::NomAsg;
+  }
 
   PaginaAsig* pagina = nullptr;
 };

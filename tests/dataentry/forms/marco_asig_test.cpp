@@ -91,7 +91,7 @@ TEST_F(MarcoAsigTest, TheErrorJumpClearsTheFilterAndLandsOnTheRowInThePagesOrder
   // Sorted by subject: LEN, LEN, MAT, MAT; the third row is a MAT line.
   EXPECT_EQ(M().TablaAsig.fieldAsString("N"), "3");
   EXPECT_EQ(M().TablaAsig.fieldAsString("ASIG"), "MAT");
-  EXPECT_EQ(pagina->DBGridAsig().CurrentField(), "EDIFICIO");
+  EXPECT_EQ(pagina->DBGridAsig().CurrentField(), "ASIG");  // ITEM 0 names the subject
 }
 
 TEST_F(MarcoAsigTest, TheSubjectNamesSortByATitleClick) {

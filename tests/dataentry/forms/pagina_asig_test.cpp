@@ -13,6 +13,7 @@
 #include "model/Validacion.h"
 #include "platform/widgets/FilterDialog.h"
 #include "platform/widgets/LookupDialogDelegate.h"
+#include "storage/Documento.h"
 #include "tests/dataentry/forms/PaginaAsigPrueba.h"
 
 namespace zel {
@@ -62,7 +63,7 @@ TEST_F(PaginaAsigPrueba, ATypedSessionsTextIsNeverReplaced) {
   Escribir(fila, "NHORAS", "4");
   Tab();
   EXPECT_EQ(Celda(fila, "SESI"), "111");
-  EXPECT_STREQ(Lineas[0].NHORAS, "34");
+  EXPECT_STREQ(Lineas[0].NHORAS, "4");  // typing into the cell replaced its "3"
 }
 
 TEST_F(PaginaAsigPrueba, ADoubleQuoteTypedInTheHoursOfANewLineIsAHalf) {
@@ -82,24 +83,90 @@ TEST_F(PaginaAsigPrueba, ADoubleQuoteTypedInTheHoursOfANewLineIsAHalf) {
   EXPECT_STREQ(Lineas[id].SESI, "11\xBD");
 }
 
-TEST_F(PaginaAsigPrueba, TheKeyFilterActsInTheGrid) {
-  Fila(3, {{"NHORAS", ""}, {"SESI", ""}});
-  const int fila = FilaDeLinea(3);
-  Escribir(fila, "SESI", "1 (1.");
+// Numbers are never turned into other numbers: each value typed is either
+// stored as the planner sees it (hours with a decimal half read as the half
+// mark) or refused with a message, the cell and the line keeping their value.
+TEST_F(PaginaAsigPrueba, TypedNumbersAreStoredAsSeenOrRefused) {
+  struct Caso {
+    const char* campo;
+    QString teclas;
+    const char* guardado;  // nullptr: refused, the old value stays
+  } casos[] = {
+      {"NHORAS", "1,5", "1\xBD"}, {"NHORAS", "1.5", "1\xBD"}, {"NHORAS", "2" + kComillas, "2\xBD"},
+      {"NHORAS", "-3", nullptr},  {"NHORAS", "1,3", nullptr}, {"NHORAS", "12", "12"},
+      {"NALUM", "-5", nullptr},   {"NALUM", "2x5", nullptr},  {"NALUM", "25", "25"},
+      {"NCON", "1000", nullptr},  {"NCON", "7", "007"},       {"NIVELCON", "21", nullptr},
+      {"NIVELCON", "12", "12"},   {"SESI", "(1)", nullptr},   {"SESI", "1 (1.", nullptr},
+      {"SESI", "11.", "11."},     {"SESICON", "(1)", "(1)"},  {"EDIFICIO", "B", "B"},
+  };
+  for (const Caso& k : casos) {
+    Fila(3, {{"NHORAS", "1"}, {"NALUM", "30"}, {"NCON", ""}, {"NIVELCON", ""}, {"SESI", "1"}});
+    const int fila = FilaDeLinea(3);
+    const std::string antes = Celda(fila, k.campo);
+    const std::string documento = ImagenDocumento();
+    const std::size_t mensajes = pantalla_.messages().size();
+    Escribir(fila, k.campo, k.teclas);
+    Tab();
+    const std::string caso = std::string(k.campo) + " " + k.teclas.toStdString();
+    if (k.guardado != nullptr) {
+      EXPECT_EQ(Celda(fila, k.campo), k.guardado) << caso;
+      EXPECT_EQ(pantalla_.messages().size(), mensajes) << caso;
+    } else {
+      EXPECT_EQ(Celda(fila, k.campo), antes) << caso;
+      EXPECT_EQ(pantalla_.messages().size(), mensajes + 1) << caso;
+      EXPECT_TRUE(ImagenDocumento() == documento) << caso << ": the saved document changed";
+    }
+  }
+  EXPECT_STREQ(Lineas[3].SESI, "1");
+  EXPECT_EQ(Lineas[3].NALUM, 30);
+}
+
+// Typing into a cell that is not being edited replaces its text; Escape
+// leaves the editor with the stored value, and the next key starts afresh.
+TEST_F(PaginaAsigPrueba, TypingReplacesACellAndEscapeRestoresIt) {
+  const int fila = FilaDeLinea(0);
+  Escribir(fila, "SESI", "21");
   Tab();
-  EXPECT_EQ(Celda(fila, "SESI"), "11.");
-  Escribir(fila, "SESICON", "(1)");
-  Tab();
-  EXPECT_EQ(Celda(fila, "SESICON"), "(1)");
-  Escribir(fila, "EDIFICIO", "B");
-  Tab();  // on to NALUM, whose editor takes the keys at once
-  ASSERT_EQ(Rejilla().CurrentField(), "NALUM");
-  QTest::keyClicks(QApplication::focusWidget(), "2x5");
+  EXPECT_EQ(Celda(fila, "SESI"), "21");  // not "11121"
+  EXPECT_STREQ(Lineas[0].SESI, "21");
+
+  IrA(fila, "NHORAS");
+  QTest::keyClicks(QApplication::focusWidget(), "5");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  Procesar();
+  EXPECT_EQ(QApplication::focusWidget(), &Rejilla());  // no editor open
+  EXPECT_EQ(Rejilla().CurrentField(), "NHORAS");
+  EXPECT_EQ(Celda(fila, "NHORAS"), "3");
+  EXPECT_STREQ(Lineas[0].NHORAS, "3");
+  QTest::keyClicks(&Rejilla(), "2");
   Procesar();
   Tab();
-  EXPECT_EQ(Celda(fila, "EDIFICIO"), "B");
-  EXPECT_EQ(Lineas[3].EDIFICIO, 'B');
-  EXPECT_EQ(Celda(fila, "NALUM"), "25");
+  EXPECT_EQ(Celda(fila, "NHORAS"), "2");
+}
+
+// With the lookup editor of a room open (and typed into) on one row, a
+// click on another row's teacher cell stores the room and makes that cell,
+// and only it, current: what is typed next is the teacher.
+TEST_F(PaginaAsigPrueba, TypedTextReachesOnlyTheClickedCell) {
+  IrA(FilaDeLinea(3), "AULA0");
+  QTest::keyClicks(QApplication::focusWidget(), "B2");
+  const QModelIndex prof = Rejilla().model()->index(FilaDeLinea(1), Columna("PROF"));
+  QTest::mouseClick(Rejilla().viewport(), Qt::LeftButton, Qt::NoModifier,
+                    Rejilla().visualRect(prof).center());
+  Procesar();
+  EXPECT_EQ(Rejilla().currentIndex(), prof);
+  EXPECT_EQ(Rejilla().CurrentField(), "PROF");
+  int editores = 0;
+  for (QLineEdit* e : Rejilla().viewport()->findChildren<QLineEdit*>())
+    if (e->isVisible()) ++editores;
+  EXPECT_EQ(editores, 1);
+  QTest::keyClicks(QApplication::focusWidget(), "P2");
+  Tab();
+  EXPECT_EQ(Celda(FilaDeLinea(1), "PROF"), "P2");
+  EXPECT_EQ(Celda(FilaDeLinea(1), "AULA0"), "");
+  EXPECT_EQ(Celda(FilaDeLinea(3), "AULA0"), "B2");
+  EXPECT_STREQ(Lineas[1].PROF, "P2");
+  EXPECT_STREQ(Lineas[3].AULA0, "B2");
 }
 
 TEST_F(PaginaAsigPrueba, TheBoxesFilterByEachColumn) {
@@ -252,6 +319,14 @@ TEST_F(PaginaAsigPrueba, CellColoursShowSelectionSubjectsAndConnections) {
   EXPECT_NE(fondo(otra, "N"), QColor(Qt::blue));
   EXPECT_NE(fondo(mat, "EDIFICIO"), QColor(Qt::blue));  // the focused cell
   EXPECT_EQ(fondo(mat, "ASIG"), QColor(Qt::blue));
+
+  // A solution view active: the data view has no current grid. The subjects
+  // and connections keep their colours; the selection is not shown.
+  marco_.FijarRejillaActual(nullptr);
+  EXPECT_EQ(fondo(mat, "ASIG"), QColor(Qt::red));
+  EXPECT_EQ(texto(mat, "ASIG"), QColor(Qt::cyan));
+  EXPECT_EQ(fondo(FilaDeLinea(2), "NCON"), QColor(Qt::green));
+  EXPECT_NE(fondo(otra, "ASIG"), QColor(Qt::blue));
 }
 
 TEST_F(PaginaAsigPrueba, ANconCellOfZeroKeepsTheGridsColours) {
@@ -349,6 +424,14 @@ TEST_F(PaginaAsigPrueba, TheErrorJumpDropsTheFilterAndCountsInThePagesOrder) {
   EXPECT_EQ(M().TablaAsig.fieldAsString("N"), "4");
   EXPECT_EQ(M().TablaAsig.fieldAsInt("ID"), 2);  // LEN, LEN, MAT, MAT: the fourth
   EXPECT_EQ(Rejilla().CurrentField(), "EDIFICIO");
+  // The column an error names by its ITEM becomes current.
+  for (auto [item, campo] : {std::pair{0, "ASIG"}, std::pair{2, "PROF"}, std::pair{5, "SESI"},
+                             std::pair{4, "NHORAS"}, std::pair{8, "SESICON"}}) {
+    pagina_->SaltoError(1, false, item);
+    Procesar();
+    EXPECT_EQ(Rejilla().CurrentField(), campo) << item;
+    EXPECT_EQ(M().TablaAsig.fieldAsString("N"), "2");
+  }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QTest>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -9,6 +12,7 @@
 #include "dataentry/forms/PaginaNomAsg.h"
 #include "model/Modelo.h"
 #include "platform/widgets/Grid.h"
+#include "storage/Documento.h"
 #include "tests/dataentry/forms/MarcoDatosPrueba.h"
 #include "tests/support/ConstructorEscuela.h"
 
@@ -134,6 +138,88 @@ TEST_F(PaginaNomAsgTest, AChangedNameRewritesTheLinesOnceAndAnUnusedNameNothing)
   }
   EXPECT_EQ(LlevarNomAsgALineas(2).lineas, 0);
   EXPECT_FALSE(LlevarNomAsgALineas(2).asigProfReescrita);
+}
+
+// Types into the real editor of a cell of the shown grid and leaves it with
+// Tab; an empty text clears the cell.
+void Escribir(Grid& grid, int fila, const char* campo, const QString& texto) {
+  grid.setFocus();
+  grid.setCurrentIndex(grid.model()->index(fila, grid.dataModel().columnOfField(campo)));
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  QWidget* editor = QApplication::focusWidget();
+  ASSERT_NE(editor, nullptr);
+  if (texto.isEmpty())
+    QTest::keyClick(editor, Qt::Key_Delete);
+  else
+    QTest::keyClicks(editor, texto);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+}
+
+// MAT is used by three lines and a teacher-subject line: emptying its
+// abbreviation asks the delete's question and renaming it LEN asks first;
+// No keeps every line on MAT and the saved document as it was. A name the
+// planner types too long stops at the field's width.
+TEST_F(PaginaNomAsgTest, AUsedAbbreviationIsNeverEmptiedNorRepeatedUnasked) {
+  ConstructorEscuela e;
+  Escuela(e, 3);
+  TMarcoDatos& marco = Crear();
+  marco.activateWindow();
+  marco.CambiarPagina(PaginaMarco::NomAsg);
+  QCoreApplication::processEvents();
+  RejillaNomAsg rejilla(marco);
+  marco.GrabarTodo();
+  const std::string antes = ImagenDocumento();
+  struct Caso {
+    QString texto;
+    const char* pregunta;
+  } casos[] = {{"", "Hay asignaturas que usan este nombre"},
+               {"LEN", "Asig LEN (LEN) ya tiene esa abreviatura"}};
+  for (const Caso& k : casos) {
+    pantalla_.expectMessage(k.pregunta, Answer::No);
+    const std::size_t mensajes = pantalla_.messages().size();
+    Escribir(rejilla.grid(), rejilla.fila("MAT"), "ABREV", k.texto);
+    ASSERT_EQ(pantalla_.messages().size(), mensajes + 1) << k.pregunta;
+    EXPECT_NE(pantalla_.messages().back().text.find(k.pregunta), std::string::npos)
+        << pantalla_.messages().back().text;
+    EXPECT_GE(rejilla.fila("MAT"), 0);
+    EXPECT_EQ(TextoDe(NomAsignaturas[0].ABREV), "MAT");
+    int lineasMat = 0;
+    for (int l = 0; l < NumLineas; ++l)
+      if (Lineas[l].IdAsig == 0) {
+        ++lineasMat;
+        EXPECT_EQ(TextoDe(Lineas[l].ASIG), "MAT") << "line " << l;
+      }
+    EXPECT_EQ(lineasMat, 3);
+    EXPECT_EQ(TextoDe(AsigProfs[0].ASIG), "MAT");
+    marco.GrabarTodo();
+    EXPECT_TRUE(ImagenDocumento() == antes) << "the saved document changed";
+  }
+
+  const QString largo(200, QLatin1Char('x'));
+  Escribir(rejilla.grid(), rejilla.fila("REL"), "NOMBRE", largo);
+  EXPECT_EQ(TextoDe(NomAsignaturas[2].NOMBRE), std::string(80, 'x'));
+
+  // A block pasted into the cell is stored on one line.
+  QApplication::clipboard()->setText("Religi\u00F3n\tcat\u00F3lica\n1\u00BA");
+  Grid& grid = rejilla.grid();
+  grid.setCurrentIndex(
+      grid.model()->index(rejilla.fila("REL"), grid.dataModel().columnOfField("NOMBRE")));
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(TextoDe(NomAsignaturas[2].NOMBRE), "Religi\xF3n cat\xF3lica 1\xBA");
+  EXPECT_EQ(grid.dataModel().cellText(rejilla.fila("REL"), "NOMBRE"),
+            "Religi\xF3n cat\xF3lica 1\xBA");
+
+  // Yes to the question deletes the name, as its delete does.
+  pantalla_.expectMessage("Hay asignaturas que usan este nombre", Answer::Yes);
+  Escribir(grid, rejilla.fila("MAT"), "ABREV", "");
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  EXPECT_EQ(rejilla.fila("MAT"), -1);
+  EXPECT_EQ(NomAsignaturas[0].ID, SIN_VALOR);
 }
 
 TEST_F(PaginaNomAsgTest, AnActivityInUseCannotBeSwitchedOff) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,6 +25,7 @@
 #include "model/Modelo.h"
 #include "platform/widgets/DbEdit.h"
 #include "platform/widgets/Grid.h"
+#include "storage/Documento.h"
 #include "tests/dataentry/forms/MarcoDatosPrueba.h"
 #include "tests/support/ConstructorEscuela.h"
 
@@ -160,6 +162,87 @@ TEST_F(PaginasEntidadesTest, TypingANewAbbreviationRenamesTheTeacherEverywhere) 
   EXPECT_EQ(Sub("PROF"), (std::vector<std::string>{"T9", "T9"}))
       << M().TablaAsigEstruct.filterText();
   EXPECT_EQ(ArchivoModificado, 1);
+}
+
+// The lines name their teacher by abbreviation: emptying T1's, or renaming
+// T2 onto T1, is asked first, and No leaves every line, the model and the
+// saved document as they were.
+TEST_F(PaginasEntidadesTest, AnAbbreviationLinesUseIsNeverEmptiedNorRepeatedUnasked) {
+  // What a save writes: every page committed into the model first (which
+  // leaves the line tables current), then the teachers' page shown again.
+  const auto guardado = [this] {
+    marco_->GrabarTodo();
+    const std::string imagen = ImagenDocumento();
+    marco_->CambiarPagina(PaginaMarco::Grupos);
+    marco_->CambiarPagina(PaginaMarco::Profes);
+    Settle();
+    return imagen;
+  };
+  const std::string antes = guardado();
+  auto* abrev = Hijo<DbEdit>("wwDBEditAbrevProf");
+  const auto escribir = [&](const QString& texto) {
+    abrev->setFocus();
+    abrev->selectAll();
+    if (texto.isEmpty())
+      QTest::keyClick(abrev, Qt::Key_Delete);
+    else
+      QTest::keyClicks(abrev, texto);
+    QTest::keyClick(abrev, Qt::Key_Return);
+    Settle();
+  };
+  struct Caso {
+    Boton ir;
+    QString texto;
+    const char* pregunta;
+  } casos[] = {
+      {Boton::First, "", "Hay asignaturas que usan este nombre"},  // the delete asks, No
+      {Boton::Next, "T1", "Profesor T1 (T1) ya tiene esa abreviatura"},
+  };
+  for (const Caso& k : casos) {
+    Ir(Boton::First);
+    Ir(Boton::Next);
+    if (k.ir == Boton::Next) Ir(Boton::Next);  // T2
+    const std::string antesFila = M().TablaProf.fieldAsString("ABREV");
+    pantalla_.expectMessage(k.pregunta, Answer::No);
+    escribir(k.texto);
+    EXPECT_EQ(pantalla_.messages().size(), k.ir == Boton::Next ? 2u : 1u);
+    EXPECT_NE(pantalla_.messages().back().text.find(k.pregunta), std::string::npos)
+        << pantalla_.messages().back().text;
+    EXPECT_EQ(M().TablaProf.fieldAsString("ABREV"), antesFila);
+    EXPECT_EQ(abrev->text().toStdString(), antesFila);
+    EXPECT_STREQ(Profes[0].ABREV, "T1");
+    EXPECT_STREQ(Profes[1].ABREV, "T2");
+    EXPECT_STREQ(Lineas[0].PROF, "T1");
+    EXPECT_STREQ(Lineas[1].PROF, "T1");
+    EXPECT_STREQ(Lineas[2].PROF, "T2");
+    EXPECT_EQ(Lineas[2].IdProf, 1);
+    EXPECT_STREQ(AsigProfs[0].PR[0], "T1");
+    EXPECT_TRUE(guardado() == antes) << "the saved document changed";
+  }
+  EXPECT_EQ(M().TablaProf.recordCount(), 3);
+}
+
+// The name box stops at the field's width as it is typed (what the planner
+// sees is what is stored), and a pasted block keeps no tab or line break.
+TEST_F(PaginasEntidadesTest, ANameIsStoredAsTypedOnOneLineWithinItsField) {
+  Ir(Boton::Next);  // T1
+  auto* nombre = Hijo<DbEdit>("wwDBEditNomProf");
+  nombre->setFocus();
+  nombre->selectAll();
+  QTest::keyClicks(nombre, QString(200, QLatin1Char('x')));
+  QTest::keyClick(nombre, Qt::Key_Return);
+  Settle();
+  EXPECT_EQ(nombre->text(), QString(80, QLatin1Char('x')));
+  EXPECT_EQ(std::string(Profes[0].NOMBRE), std::string(80, 'x'));
+
+  QApplication::clipboard()->setText(QString::fromUtf8("Ana\tBel\u00E9n\r\nRuiz"));
+  nombre->setFocus();
+  nombre->selectAll();
+  QTest::keyClick(nombre, Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClick(nombre, Qt::Key_Return);
+  Settle();
+  EXPECT_EQ(M().TablaProf.fieldAsString("NOMBRE"), "Ana Bel\xE9n  Ruiz");
+  EXPECT_STREQ(Profes[0].NOMBRE, "Ana Bel\xE9n  Ruiz");
 }
 
 TEST_F(PaginasEntidadesTest, SortButtonsAndMovesPutTheFocusInTheNumberOrAbbreviation) {

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 #include "dataentry/forms/FormPref.h"
 #include "dataentry/forms/PaginaAsig.h"
 #include "dataentry/forms/PaginaEntidades.h"
+#include "dataentry/forms/PaginaPGA.h"
 #include "dataentry/forms/PanelPrefMarco.h"
 #include "dataentry/forms/RejillaPref.h"
 #include "model/Modelo.h"
@@ -140,6 +142,31 @@ TEST_F(PanelPrefTest, TheAssignmentsPageLoadsTheLineUnderTheCursor) {
   EXPECT_FALSE(Hijo<QWidget>("EditPref")->isVisibleTo(&Panel()));
   EXPECT_TRUE(Hijo<QWidget>("EditPrefGrup")->isVisibleTo(&Panel()));
   EXPECT_TRUE(Hijo<QWidget>("EditPrefProf")->isVisibleTo(&Panel()));
+}
+
+TEST_F(PanelPrefTest, TheCrossTableLoadsTheLineOfItsSelectedCell) {
+  UsarVistaPrGrAs = 1;
+  marco_->CambiarPagina(PaginaMarco::PGA);
+  Procesar();
+  auto* pagina = static_cast<TPaginaPGA*>(marco_->Pagina(PaginaMarco::PGA));
+  QTableView* tabla = pagina->OvcTablePGA();
+  const auto seccion = [&](Qt::Orientation orientacion, int cuenta, const char* abrev) {
+    for (int i = 0; i < cuenta; ++i)
+      if (tabla->model()->headerData(i, orientacion).toString() == abrev) return i;
+    return -1;
+  };
+  const int fila = seccion(Qt::Vertical, tabla->model()->rowCount(), "T2");
+  const int columna = seccion(Qt::Horizontal, tabla->model()->columnCount(), "1A");
+  ASSERT_GE(fila, 0);
+  ASSERT_GE(columna, 0);
+  const QPoint centro = tabla->visualRect(tabla->model()->index(fila, columna)).center();
+  QTest::mouseClick(tabla->viewport(), Qt::LeftButton, {}, centro);  // swallowed after showing
+  QTest::mouseClick(tabla->viewport(), Qt::LeftButton, {}, centro);
+  Procesar();
+  EXPECT_EQ(Titulo("LAsig").rfind("Asignatura:\nLEN >> ", 0), 0u) << Titulo("LAsig");
+  EXPECT_EQ(Titulo("LProf").rfind("Profesor:\nT2 >> ", 0), 0u) << Titulo("LProf");
+  EXPECT_EQ(Titulo("LAula").rfind("Aula:\nA2 >> ", 0), 0u) << Titulo("LAula");
+  UsarVistaPrGrAs = 0;
 }
 
 TEST_F(PanelPrefTest, TypingInATableStoresTheCodeAndMarksTheDocument) {

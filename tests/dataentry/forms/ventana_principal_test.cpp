@@ -98,12 +98,15 @@ TEST_F(VentanaPrincipalTest, AFloatingSolutionViewKeepsThePageUncommitted) {
   auto* flotante = new QWidget(principal_.get(), Qt::Window);
   flotante->setProperty("Tag", 1);
   ArchivoModificado = 0;
+  DatosModificados = 1;  // an edit the page holds
   marco.FormDeactivate();
   EXPECT_EQ(ArchivoModificado, 0) << "nothing committed";
+  EXPECT_EQ(DatosModificados, 1);
   EXPECT_EQ(marco.EntidadesPagina, nullptr);
   delete flotante;
   marco.FormDeactivate();
   EXPECT_EQ(ArchivoModificado, 1) << "a page without errors is committed";
+  EXPECT_EQ(DatosModificados, 0);
 }
 
 TEST_F(VentanaPrincipalTest, TheTranslatorTableIsOpenWhileTheFrameLivesWhenItExists) {

@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 
 #include "bench/checker/Verificador.h"
+#include "generation/AnfitrionGenerar.h"
 #include "generation/Cuadritos.h"
 #include "generation/EstadoGenerar.h"
 #include "generation/Generar.h"
@@ -108,7 +109,10 @@ TEST_F(FormGenerarTest, PararDuringTheRunLeavesAConsistentTimetableThatGenerarRe
   Ejecutar("PonerTodas", [&](TFormGenerar& form) {
     bool parado = false;
     juego->pantalla.onProcessEvents([&] {
-      if (parado || CursorGenerar > UltimaSesion - 5) return;
+      // Every fit check lets events run here, whatever the speed of the
+      // machine: the Stop lands in the main walk, a few rings in.
+      OlvidarEventosProcesados();
+      if (parado || Motor.CursorGenerar > UltimaSesion - 5) return;
       parado = true;
       Pulsar(form, "BParar");
     });
@@ -116,8 +120,8 @@ TEST_F(FormGenerarTest, PararDuringTheRunLeavesAConsistentTimetableThatGenerarRe
     juego->pantalla.onProcessEvents(nullptr);
     ASSERT_TRUE(parado);
     EXPECT_FALSE(GeneracionTerminada);
-    EXPECT_EQ(GENERAR_PARADO, EstadoGenerar);
-    EXPECT_EQ(1, ParadaUsuario);
+    EXPECT_EQ(GENERAR_PARADO, Motor.EstadoGenerar);
+    EXPECT_EQ(1, Motor.ParadaUsuario);
     EXPECT_TRUE(Visible(form, "BGenerar"));
     EXPECT_TRUE(Visible(form, "BSalir"));
     const InformeHorario parcial = VerificarHorario();
@@ -151,9 +155,9 @@ TEST_F(FormGenerarTest, TheTimerResumesAfterThePauseThroughAQueuedCall) {
     form.findChild<QSpinBox*>("EdTiempoParada")->setValue(2);
     ahoraMs += 500;
     Pulsar(form, "BGenerar");
-    ASSERT_EQ(GENERAR_PARADO, EstadoGenerar) << "paused at the ring that cannot be placed";
-    ASSERT_NE(0.0, InicioPausa);
-    ASSERT_EQ(2, TiempoParada);
+    ASSERT_EQ(GENERAR_PARADO, Motor.EstadoGenerar) << "paused at the ring that cannot be placed";
+    ASSERT_NE(0.0, Motor.InicioPausa);
+    ASSERT_EQ(2, Parametros.TiempoParada);
 
     ahoraMs += 1500;
     form.Timer1Timer();
@@ -163,30 +167,58 @@ TEST_F(FormGenerarTest, TheTimerResumesAfterThePauseThroughAQueuedCall) {
     ahoraMs += 1000;
     form.Timer1Timer();
     EXPECT_FALSE(GeneracionTerminada) << "the tick itself runs no walk";
-    EXPECT_EQ(0.0, InicioPausa);
+    EXPECT_EQ(0.0, Motor.InicioPausa);
     QCoreApplication::processEvents();
     EXPECT_TRUE(GeneracionTerminada) << "the queued resume ran the walk to its finish";
     EXPECT_EQ(QStringLiteral("1"), Etiqueta(form, "labSinColSes"));
 
     // After the finish a session clock past the limit changes nothing.
-    TiempoMaxSesion = 1;
+    Parametros.TiempoMaxSesion = 1;
     ahoraMs += 120000;
-    const int estado = EstadoGenerar;
+    const int estado = Motor.EstadoGenerar;
     form.Timer1Timer();
     QCoreApplication::processEvents();
-    EXPECT_EQ(estado, EstadoGenerar);
+    EXPECT_EQ(estado, Motor.EstadoGenerar);
     EXPECT_FALSE(Visible(form, "BGenerar"));
     EXPECT_TRUE(Visible(form, "BSalir"));
     Pulsar(form, "BSalir");
   });
 }
 
+// With a stop time of 0 the walk goes on past the ring it could not place
+// with no tick of the timer and no time passing; a stop time above 0 keeps
+// its pause.
+TEST_F(FormGenerarTest, AZeroStopTimeResumesAtOnce) {
+  for (const int parada : {0, 2}) {
+    SCOPED_TRACE(parada);
+    ConstructorEscuela e;
+    e.asignatura("REL");
+    e.grupo("2B", "2", "ESO", "B");
+    const int noe = e.profesor("NOE");
+    ConstructorEscuela::llena(e.p(noe).Cuadricula, 'z');
+    e.linea("REL", "2B", "NOE", "", "1", "1");  // cannot be placed anywhere
+    SinComprobaciones();
+    Ejecutar("PonerTodas", [&](TFormGenerar& form) {
+      form.findChild<QSpinBox*>("EdTiempoParada")->setValue(parada);
+      ahoraMs += 500;  // the run's clock has started; it stands still from here
+      Pulsar(form, "BGenerar");
+      QCoreApplication::processEvents();
+      EXPECT_EQ(GeneracionTerminada, parada == 0);
+      if (parada != 0) {
+        EXPECT_NE(0.0, Motor.InicioPausa) << "still in its pause";
+        BPararClick();
+      }
+      Pulsar(form, "BSalir");
+    });
+  }
+}
+
 TEST_F(FormGenerarTest, ControlsAreClampedAndTheTreeRulesApplyAtTheNextReading) {
   ConstructorEscuela e;
   EscuelaGenerar escuela(e);
   MediasHoras = 0;
-  GenAvanzada = 1;
-  MostrarCambiosGen = 1;
+  Parametros.GenAvanzada = 1;
+  Parametros.MostrarCambiosGen = 1;
   Ejecutar("PonerTodas", [&](TFormGenerar& form) {
     auto* avanzada = form.findChild<QCheckBox*>("CBGenAvanzada");
     ASSERT_TRUE(avanzada->isChecked());
@@ -208,19 +240,19 @@ TEST_F(FormGenerarTest, ControlsAreClampedAndTheTreeRulesApplyAtTheNextReading) 
     form.findChild<QSlider*>("TrackBarPotencia")->setValue(5);
     LeerParametrosGenerar();
     EXPECT_TRUE(avanzada->isChecked());
-    EXPECT_EQ(1, GenAvanzada);
-    EXPECT_EQ(59, TiempoMaxSesion);
-    EXPECT_EQ(0, TiempoParada);
+    EXPECT_EQ(1, Parametros.GenAvanzada);
+    EXPECT_EQ(59, Parametros.TiempoMaxSesion);
+    EXPECT_EQ(0, Parametros.TiempoParada);
     EXPECT_EQ(59, maximo->value()) << "shown clamped";
     EXPECT_EQ(0, parada->value());
     EXPECT_EQ(0, SesionesEnMitadHora) << "no half hours";
     EXPECT_EQ(0, Marcada(form, QString::fromLatin1("Sesiones en mitad de una hora")));
-    EXPECT_EQ(5, Potencia);
+    EXPECT_EQ(5, Parametros.Potencia);
 
-    PasadaRepaso = 1;
-    LeerParametrosGenerar();
-    EXPECT_EQ(1, Potencia) << "review pass 1 ignores the slider";
-    PasadaRepaso = 0;
+    Motor.PasadaRepaso = 1;
+    EXPECT_EQ(1, LeerParametrosGenerar().Potencia) << "review pass 1 ignores the slider";
+    EXPECT_EQ(5, Parametros.Potencia) << "and leaves the planner's depth in force";
+    Motor.PasadaRepaso = 0;
     Pulsar(form, "BSalir");
   });
 }
@@ -230,16 +262,16 @@ TEST_F(FormGenerarTest, ATreeFileWithoutANodeLeavesItsGlobals) {
   EscuelaGenerar escuela(e);
   prueba::EscribirBytes(programa->Ruta("Nodos1.TVW"),
                         std::string(CABECERA_ARBOL) + "\nPreferencias\n\tNo\t0\n\tSi\t1\n");
-  Alternancia = 2;
-  AlternanciaMin = 2;
-  Preferencias = 0;
+  Parametros.Alternancia = 2;
+  Parametros.AlternanciaMin = 2;
+  Parametros.Preferencias = 0;
   Ejecutar("PonerTodas", [&](TFormGenerar& form) {
     EXPECT_EQ(-2, Marcada(form, "Alternancia")) << "the file has no such node";
     Marcar(form, "Preferencias", 1);
     LeerParametrosGenerar();
-    EXPECT_EQ(2, Alternancia);
-    EXPECT_EQ(2, AlternanciaMin);
-    EXPECT_EQ(1, Preferencias);
+    EXPECT_EQ(2, Parametros.Alternancia);
+    EXPECT_EQ(2, Parametros.AlternanciaMin);
+    EXPECT_EQ(1, Parametros.Preferencias);
     Pulsar(form, "BSalir");
   });
 }

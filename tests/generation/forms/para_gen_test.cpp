@@ -75,6 +75,8 @@ TEST_F(ParaGenTest, TheFieldsShowTheGlobals) {
     EXPECT_NE(Casilla(nombre), nullptr) << nombre;
   for (const char* nombre : {"BOK", "BCancelar", "BEstructHor"})
     EXPECT_NE(form.findChild<QPushButton*>(nombre), nullptr) << nombre;
+  // Spanish, as the question boxes' buttons are.
+  EXPECT_EQ(form.findChild<QPushButton*>("BOK")->text(), QStringLiteral("&Aceptar"));
   EXPECT_EQ(Spin("EdDias")->value(), 5);
   EXPECT_EQ(Spin("EdHoras")->value(), 6);
   EXPECT_EQ(Spin("EdDias")->maximum(), 7);

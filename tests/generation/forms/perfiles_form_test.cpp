@@ -95,7 +95,7 @@ TEST_F(PerfilesTest, TheProfilesDialogOpensOnTheFirstMatchingRowOrTheFirstRow) {
 TEST_F(PerfilesTest, ARowInsertedAndConfirmedIsTheProfileTheDialogReads) {
   ConstructorEscuela e;
   prueba::EscuelaGenerar escuela(e);
-  GenAvanzada = 1;
+  Parametros.GenAvanzada = 1;
   Mostrar([&](TFormGenerar& form) {
     QTimer::singleShot(0, &form, [&] {
       auto* perfiles = qobject_cast<TFormConfGenAv2*>(QApplication::activeModalWidget());
@@ -136,7 +136,7 @@ TEST_F(PerfilesTest, EachWizardLevelSetsTheControlsAndSelectsOrAddsItsProfile) {
   };
   for (const auto& caso : casos) {
     shell.eleccion = {caso.nivel, false};
-    Alternancia = 2;
+    Parametros.Alternancia = 2;
     Mostrar([&](TFormGenerar& form) {
       EXPECT_EQ(caso.potencia, form.findChild<QSlider*>("TrackBarPotencia")->value());
       EXPECT_EQ(caso.maximo, form.findChild<QSpinBox*>("EdTiempoMaxSesion")->value());
@@ -145,9 +145,10 @@ TEST_F(PerfilesTest, EachWizardLevelSetsTheControlsAndSelectsOrAddsItsProfile) {
       EXPECT_TRUE(form.HayPerfil());
       LeerParametrosGenerar();
       EXPECT_EQ(caso.pesos, PesosDe(ParametrosActuales()));
-      EXPECT_EQ(caso.avanzada ? 2 : 0, Alternancia) << "the trial level sets the criteria to No";
-      EXPECT_EQ(1, MinSesionesProf);
-      EXPECT_EQ('?', AsigPonderacionAlta);
+      EXPECT_EQ(caso.avanzada ? 2 : 0, Parametros.Alternancia)
+          << "the trial level sets the criteria to No";
+      EXPECT_EQ(1, Parametros.MinSesionesProf);
+      EXPECT_EQ('?', Parametros.AsigPonderacionAlta);
     });
     EXPECT_EQ(caso.filas, FilasPerfiles());
   }
@@ -159,7 +160,7 @@ TEST_F(PerfilesTest, WithoutAnyProfileTheWeightsKeepTheirValuesAndTheDialogSaysS
   prueba::EscuelaGenerar escuela(e);
   EscribirPerfiles({});
   PonerPesosGlobales({11, 12, 13, 14, 15});
-  GenAvanzada = 1;
+  Parametros.GenAvanzada = 1;
   Mostrar([&](TFormGenerar& form) {
     EXPECT_FALSE(form.HayPerfil());
     auto* aviso = form.findChild<QLabel*>("labSinPerfil");

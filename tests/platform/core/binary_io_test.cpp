@@ -176,7 +176,7 @@ class FileTest : public ::testing::Test {
   std::string path(const char* name) const { return dir_.path().toStdString() + "/" + name; }
   static std::string read(const std::string& p) {
     std::string out;
-    readWholeFile(p, out, nullptr);
+    if (!readWholeFile(p, out, nullptr)) out.clear();  // a missing file reads as empty
     return out;
   }
   std::size_t entries() const {
@@ -291,7 +291,7 @@ TEST_F(FileTest, AFileWithoutWriteBitsIsNotReplacedEvenByRoot) {
     ASSERT_EQ(::chmod(path("doc.dat").c_str(), mode), 0);
     std::string error;
     EXPECT_FALSE(writeFileAtomically(path("doc.dat"), "new", &error)) << std::oct << mode;
-    EXPECT_NE(error.find("read-only"), std::string::npos) << error;
+    EXPECT_NE(error.find("solo lectura"), std::string::npos) << error;
     EXPECT_EQ(read(path("doc.dat")), "old");
     EXPECT_EQ(entries(), 1u);
     ::chmod(path("doc.dat").c_str(), 0644);
@@ -334,7 +334,7 @@ TEST_F(FileTest, AFailingWriteIsCaughtBeforeTheOldFileIsReplaced) {
   ::setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, previousHandler);
   EXPECT_FALSE(written);
-  EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
+  EXPECT_NE(error.find("No se puede escribir"), std::string::npos) << error;
   EXPECT_EQ(read(path("doc.dat")), "old contents");
   EXPECT_EQ(entries(), 1u);
 }

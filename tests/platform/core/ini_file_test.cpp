@@ -22,7 +22,7 @@ class IniFileTest : public ::testing::Test {
   }
   std::string contents(const char* name = "Castellano.IDI") const {
     std::string bytes;
-    readWholeFile(path(name), bytes, nullptr);
+    if (!readWholeFile(path(name), bytes, nullptr)) bytes.clear();  // missing: empty
     return bytes;
   }
 
@@ -273,7 +273,7 @@ TEST_F(IniFileTest, AReadOnlyFileIsNeverReplaced) {
                                            std::filesystem::perms::others_read);
   IniFile ini(path());
   EXPECT_FALSE(ini.writeString("Path", "Datos", "nuevo"));
-  EXPECT_NE(ini.lastError().find("read-only"), std::string::npos) << ini.lastError();
+  EXPECT_NE(ini.lastError().find("solo lectura"), std::string::npos) << ini.lastError();
   EXPECT_FALSE(ini.eraseSection("Path"));
   EXPECT_EQ(contents(), "[Path]\r\nDatos=viejo\r\n");
   EXPECT_EQ(ini.readString("Path", "Datos", ""), "viejo");

@@ -77,7 +77,7 @@ class DamagedTest : public DbfTest {
     if (status) {
       exercise(c);
     } else {
-      EXPECT_NE(status.message.find("Table '" + name + "'"), std::string::npos)
+      EXPECT_NE(status.message.find("Tabla '" + name + "'"), std::string::npos)
           << what << ": " << status.message;
     }
   }
@@ -151,7 +151,7 @@ TEST_F(DamagedTest, HeadersThatLieAboutSizes) {
     Cursor c;
     const Status status = c.open(db, "t");
     EXPECT_FALSE(status) << k.message;
-    EXPECT_NE(status.message.find("Table 't'"), std::string::npos) << status.message;
+    EXPECT_NE(status.message.find("Tabla 't'"), std::string::npos) << status.message;
     EXPECT_NE(status.message.find(k.message), std::string::npos) << status.message;
   }
 }
@@ -165,7 +165,7 @@ TEST_F(DamagedTest, MemoProblemsNameTableAndField) {
     Cursor c;
     const Status status = c.open(db, "t");
     EXPECT_FALSE(status);
-    EXPECT_NE(status.message.find("Table 't'"), std::string::npos);
+    EXPECT_NE(status.message.find("Tabla 't'"), std::string::npos);
     EXPECT_NE(status.message.find("memo"), std::string::npos) << status.message;
   }
   writeFile(dbt, memo.substr(0, 600));  // header and the first memo only
@@ -175,7 +175,7 @@ TEST_F(DamagedTest, MemoProblemsNameTableAndField) {
   EXPECT_EQ(c.fieldAsString("DIA1"), "lunes\r\n");
   c.next();
   EXPECT_EQ(c.fieldAsString("DIA1"), "");
-  EXPECT_NE(c.lastError().find("Table 't'"), std::string::npos);
+  EXPECT_NE(c.lastError().find("Tabla 't'"), std::string::npos);
   EXPECT_NE(c.lastError().find("'DIA1'"), std::string::npos) << c.lastError();
 }
 
@@ -236,6 +236,6 @@ TEST_F(DamagedTest, GarbageFilesAndTagFiles) {
     Cursor c;
     const Status status = c.open(db, "t");
     EXPECT_FALSE(status) << bad;
-    EXPECT_NE(status.message.find("Table 't'"), std::string::npos) << status.message;
+    EXPECT_NE(status.message.find("Tabla 't'"), std::string::npos) << status.message;
   }
 }

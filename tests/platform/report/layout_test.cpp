@@ -359,3 +359,42 @@ TEST_F(MasterDetail, MasterHookMaySwitchTheLinesIndexBeforeTheyAreRestricted) {
   ASSERT_TRUE(doc);
   EXPECT_EQ(doc->rows.size(), 5u);  // 1A with LEN, MAT; 1B and 2A match no subject
 }
+
+// A master whose lines run past the page is printed again above the lines
+// that continue it, and the hooks see the room left in the column.
+TEST(ReportLayout, AMasterCutAcrossPagesIsRepeatedAboveItsLines) {
+  A5Listing listing(2);
+  std::vector<double> sitio;
+  double fresco = 0;
+  const auto maestro = listing.report.detail.beforePrint;
+  listing.report.detail.beforePrint = [&](Band& band, RunControl& run) {
+    sitio.push_back(run.roomLeft());
+    fresco = run.freshRoom();
+    return maestro(band, run);
+  };
+  SubDetail& lineas = listing.report.addSubDetail();
+  lineas.repeatMasterOnBreak = true;
+  lineas.band.height = 20;
+  lineas.band.addLabel("", 5, 2, 100, 16).name = "line";
+  int n = 0;
+  lineas.needData = [&](RunControl&) {
+    if (n == 40) {
+      n = 0;
+      return false;
+    }
+    lineas.band.find("line")->text = "L" + std::to_string(++n);
+    return true;
+  };
+  const auto doc = layoutReport(listing.report);
+  ASSERT_TRUE(doc);
+  ASSERT_GE(doc->pages.size(), 3u);
+  const int porPagina = static_cast<int>(listing.rowsPerPage());
+  EXPECT_EQ(textsOf(doc->pages[0], "row"), std::vector<QString>{QStringLiteral("1")});
+  EXPECT_EQ(textsOf(doc->pages[1], "row").front(), QStringLiteral("1")) << "repeated on top";
+  EXPECT_EQ(textsOf(doc->pages[1], "line").front(), QStringLiteral("L%1").arg(porPagina))
+      << "the lines go on where they stopped";
+  EXPECT_EQ(doc->rows.size(), 2u + 80u) << "a repeated master is no new row";
+  ASSERT_EQ(sitio.size(), 2u);
+  EXPECT_DOUBLE_EQ(sitio[0], fresco) << "the first master finds a fresh page";
+  EXPECT_LT(sitio[1], fresco);
+}

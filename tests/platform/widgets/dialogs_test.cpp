@@ -138,9 +138,9 @@ TEST_F(DialogosTest, DbEditShowsAndStoresTheField) {
   EXPECT_EQ(abrev.text(), "123");
 }
 
-TEST(TextosRejillaTest, TwentyFiveKeysWithTheirDefaults) {
+TEST(TextosRejillaTest, EveryKeyWithItsDefault) {
   const auto& claves = TextosRejilla::Claves();
-  ASSERT_EQ(claves.size(), 25u);
+  ASSERT_EQ(claves.size(), 28u);
   EXPECT_STREQ(claves.front().clave, "SwwBuscarPor");
   EXPECT_STREQ(claves[21].clave, "SwwBorrarRegistro");
   EXPECT_EQ(std::string(claves[21].defecto),

@@ -232,20 +232,39 @@ TEST_F(GridMaskTest, MaskedEditorsAndTheKeyCallback) {
   rejilla.setFocus();
   Settle();
 
+  // A value holding a key the column does not take, too long for its field
+  // or refused by the mask is refused whole, with a message: the cell keeps
+  // what it held, never a value stripped or cut from what was typed.
   struct Caso {
     const char* field;
     QString keys;
     std::string stored;
+    const char* message;  // nullptr: stored as typed
   };
   const Caso casos[] = {
-      {"NHORAS", "2\"", "2\xBD"}, {"NHORAS", "2a", "2"},
-      {"NHORAS", "1234", "123"},  {"SESI", "2 2", "22"},
-      {"SESI", "1(1)", "11"},     {"SESICON", "2(1.1)", "2(1.1)"},
-      {"NALUM", "12345", "123"},  {"NALUM", QString::fromUtf8("9Ω"), "9"},
+      {"NHORAS", "2\"", "2\xBD", nullptr},
+      {"NHORAS", "2a", "2\xBD",
+       "el valor \xAB"
+       "2a\xBB no es v\xE1lido"},
+      {"NHORAS", "1234", "2\xBD", "el valor tiene 4 caracteres y la columna admite 3"},
+      {"SESI", "2 2", "", "no es v\xE1lido"},
+      {"SESI", "1(1)", "", "no es v\xE1lido"},
+      {"SESICON", "2(1.1)", "2(1.1)", nullptr},
+      {"NALUM", "12345", "", "admite 4"},
+      {"NALUM", QString::fromUtf8("9\u03A9"), "", "no es v\xE1lido"},
   };
   AvisosQt avisos;
-  for (const Caso& k : casos)
+  for (const Caso& k : casos) {
+    ScriptedScreen pantalla;
     EXPECT_EQ(Typed(rejilla, k.field, k.keys), k.stored) << k.field << " " << k.keys.toStdString();
+    if (k.message == nullptr) {
+      EXPECT_TRUE(pantalla.messages().empty()) << k.keys.toStdString();
+    } else {
+      ASSERT_EQ(pantalla.messages().size(), 1u) << k.keys.toStdString();
+      EXPECT_NE(pantalla.messages()[0].text.find(k.message), std::string::npos)
+          << pantalla.messages()[0].text;
+    }
+  }
   Typed(rejilla, "NALUM", "7");  // Enter moves to the next cell
   EXPECT_EQ(rejilla.CurrentField(), "NHORAS");
   // Enter commits each editor once, through its own cell.

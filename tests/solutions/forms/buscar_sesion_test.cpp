@@ -43,7 +43,6 @@ TEST_F(BuscarSesionTest, CancelKeepsTheEditTexts) {
 
 TEST_F(BuscarSesionTest, OkCopiesTheBoxesCutAndTrimmed) {
   guion.Luego([](TFormBuscarSesion& d) {
-    EXPECT_TRUE(d.wwDBLookupComboDlgNomAsg->Edit()->isReadOnly());
     EXPECT_EQ(3, d.wwDBComboBoxTipo->count());
     d.wwDBLookupComboDlgNomAsg->FijarTexto(" MAT ");
     d.wwDBLookupComboDlgGrupos->FijarTexto("1A");
@@ -56,6 +55,29 @@ TEST_F(BuscarSesionTest, OkCopiesTheBoxesCutAndTrimmed) {
   EXPECT_STREQ("", TextoProfActual);
   EXPECT_STREQ("2\xBD", TextoHorasActual);
   EXPECT_TRUE(HayCamposBusqueda());
+}
+
+// Typed abbreviations are taken as the lists would give them: "fq" is the
+// subject FQ of the list, "3esoa" the group 3ESOA.
+TEST_F(BuscarSesionTest, TypedAbbreviationsAreTakenAsTheListsChoices) {
+  const std::pair<TablaDatos*, const char*> filas[] = {{&carpeta.Modulo().TablaNomAsgList, "FQ"},
+                                                       {&carpeta.Modulo().TablaGrupList, "3ESOA"}};
+  for (const auto& [tabla, abrev] : filas) {
+    ASSERT_TRUE(tabla->Abrir());
+    ASSERT_TRUE(tabla->append());
+    tabla->setFieldString("ABREV", abrev);
+    ASSERT_TRUE(tabla->post());
+  }
+  guion.Luego([](TFormBuscarSesion& d) {
+    QTest::keyClicks(d.wwDBLookupComboDlgNomAsg->Edit(), "fq ");
+    QTest::keyClicks(d.wwDBLookupComboDlgGrupos->Edit(), "3esoa");
+    QTest::keyClicks(d.wwDBLookupComboDlgAulas->Edit(), "lab");
+    QTest::mouseClick(d.BOK, Qt::LeftButton);
+  });
+  EXPECT_TRUE(PreguntarBusquedaSesion(carpeta.Modulo(), nullptr));
+  EXPECT_STREQ("FQ", TextoAsigActual);
+  EXPECT_STREQ("3ESOA", TextoGrupActual);
+  EXPECT_STREQ("lab", TextoAulaActual) << "no such room: the text as typed";
 }
 
 TEST(BusquedaSesion, ASessionLengthAloneIsNoSearch) {

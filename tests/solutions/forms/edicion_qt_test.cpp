@@ -5,16 +5,22 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include "bench/checker/Verificador.h"
 #include "generation/VerCambios.h"
 #include "model/Combinacion.h"
 #include "model/ListaEntidades.h"
 #include "model/TablaComandos.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/LookupDialog.h"
 #include "printing/FormConfCelda.h"
+#include "solutions/forms/CajaLista.h"
 #include "solutions/forms/EdicionQt.h"
 #include "solutions/forms/FormInfoSesion.h"
 #include "solutions/forms/RejillaHorario.h"
@@ -168,6 +174,64 @@ TEST_F(EdicionQtTest, TheToolbarReachesTheCommandsOfTheActiveView) {
   EXPECT_EQ(MARCA_FIJA, SesionesHorario[s].Marcas);
   EXPECT_TRUE(EjecutarComandoDe(vista, "MCopiarClick"));
   EXPECT_EQ(s, SesionCelda);
+}
+
+// Copiar is kept enabled on the timetable popup, whatever another view did
+// to the items of that name, and its key copies the session of the cell.
+TEST_F(EdicionQtTest, ThePopupsCopiarIsEnabledAndCtrlCCopiesTheCellsSession) {
+  const int s = e->sesion(e->lin, Celda(0, 1));
+  TMarcoSoluc* vista = Abrir();
+  RejillaHorario& r = *vista->RejillaVista;
+  QAction* copiar = vista->findChild<QAction*>("MCopiar");
+  ASSERT_NE(copiar, nullptr);
+  copiar->setEnabled(false);  // as a data view's edit commands once left it
+  HayErrores = 1;             // no editing, yet copying stays
+  vista->PopupMenuSolPopup();
+  EXPECT_TRUE(copiar->isEnabled());
+  HayErrores = 0;
+  vista->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(vista->window()));
+  QTest::mouseClick(r.viewport(), Qt::LeftButton, {}, Centro(r, 1, 1));
+  r.setFocus();
+  SesionCelda = -1;
+  QTest::keyClick(&r, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(s, SesionCelda);
+}
+
+// A room picked from the list beside Reasignar a > Aula goes into the box,
+// the session stays selected while the focus comes back to the grid, and
+// Poner reassigns the session to that room.
+TEST_F(EdicionQtTest, ARoomPickedFromThePanelsListIsKeptAndPonerReassignsIt) {
+  const int s = e->sesion(e->lin, Celda(0, 1));
+  TMarcoSoluc* vista = Abrir();
+  RejillaHorario& r = *vista->RejillaVista;
+  principal->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(principal.get()));
+  QTest::mouseClick(r.viewport(), Qt::LeftButton, {}, Centro(r, 1, 1));
+  r.setFocus();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(s, SesionSeleccionada);
+  ASSERT_NE(nullptr, FormInfoSesion);
+  GuionModal<LookupDialog> guion;
+  guion.Luego([](LookupDialog& d) {
+    d.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+    d.ListGrid().setFocus();  // the planner works in the list
+    EXPECT_TRUE(d.Locate("A2"));
+    d.accept();
+  });
+  FormInfoSesion->wwDBLookupComboDlgAulasLib->BotonLista()->click();
+  // The main window comes back and the focus with it, to the grid.
+  principal->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(principal.get()));
+  r.setFocus();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(guion.Mostrados(), 1);
+  EXPECT_EQ(s, SesionSeleccionada);
+  EXPECT_EQ("A2", FormInfoSesion->wwDBLookupComboDlgAulasLib->Texto());
+  EXPECT_EQ(QStringLiteral("MAT"), FormInfoSesion->labNomAsg->text());
+  FormInfoSesion->BPoner->click();
+  EXPECT_EQ(e->a2, AulaOcupada(SesionesHorario[s]));
 }
 
 TEST_F(EdicionQtTest, AKeyReleaseLoadsThePanelWithTheFocusedCell) {

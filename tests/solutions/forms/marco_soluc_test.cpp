@@ -7,6 +7,7 @@
 #include "model/ListaEntidades.h"
 #include "platform/widgets/Navigator.h"
 #include "solutions/forms/RejillaHorario.h"
+#include "solutions/forms/ServiciosSolucQt.h"
 #include "tests/solutions/forms/MarcoSolucPrueba.h"
 
 using namespace zel;
@@ -97,6 +98,30 @@ TEST_F(MarcoSolucTest, AllTimetablePagesListTheirRowsWithoutTheUndeterminedOnesA
   EXPECT_EQ(NumListaEntidades, 0);
   EXPECT_EQ(vista->RejillaVista->RowCount(), 1);
   EXPECT_EQ(ListaEntidades[0], -1);
+}
+
+// A sort button of the teachers' page reaches the active view: its page of
+// all teachers' timetables lists them in the new order.
+TEST_F(MarcoSolucTest, ASortOfTheDataViewReordersTheActiveViewsList) {
+  CargarTablas();
+  TablaDatos& prof = datos->TablaProf;
+  ASSERT_TRUE(prof.Abrir());
+  for (prof.first(); !prof.eof(); prof.next()) {
+    if (prof.fieldAsString("ABREV").substr(0, 2) != "AR") continue;
+    ASSERT_TRUE(prof.edit());
+    prof.setFieldInt("N", 99);  // last by number, first by abbreviation
+    ASSERT_TRUE(prof.post());
+    break;
+  }
+  TMarcoSoluc* vista = Abrir();
+  MarcoSoluc = vista;
+  vista->MostrarPagina("TabProfes");
+  ASSERT_EQ(Lista(), (std::vector<int>{e->luis, e->ana}));
+
+  ServiciosSolucQt servicios;
+  servicios.OrdenarEntidades('P', "ABREV");
+  EXPECT_EQ(Lista(), (std::vector<int>{e->ana, e->luis}));
+  EXPECT_EQ(vista->TablaNavegacion('P')->indexName(), "ABREV");
 }
 
 TEST_F(MarcoSolucTest, TheTeacherNavigatorSkipsTheUndeterminedRow) {

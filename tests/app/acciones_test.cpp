@@ -1,0 +1,119 @@
+// No command does nothing in silence: every named action and toolbar button
+// of the main window, the data view and a solution view is bound to
+// something, and the ones whose work is not built yet say "Todavía no
+// disponible" when clicked.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QMenu>
+#include <QMetaMethod>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <string>
+#include <vector>
+
+#include "app/MainForm.h"
+#include "model/Carpetas.h"
+#include "model/TablaComandos.h"
+#include "storage/ModuloDatos.h"
+#include "storage/TablasTrabajo.h"
+#include "tests/support/ScriptedScreen.h"
+
+namespace {
+
+// Whether a signal of an object has a receiver (QObject keeps the question
+// protected; a member pointer taken through a subclass may ask it of any
+// object).
+struct Conexiones : QObject {
+  static bool Conectada(const QObject* objeto, const QMetaMethod& senal) {
+    return (objeto->*(&Conexiones::isSignalConnected))(senal);
+  }
+};
+
+std::string Lista(const std::vector<std::string>& nombres) {
+  std::string texto;
+  for (const std::string& n : nombres) texto += n + " ";
+  return texto;
+}
+
+class Acciones : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(programa_.isValid());
+    zel::FijarDirPrograma(programa_.path().toStdString());
+    ASSERT_EQ(zel::CrearTablas(), 1);
+  }
+  QTemporaryDir programa_;
+};
+
+TEST_F(Acciones, EveryActionAndButtonOfTheThreeWindowsIsBound) {
+  zel::TDataMod datos;
+  TMainForm form(&datos);
+  ASSERT_TRUE(form.preparada());
+  form.show();
+  form.MostrarMarcoDatos(0);
+  form.MostrarMarcoSoluc();
+  ASSERT_NE(form.MarcoDatos(), nullptr);
+  ASSERT_NE(form.MarcoSoluc(), nullptr);
+
+  std::vector<std::string> sueltas;
+  int vistas = 0;
+  for (QAction* accion : form.findChildren<QAction*>()) {
+    if (accion->objectName().isEmpty() || accion->isSeparator() || accion->menu() != nullptr)
+      continue;
+    ++vistas;
+    if (!Conexiones::Conectada(accion, QMetaMethod::fromSignal(&QAction::triggered)))
+      sueltas.push_back(accion->objectName().toStdString());
+  }
+  for (QToolButton* boton : form.findChildren<QToolButton*>()) {
+    // Qt's own buttons (the menu bar's overflow arrow) are named "qt_...".
+    if (boton->objectName().isEmpty() || boton->objectName().startsWith("qt_") ||
+        boton->defaultAction() != nullptr)
+      continue;
+    ++vistas;
+    // A button of a group (the sort buttons of a page) answers through it.
+    const QButtonGroup* grupo = boton->group();
+    const bool porGrupo =
+        grupo != nullptr &&
+        Conexiones::Conectada(grupo, QMetaMethod::fromSignal(&QButtonGroup::idClicked));
+    if (!porGrupo && !Conexiones::Conectada(boton, QMetaMethod::fromSignal(&QToolButton::clicked)))
+      sueltas.push_back(boton->objectName().toStdString());
+  }
+  EXPECT_GT(vistas, 100) << "the three windows' items were walked";
+  EXPECT_TRUE(sueltas.empty()) << "bound to nothing: " << Lista(sueltas);
+}
+
+// The items whose work no window has built yet answer in status panel 0.
+TEST_F(Acciones, TheItemsNotBuiltYetSayTheyAreNotAvailable) {
+  zel::TDataMod datos;
+  TMainForm form(&datos);
+  ASSERT_TRUE(form.preparada());
+  form.show();
+  form.MostrarMarcoDatos(0);
+  form.MostrarMarcoSoluc();
+  zel::ScriptedScreen pantalla;
+  struct Caso {
+    QWidget* ventana;
+    const char* accion;
+  };
+  const Caso casos[] = {
+      // The data view's popup sends the selection to the departments
+      // through a window not built yet.
+      {form.MarcoDatos(), "MEnviaraDepart"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.accion);
+    ASSERT_NE(c.ventana, nullptr);
+    QAction* accion = c.ventana->findChild<QAction*>(c.accion);
+    ASSERT_NE(accion, nullptr);
+    accion->setEnabled(true);
+    const size_t antes = pantalla.statusTexts(0).size();
+    accion->trigger();
+    ASSERT_EQ(pantalla.statusTexts(0).size(), antes + 1);
+    EXPECT_EQ(pantalla.statusText(0), zel::TextoNoDisponible());
+  }
+}
+
+}  // namespace

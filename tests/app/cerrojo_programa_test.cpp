@@ -1,0 +1,57 @@
+// One program per program folder: a second start in a folder that a running
+// program holds is told so, naming the folder, and ends before any table is
+// made; the lock of a program that was killed is taken over.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "app/ArranquePrograma.h"
+#include "app/CerrojoPrograma.h"
+#include "model/Carpetas.h"
+#include "tests/support/ScriptedScreen.h"
+
+namespace {
+
+TEST(CerrojoPrograma, ASecondProgramInTheFolderEndsBeforeTouchingAnyTable) {
+  QTemporaryDir programa;
+  ASSERT_TRUE(programa.isValid());
+  const std::string carpeta = programa.path().toStdString();
+  zel::FijarDirPrograma(carpeta);
+  CerrojoPrograma primero(carpeta);
+  ASSERT_TRUE(primero.Tomar());
+
+  zel::ScriptedScreen pantalla;
+  EXPECT_NE(EjecutarPrograma({}), 0);
+  ASSERT_EQ(pantalla.messages().size(), 1u);
+  EXPECT_NE(pantalla.messages()[0].text.find("Ya hay un Zelterra abierto en la carpeta " + carpeta),
+            std::string::npos)
+      << pantalla.messages()[0].text;
+  // Only the first program's lock lies there: no work table was made.
+  EXPECT_EQ(QDir(programa.path()).entryList(QDir::Files), QStringList{"zelterra.lck"});
+}
+
+TEST(CerrojoPrograma, TheLockOfAProgramThatNoLongerRunsIsTakenOver) {
+  QTemporaryDir programa;
+  ASSERT_TRUE(programa.isValid());
+  const std::string carpeta = programa.path().toStdString();
+  const pid_t hijo = ::fork();
+  ASSERT_GE(hijo, 0);
+  if (hijo == 0) {
+    // The killed program: it takes the folder and ends without letting go.
+    CerrojoPrograma suyo(carpeta);
+    ::_exit(suyo.Tomar() ? 0 : 1);
+  }
+  int estado = 0;
+  ASSERT_EQ(::waitpid(hijo, &estado, 0), hijo);
+  ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
+  ASSERT_TRUE(QDir(programa.path()).exists("zelterra.lck"));
+
+  CerrojoPrograma nuevo(carpeta);
+  EXPECT_TRUE(nuevo.Tomar());
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+// The advanced mode scores every proposal while one ring is placed, counting
+// again only the teachers whose occupancy changed since the last count. The
+// score must be the one a whole count gives, on every proposal of an
+// advanced run of both sample schools.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "bench/zelterra-bench/Banco.h"
+#include "generation/Avanzada.h"
+#include "storage/Reinicio.h"
+
+namespace zel {
+namespace {
+
+int propuestas = 0;
+int distintas = 0;
+
+void CompararConCuentaEntera(const Combinacion& propuesta, const ParametrosMotor& parametros) {
+  Combinacion entera = propuesta;
+  PuntuarEn(entera, parametros);
+  ++propuestas;
+  bool igual = entera.Total == propuesta.Total;
+  for (int k = 0; k < NUM_PARTES_COMBINACION; ++k)
+    igual = igual && entera.Partes[k] == propuesta.Partes[k];
+  if (!igual) ++distintas;
+}
+
+class PuntuacionPropuestasTest : public ::testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override { anterior_ = FijarObservadorPropuestas(&CompararConCuentaEntera); }
+  void TearDown() override { FijarObservadorPropuestas(anterior_); }
+  ObservadorPropuestas anterior_ = nullptr;
+};
+
+TEST_P(PuntuacionPropuestasTest, EveryProposalScoresAsAWholeCountOfTheTimetable) {
+  OpcionesBanco o;
+  o.documento = std::string(ZEL_ESCUELAS_DIR) + "/" + GetParam();
+  o.nivel = NivelAsistente::Alta;  // the advanced mode with the high level's weights
+  o.potencia = 1;                  // shallow: the whole count of every proposal is slow
+  propuestas = distintas = 0;
+  std::ostringstream linea, errores;
+  ASSERT_EQ(1, ReiniciarPrograma());
+  EXPECT_EQ(BANCO_BIEN, EjecutarBanco(o, linea, errores)) << errores.str();
+  EXPECT_GT(propuestas, 0) << "the run made proposals";
+  EXPECT_EQ(0, distintas) << "of " << propuestas << " proposals";
+}
+
+INSTANTIATE_TEST_SUITE_P(Escuelas, PuntuacionPropuestasTest,
+                         ::testing::Values("EJEMPLO.DAT", "DENSO.DAT"));
+
+}  // namespace
+}  // namespace zel
