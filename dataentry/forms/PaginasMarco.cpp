@@ -5,6 +5,7 @@
 #include "dataentry/forms/PaginaAsigProf.h"
 #include "dataentry/forms/PaginaAula.h"
 #include "dataentry/forms/PaginaConex.h"
+#include "dataentry/forms/PaginaDepart.h"
 #include "dataentry/forms/PaginaGrup.h"
 #include "dataentry/forms/PaginaNomAsg.h"
 #include "dataentry/forms/PaginaPGA.h"
@@ -21,6 +22,7 @@ void EnchufarPaginas(TMarcoDatos& marco) {
   EnchufarPaginaPGA(marco);
   EnchufarPaginaAsig(marco);
   EnchufarPaginaAsigProf(marco);
+  EnchufarPaginaDepart(marco);
   EnchufarPaginaConex(marco);
   EnchufarPaginaResPref(marco);
   RegistrarComandosPref(marco);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QButtonGroup>
 #include <QMenu>
@@ -94,23 +95,15 @@ TEST_F(Acciones, TheItemsNotBuiltYetSayTheyAreNotAvailable) {
   form.MostrarMarcoDatos(0);
   form.MostrarMarcoSoluc();
   zel::ScriptedScreen pantalla;
-  struct Caso {
-    QWidget* ventana;
-    const char* accion;
-  };
-  const Caso casos[] = {
-      // The data view's popup sends the selection to the departments
-      // through a window not built yet.
-      {form.MarcoDatos(), "MEnviaraDepart"},
-  };
-  for (const Caso& c : casos) {
-    SCOPED_TRACE(c.accion);
-    ASSERT_NE(c.ventana, nullptr);
-    QAction* accion = c.ventana->findChild<QAction*>(c.accion);
-    ASSERT_NE(accion, nullptr);
-    accion->setEnabled(true);
+  // The departments page's exchange with the departments tool belongs to a
+  // window not built yet.
+  for (const char* boton : {"BExportarDepart", "BImportarDepart"}) {
+    SCOPED_TRACE(boton);
+    ASSERT_NE(form.MarcoDatos(), nullptr);
+    auto* pulsador = form.MarcoDatos()->findChild<QAbstractButton*>(boton);
+    ASSERT_NE(pulsador, nullptr);
     const size_t antes = pantalla.statusTexts(0).size();
-    accion->trigger();
+    pulsador->click();
     ASSERT_EQ(pantalla.statusTexts(0).size(), antes + 1);
     EXPECT_EQ(pantalla.statusText(0), zel::TextoNoDisponible());
   }

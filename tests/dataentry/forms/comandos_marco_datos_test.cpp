@@ -373,14 +373,10 @@ TEST_F(ComandosMarcoDatosTest, TheEditShortcutsAndThePopupMenuAnswerFromACellEdi
 }
 
 TEST_F(ComandosMarcoDatosTest, TheTargetsLeaveTheTableWithTheFrame) {
-  for (const char* nombre :
-       {"Cortar", "Copiar", "Pegar", "BorrarCeldas", "InsertarLinea", "SuprimirLinea",
-        "RecuperarLinea", "MDuplicarLineaClick", "FiltrarAsig", "MBuscarClick"})
+  for (const char* nombre : {"Cortar", "Copiar", "Pegar", "BorrarCeldas", "InsertarLinea",
+                             "SuprimirLinea", "RecuperarLinea", "MDuplicarLineaClick",
+                             "FiltrarAsig", "MBuscarClick", "MEnviaraDepartClick"})
     EXPECT_TRUE(HayComandoDe(marco_.get(), nombre)) << nombre;
-  // Sending to the departments is not built yet: the item says so.
-  Popup("MEnviaraDepart")->setEnabled(true);
-  Popup("MEnviaraDepart")->trigger();
-  EXPECT_EQ(pantalla_.statusText(0), TextoNoDisponible());
   const QObject* marco = marco_.get();
   principal_.reset();
   marco_.release();
