@@ -13,6 +13,7 @@
 #include "model/Modelo.h"
 #include "storage/Configuracion.h"
 #include "tests/dataentry/MarcoPrueba.h"
+#include "tests/dataentry/PlantillaPrueba.h"
 #include "tests/support/ConstructorEscuela.h"
 
 namespace zel {
@@ -20,53 +21,22 @@ namespace {
 
 using prueba::MarcoPrueba;
 
-void Escribir(dbf::Cursor& tabla, const std::vector<std::pair<const char*, std::string>>& campos) {
-  ASSERT_TRUE(tabla.append());
-  for (const auto& [campo, valor] : campos)
-    ASSERT_TRUE(tabla.setFieldString(campo, valor)) << campo;
-  ASSERT_TRUE(tabla.post()) << tabla.lastError();
-}
-
 class AnadirGrupoTest : public MarcoPrueba {
  protected:
   void SetUp() override {
     MarcoPrueba::SetUp();
     // The template "prueba": course ESO 1 with MAT and LEN common, FRA and
     // ALE optional; the school already names MAT and LEN.
-    const std::string carpeta = (carpeta_ / "Plantillas" / "prueba").string();
-    ASSERT_EQ(CrearTablasPlantilla(carpeta), "");
-    const dbf::Database base(carpeta);
-    dbf::Cursor nombres, cursos, asignaturas, escuela;
-    ASSERT_TRUE(nombres.open(base, "NomAsgpl").ok);
-    for (const char* abrev : {"MAT", "LEN", "FRA", "ALE"})
-      Escribir(nombres, {{"ABREV", abrev},
-                         {"ABREV8", std::string(abrev) + "8"},
-                         {"NOMBRE", std::string("Nombre ") + abrev},
-                         {"POND", "2"}});
-    ASSERT_TRUE(cursos.open(base, "NivCurPl").ok);
-    Escribir(cursos, {{"NIVCUR", "ESO1"}, {"NIVEL", "ESO"}, {"CURSO", "1"}});
-    ASSERT_TRUE(asignaturas.open(base, "AsigCurPl").ok);
-    int n = 0;
-    for (const auto& [abrev, bloque, horas, sesiones] :
-         std::vector<std::tuple<const char*, const char*, const char*, const char*>>{
-             {"MAT", "C", "4", "1111"},
-             {"LEN", "C", "3", "21"},
-             {"FRA", "O", "2", "11"},
-             {"ALE", "O", "2", "2"}})
-      Escribir(asignaturas, {{"N", std::to_string(++n)},
-                             {"NIVCUR", "ESO1"},
-                             {"ABREV", abrev},
-                             {"BLOQUE", bloque},
-                             {"NHORAS", horas},
-                             {"SESIONES", sesiones}});
+    prueba::EscribirPlantillaPrueba((carpeta_ / "Plantillas" / "prueba").string());
+    dbf::Cursor escuela;
     ASSERT_TRUE(escuela.open(M().Database, "Nomasg.dbf").ok);
     int id = 0;
     for (const char* abrev : {"MAT", "LEN"}) {
       e_.asignatura(abrev);
-      Escribir(escuela, {{"N", std::to_string(id + 1)},
-                         {"ID", std::to_string(id)},
-                         {"ABREV", abrev},
-                         {"NOMBRE", abrev}});
+      prueba::EscribirFila(escuela, {{"N", std::to_string(id + 1)},
+                                     {"ID", std::to_string(id)},
+                                     {"ABREV", abrev},
+                                     {"NOMBRE", abrev}});
       ++id;
     }
   }
