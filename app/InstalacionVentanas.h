@@ -34,6 +34,7 @@
 #include "storage/ComandosDocumento.h"
 #include "storage/Configuracion.h"
 #include "storage/ListaCosturas.h"
+#include "storage/SolucionNueva.h"
 
 namespace zel {
 
@@ -83,6 +84,9 @@ class InstalacionVentanas {
       &DialogoParametrosGeneralesQt, &costuras_};
   Instalacion<void(QWidget*, int), FijarDialogoAsistenteGenerar> asistenteGenerarInstalado_{
       &MostrarFormAsistenteGenerar};
+  // The new solution that the document commands prepare for a document
+  // opened without one.
+  Instalada<Costura::NuevaSolucion> nuevaSolucionInstalada_{&NuevaSolucClick, &costuras_};
   VentanaCambiosQt cambios_;
   Instalada<Costura::VentanaCambios> cambiosInstalado_{&cambios_, &costuras_};
   std::unique_ptr<ServiciosAlmacen> almacen_;
