@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "dataentry/ReglasRejilla.h"
 #include "model/Traduccion.h"
 #include "platform/core/Cp1252.h"
 #include "platform/core/Screen.h"
@@ -164,6 +165,8 @@ QWidget* TFormAnadirGrupo::CrearListas() {
                         {"SESI", "Sesiones", 14}});
   rejilla_->SetColumnDelegate("NHORAS", new zel::MaskedTextDelegate("*3[#,\xBD]", 3, rejilla_));
   rejilla_->SetColumnDelegate("SESI", new zel::MaskedTextDelegate("*14[#,\xBD,.]", 28, rejilla_));
+  // A typed double quote enters the half mark in hours and sessions.
+  rejilla_->onKeyPress = zel::FiltrarTeclaRejilla;
   derecha->addWidget(rejilla_, 1);
   auto* navegador = new zel::Navigator(*fuente_, lado);
   navegador->setObjectName("wwDBNavigator1");

@@ -366,6 +366,12 @@ TEST_F(PaginasEntidadesTest, TheGroupDialogCreatesAGroupFromTheTemplate) {
     EXPECT_EQ(optativas->item(0, 0)->text(), "FRA");
     QTest::mouseClick(dialogo.findChild<QPushButton*>("SBDer"), Qt::LeftButton);
     EXPECT_EQ(optativas->rowCount(), 1);
+    // A typed double quote enters the half mark in the sessions column.
+    auto* rejilla = dialogo.findChild<Grid*>("DBGridAsigGrup");
+    ASSERT_TRUE(rejilla && rejilla->onKeyPress);
+    char tecla = '"';
+    EXPECT_TRUE(rejilla->onKeyPress("SESI", tecla));
+    EXPECT_EQ(tecla, '\xBD');
     QTest::mouseClick(dialogo.findChild<QPushButton*>("BCrearGrupo"), Qt::LeftButton);
     EXPECT_EQ(dialogo.findChild<QTableWidget*>("wwDBGridGrupos")->rowCount(), 3);
     QTest::mouseClick(dialogo.findChild<QPushButton*>("BSalir"), Qt::LeftButton);
