@@ -141,13 +141,14 @@ QWidget* TFormAnadirGrupo::CrearListas() {
 
   auto* flechas = new QVBoxLayout;
   flechas->addStretch(1);
+  // Caption first, name second: each arrow's caption and component name.
   const std::pair<const char*, const char*> botones[] = {
-      {"SBDer", ">"}, {"SBDerTodo", ">>"}, {"SBIzq", "<"}, {"SIzqTodo", "<<"}};
+      {">", "SBDer"}, {">>", "SBDerTodo"}, {"<", "SBIzq"}, {"<<", "SIzqTodo"}};
   void (TFormAnadirGrupo::*acciones[])() = {
       &TFormAnadirGrupo::SBDerClick, &TFormAnadirGrupo::SBDerTodoClick,
       &TFormAnadirGrupo::SBIzqClick, &TFormAnadirGrupo::SIzqTodoClick};
   for (int i = 0; i < 4; ++i) {
-    QPushButton* flecha = Boton(botones[i].first, botones[i].second, lado);
+    QPushButton* flecha = Boton(botones[i].second, botones[i].first, lado);
     flecha->setFixedWidth(40);
     connect(flecha, &QPushButton::clicked, this, acciones[i]);
     flechas->addWidget(flecha);
