@@ -19,6 +19,7 @@
 #include "dataentry/forms/EditoresLinea.h"
 #include "dataentry/forms/ExtensionesMarcoDatos.h"
 #include "dataentry/forms/FormAnadirEntidades.h"
+#include "dataentry/forms/FormAnadirGrupo.h"
 #include "dataentry/forms/ManejadoresLineas.h"
 #include "dataentry/forms/MarcoDatos.h"
 #include "dataentry/forms/MenusMarcoDatos.h"
@@ -321,8 +322,8 @@ void TPaginaEntidades::BAnadirClick() {
                            [this] { return TFormAnadirAulas(marco_.Principal()).Ejecutar(); });
       break;
     case zel::ClaseEntidad::Grupo:
-      // The group from a template is not built yet.
-      zel::screen().setStatusText(0, zel::TextoNoDisponible());
+      zel::AnadirEntidades(d_.clase,
+                           [this] { return TFormAnadirGrupo(marco_.Principal()).Ejecutar(); });
       break;
   }
 }

@@ -12,9 +12,11 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -26,6 +28,7 @@
 #include "platform/widgets/DbEdit.h"
 #include "platform/widgets/Grid.h"
 #include "storage/Documento.h"
+#include "tests/dataentry/PlantillaPrueba.h"
 #include "tests/dataentry/forms/MarcoDatosPrueba.h"
 #include "tests/support/ConstructorEscuela.h"
 
@@ -336,6 +339,53 @@ TEST_F(PaginasEntidadesTest, TheTeachersDialogFollowsTheChosenDepartment) {
   EXPECT_STREQ(Profes[2].ABREV, "Ma01");
   EXPECT_STREQ(Profes[2].NOMBRE, "Profesor Matem\xE1ticas 1");
   EXPECT_STREQ(Profes[2].DEPART, "Matem\xE1ticas");
+}
+
+// The groups page's launcher opens the group dialog on the template; a
+// group created there reaches the model with its lines, and leaving without
+// creating asks for no save.
+TEST_F(PaginasEntidadesTest, TheGroupDialogCreatesAGroupFromTheTemplate) {
+  prueba::EscribirPlantillaPrueba((carpeta_ / "Plantillas" / "prueba").string());
+  marco_->CambiarPagina(PaginaMarco::Grupos);
+  Settle();
+  ArchivoModificado = DatosModificados = 0;
+  AlMostrarse("FormAnadirGrupo", [](QWidget& dialogo) {
+    QTest::mouseClick(dialogo.findChild<QPushButton*>("BSalir"), Qt::LeftButton);
+  });
+  QTest::mouseClick(Hijo<QWidget>("BAnadirGrupo"), Qt::LeftButton);
+  Settle();
+  EXPECT_EQ(ArchivoModificado, 0) << "a dialog left without creating asks for no save";
+
+  AlMostrarse("FormAnadirGrupo", [](QWidget& dialogo) {
+    auto* grupo = dialogo.findChild<QLineEdit*>("EdGrupo");
+    ASSERT_NE(grupo, nullptr);
+    grupo->setText("C");
+    EXPECT_EQ(dialogo.findChild<QLineEdit*>("EdAbrev")->text(), "E1C");
+    auto* optativas = dialogo.findChild<QTableWidget*>("SGOptativas");
+    ASSERT_EQ(optativas->rowCount(), 2);
+    EXPECT_EQ(optativas->item(0, 0)->text(), "FRA");
+    QTest::mouseClick(dialogo.findChild<QPushButton*>("SBDer"), Qt::LeftButton);
+    EXPECT_EQ(optativas->rowCount(), 1);
+    // A typed double quote enters the half mark in the sessions column.
+    auto* rejilla = dialogo.findChild<Grid*>("DBGridAsigGrup");
+    ASSERT_TRUE(rejilla && rejilla->onKeyPress);
+    char tecla = '"';
+    EXPECT_TRUE(rejilla->onKeyPress("SESI", tecla));
+    EXPECT_EQ(tecla, '\xBD');
+    QTest::mouseClick(dialogo.findChild<QPushButton*>("BCrearGrupo"), Qt::LeftButton);
+    EXPECT_EQ(dialogo.findChild<QTableWidget*>("wwDBGridGrupos")->rowCount(), 3);
+    QTest::mouseClick(dialogo.findChild<QPushButton*>("BSalir"), Qt::LeftButton);
+  });
+  QTest::mouseClick(Hijo<QWidget>("BAnadirGrupo"), Qt::LeftButton);
+  Settle();
+  EXPECT_EQ(ArchivoModificado, 1);
+  ASSERT_EQ(NumGrupos, 3);
+  std::vector<std::string> lineas;
+  for (int i = 0; i < CapLineas; ++i)
+    if (Lineas[i].ID != SIN_VALOR && std::string(Lineas[i].GRUP) == "E1C")
+      lineas.push_back(Lineas[i].ASIG);
+  std::sort(lineas.begin(), lineas.end());
+  EXPECT_EQ(lineas, (std::vector<std::string>{"FRA", "LEN", "MAT"}));
 }
 
 }  // namespace

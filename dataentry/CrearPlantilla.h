@@ -1,0 +1,25 @@
+#pragma once
+// Creating a curriculum template, without the templates window: the name
+// the planner types becomes a folder of <program>/Plantillas holding a copy
+// of the blank template tables that lie in Plantillas itself.
+//
+//   if (NombrePlantillaValido(nombre)) CrearPlantilla(nombre);
+
+#include <string>
+
+namespace zel {
+
+// A template name is a plain folder name: not empty, at most 40 characters
+// (the setting PlantillaActual keeps no more), no '/', '\' or ':', and not
+// "." or "..", so that it can never name a folder outside Plantillas.
+bool NombrePlantillaValido(const std::string& nombre);
+
+// Makes the folder of the template `nombre` (with Plantillas when missing)
+// and copies into it every blank table file lying directly in Plantillas
+// (.dbf, with the tag files .tag kept beside them and any .mdx) that it
+// lacks; files already there stay as they are. False, with nothing done,
+// for a name refused by NombrePlantillaValido or a folder that cannot be
+// made.
+bool CrearPlantilla(const std::string& nombre);
+
+}  // namespace zel

@@ -1,0 +1,59 @@
+// Creating a curriculum template folder from the blank tables of Plantillas.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "dataentry/CrearPlantilla.h"
+#include "model/Carpetas.h"
+#include "tests/dataentry/MarcoPrueba.h"
+#include "tests/dataentry/PlantillaPrueba.h"
+
+namespace zel {
+namespace {
+
+using prueba::MarcoPrueba;
+
+TEST(NombrePlantillaTest, OnlyAPlainFolderNameIsAccepted) {
+  const std::pair<std::string, bool> casos[] = {{"ESO-Bachillerato", true},
+                                                {"general", true},
+                                                {std::string(40, 'a'), true},
+                                                {"", false},
+                                                {"../x", false},
+                                                {"a/b", false},
+                                                {"a\\b", false},
+                                                {"c:", false},
+                                                {".", false},
+                                                {"..", false},
+                                                {std::string(41, 'a'), false}};
+  for (const auto& [nombre, valido] : casos)
+    EXPECT_EQ(NombrePlantillaValido(nombre), valido) << nombre;
+}
+
+class CrearPlantillaTest : public MarcoPrueba {};
+
+TEST_F(CrearPlantillaTest, CopiesTheBlankTablesWithTheirTagsAndKeepsWhatIsThere) {
+  const std::filesystem::path plantillas = carpeta_ / "Plantillas";
+  ASSERT_EQ(CrearTablasPlantilla(plantillas.string()), "");
+  ASSERT_TRUE(CrearPlantilla("nueva"));
+  for (const char* archivo : {"NomAsgpl.dbf", "NomAsgpl.tag", "NivCurPl.dbf", "NivCurPl.tag",
+                              "AsigCurPl.dbf", "AsigCurPl.tag"})
+    EXPECT_TRUE(std::filesystem::exists(plantillas / "nueva" / archivo)) << archivo;
+
+  // An existing template keeps its tables: only what it lacks is copied.
+  prueba::EscribirPlantillaPrueba((plantillas / "llena").string());
+  std::filesystem::remove(plantillas / "llena" / "NivCurPl.tag");
+  const auto tamano = std::filesystem::file_size(plantillas / "llena" / "AsigCurPl.dbf");
+  ASSERT_TRUE(CrearPlantilla("llena"));
+  EXPECT_EQ(std::filesystem::file_size(plantillas / "llena" / "AsigCurPl.dbf"), tamano);
+  EXPECT_TRUE(std::filesystem::exists(plantillas / "llena" / "NivCurPl.tag"));
+
+  EXPECT_FALSE(CrearPlantilla("../fuera"));
+  EXPECT_FALSE(std::filesystem::exists(carpeta_ / "fuera"));
+}
+
+}  // namespace
+}  // namespace zel
