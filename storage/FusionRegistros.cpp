@@ -85,8 +85,23 @@ void DesplazaPreferencias(const Documento& doc, char* codigo) {
   codigo[40] = '\0';
 }
 
+// An entity both documents hold keeps the first's grid over the first's
+// hours; the hours only the second covers take the second's cells, so a
+// teacher's afternoon or a room's parallel uses are not lost by the match.
+void CompletaCuadricula(const Documento& doc, const Correspondencias& c, HorarioEntidad r,
+                        HorarioEntidad& enModelo) {
+  if (doc.numero != 2) return;
+  DesplazaCuadricula(doc, r.Cuadricula);
+  for (int d = 0; d < NumDias; ++d)
+    for (int k = Desfase(doc); k < 2 * NumHoras && k < Desfase(doc) + 2 * doc.horas; ++k) {
+      if (k >= c.primeraCelda && k < c.finCeldasPrimero) continue;
+      enModelo.Cuadricula[d * 2 * NumHoras + k] = r.Cuadricula[d * 2 * NumHoras + k];
+    }
+}
+
 bool FundirEntidades(const Documento& doc, int bloque, ClaseEntidad clase, HorarioEntidad* modelo,
-                     int& cuentaModelo, int capacidad, std::vector<int>& tabla) {
+                     int& cuentaModelo, int capacidad, std::vector<int>& tabla,
+                     const Correspondencias& c) {
   const int tam = doc.plan.disposicion->entidad;
   const int cuenta = Numero(doc, lectura::kNumGrupos + (bloque - lectura::kBloqueGrupos));
   tabla.assign(cuenta, -1);
@@ -98,7 +113,10 @@ bool FundirEntidades(const Documento& doc, int bloque, ClaseEntidad clase, Horar
     if (r.ABREV[0] == '\0') continue;
     for (int j = 0; j < cuentaModelo && tabla[i] < 0; ++j)
       if (modelo[j].ID != SIN_VALOR && std::strcmp(modelo[j].ABREV, r.ABREV) == 0) tabla[i] = j;
-    if (tabla[i] >= 0) continue;
+    if (tabla[i] >= 0) {
+      CompletaCuadricula(doc, c, r, modelo[tabla[i]]);
+      continue;
+    }
     if (cuentaModelo >= capacidad) {
       CuentaBusqueda = nullptr;
       return false;
@@ -239,18 +257,21 @@ bool FundirAsignacionesYDepartamentos(const Documento& doc, bool solapan, Corres
 }  // namespace
 
 bool FundirDocumento(const Documento& doc, bool solapan, Correspondencias& c) {
-  if (doc.numero == 1)
+  if (doc.numero == 1) {
     for (int k = 0; k < NUM_CONEXIONES; ++k) {
       c.numeroUsado[k] = 0;
       c.nuevoNumero[k] = -1;
     }
+    c.primeraCelda = Desfase(doc);
+    c.finCeldasPrimero = Desfase(doc) + 2 * doc.horas;
+  }
   if (!FundirNombres(doc, c)) return false;
   if (!FundirEntidades(doc, lectura::kBloqueGrupos, ClaseEntidad::Grupo, Grupos, NumGrupos,
-                       CapGrupos, c.grupos) ||
+                       CapGrupos, c.grupos, c) ||
       !FundirEntidades(doc, lectura::kBloqueProfes, ClaseEntidad::Profesor, Profes, NumProfes,
-                       CapProfes, c.profes) ||
+                       CapProfes, c.profes, c) ||
       !FundirEntidades(doc, lectura::kBloqueAulas, ClaseEntidad::Aula, Aulas, NumAulas, CapAulas,
-                       c.aulas))
+                       c.aulas, c))
     return false;
   // The model is the master copy: a departments table that refused a row
   // has told the planner, and is filled again at the next read.

@@ -31,6 +31,8 @@ struct Correspondencias {
   std::vector<int> nomAsig, grupos, profes, aulas, lineas, asigProf, sesiones;
   int numeroUsado[NUM_CONEXIONES] = {};
   int nuevoNumero[NUM_CONEXIONES] = {};
+  // The half-hour cells of the merged day the first document covers.
+  int primeraCelda = 0, finCeldasPrimero = 0;
 };
 
 // Merges every block of `doc` into the model, whose week is already the

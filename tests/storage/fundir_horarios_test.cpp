@@ -82,10 +82,12 @@ TEST_F(FundirHorariosPrueba, SecondAfterFirstShiftsItsHoursAndRenumbersItsConnec
   const std::string dos = Guardar("dos.DAT", [] {
     CopiaTexto(Profes[0].NOMBRE, "Otra Ana");
     Profes[0].Cuadricula[0] = 'x';
-    Grupos[0].CodigoPref[0] = '@';
-    Grupos[0].CodigoPref[1] = 'x';
-    Grupos[0].CodigoPref[2] = '2';
-    Grupos[0].CodigoPref[3] = '4';
+    // Group 1B is 2C in the second document, with a preference from its
+    // second to its fourth half hour.
+    CopiaTexto(Grupos[1].ABREV, "2C");
+    for (int l = 0; l < NumLineas; ++l)
+      if (std::strcmp(Lineas[l].GRUP, "1B") == 0) CopiaTexto(Lineas[l].GRUP, "2C");
+    CopiaTexto(Grupos[1].CodigoPref, "@x24");
   });
   int horas = 0;
   ASSERT_EQ(LeerCabeceraHorario(dos, horas), 1);
@@ -97,7 +99,12 @@ TEST_F(FundirHorariosPrueba, SecondAfterFirstShiftsItsHoursAndRenumbersItsConnec
   EXPECT_EQ(NumDias, 5);
   EXPECT_EQ(NumProfes, 3);  // matched by abbreviation
   EXPECT_STREQ(Profes[0].NOMBRE, "Ana Ruiz");
-  EXPECT_EQ(NumLineas, 2 * lineas_);  // no overlap: every line comes
+  // Its grid: the first's over the first's hours, the second's over its own.
+  EXPECT_EQ(Profes[0].Cuadricula[12], 'x');
+  ASSERT_EQ(NumGrupos, 3);
+  EXPECT_STREQ(Grupos[2].ABREV, "2C");
+  EXPECT_STREQ(Grupos[2].CodigoPref, "@x>@");  // half hours 14 and 16 of the merged day
+  EXPECT_EQ(NumLineas, 2 * lineas_);           // no overlap: every line comes
   EXPECT_EQ(UltimaSesion + 1, 2 * sesiones_);
   EXPECT_EQ(Colocadas(), 2 * colocadas_);
   for (int s = 0; s < sesiones_; ++s) {
