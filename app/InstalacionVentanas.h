@@ -19,6 +19,7 @@
 
 #include "app/DialogosShell.h"
 #include "app/FabricasVistas.h"
+#include "app/FormAsistenteFundirHorarios.h"
 #include "app/FormAsistenteGenerar.h"
 #include "generation/forms/FormParaGen.h"
 #include "generation/forms/FormVerCambios.h"
@@ -83,6 +84,8 @@ class InstalacionVentanas {
       &DialogoParametrosGeneralesQt, &costuras_};
   Instalacion<void(QWidget*, int), FijarDialogoAsistenteGenerar> asistenteGenerarInstalado_{
       &MostrarFormAsistenteGenerar};
+  Instalacion<int(QWidget*), FijarDialogoFundirHorarios> fundirHorariosInstalado_{
+      &MostrarFormAsistenteFundirHorarios};
   VentanaCambiosQt cambios_;
   Instalada<Costura::VentanaCambios> cambiosInstalado_{&cambios_, &costuras_};
   std::unique_ptr<ServiciosAlmacen> almacen_;
