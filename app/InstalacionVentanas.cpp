@@ -37,12 +37,10 @@ InstalacionVentanas::InstalacionVentanas(QMainWindow& ventana, TDataMod* datos,
   // The program keeps these as they are: the data view installs its
   // services while it is open and the menus their history hook while they
   // exist; the standard renumbering and regeneration serve, early documents
-  // are refused, and a document without solution gets none until the
-  // solution commands are built.
-  ConservarCosturas(
-      costuras_,
-      {Costura::ServiciosDatos, Costura::MenusHistoria, Costura::RenumerarAsig, Costura::Regenerar,
-       Costura::LectorVersionAntigua, Costura::AbrirSolucionAntigua, Costura::NuevaSolucion});
+  // are refused and their solution files are not asked for.
+  ConservarCosturas(costuras_, {Costura::ServiciosDatos, Costura::MenusHistoria,
+                                Costura::RenumerarAsig, Costura::Regenerar,
+                                Costura::LectorVersionAntigua, Costura::AbrirSolucionAntigua});
 }
 
 // Members go in the reverse order of their installation, so each setter gets

@@ -35,6 +35,7 @@
 #include "storage/ComandosDocumento.h"
 #include "storage/Configuracion.h"
 #include "storage/ListaCosturas.h"
+#include "storage/SolucionNueva.h"
 
 namespace zel {
 
@@ -86,6 +87,9 @@ class InstalacionVentanas {
       &MostrarFormAsistenteGenerar};
   Instalacion<int(QWidget*), FijarDialogoFundirHorarios> fundirHorariosInstalado_{
       &MostrarFormAsistenteFundirHorarios};
+  // The new solution that the document commands prepare for a document
+  // opened without one.
+  Instalada<Costura::NuevaSolucion> nuevaSolucionInstalada_{&NuevaSolucClick, &costuras_};
   VentanaCambiosQt cambios_;
   Instalada<Costura::VentanaCambios> cambiosInstalado_{&cambios_, &costuras_};
   std::unique_ptr<ServiciosAlmacen> almacen_;

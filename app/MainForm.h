@@ -67,6 +67,8 @@ class TMainForm : public QMainWindow, public zel::ServiciosShell, public zel::Ve
   void MostrarMarcoSoluc() override;
   // Closes and frees the side panels, the data view and every solution view.
   void CerrarVentanas() override;
+  // Closes and frees every solution view; the data view stays.
+  void CerrarMarcosSoluc() override;
   // "Zelterra  " followed by the document's drive, folder and name (no
   // extension) in lower case; "Zelterra  " alone with no document.
   void ActualizarTitulo() override;

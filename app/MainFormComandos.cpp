@@ -27,6 +27,7 @@
 #include "storage/Documento.h"
 #include "storage/EstadosGuardados.h"
 #include "storage/ParametrosGenerales.h"
+#include "storage/SolucionNueva.h"
 #include "storage/TablasTrabajo.h"
 #include "storage/forms/FormEstados.h"
 #include "storage/forms/FormRespaldo.h"
@@ -128,6 +129,7 @@ void TMainForm::RegistrarComandos() {
   registrar("MAbrirDatos", [] { zel::FileOpen(); });
   registrar("MSalvarDatos", [] { zel::MSalvarDatosClick(); });
   registrar("MSalvarDatosComo", [] { zel::MSalvarDatosComoClick(); });
+  registrar("MNuevaSol", [] { zel::NuevaSolucClick(); });
   registrar("MSalvarestadoactual", [] { zel::MSalvarestadoactualClick(); });
   registrar("MRecuperarEstadosAnteriores", [this] { MRecuperarEstadosAnterioresClick(this); });
   registrar("MImprimir", [this] { FilePrint(); });

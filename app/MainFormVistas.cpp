@@ -120,6 +120,10 @@ void TMainForm::SolucCerrada(QObject* vista) {
 void TMainForm::CerrarVentanas() {
   for (auto& panel : panelesLaterales_) CerrarYLiberar(panel);
   CerrarYLiberar(marcoDatos_);
+  CerrarMarcosSoluc();
+}
+
+void TMainForm::CerrarMarcosSoluc() {
   for (int ranura = 0; ranura < MAX_MARCOS_SOLUC; ++ranura) {
     if (marcoSolucAbierto_[ranura] == 0) continue;
     QPointer<QWidget> vista = listaMarcoSoluc_[ranura];

@@ -82,6 +82,9 @@ class ServiciosShell {
   virtual void MostrarMarcoSoluc() {}
   // Closes every view and auxiliary window (callers hold ValidacionActiva at 0).
   virtual void CerrarVentanas() {}
+  // Closes every solution view and frees its slot; the data view stays
+  // (callers hold ValidacionActiva at 0).
+  virtual void CerrarMarcosSoluc() {}
   // Captions the main window after ArchivoDatos.
   virtual void ActualizarTitulo() {}
   // Empties the errors table (one blank row) and clears HayErrores. An

@@ -129,4 +129,43 @@ constexpr CampoRegistro<RegistroDe<M>> Textos(int d) {
           }};
 }
 
+// A float of 32 bits, little-endian.
+template <auto M>
+constexpr CampoRegistro<RegistroDe<M>> Real32(int d) {
+  return {d, [](const RegistroDe<M>& r, uint8_t* p) { bytes::PonFloat(p, r.*M); },
+          [](const uint8_t* p, RegistroDe<M>& r) { r.*M = bytes::TomaFloat(p); }};
+}
+
+// Raw bytes of any array (reserved space), copied as they stand.
+template <auto M>
+constexpr CampoRegistro<RegistroDe<M>> Crudos(int d) {
+  return {d, [](const RegistroDe<M>& r, uint8_t* p) { bytes::PonBytes(p, r.*M, sizeof(r.*M)); },
+          [](const uint8_t* p, RegistroDe<M>& r) { std::memcpy(r.*M, p, sizeof(r.*M)); }};
+}
+
+// A text of at most its width less one, zero-filled after it.
+template <auto M>
+constexpr CampoRegistro<RegistroDe<M>> TextoCorto(int d) {
+  return {d,
+          [](const RegistroDe<M>& r, uint8_t* p) { bytes::PonTextoCorto(p, r.*M, sizeof(r.*M)); },
+          [](const uint8_t* p, RegistroDe<M>& r) { bytes::TomaCampo(r.*M, p); }};
+}
+
+// A table of integers: element [i][j] at d + i * PasoFila + j * PasoColumna.
+template <auto M, int PasoFila, int PasoColumna>
+constexpr CampoRegistro<RegistroDe<M>> E32s2(int d) {
+  using Tabla = MiembroDe<M>;
+  return {d,
+          [](const RegistroDe<M>& r, uint8_t* p) {
+            for (std::size_t i = 0; i < std::extent_v<Tabla, 0>; ++i)
+              for (std::size_t j = 0; j < std::extent_v<Tabla, 1>; ++j)
+                bytes::Pon32(p + PasoFila * i + PasoColumna * j, (r.*M)[i][j]);
+          },
+          [](const uint8_t* p, RegistroDe<M>& r) {
+            for (std::size_t i = 0; i < std::extent_v<Tabla, 0>; ++i)
+              for (std::size_t j = 0; j < std::extent_v<Tabla, 1>; ++j)
+                (r.*M)[i][j] = bytes::Toma32(p + PasoFila * i + PasoColumna * j);
+          }};
+}
+
 }  // namespace zel::formato

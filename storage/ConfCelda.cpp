@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "storage/BytesLE.h"
+#include "storage/CamposRegistro.h"
 
 namespace zel {
 
@@ -13,20 +14,61 @@ namespace confcelda {
 const int kOrdenFuentes[FUENTES_EN_DISCO] = {22, 23, 24, 25, 0, 11, 1, 12, 2, 13, 3, 14,
                                              4,  15, 5,  16, 6, 17, 7, 18, 8, 19, 9, 20};
 
+// The stored font: colour, name, size and style.
+constexpr formato::CampoRegistro<Fuente> kFuente[] = {
+    formato::E32<&Fuente::Color>(0), formato::TextoCorto<&Fuente::Nombre>(4),
+    formato::E32<&Fuente::Tamano>(56), formato::E8<&Fuente::Estilo>(60)};
+
+// The 704-byte image of a layout; the fonts follow it.
+constexpr formato::CampoRegistro<ConfCelda> kBloque[] = {
+    formato::E32<&ConfCelda::NumLineasCelda>(0),
+    formato::E32<&ConfCelda::AltoLinea>(4),
+    formato::E32<&ConfCelda::AnchoCelda>(8),
+    formato::E32<&ConfCelda::AltoCabecera>(12),
+    formato::E32<&ConfCelda::AnchoCabecera>(16),
+    formato::Textos<&ConfCelda::CodigosElemento, 5>(20),
+    formato::Textos<&ConfCelda::CodigosCabecera, 5>(70),
+    formato::E32s2<&ConfCelda::RectElemento, 16, 4>(120),
+    formato::E32s2<&ConfCelda::RectCabecera, 16, 4>(280),
+    formato::E32<&ConfCelda::HoraDesde>(440),
+    formato::E32<&ConfCelda::HoraHasta>(444),
+    formato::E8<&ConfCelda::DibujarLineas>(448),
+    formato::E8<&ConfCelda::Borrador>(449),
+    formato::E8<&ConfCelda::EnColor>(450),
+    formato::E8<&ConfCelda::AnadirLista>(451),
+    formato::E8<&ConfCelda::AnadirComentarios>(452),
+    formato::E8<&ConfCelda::UnoPorHoja>(453),
+    formato::E8<&ConfCelda::AjustarCeldas>(454),
+    formato::E8<&ConfCelda::AcumularGrupos>(455),
+    formato::E8<&ConfCelda::RepetirEnCadaCelda>(456),
+    formato::E8<&ConfCelda::OcultarColumnaHoras>(457),
+    formato::Crudos<&ConfCelda::Reservado1>(458),
+    formato::E32<&ConfCelda::MediaFila>(460),
+    formato::E32<&ConfCelda::TamPapel>(464),
+    formato::E32<&ConfCelda::Orientacion>(468),
+    formato::Real32<&ConfCelda::AnchoPapel>(472),
+    formato::Real32<&ConfCelda::AltoPapel>(476),
+    formato::E32<&ConfCelda::ColumnasPapel>(480),
+    formato::Real32<&ConfCelda::MargenSup>(484),
+    formato::Real32<&ConfCelda::MargenIzq>(488),
+    formato::Real32<&ConfCelda::MargenInf>(492),
+    formato::Real32<&ConfCelda::MargenDer>(496),
+    formato::Crudos<&ConfCelda::Reservado2>(500),
+    formato::E32<&ConfCelda::EntidadActual>(584),
+    formato::E32<&ConfCelda::DiaActual>(588),
+    formato::E32<&ConfCelda::MediaHoraActual>(592),
+    formato::E32<&ConfCelda::SesionCeldaActual>(596),
+};
+
 void CodificaFuente(const Fuente& f, uint8_t* p) {
   std::memset(p, 0, TAM_FUENTE);
-  Pon32(p + 0, f.Color);
-  PonTextoCorto(p + 4, f.Nombre, sizeof f.Nombre);
-  Pon32(p + 56, f.Tamano);
-  Pon8(p + 60, f.Estilo);
+  formato::CodificaCampos(kFuente, f, p);
 }
 
 Fuente DecodificaFuenteSiempre(const uint8_t* p) {
   Fuente f{};
-  f.Color = Toma32(p + 0);
-  TomaCampo(f.Nombre, p + 4);
-  f.Tamano = Toma32(p + 56);
-  f.Estilo = Toma8(p + 60) & 0x0F;
+  formato::DecodificaCampos(kFuente, p, f);
+  f.Estilo &= 0x0F;  // the four style bits; the rest of the byte is not ours
   return f;
 }
 
@@ -37,42 +79,7 @@ Fuente DecodificaFuente(const uint8_t* p) {
 
 void CodificaBloque(const ConfCelda& c, uint8_t* p) {
   std::memset(p, 0, TAM_BLOQUE);
-  Pon32(p + 0, c.NumLineasCelda);
-  Pon32(p + 4, c.AltoLinea);
-  Pon32(p + 8, c.AnchoCelda);
-  Pon32(p + 12, c.AltoCabecera);
-  Pon32(p + 16, c.AnchoCabecera);
-  for (int k = 0; k < ELEMENTOS_CELDA; ++k) {
-    PonCampo(p + 20 + 5 * k, c.CodigosElemento[k]);
-    PonCampo(p + 70 + 5 * k, c.CodigosCabecera[k]);
-    for (int j = 0; j < 4; ++j) {
-      Pon32(p + 120 + 16 * k + 4 * j, c.RectElemento[k][j]);
-      Pon32(p + 280 + 16 * k + 4 * j, c.RectCabecera[k][j]);
-    }
-  }
-  Pon32(p + 440, c.HoraDesde);
-  Pon32(p + 444, c.HoraHasta);
-  const uint8_t opciones[] = {c.DibujarLineas,      c.Borrador,          c.EnColor,
-                              c.AnadirLista,        c.AnadirComentarios, c.UnoPorHoja,
-                              c.AjustarCeldas,      c.AcumularGrupos,    c.RepetirEnCadaCelda,
-                              c.OcultarColumnaHoras};
-  PonBytes(p + 448, opciones, sizeof opciones);
-  PonBytes(p + 458, c.Reservado1, sizeof c.Reservado1);
-  Pon32(p + 460, c.MediaFila);
-  Pon32(p + 464, c.TamPapel);
-  Pon32(p + 468, c.Orientacion);
-  PonFloat(p + 472, c.AnchoPapel);
-  PonFloat(p + 476, c.AltoPapel);
-  Pon32(p + 480, c.ColumnasPapel);
-  PonFloat(p + 484, c.MargenSup);
-  PonFloat(p + 488, c.MargenIzq);
-  PonFloat(p + 492, c.MargenInf);
-  PonFloat(p + 496, c.MargenDer);
-  PonBytes(p + 500, c.Reservado2, sizeof c.Reservado2);
-  Pon32(p + 584, c.EntidadActual);
-  Pon32(p + 588, c.DiaActual);
-  Pon32(p + 592, c.MediaHoraActual);
-  Pon32(p + 596, c.SesionCeldaActual);
+  formato::CodificaCampos(kBloque, c, p);
   for (int k = 0; k < FUENTES_EN_DISCO; ++k)
     CodificaFuente(c.Fuentes[kOrdenFuentes[k]], p + TAM_IMAGEN + TAM_FUENTE * k);
 }
@@ -81,42 +88,7 @@ void DecodificaBloque(const uint8_t* p, ConfCelda& c) {
   HorarioEntidad* const entidades = c.Entidades;
   std::memset(&c, 0, sizeof c);
   c.Entidades = entidades;
-  c.NumLineasCelda = Toma32(p + 0);
-  c.AltoLinea = Toma32(p + 4);
-  c.AnchoCelda = Toma32(p + 8);
-  c.AltoCabecera = Toma32(p + 12);
-  c.AnchoCabecera = Toma32(p + 16);
-  for (int k = 0; k < ELEMENTOS_CELDA; ++k) {
-    TomaCampo(c.CodigosElemento[k], p + 20 + 5 * k);
-    TomaCampo(c.CodigosCabecera[k], p + 70 + 5 * k);
-    for (int j = 0; j < 4; ++j) {
-      c.RectElemento[k][j] = Toma32(p + 120 + 16 * k + 4 * j);
-      c.RectCabecera[k][j] = Toma32(p + 280 + 16 * k + 4 * j);
-    }
-  }
-  c.HoraDesde = Toma32(p + 440);
-  c.HoraHasta = Toma32(p + 444);
-  uint8_t* const opciones[] = {&c.DibujarLineas,      &c.Borrador,          &c.EnColor,
-                               &c.AnadirLista,        &c.AnadirComentarios, &c.UnoPorHoja,
-                               &c.AjustarCeldas,      &c.AcumularGrupos,    &c.RepetirEnCadaCelda,
-                               &c.OcultarColumnaHoras};
-  for (int k = 0; k < 10; ++k) *opciones[k] = Toma8(p + 448 + k);
-  std::memcpy(c.Reservado1, p + 458, sizeof c.Reservado1);
-  c.MediaFila = Toma32(p + 460);
-  c.TamPapel = Toma32(p + 464);
-  c.Orientacion = Toma32(p + 468);
-  c.AnchoPapel = TomaFloat(p + 472);
-  c.AltoPapel = TomaFloat(p + 476);
-  c.ColumnasPapel = Toma32(p + 480);
-  c.MargenSup = TomaFloat(p + 484);
-  c.MargenIzq = TomaFloat(p + 488);
-  c.MargenInf = TomaFloat(p + 492);
-  c.MargenDer = TomaFloat(p + 496);
-  std::memcpy(c.Reservado2, p + 500, sizeof c.Reservado2);
-  c.EntidadActual = Toma32(p + 584);
-  c.DiaActual = Toma32(p + 588);
-  c.MediaHoraActual = Toma32(p + 592);
-  c.SesionCeldaActual = Toma32(p + 596);
+  formato::DecodificaCampos(kBloque, p, c);
   for (Fuente& f : c.Fuentes) f = FuentePredeterminada();
   for (int k = 0; k < FUENTES_EN_DISCO; ++k)
     c.Fuentes[kOrdenFuentes[k]] = DecodificaFuente(p + TAM_IMAGEN + TAM_FUENTE * k);

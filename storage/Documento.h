@@ -62,16 +62,27 @@ int LeerDatosNuevos(const std::string& ruta = {});
 std::string ImagenDocumento();
 
 // The reader of the early versions ('2' to 'G'), installed by the code that
-// implements it. Leer empties the model (InicializaDatos, BorraSesiones(1))
-// and sets ArchivoDatos before calling it; it returns 1 or 0 as Leer does.
-// When it fails, Leer empties the model again, clears DocumentoCargado and
-// HaySolucion and names the document "anonimo.dat" in DirDatos, so that the
-// half-read model is never saved over a file. Without a reader installed
-// (the stand-in), those versions are refused as incompatible with
-// the model untouched. Installed as every seam is (model/Seams.h).
-using LectorVersionAntigua = int (*)(const std::string& ruta);
+// implements it, is called in two steps, so that a file it would refuse
+// never costs the planner the open document:
+// - Comprobar: the whole file is judged (counts against the capacities, the
+//   week's shape, every block inside the file) with the model untouched; a
+//   refusal shows its message and returns 0, and Leer returns 0 with the
+//   model, the flags and ArchivoDatos as they were. The check made before
+//   the open document is closed (DocumentoLegible) runs this step too.
+// - Llenar: only after a passed check. Leer empties the model
+//   (InicializaDatos, BorraSesiones(1)) and sets ArchivoDatos first; it
+//   returns 1 or 0 as Leer does. When it still fails, Leer empties the
+//   model again, clears DocumentoCargado and HaySolucion and names the
+//   document "anonimo.dat" in DirDatos, so that a half-read model is never
+//   saved over a file.
+// Without a reader installed (the stand-in), those versions are refused as
+// incompatible with the model untouched. Installed as every seam is
+// (model/Seams.h).
+enum class PasoLecturaAntigua { Comprobar, Llenar };
+using FuncionLectorAntiguo = int(const std::string& ruta, PasoLecturaAntigua paso);
+using LectorVersionAntigua = FuncionLectorAntiguo*;
 LectorVersionAntigua FijarLectorVersionAntigua(LectorVersionAntigua lector);
 // The seam itself, for the list of every seam (storage/ListaCosturas.h).
-Seam<int(const std::string&)>& CosturaLectorVersionAntigua();
+Seam<FuncionLectorAntiguo>& CosturaLectorVersionAntigua();
 
 }  // namespace zel

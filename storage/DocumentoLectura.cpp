@@ -64,12 +64,12 @@ void MostrarFallo(Fallo fallo, const std::string& ruta) {
 // Without a reader the early versions are refused before the model is
 // touched (Leer asks whether one is installed); were the stand-in ever
 // called, it would refuse the same way.
-int SinLectorAntiguo(const std::string& origen) {
+int SinLectorAntiguo(const std::string& origen, PasoLecturaAntigua) {
   MostrarFallo(Fallo::Incompatible, origen);
   return 0;
 }
 
-Seam<int(const std::string&)> lectorAntiguo{SinLectorAntiguo};
+Seam<FuncionLectorAntiguo> lectorAntiguo{SinLectorAntiguo};
 
 void MostrarImposibleAbrir(const std::string& ruta) {
   almacen::Error(almacen::Texto("SImposibleAbrir", "Imposible abrir archivo.") + "\n" + ruta);
@@ -291,7 +291,7 @@ void AvisarSinColocar(int sinColocar) {
 
 }  // namespace
 
-Seam<int(const std::string&)>& CosturaLectorVersionAntigua() { return lectorAntiguo; }
+Seam<FuncionLectorAntiguo>& CosturaLectorVersionAntigua() { return lectorAntiguo; }
 
 LectorVersionAntigua FijarLectorVersionAntigua(LectorVersionAntigua lector) {
   return lectorAntiguo.set(lector);
@@ -386,6 +386,9 @@ int DocumentoLegible(const std::string& ruta) {
     fallo = lectura::PlanificarDocumento(datos, plan);
   } else if (fallo == Fallo::Ninguno && lectorAntiguo.standInInForce()) {
     fallo = Fallo::Incompatible;
+  } else if (fallo == Fallo::Ninguno) {
+    // The early-version reader shows its own refusal.
+    return lectorAntiguo.get()(ruta, PasoLecturaAntigua::Comprobar);
   }
   if (fallo == Fallo::Ninguno) return 1;
   MostrarFallo(fallo, ruta);
@@ -419,12 +422,14 @@ int Leer(const std::string& ruta) {
     MostrarFallo(Fallo::Incompatible, origen);
     return 0;
   }
+  // A file the reader refuses leaves the open document as it was.
+  if (lectorAntiguo.get()(origen, PasoLecturaAntigua::Comprobar) != 1) return 0;
   forma.Conservar();
   ArchivoDatos = origen;
   HayErrores = 0;
   InicializaDatos();
   BorraSesiones(1);
-  if (lectorAntiguo.get()(origen) == 1) {
+  if (lectorAntiguo.get()(origen, PasoLecturaAntigua::Llenar) == 1) {
     if (!conAjustes) MostrarTodasLasHoras();
     return 1;
   }

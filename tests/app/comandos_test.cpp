@@ -28,6 +28,7 @@
 #include "storage/ComandosDocumento.h"
 #include "storage/Configuracion.h"
 #include "storage/Documento.h"
+#include "tests/support/ConstructorEscuela.h"
 #include "tests/support/ScriptedScreen.h"
 
 namespace {
@@ -391,6 +392,48 @@ TEST_F(Comandos, ReorganisingRegeneratesAndBringsTheDataViewUp) {
   EXPECT_EQ(zel::ModeloRegenerado, 0);
   ASSERT_EQ(pantalla.messages().size(), 1u) << "no solution: the regeneration says so";
   EXPECT_NE(form.MarcoDatos(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The data menu's "Nueva Solución" and the toolbar's "Sol." button both run
+// the new-solution command: No to its question keeps the open solution view,
+// Yes replaces it by a view of the fresh stack.
+TEST_F(Comandos, NewSolutionItemAndButtonAskAndRebuildTheStack) {
+  TMainForm form;
+  zel::ScriptedScreen pantalla;
+  zel::ConstructorEscuela escuela;
+  escuela.asignatura("MAT");
+  escuela.grupo("G");
+  escuela.profesor("P1");
+  escuela.linea("MAT", "G", "P1", "", "2", "11");
+  zel::DocumentoCargado = 1;
+  zel::PreguntarComprobaciones = 0;
+  form.MostrarMarcoSoluc();
+  QPointer<QWidget> vista = form.ListaMarcoSoluc(0);
+  ASSERT_FALSE(vista.isNull());
+
+  pantalla.expectMessage("eliminada", zel::Answer::No);
+  QAction* item = form.findChild<QAction*>("MNuevaSol");
+  item->setEnabled(true);
+  item->trigger();
+  EXPECT_EQ(pantalla.pendingExpectations(), 0u);
+  EXPECT_EQ(form.ListaMarcoSoluc(0), vista.data());
+  EXPECT_EQ(zel::HaySolucion, 0);
+
+  pantalla.expectMessage("eliminada", zel::Answer::Yes);
+  auto* boton = form.findChild<QToolButton*>("SpeedButton5");
+  boton->setEnabled(true);
+  boton->click();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(pantalla.pendingExpectations(), 0u);
+  EXPECT_TRUE(vista.isNull());
+  EXPECT_NE(form.ListaMarcoSoluc(0), nullptr);
+  EXPECT_EQ(zel::HaySolucion, 1);
+  EXPECT_EQ(zel::UltimaSesion, 1);
+  EXPECT_EQ(zel::SesionesHorario[0].Celda, -1);
 }
 
 }  // namespace

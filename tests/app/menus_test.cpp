@@ -304,20 +304,11 @@ TEST_F(Menus, HintsGoToStatusPanelZeroAndButtonsSplitTheirDesignHint) {
 TEST_F(Menus, ACommandWhoseTargetIsNotBuiltYetSaysSoInStatusPanelZero) {
   TMainForm form;
   zel::ScriptedScreen pantalla;
-  const char* const pendientes[] = {"MImportarDatos0",
-                                    "MFuente0",
-                                    "MCambioIdioma0",
-                                    "MCambioTextosImpHorarios0",
-                                    "MConfigurarplantillas0",
-                                    "MNuevaSol",
-                                    "MImportarDatos",
-                                    "MMarcoDatos",
-                                    "MExportar",
-                                    "MHorarioAsignat",
-                                    "MFuente",
-                                    "MCambioIdioma",
-                                    "MCambioTextosImpHorarios",
-                                    "MConfigurarPlantillas"};
+  const char* const pendientes[] = {
+      "MImportarDatos0",        "MFuente0",       "MCambioIdioma0", "MCambioTextosImpHorarios0",
+      "MConfigurarplantillas0", "MImportarDatos", "MMarcoDatos",    "MExportar",
+      "MHorarioAsignat",        "MFuente",        "MCambioIdioma",  "MCambioTextosImpHorarios",
+      "MConfigurarPlantillas"};
   for (const char* nombre : pendientes) {
     SCOPED_TRACE(nombre);
     QAction* accion = form.findChild<QAction*>(nombre);
@@ -330,7 +321,7 @@ TEST_F(Menus, ACommandWhoseTargetIsNotBuiltYetSaysSoInStatusPanelZero) {
               "Todav\xED"
               "a no disponible");
   }
-  for (const char* nombre : {"SpeedButton5", "SBLayout1", "SBLayout2", "SBLayout3"}) {
+  for (const char* nombre : {"SBLayout1", "SBLayout2", "SBLayout3"}) {
     SCOPED_TRACE(nombre);
     const size_t antes = pantalla.statusTexts(0).size();
     form.findChild<QToolButton*>(nombre)->click();

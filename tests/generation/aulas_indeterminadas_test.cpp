@@ -16,9 +16,9 @@
 #include "model/Numerar.h"
 #include "model/TextosLibres.h"
 #include "storage/Reinicio.h"
-#include "tests/generation/EscuelaGenerar.h"
 #include "tests/generation/PruebaVerificada.h"
 #include "tests/support/ConstructorEscuela.h"
+#include "tests/support/EscuelaGenerar.h"
 #include "tests/support/JuegoGuionizado.h"
 
 namespace zel::prueba {

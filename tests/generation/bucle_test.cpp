@@ -13,9 +13,9 @@
 #include "model/AnillosRecorrido.h"
 #include "model/Combinacion.h"
 #include "storage/Reinicio.h"
-#include "tests/generation/EscuelaGenerar.h"
 #include "tests/generation/MotorPrueba.h"
 #include "tests/generation/RespaldoPrueba.h"
+#include "tests/support/EscuelaGenerar.h"
 #include "tests/support/ScriptedScreen.h"
 
 namespace zel::prueba {

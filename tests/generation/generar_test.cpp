@@ -17,8 +17,8 @@
 #include "model/Modelo.h"
 #include "model/Numerar.h"
 #include "storage/Reinicio.h"
-#include "tests/generation/EscuelaGenerar.h"
 #include "tests/generation/PruebaVerificada.h"
+#include "tests/support/EscuelaGenerar.h"
 #include "tests/support/JuegoGuionizado.h"
 
 namespace zel {

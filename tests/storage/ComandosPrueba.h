@@ -34,6 +34,9 @@ class ShellGrabado : public ServiciosShell {
   void CerrarVentanas() override {
     llamadas.push_back(ValidacionActiva == 0 ? "CerrarVentanas" : "CerrarVentanas validando");
   }
+  void CerrarMarcosSoluc() override {
+    llamadas.push_back(ValidacionActiva == 0 ? "CerrarMarcosSoluc" : "CerrarMarcosSoluc validando");
+  }
   void ActualizarTitulo() override { llamadas.push_back("ActualizarTitulo"); }
 };
 

@@ -315,14 +315,25 @@ TEST_F(LecturaDocumento, LegacyNotesAreReadWhenTheDocumentCarriesNone) {
 namespace zel {
 namespace {
 
-int LectorQueFalla(const std::string&) {
+// Early-version readers that pass or refuse at each step; the fill step
+// half fills the model before it gives up.
+int LectorQueFalla(const std::string&, PasoLecturaAntigua paso) {
+  if (paso == PasoLecturaAntigua::Comprobar) return 1;
   NumNomAsig = 1;  // half read
   return 0;
 }
-int LectorQueLee(const std::string&) {
-  NumNomAsig = 1;
-  DocumentoCargado = 1;
+int LectorQueLee(const std::string&, PasoLecturaAntigua paso) {
+  if (paso == PasoLecturaAntigua::Llenar) {
+    NumNomAsig = 1;
+    DocumentoCargado = 1;
+  }
   return 1;
+}
+int pasosRechazados = 0;
+int LectorQueRechaza(const std::string&, PasoLecturaAntigua paso) {
+  EXPECT_EQ(paso, PasoLecturaAntigua::Comprobar) << "a refused file is never filled in";
+  ++pasosRechazados;
+  return 0;
 }
 
 TEST_F(LecturaDocumento, EarlyVersionsGoToTheirReaderAndAFailureLeavesNoLoadedDocument) {
@@ -340,6 +351,20 @@ TEST_F(LecturaDocumento, EarlyVersionsGoToTheirReaderAndAFailureLeavesNoLoadedDo
   EXPECT_EQ(HaySolucion, 0);
   EXPECT_EQ(NumNomAsig, 0);
   EXPECT_EQ(std::filesystem::path(ArchivoDatos).filename(), "anonimo.dat");
+}
+
+// The reader judges the whole file before the model is emptied: a refusal
+// leaves the open document, its flags and its name as they were, and the
+// check made before closing the open document refuses it too.
+TEST_F(LecturaDocumento, AnEarlyDocumentRefusedByItsCheckLeavesTheOpenDocumentAsItWas) {
+  std::string antigua = imagen_;
+  antigua[8] = 'D';
+  pasosRechazados = 0;
+  FijarLectorVersionAntigua(&LectorQueRechaza);
+  EXPECT_EQ(LeerComo(antigua), 0);  // LeerComo checks that nothing changed
+  EXPECT_EQ(DocumentoLegible((carpeta_ / "prueba.DAT").string()), 0);
+  FijarLectorVersionAntigua(nullptr);
+  EXPECT_EQ(pasosRechazados, 2);
 }
 
 }  // namespace

@@ -12,7 +12,8 @@ int Renumerar(int fase) {
   return RenumerarAsigEnOrden(fase);
 }
 
-int LeerVersionAntigua(const std::string& ruta) {
+// Refuses at the check, before the model is touched.
+int LeerVersionAntigua(const std::string& ruta, PasoLecturaAntigua) {
   if (juegoActivo != nullptr) juegoActivo->lecturasAntiguas.push_back(ruta);
   return 0;
 }

@@ -16,8 +16,8 @@
 #include "generation/Generar.h"
 #include "generation/GenerarParametros.h"
 #include "model/Modelo.h"
-#include "tests/generation/EscuelaGenerar.h"
 #include "tests/generation/forms/GenerarFormPrueba.h"
+#include "tests/support/EscuelaGenerar.h"
 
 namespace zel {
 namespace {

@@ -21,8 +21,8 @@
 #include "model/Modelo.h"
 #include "model/TablaComandos.h"
 #include "platform/widgets/Navigator.h"
-#include "tests/generation/EscuelaGenerar.h"
 #include "tests/generation/forms/GenerarFormPrueba.h"
+#include "tests/support/EscuelaGenerar.h"
 
 namespace zel {
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/generation/EscuelaGenerar.h"
+#include "tests/support/EscuelaGenerar.h"
 
 #include <string>
 

@@ -1,0 +1,123 @@
+// The new-solution command: its two questions, the fresh unplaced stack and
+// what it leaves alone when the planner backs out.
+
+#include <optional>
+
+#include "ComandosPrueba.h"
+#include "model/Modelo.h"
+#include "storage/ComandosDocumento.h"
+#include "storage/ListaCosturas.h"
+#include "storage/SolucionNueva.h"
+#include "tests/support/ConstructorEscuela.h"
+
+namespace zel {
+namespace {
+
+using namespace prueba;
+
+// A school of one line of three sessions whose first session was placed by
+// hand, as the current document of the data folder with nothing to save.
+class SolucionNueva : public ComandosPrueba {
+ protected:
+  void SetUp() override {
+    ComandosPrueba::SetUp();
+    // Built after the common setting, so that it replaces the common school.
+    ConstructorEscuela& escuela = escuela_.emplace();
+    escuela.asignatura("MAT");
+    escuela.grupo("G");
+    escuela.profesor("P1");
+    escuela.linea("MAT", "G", "P1", "", "3", "111");
+    ASSERT_EQ(escuela.claves(), 1);
+    ArchivoDatos = Datos("escuela.DAT");
+    DocumentoCargado = 1;
+    HaySolucion = 1;
+    UltimaSesion = 0;
+    SesionesHorario[0] = Sesion{};
+    SesionesHorario[0].Linea = 0;
+    SesionesHorario[0].Siguiente = 0;
+    SesionesHorario[0].Duracion = 2;
+    SesionesHorario[0].Celda = 4;
+    ArchivoModificado = SolucionModificada = 0;
+  }
+
+  std::optional<ConstructorEscuela> escuela_;
+  static int Colocadas() {
+    int colocadas = 0;
+    for (int s = 0; s <= UltimaSesion; ++s)
+      if (SesionesHorario[s].Celda >= 0) ++colocadas;
+    return colocadas;
+  }
+};
+
+TEST_F(SolucionNueva, YesDiscardsThePlacementAndStacksEverySessionUnplaced) {
+  ASSERT_EQ(Colocadas(), 1);
+  HaySolucion = 0;
+  SolucionModificada = 0;
+  ModeloRegenerado = 1;
+  PreguntarComprobaciones = 0;
+  pantalla_.expectMessage("ser\xE1 eliminada", Answer::Yes);
+
+  NuevaSolucClick();
+
+  EXPECT_EQ(pantalla_.pendingExpectations(), 0u);
+  EXPECT_EQ(UltimaSesion, 2);
+  EXPECT_EQ(Colocadas(), 0);
+  EXPECT_EQ(HaySolucion, 1);
+  EXPECT_EQ(ModeloRegenerado, 0);
+  EXPECT_EQ(SolucionModificada, 0);
+  EXPECT_EQ(ClavesPendientes, 1);
+  EXPECT_EQ(PreguntarComprobaciones, 1);
+  EXPECT_EQ(ValidacionActiva, 1);
+  // Only the solution views close, with the validation held off; the data
+  // view stays.
+  EXPECT_EQ(shell_.llamadas, (std::vector<std::string>{"CerrarMarcosSoluc", "ActualizarTitulo",
+                                                       "MostrarMarcoSoluc"}));
+}
+
+TEST_F(SolucionNueva, NoToTheDiscardQuestionLeavesSessionsViewsAndFlagsAsTheyWere) {
+  const std::string antes = DescribirModelo();
+  PreguntarComprobaciones = 0;
+  pantalla_.expectMessage("ser\xE1 eliminada", Answer::No);
+
+  NuevaSolucClick();
+
+  EXPECT_EQ(pantalla_.pendingExpectations(), 0u);
+  EXPECT_EQ(DescribirModelo(), antes);
+  EXPECT_EQ(PreguntarComprobaciones, 0);
+  EXPECT_TRUE(shell_.llamadas.empty());
+}
+
+// Yes to saving first, with a save that fails (its folder does not exist):
+// nothing is discarded and the discard question is never asked.
+TEST_F(SolucionNueva, AFailedSaveStopsTheCommandBeforeTheDiscardQuestion) {
+  ArchivoDatos = Datos("falta/escuela.DAT");
+  SolucionModificada = 1;
+  const std::string antes = DescribirModelo();
+  pantalla_.expectMessage("\xBFSalvar?", Answer::Yes);
+
+  NuevaSolucClick();
+
+  EXPECT_EQ(pantalla_.pendingExpectations(), 0u);
+  for (const ShownMessage& mensaje : pantalla_.messages())
+    EXPECT_EQ(mensaje.text.find("eliminada"), std::string::npos);
+  EXPECT_EQ(DescribirModelo(), antes);
+  EXPECT_EQ(SolucionModificada, 1);
+  EXPECT_TRUE(shell_.llamadas.empty());
+}
+
+// A document read without a solution gets one through the installed hook.
+TEST_F(SolucionNueva, TheDocumentCommandsRunTheInstalledNewSolution) {
+  VersionDatos = 'O';
+  Instalada<Costura::NuevaSolucion> instalada(&NuevaSolucClick);
+  HaySolucion = 0;
+  pantalla_.expectMessage("ser\xE1 eliminada", Answer::Yes);
+  shell_.llamadas.clear();
+
+  MostrarDocumentoLeido();
+
+  EXPECT_EQ(HaySolucion, 1);
+  EXPECT_EQ(Colocadas(), 0);
+}
+
+}  // namespace
+}  // namespace zel
