@@ -52,7 +52,9 @@ bool Entero(const QString& texto, int& valor) {
 }  // namespace
 
 TFormAsistenteFundirHorarios::TFormAsistenteFundirHorarios(QWidget* principal)
-    : QDialog(principal, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    : QDialog(principal, Qt::Dialog | Qt::FramelessWindowHint) {
+  // Modal above the main window, but not above every window: the open
+  // dialog of its file buttons must come in front of it.
   setObjectName("FormAsistenteFundirHorarios");
   setWindowTitle(Pantalla("Asistente para combinar horarios"));
   setStyleSheet(QStringLiteral(

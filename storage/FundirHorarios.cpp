@@ -192,8 +192,8 @@ int FundirHorarios(const std::string& ruta1, int comienzo1, const std::string& r
   FundirOpciones(d2);
   for (Documento* doc : {&d1, &d2})
     if (bien) bien = fusion::FundirDocumento(*doc, solapan, corresp);
-  almacen::TerminaTrabajo();
   if (!bien) {
+    almacen::TerminaTrabajo();
     almacen::Error(almacen::Texto("SArchivNoCabe", "Este archivo no cabe en la memoria."));
     DejarVacio();
     return 0;
@@ -201,10 +201,12 @@ int FundirHorarios(const std::string& ruta1, int comienzo1, const std::string& r
   UltimaSesion -= 1;
   ClavesPendientes = 1;
   if (AsignaClav() == 0) {
+    almacen::TerminaTrabajo();
     DejarVacio();
     return 0;
   }
   const int fuera = ReconstruirOcupacion();
+  almacen::TerminaTrabajo();  // after the placement, which moves the progress meter
   if (sinColocar != nullptr) *sinColocar = fuera;
   if (fuera > 0) {
     const char* const espanol =
