@@ -66,6 +66,17 @@ TEST(FundirEjemploTest, TheSampleSchoolMergedWithItselfIsPlacedWholeAndClean) {
       EXPECT_NE(Lineas[l].NCON, Lineas[lineas + l].NCON) << l;
     }
   }
+
+  // Saved under a name of its own, it reads back with its 14-hour day placed.
+  const std::string combinado = (carpeta / "COMBINADO.DAT").string();
+  ArchivoDatos = combinado;
+  ASSERT_EQ(1, SalvarDatos(combinado));
+  ASSERT_EQ(1, ReiniciarPrograma());
+  ASSERT_EQ(1, Leer(combinado));
+  EXPECT_EQ(2 * horas, NumHoras);
+  const InformeHorario releido = VerificarHorario();
+  EXPECT_TRUE(releido.violaciones.empty());
+  EXPECT_EQ(fundido.colocadas, releido.colocadas);
   ArchivoDatos.clear();
   std::filesystem::remove_all(carpeta);
 }
