@@ -74,9 +74,6 @@ class TMainForm : public QMainWindow, public zel::ServiciosShell, public zel::Ve
   void ActualizarTitulo() override;
   // Empties the errors table in force and clears HayErrores.
   void ReiniciarErrores() override;
-  // The data view's error pane opened while errors stand (hidden otherwise)
-  // and repainted, at once: a generation refused for its data shows why.
-  void AjustarPaneles() override;
   void MarcarReorganizarAutomatico(bool marcado) override;
   bool AsistenteActivo() const override { return asistenteActivo_ != 0; }
   // The level and box of the generation wizard while it shows; hiding it
@@ -95,6 +92,35 @@ class TMainForm : public QMainWindow, public zel::ServiciosShell, public zel::Ve
   void AplicarPaneles(int anchoInfo, int altoSol) override;
   bool Sincro() const override;
   void FijarSincro(bool marcado) override;
+
+  // ---- the panels, the synchronisation and the grid font
+  // The layout buttons, told apart by name: "SBLayout1" data and solution
+  // (half the height below the toolbar), "SBLayout2" data only, "SBLayout3"
+  // solution only (not while errors show).
+  void LayoutClick(const QString& boton);
+  // Data view alone with a wide information panel.
+  void MMarcoDatosClick();
+  // Makes room for the data view's errors list while errors stand (the
+  // solution panel closed), and gives the solution panel back its
+  // remembered height once they are gone; a floating solution view open
+  // keeps the panels as they are. The data view's error pane is opened
+  // (hidden without errors) and repainted at once in every case: a
+  // generation refused for its data shows why.
+  void AjustarPaneles() override;
+  void SplitHorMoved();
+  void SplitVertMoved();
+  void PanelSolEnter();
+  void CBSincroClick();
+  void MFuenteClick();
+  void OvcFontComboBoxChange();
+  void OvcComboSizeFontBoxChange();
+  // FuenteRejilla on the data view's grids and memo and on the active
+  // solution view's list grids.
+  void AplicarFuente();
+  // The heights and widths the splitters give the two panels now.
+  int AltoPanelSolActual() const;
+  int AnchoPanelInfoActual() const;
+  int AltoPanelSolRecordado() const { return altoPanelSolRecordado_; }
 
   // ---- the views
   QWidget* MarcoDatos() const { return marcoDatos_; }
@@ -164,6 +190,10 @@ class TMainForm : public QMainWindow, public zel::ServiciosShell, public zel::Ve
   // The toolbar's font boxes show the grid font.
   void MostrarFuenteRejilla();
   void RegistrarComandos();
+  void RegistrarComandosPaneles();
+  // Sets the solution panel to `alto`, stored and remembered.
+  void FijarAltoSolucion(int alto);
+  void RenumerarDatos();
   void ComandoEdicion(const char* operacion);
   void ComandoSoluc(const char* manejador);
   void SpeedButtonEditarClick();

@@ -170,6 +170,7 @@ void TMainForm::RegistrarComandos() {
   registrar("SpeedButtonCopiar", [this] { SpeedButtonCopiarClick(); });
   registrar("SpeedButtonConfCelda", [this] { ConfigurarceldaClick(); });
   registrar("SpeedButtonCopiaClip", [this] { SpeedButtonCopiaClipClick(); });
+  RegistrarComandosPaneles();
 }
 
 // ---- routing to the views
@@ -334,8 +335,10 @@ void TMainForm::ActivarMarcoSoluc(QWidget* vista) {
   OcultarBuscarMarcoDatos();
 }
 
-void TMainForm::FocoCambiado(QWidget* /*antes*/, QWidget* ahora) {
+void TMainForm::FocoCambiado(QWidget* antes, QWidget* ahora) {
   if (ahora == nullptr) return;
+  // Entering the solution panel checks the data first.
+  if (Dentro(ahora, panelSol_) && (antes == nullptr || !Dentro(antes, panelSol_))) PanelSolEnter();
   if (!marcoDatos_.isNull() && Dentro(ahora, marcoDatos_)) {
     if (!Visible(panelSBDatos_)) ActivarMarcoDatos();
     return;

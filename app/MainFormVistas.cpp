@@ -147,13 +147,6 @@ void TMainForm::OcultarBuscarMarcoDatos() {
   if (auto* buscar = findChild<QWidget*>("FormBuscar")) buscar->hide();
 }
 
-void TMainForm::AjustarPaneles() {
-  if (marcoDatos_.isNull()) return;
-  // The main window knows its views as widgets: the pane is asked for by name.
-  QMetaObject::invokeMethod(marcoDatos_.data(), "AjustarPanelErrores", Qt::DirectConnection);
-  marcoDatos_->update();
-}
-
 void TMainForm::ReiniciarErrores() {
   zel::tablaErrores().vaciar();
   zel::HayErrores = 0;

@@ -104,6 +104,9 @@ class TMarcoDatos : public QWidget {
   // calls it whenever errors may have changed.
   Q_INVOKABLE void AjustarPanelErrores();
   void AjustarPaneles();
+  // The grid font (FuenteRejilla) on every page grid, its titles and the
+  // comments memo; the main window runs it when the planner changes it.
+  void AplicarFuenteRejillas();
 
   // ---- components others reach ----
   QTabWidget* PageControl() const { return pageControl_; }
@@ -132,7 +135,6 @@ class TMarcoDatos : public QWidget {
   std::string TextoMemoComent() const;
   void LimitarMemoComent();
   void FormCreate(int modo);
-  void AplicarFuenteRejillas();
   void EstadoEntradaDatos(bool generacionPorErrores);
   void RefrescarPaginaActual(bool alEntrar);
   void TitularColumnasDeOrden(zel::PaginaMarco pagina);

@@ -1,6 +1,7 @@
 #include "dataentry/forms/PaginasMarco.h"
 
 #include "dataentry/forms/EnchufeAsig.h"
+#include "dataentry/forms/ListadosMarco.h"
 #include "dataentry/forms/PaginaAsigProf.h"
 #include "dataentry/forms/PaginaAula.h"
 #include "dataentry/forms/PaginaConex.h"
@@ -23,4 +24,5 @@ void EnchufarPaginas(TMarcoDatos& marco) {
   EnchufarPaginaConex(marco);
   EnchufarPaginaResPref(marco);
   RegistrarComandosPref(marco);
+  RegistrarListadosMarco(marco);
 }

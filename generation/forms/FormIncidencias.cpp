@@ -13,9 +13,7 @@
 #include "model/TablaComandos.h"
 #include "platform/core/Cp1252.h"
 #include "platform/dbf/Database.h"
-#include "platform/report/Preview.h"
-#include "platform/report/Report.h"
-#include "platform/report/TextMetrics.h"
+#include "printing/FormListas.h"
 
 namespace zel {
 
@@ -71,22 +69,10 @@ void TFormIncidencias::BImprimirClick() {
 }
 
 void TFormIncidencias::ImprimirLista() {
-  report::Report informe;
-  informe.title = "Incidencias en la generaci\xF3n";
-  informe.page.paperWidth = 210;
-  informe.page.paperLength = 297;
-  informe.page.marginLeft = informe.page.marginRight = 15;
-  informe.page.marginTop = informe.page.marginBottom = 15;
-  informe.font = QFont(QStringLiteral("Arial"), 9);
-  const double alto = report::textHeight(informe.font);
-  const double ancho = 680;
-  informe.pageHeader.height = 2 * alto + 8;
-  informe.pageHeader.addLabel("Advertencias", 0, alto, ancho, alto);
-  informe.detail.height = 2 * alto + 4;
-  informe.detail.addField("TEXTO", 0, 2, ancho, 2 * alto).wordWrap = true;
-  informe.cursor = &tabla_;
-  informe.columnTitles = {"Advertencias"};
-  report::showPreview(informe, this);
+  // The grid shows the text alone, under "Advertencias"; the listing follows
+  // the same column list.
+  TFormListas listado(tabla_, FuenteListado::Incidencias, {{"TEXTO", 200, "Advertencias"}}, this);
+  listado.Imprimir(this);
 }
 
 bool MostrarIncidenciasGeneracion(const std::string& carpeta, QWidget* parent) {

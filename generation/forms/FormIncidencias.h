@@ -23,7 +23,7 @@ class TFormIncidencias : public QDialog {
   ModeloIncidencias& modelo() const { return *modelo_; }
   // "&Imprimir": the main window's print command when there is one.
   void BImprimirClick();
-  // The rows as a report, previewed.
+  // The rows as the incidents listing: print settings, then the preview.
   void ImprimirLista();
 
  private:

@@ -224,6 +224,10 @@ class TMarcoSoluc : public QWidget {
   };
   std::vector<Informe> informes_;
   const Informe* InformeDe(const std::string& clave) const;
+  // The print command's list reports of the view: the session list of the
+  // current report key and the teacher report of "Otros informes".
+  void ImprimirListasd();
+  void ImprimirListasE();
   std::unique_ptr<dbf::Cursor> sinTabla_;  // stands for a table the data module lacks
   void RellenarInforme(const std::string& clave, bool panelesFuera);
   void OcultarPanelesFlotantes();

@@ -2,7 +2,9 @@
 // through the command table (model/TablaComandos.h), registered with the
 // view as their owner so that the main window runs those of the active view.
 
+#include "model/Modelo.h"
 #include "model/TablaComandos.h"
+#include "printing/FormListas.h"
 #include "printing/ImprimirHorarios.h"
 #include "printing/VistaImpresion.h"
 #include "solutions/forms/EdicionSoluc.h"
@@ -29,6 +31,30 @@ void TMarcoSoluc::RegistrarComandos() {
   RegistrarComando(
       "ImprimirHorariosTodos", [this] { ImprimirHorariosTodos(DatosImpresion(), principal_); },
       this);
+  RegistrarComando(
+      "FormListasd", [this] { ImprimirListasd(); }, this);
+  RegistrarComando(
+      "FormListasE", [this] { ImprimirListasE(); }, this);
+}
+
+void TMarcoSoluc::ImprimirListasd() {
+  const Informe* informe = InformeDe(InformeActual);
+  if (informe == nullptr || informe->tabla == nullptr || TituloListasd(InformeActual).empty())
+    return;
+  TFormListasd lista(*informe->tabla, InformeActual, principal_);
+  lista.Imprimir(principal_);
+}
+
+void TMarcoSoluc::ImprimirListasE() {
+  const QString pagina = PaginaOtrosActual();
+  const bool horarios = pagina == QLatin1String("TabInfHorProf");
+  if (!horarios && pagina != QLatin1String("TabProfDisp")) return;
+  const Informe* informe = InformeDe(horarios ? "infoprof" : "profdisp");
+  if (informe == nullptr || informe->tabla == nullptr) return;
+  TFormListasE lista(*informe->tabla,
+                     horarios ? InformeProfes::Horarios : InformeProfes::Disponibilidad, NumDias,
+                     NumHoras, principal_);
+  lista.Imprimir(principal_);
 }
 
 }  // namespace zel

@@ -410,7 +410,10 @@ void TMarcoSoluc::DataSourceDataChange(char clase) {
   navegando_ = false;
   if (RejillaVista != nullptr) RejillaVista->viewport()->update();
   serviciosSoluc().ActualizarEstadoHorario();
-  if ((DataMod != nullptr && DataMod->SinRefresco == 1) || RejillaVista == nullptr) return;
+  // A move made to follow the data view leaves the keyboard where it was.
+  if ((DataMod != nullptr && (DataMod->SinRefresco == 1 || DataMod->Sincronizando == 1)) ||
+      RejillaVista == nullptr)
+    return;
   const PaginaHorario* p = PaginaDe(PaginaActual());
   if (p != nullptr && p->clase == clase && rejillas_[p->vista]->isVisible())
     rejillas_[p->vista]->setFocus();

@@ -2,9 +2,11 @@
 
 #include <QApplication>
 
+#include "platform/dbf/Cursor.h"
 #include "solutions/forms/EdicionSoluc.h"
 #include "solutions/forms/FormModifEstructHorario.h"
 #include "solutions/forms/MarcoSoluc.h"
+#include "storage/Configuracion.h"
 
 namespace zel {
 
@@ -56,6 +58,42 @@ int ServiciosSolucQt::MostrarEstructuraHorario() {
   QWidget* padre = QApplication::activeModalWidget();
   if (padre == nullptr) padre = QApplication::activeWindow();
   return MostrarModifEstructHorario(padre) == QDialog::Accepted ? 1 : 2;
+}
+
+namespace {
+
+// The single-timetable page of each kind.
+const char* PaginaDeClase(char clase) {
+  switch (clase) {
+    case 'P':
+      return "TabProfe";
+    case 'G':
+      return "TabGrupo";
+    case 'A':
+      return "TabAula";
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace
+
+void ServiciosSolucQt::SincronizarEntidad(char clase, const std::string& abrev) {
+  if (!ventanaConfiguracion().Sincro() || HayErrores != 0) return;
+  for (int ranura = 1; ranura < MAX_MARCOS_SOLUC; ++ranura)
+    if (ListaMarcoSoluc[ranura] != nullptr) return;
+  TMarcoSoluc* vista = ListaMarcoSoluc[0];
+  const char* pagina = PaginaDeClase(clase);
+  if (vista == nullptr || pagina == nullptr || vista->PaginaActual() != QLatin1String(pagina))
+    return;
+  dbf::Cursor* tabla = vista->TablaNavegacion(clase);
+  if (tabla == nullptr || !tabla->isOpen()) return;
+  // The key search needs the abbreviation order; a missing key leaves the
+  // view where it was.
+  const dbf::Bookmark anterior = tabla->bookmark();
+  if (tabla->indexName() != "ABREV" && !tabla->setIndex("ABREV")) return;
+  if (!tabla->findKey(abrev)) tabla->gotoBookmark(anterior);
+  vista->DataSourceDataChange(clase);
 }
 
 }  // namespace zel

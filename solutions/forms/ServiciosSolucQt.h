@@ -31,6 +31,10 @@ class ServiciosSolucQt : public ServiciosSoluc {
   // The structure dialog over the active modal window (the general
   // parameters): 1 when it changed the week, 2 otherwise.
   int MostrarEstructuraHorario() override;
+  // The docked view follows the data view: only when CBSincro is ticked,
+  // the data checks found no errors, no floating view is open and the
+  // docked view shows the single-timetable page of that kind.
+  void SincronizarEntidad(char clase, const std::string& abrev) override;
 
   // The last status text written (what the session panel's labHoras shows).
   const std::string& TextoEstado() const { return textoEstado_; }

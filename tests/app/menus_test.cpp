@@ -305,9 +305,9 @@ TEST_F(Menus, ACommandWhoseTargetIsNotBuiltYetSaysSoInStatusPanelZero) {
   TMainForm form;
   zel::ScriptedScreen pantalla;
   const char* const pendientes[] = {
-      "MImportarDatos0",        "MFuente0",       "MCambioIdioma0", "MCambioTextosImpHorarios0",
-      "MConfigurarplantillas0", "MImportarDatos", "MMarcoDatos",    "MExportar",
-      "MHorarioAsignat",        "MFuente",        "MCambioIdioma",  "MCambioTextosImpHorarios",
+      "MImportarDatos0",        "MCambioIdioma0", "MCambioTextosImpHorarios0",
+      "MConfigurarplantillas0", "MImportarDatos", "MExportar",
+      "MHorarioAsignat",        "MCambioIdioma",  "MCambioTextosImpHorarios",
       "MConfigurarPlantillas"};
   for (const char* nombre : pendientes) {
     SCOPED_TRACE(nombre);
@@ -320,12 +320,6 @@ TEST_F(Menus, ACommandWhoseTargetIsNotBuiltYetSaysSoInStatusPanelZero) {
     EXPECT_EQ(pantalla.statusText(0),
               "Todav\xED"
               "a no disponible");
-  }
-  for (const char* nombre : {"SBLayout1", "SBLayout2", "SBLayout3"}) {
-    SCOPED_TRACE(nombre);
-    const size_t antes = pantalla.statusTexts(0).size();
-    form.findChild<QToolButton*>(nombre)->click();
-    EXPECT_EQ(pantalla.statusTexts(0).size(), antes + 1);
   }
   EXPECT_TRUE(pantalla.messages().empty());
 

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "dataentry/CambioEntidad.h"
+#include "dataentry/forms/ExtensionesMarcoDatos.h"
 #include "dataentry/forms/FormPref.h"
 #include "dataentry/forms/PaginaAsig.h"
 #include "dataentry/forms/PaginaEntidades.h"
@@ -146,6 +147,7 @@ TEST_F(PanelPrefTest, TheAssignmentsPageLoadsTheLineUnderTheCursor) {
 
 TEST_F(PanelPrefTest, TheCrossTableLoadsTheLineOfItsSelectedCell) {
   UsarVistaPrGrAs = 1;
+  extensionesMarcoDatos().TraducirMarcoDatos(*marco_);  // the option's page shows
   marco_->CambiarPagina(PaginaMarco::PGA);
   Procesar();
   auto* pagina = static_cast<TPaginaPGA*>(marco_->Pagina(PaginaMarco::PGA));
