@@ -19,6 +19,7 @@
 
 #include "app/DialogosShell.h"
 #include "app/FabricasVistas.h"
+#include "app/FormAsistenteFundirHorarios.h"
 #include "app/FormAsistenteGenerar.h"
 #include "generation/forms/FormParaGen.h"
 #include "generation/forms/FormVerCambios.h"
@@ -84,6 +85,8 @@ class InstalacionVentanas {
       &DialogoParametrosGeneralesQt, &costuras_};
   Instalacion<void(QWidget*, int), FijarDialogoAsistenteGenerar> asistenteGenerarInstalado_{
       &MostrarFormAsistenteGenerar};
+  Instalacion<int(QWidget*), FijarDialogoFundirHorarios> fundirHorariosInstalado_{
+      &MostrarFormAsistenteFundirHorarios};
   // The new solution that the document commands prepare for a document
   // opened without one.
   Instalada<Costura::NuevaSolucion> nuevaSolucionInstalada_{&NuevaSolucClick, &costuras_};

@@ -280,8 +280,9 @@ int FundirGuionizado(QWidget*) {
 }
 
 TEST_F(Comandos, TheMergeAsksForUnsavedWorkAndNeverReplacesItUnsaved) {
-  zel::FijarDialogoFundirHorarios(FundirGuionizado);
   TMainForm form;
+  // After the form: the program's own wizard is installed with its windows.
+  zel::Instalacion<int(QWidget*), zel::FijarDialogoFundirHorarios> guion(FundirGuionizado);
   zel::ScriptedScreen pantalla;
   form.MostrarMarcoSoluc();
   QWidget* datos = form.MarcoDatos();
@@ -315,8 +316,9 @@ TEST_F(Comandos, TheMergeAsksForUnsavedWorkAndNeverReplacesItUnsaved) {
 }
 
 TEST_F(Comandos, AMergedSchoolIsAnUnnamedModifiedDocumentInTheDataFolder) {
-  zel::FijarDialogoFundirHorarios(FundirGuionizado);
   TMainForm form;
+  // After the form: the program's own wizard is installed with its windows.
+  zel::Instalacion<int(QWidget*), zel::FijarDialogoFundirHorarios> guion(FundirGuionizado);
   zel::ScriptedScreen pantalla;
   zel::DirDatos = carpeta_ + "/datos";
   zel::NumHoras = 7;
