@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <vector>
 
+#include "dataentry/CuadroPGA.h"
 #include "dataentry/DepartamentosPagina.h"
 #include "dataentry/EstadoMarco.h"
 #include "dataentry/LineasDepart.h"
@@ -362,6 +363,16 @@ bool TPaginaDepart::ElegirDepartamento() {
 void TPaginaDepart::MEnviaraDepartClick() {
   if (!ElegirDepartamento()) return;
   const std::string departamento = DepartamentoActual();
+  if (departamento.empty()) return;
+  if (marco_.PaginaActual() == PaginaMarco::PGA) {
+    // The cross table sends the line its selected cell shows.
+    const int linea = zel::CeldaPGA(zel::PGA().FilaSeleccionPGA, zel::PGA().ColumnaSeleccionPGA);
+    if (linea < 0 || linea >= zel::CapLineas) return;
+    zel::ReconstruirLineasDepart(departamento, {linea});
+    zel::DatosModificados = 1;
+    zel::ArchivoModificado = 1;
+    return;
+  }
   zel::Grid* rejilla = marco_.RejillaActual;
   zel::dbf::Cursor* tabla = zel::Marco().TablaActual;
   // Only rows of assignment lines carry line ids; another page's selection

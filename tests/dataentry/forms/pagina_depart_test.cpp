@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <cstring>
 
+#include "dataentry/CuadroPGA.h"
 #include "dataentry/NucleoMarco.h"
 #include "dataentry/PuenteAsigDepart.h"
 #include "dataentry/forms/PaginaDepart.h"
@@ -126,6 +129,30 @@ TEST_F(PaginaDepartTest, ExchangeButtonsAndSendCommandAreWired) {
   EXPECT_FALSE(HayComandoDe(marco_.get(), "BExportarDepartClick"));
   Pulsar("BExportarDepart");  // says it is not available yet, and nothing more
   EXPECT_EQ(AsigDeparts[0].NGRUPOS, 3);
+}
+
+TEST_F(PaginaDepartTest, TheCrossTableSendsTheLineOfItsSelectedCell) {
+  const int linea = e_->linea("MAT", "1A", "P1", "", "2", "11");
+  ASSERT_EQ(e_->claves(), 1);
+  marco_->CambiarPagina(PaginaMarco::PGA);
+  Procesar();
+  auto posicion = [](char eje, int id) {
+    for (int p = 1; p <= NumEjePGA(eje); ++p)
+      if (EntidadEjePGA(eje, p) == id) return p;
+    return 0;
+  };
+  PGA().FilaSeleccionPGA = posicion('P', 0);
+  PGA().ColumnaSeleccionPGA = posicion('G', 0);
+  ASSERT_EQ(CeldaPGA(PGA().FilaSeleccionPGA, PGA().ColumnaSeleccionPGA), linea);
+  const int antes = NumAsigDepart;
+  QTimer::singleShot(0, [] {
+    if (auto* dialogo = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+      dialogo->accept();
+  });
+  ASSERT_TRUE(EjecutarComandoDe(marco_.get(), "MEnviaraDepartClick"));
+  ASSERT_EQ(NumAsigDepart, antes + 1) << "the cell's line became a department line";
+  EXPECT_STREQ(AsigDeparts[antes].ASIG, "MAT");
+  EXPECT_STREQ(AsigDeparts[antes].PR[0], "P1");
 }
 
 }  // namespace
