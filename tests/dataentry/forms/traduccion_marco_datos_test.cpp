@@ -47,7 +47,8 @@ class TraduccionMarcoDatos : public prueba::MarcoDatosPrueba {
     prueba::MarcoDatosPrueba::TearDown();
   }
   void Idioma(const std::string& texto) {
-    ruta_ = std::filesystem::temp_directory_path() / "zel_traduccion_marco.IDI";
+    // In this test's own folder: tests run side by side.
+    ruta_ = carpeta_ / "zel_traduccion_marco.IDI";
     std::ofstream(ruta_, std::ios::binary) << texto;
     idioma_ = std::make_unique<IniFile>(ruta_.string());
     IniIdioma = idioma_.get();
