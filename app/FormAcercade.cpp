@@ -57,7 +57,16 @@ TFormAcercade::TFormAcercade(QWidget* principal)
   FormCreate();
 }
 
-void TFormAcercade::FormCreate() { nombre_->setText(Pantalla(zel::NombreCentro())); }
+void TFormAcercade::FormCreate() {
+  const std::string nombre = zel::NombreCentro();
+  nombre_->setText(Pantalla(nombre));
+  // With no name stored yet the label would be an empty strip nobody finds
+  // to double-click: it says what goes there, greyed.
+  if (nombre.empty()) {
+    nombre_->setText(Pantalla("nombre del centro"));
+    nombre_->setStyleSheet(QStringLiteral("color: gray; font-style: italic;"));
+  }
+}
 
 bool TFormAcercade::eventFilter(QObject* objeto, QEvent* evento) {
   if (objeto == nombre_ && evento->type() == QEvent::MouseButtonDblClick) {
@@ -80,7 +89,8 @@ void TFormAcercade::OvcLabelNombreDblClick() {
         zel::TituloAtencion, zel::Buttons::Ok, zel::Icon::Warning);
     return;
   }
-  nombre_->setText(Pantalla(texto));
+  nombre_->setStyleSheet(QString());
+  FormCreate();
 }
 
 void MostrarAcercaDe(QWidget* principal) {

@@ -353,6 +353,8 @@ bool CargarDescripcionEscuela(const std::string& descripcion, std::string& error
   }
   UsarMacrosPref = TieneCodigo(Grupos, NumGrupos) || TieneCodigo(Profes, NumProfes) ||
                    TieneCodigo(Aulas, NumAulas);
+  // The sample shows every view a planner may choose, the cross table too.
+  UsarVistaPrGrAs = 1;
   ClavesPendientes = 1;
   if (AsignaClav() == 0) {
     error = "las claves y conexiones no se pueden construir";
