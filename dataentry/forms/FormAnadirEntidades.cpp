@@ -14,6 +14,7 @@
 #include "model/Modelo.h"
 #include "model/Traduccion.h"
 #include "platform/core/Cp1252.h"
+#include "platform/widgets/ControlesNombrados.h"
 #include "platform/widgets/DataSource.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/LookupDialogDelegate.h"
@@ -26,19 +27,6 @@ namespace {
 
 QString Pantalla(const std::string& cp1252) { return zel::cp1252::toUnicode(cp1252); }
 std::string Bytes(const QString& texto) { return zel::cp1252::fromUnicode(texto); }
-
-QLabel* Etiqueta(const char* nombre, const char* texto, QWidget* padre) {
-  auto* etiqueta = new QLabel(Pantalla(texto), padre);
-  etiqueta->setObjectName(nombre);
-  return etiqueta;
-}
-
-QLineEdit* Caja(const char* nombre, const std::string& texto, int ancho, QWidget* padre) {
-  auto* caja = new QLineEdit(Pantalla(texto), padre);
-  caja->setObjectName(nombre);
-  caja->setMaxLength(ancho);
-  return caja;
-}
 
 QSpinBox* Giro(const char* nombre, int minimo, int maximo, int valor, QWidget* padre) {
   auto* giro = new QSpinBox(padre);
@@ -86,7 +74,7 @@ QWidget* TFormAnadirEntidades::CrearBloque() {
   auto* campos = new QFormLayout(caja);
   numero_ = Giro("EdNumProf", 1, 99, 5, caja);
   const char* textoNumero = EsProfesor() ? "N\xFAmero de profesores:" : "N\xFAmero de aulas:";
-  campos->addRow(Etiqueta("LNumero", textoNumero, caja), numero_);
+  campos->addRow(zel::EtiquetaNombrada("LNumero", textoNumero, caja), numero_);
   if (EsProfesor()) {
     departamento_ = new QComboBox(caja);
     departamento_->setObjectName("wwDBLookupDepartProf");
@@ -95,19 +83,22 @@ QWidget* TFormAnadirEntidades::CrearBloque() {
     LlenarDepartamentos();
     connect(departamento_, &QComboBox::editTextChanged, this,
             &TFormAnadirEntidades::wwDBLookupDepartProfChange);
-    campos->addRow(Etiqueta("LDepartamento", "Departamento:", caja), departamento_);
+    campos->addRow(zel::EtiquetaNombrada("LDepartamento", "Departamento:", caja), departamento_);
   }
   const std::string nombre =
       EsProfesor() ? zel::Traducir("SProfe", "Profesor") : zel::Traducir("SAula", "Aula");
-  prefijoAbrev_ = Caja("EdAbrevEmpieza", EsProfesor() ? "Pr" : "Au", 8, caja);
-  prefijoNombre_ = Caja("EdNombreEmpieza", nombre, 75, caja);
-  campos->addRow(Etiqueta("LAbrevEmpieza", "Abreviatura empieza con:", caja), prefijoAbrev_);
-  campos->addRow(Etiqueta("LNombreEmpieza", "Nombre empieza con:", caja), prefijoNombre_);
+  prefijoAbrev_ = zel::CajaNombrada("EdAbrevEmpieza", EsProfesor() ? "Pr" : "Au", 8, caja);
+  prefijoNombre_ = zel::CajaNombrada("EdNombreEmpieza", nombre, 75, caja);
+  campos->addRow(zel::EtiquetaNombrada("LAbrevEmpieza", "Abreviatura empieza con:", caja),
+                 prefijoAbrev_);
+  campos->addRow(zel::EtiquetaNombrada("LNombreEmpieza", "Nombre empieza con:", caja),
+                 prefijoNombre_);
   if (!EsProfesor()) {
-    edificio_ = Caja("EdEdificio", "", 1, caja);
+    edificio_ = zel::CajaNombrada("EdEdificio", "", 1, caja);
     maxAlumnos_ = Giro("EdMaxAlumAula", 0, 500, 40, caja);
-    campos->addRow(Etiqueta("LEdificio", "Edificio:", caja), edificio_);
-    campos->addRow(Etiqueta("LMaxAlum", "M\xE1ximo de alumnos por aula: ", caja), maxAlumnos_);
+    campos->addRow(zel::EtiquetaNombrada("LEdificio", "Edificio:", caja), edificio_);
+    campos->addRow(zel::EtiquetaNombrada("LMaxAlum", "M\xE1ximo de alumnos por aula: ", caja),
+                   maxAlumnos_);
   }
   auto* anadir = new QPushButton(Pantalla("A\xF1"
                                           "adir este bloque"),
@@ -128,7 +119,7 @@ QWidget* TFormAnadirEntidades::CrearRejilla() {
                    : "Se pueden a\xF1"
                      "adir bloques de aulas utilizando el esquema de la izquierda o escribir "
                      "las aulas una a una.";
-  QLabel* etiqueta = Etiqueta("LExplica", explica, lado);
+  QLabel* etiqueta = zel::EtiquetaNombrada("LExplica", explica, lado);
   etiqueta->setWordWrap(true);
   columna->addWidget(etiqueta);
   rejilla_ = new zel::Grid(*fuente_, lado);

@@ -15,6 +15,7 @@
 #include "model/Traduccion.h"
 #include "platform/core/Cp1252.h"
 #include "platform/core/Screen.h"
+#include "platform/widgets/ControlesNombrados.h"
 #include "platform/widgets/DataSource.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/MaskedTextDelegate.h"
@@ -26,25 +27,6 @@ namespace {
 
 QString Pantalla(const std::string& cp1252) { return zel::cp1252::toUnicode(cp1252); }
 std::string Bytes(const QString& texto) { return zel::cp1252::fromUnicode(texto); }
-
-QLabel* Etiqueta(const char* nombre, const char* texto, QWidget* padre) {
-  auto* etiqueta = new QLabel(Pantalla(texto), padre);
-  etiqueta->setObjectName(nombre);
-  return etiqueta;
-}
-
-QLineEdit* Caja(const char* nombre, int ancho, QWidget* padre) {
-  auto* caja = new QLineEdit(padre);
-  caja->setObjectName(nombre);
-  caja->setMaxLength(ancho);
-  return caja;
-}
-
-QPushButton* Boton(const char* nombre, const char* texto, QWidget* padre) {
-  auto* boton = new QPushButton(Pantalla(texto), padre);
-  boton->setObjectName(nombre);
-  return boton;
-}
 
 QTableWidget* Tabla(const char* nombre, int columnas, QWidget* padre) {
   auto* tabla = new QTableWidget(0, columnas, padre);
@@ -97,25 +79,25 @@ QWidget* TFormAnadirGrupo::CrearCabecera() {
   nivCur_->setObjectName("wwDBLookupComboNivCur");
   connect(nivCur_, &QComboBox::currentTextChanged, this,
           &TFormAnadirGrupo::wwDBLookupComboNivCurChange);
-  nivelCurso_ = Etiqueta("lnivelcur", "----", cabecera);
-  turno_ = Caja("EdTurno", 1, cabecera);
-  grupo_ = Caja("EdGrupo", 1, cabecera);
-  abrev_ = Caja("EdAbrev", 10, cabecera);
+  nivelCurso_ = zel::EtiquetaNombrada("lnivelcur", "----", cabecera);
+  turno_ = zel::CajaNombrada("EdTurno", "", 1, cabecera);
+  grupo_ = zel::CajaNombrada("EdGrupo", "", 1, cabecera);
+  abrev_ = zel::CajaNombrada("EdAbrev", "", 10, cabecera);
   connect(turno_, &QLineEdit::textChanged, this, &TFormAnadirGrupo::EdGrupoChange);
   connect(grupo_, &QLineEdit::textChanged, this, &TFormAnadirGrupo::EdGrupoChange);
   connect(abrev_, &QLineEdit::textChanged, this, &TFormAnadirGrupo::EdAbrevChange);
-  rejilla->addWidget(Etiqueta("LPlantilla", "Plantilla actual:", cabecera), 0, 0);
+  rejilla->addWidget(zel::EtiquetaNombrada("LPlantilla", "Plantilla actual:", cabecera), 0, 0);
   rejilla->addWidget(plantillas_, 0, 1);
-  rejilla->addWidget(Etiqueta("LNivelCurso", "Nivel/Curso:", cabecera), 0, 2);
+  rejilla->addWidget(zel::EtiquetaNombrada("LNivelCurso", "Nivel/Curso:", cabecera), 0, 2);
   rejilla->addWidget(nivCur_, 0, 3);
   rejilla->addWidget(nivelCurso_, 0, 4);
-  rejilla->addWidget(Etiqueta("LTurno", "Turno:", cabecera), 1, 0);
+  rejilla->addWidget(zel::EtiquetaNombrada("LTurno", "Turno:", cabecera), 1, 0);
   rejilla->addWidget(turno_, 1, 1);
-  rejilla->addWidget(Etiqueta("LGrupo", "Grupo:", cabecera), 1, 2);
+  rejilla->addWidget(zel::EtiquetaNombrada("LGrupo", "Grupo:", cabecera), 1, 2);
   rejilla->addWidget(grupo_, 1, 3);
-  rejilla->addWidget(Etiqueta("LAbrev", "Abreviatura:", cabecera), 1, 4);
+  rejilla->addWidget(zel::EtiquetaNombrada("LAbrev", "Abreviatura:", cabecera), 1, 4);
   rejilla->addWidget(abrev_, 1, 5);
-  QLabel* explica = Etiqueta(
+  QLabel* explica = zel::EtiquetaNombrada(
       "LExplica",
       "1-Seleccione plantilla y Nivel/Curso      2-Escriba turno(opcional) grupo y abrev. Se "
       "mostrar\xE1n las asig optativas a la izquierda y las comunes a la derecha. Ahora puede "
@@ -131,7 +113,7 @@ QWidget* TFormAnadirGrupo::CrearListas() {
   auto* lado = new QWidget(this);
   auto* fila = new QHBoxLayout(lado);
   auto* izquierda = new QVBoxLayout;
-  izquierda->addWidget(Etiqueta("LOptativas", "Optativas", lado));
+  izquierda->addWidget(zel::EtiquetaNombrada("LOptativas", "Optativas", lado));
   optativas_ = Tabla("SGOptativas", 2, lado);
   optativas_->horizontalHeader()->hide();
   optativas_->setColumnWidth(0, 40);
@@ -148,7 +130,7 @@ QWidget* TFormAnadirGrupo::CrearListas() {
       &TFormAnadirGrupo::SBDerClick, &TFormAnadirGrupo::SBDerTodoClick,
       &TFormAnadirGrupo::SBIzqClick, &TFormAnadirGrupo::SIzqTodoClick};
   for (int i = 0; i < 4; ++i) {
-    QPushButton* flecha = Boton(botones[i].second, botones[i].first, lado);
+    QPushButton* flecha = zel::BotonNombrado(botones[i].second, botones[i].first, lado);
     flecha->setFixedWidth(40);
     connect(flecha, &QPushButton::clicked, this, acciones[i]);
     flechas->addWidget(flecha);
@@ -157,7 +139,7 @@ QWidget* TFormAnadirGrupo::CrearListas() {
   fila->addLayout(flechas);
 
   auto* derecha = new QVBoxLayout;
-  derecha->addWidget(Etiqueta("LAsigGrupo", "Asignaturas del grupo", lado));
+  derecha->addWidget(zel::EtiquetaNombrada("LAsigGrupo", "Asignaturas del grupo", lado));
   rejilla_ = new zel::Grid(*fuente_, lado);
   rejilla_->setObjectName("DBGridAsigGrup");
   rejilla_->SetColumns({{"ASIG", "Asig", 10},
@@ -176,7 +158,7 @@ QWidget* TFormAnadirGrupo::CrearListas() {
                      zel::Navigator::Boton::Search})
     navegador->SetVisible(boton, false);
   derecha->addWidget(navegador);
-  QPushButton* crear = Boton("BCrearGrupo", "3 - Crear grupo", lado);
+  QPushButton* crear = zel::BotonNombrado("BCrearGrupo", "3 - Crear grupo", lado);
   connect(crear, &QPushButton::clicked, this, &TFormAnadirGrupo::BCrearGrupoClick);
   derecha->addWidget(crear);
   fila->addLayout(derecha, 2);
@@ -186,16 +168,16 @@ QWidget* TFormAnadirGrupo::CrearListas() {
 QWidget* TFormAnadirGrupo::CrearGrupos() {
   auto* lado = new QWidget(this);
   auto* columna = new QVBoxLayout(lado);
-  columna->addWidget(Etiqueta("LGruposCreados", "Grupos creados", lado));
+  columna->addWidget(zel::EtiquetaNombrada("LGruposCreados", "Grupos creados", lado));
   grupos_ = Tabla("wwDBGridGrupos", 5, lado);
   grupos_->setHorizontalHeaderLabels({"Abrev", "T", "Nivel", "Curso", "Grupo"});
   connect(grupos_, &QTableWidget::itemSelectionChanged, this,
           &TFormAnadirGrupo::wwDBGridGruposRowChanged);
   columna->addWidget(grupos_, 1);
   auto* botones = new QHBoxLayout;
-  QPushButton* borrar = Boton("BBorrarGrupo", "Borrar grupo", lado);
+  QPushButton* borrar = zel::BotonNombrado("BBorrarGrupo", "Borrar grupo", lado);
   connect(borrar, &QPushButton::clicked, this, &TFormAnadirGrupo::BBorrarGrupoClick);
-  QPushButton* salir = Boton("BSalir", "&Salir", lado);
+  QPushButton* salir = zel::BotonNombrado("BSalir", "&Salir", lado);
   connect(salir, &QPushButton::clicked, this, &QDialog::reject);
   botones->addWidget(borrar);
   botones->addStretch(1);
