@@ -1,5 +1,6 @@
 #include "app/FormAsistenteEntrarDatos.h"
 
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -101,9 +102,6 @@ TFormAsistenteEntrarDatos::TFormAsistenteEntrarDatos(TMainForm& principal)
       "stop:0 #D4F8FF, stop:1 #AAF1FF); }"));
   auto* titulo = new QLabel(Pantalla("Asistente para entrada de datos"), this);
   titulo->setObjectName("LTitulo");
-  QFont negrita = titulo->font();
-  negrita.setBold(true);
-  titulo->setFont(negrita);
   texto_ = new QLabel(this);
   texto_->setObjectName("LTexto");
   texto_->setWordWrap(true);
@@ -116,14 +114,31 @@ TFormAsistenteEntrarDatos::TFormAsistenteEntrarDatos(TMainForm& principal)
   connect(anterior, &QPushButton::clicked, this, &TFormAsistenteEntrarDatos::BAnteriorClick);
   connect(siguiente, &QPushButton::clicked, this, &TFormAsistenteEntrarDatos::BSiguienteClick);
   connect(cerrar, &QPushButton::clicked, this, &TFormAsistenteEntrarDatos::BCerrarClick);
+  // The window is small: the instruction gets most of its width in a small
+  // font, the four buttons stand two by two at the right.
+  QFont pequena = texto_->font();
+  pequena.setPointSize(8);
+  texto_->setFont(pequena);
+  QFont negrita = pequena;
+  negrita.setBold(true);
+  titulo->setFont(negrita);
   auto* textos = new QVBoxLayout;
-  textos->setSpacing(1);
+  textos->setSpacing(0);
   textos->addWidget(titulo);
   textos->addWidget(texto_, 1);
+  auto* botones = new QGridLayout;
+  botones->setSpacing(2);
+  QPushButton* const orden[] = {anterior, siguiente, cerrar, ayuda};
+  for (int i = 0; i < 4; ++i) {
+    QPushButton* boton = orden[i];
+    boton->setFont(pequena);
+    boton->setFixedSize(64, 24);
+    botones->addWidget(boton, i / 2, i % 2);
+  }
   auto* fila = new QHBoxLayout(this);
-  fila->setContentsMargins(6, 3, 6, 3);
+  fila->setContentsMargins(6, 2, 4, 2);
   fila->addLayout(textos, 1);
-  for (QPushButton* boton : {anterior, siguiente, cerrar, ayuda}) fila->addWidget(boton);
+  fila->addLayout(botones);
   for (QWidget* arrastre :
        {static_cast<QWidget*>(this), static_cast<QWidget*>(titulo), static_cast<QWidget*>(texto_)})
     arrastre->installEventFilter(this);
