@@ -90,6 +90,10 @@ class InstalacionVentanas {
   // The new solution that the document commands prepare for a document
   // opened without one.
   Instalada<Costura::NuevaSolucion> nuevaSolucionInstalada_{&NuevaSolucClick, &costuras_};
+  // The interchange wizards: the stand-ins (closed at once) until their
+  // windows are built.
+  Instalada<Costura::AsistenteImportar> asistenteImportarInstalado_{nullptr, &costuras_};
+  Instalada<Costura::AsistenteExportar> asistenteExportarInstalado_{nullptr, &costuras_};
   VentanaCambiosQt cambios_;
   Instalada<Costura::VentanaCambios> cambiosInstalado_{&cambios_, &costuras_};
   std::unique_ptr<ServiciosAlmacen> almacen_;

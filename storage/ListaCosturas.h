@@ -22,6 +22,7 @@
 #include "generation/GenerarDialogo.h"
 #include "generation/Incidencias.h"
 #include "generation/VerCambios.h"
+#include "interchange/Asistentes.h"
 #include "model/Pruebas.h"
 #include "model/Seams.h"
 #include "model/TablaErrores.h"
@@ -54,7 +55,9 @@
   X(MenusHistoria, CosturaMenusHistoria)                           \
   X(DialogoParametrosGenerales, CosturaDialogoParametrosGenerales) \
   X(AbrirSolucionAntigua, CosturaAbrirSolucionAntigua)             \
-  X(NuevaSolucion, CosturaNuevaSolucion)
+  X(NuevaSolucion, CosturaNuevaSolucion)                           \
+  X(AsistenteImportar, CosturaAsistenteImportar)                   \
+  X(AsistenteExportar, CosturaAsistenteExportar)
 
 namespace zel {
 

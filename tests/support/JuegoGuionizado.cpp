@@ -41,6 +41,16 @@ void NuevaSolucionContando() {
   if (juegoActivo != nullptr) ++juegoActivo->solucionesNuevas;
 }
 
+int AsistenteImportarGuionizado() {
+  if (juegoActivo == nullptr) return -1;
+  ++juegoActivo->asistentesImportar;
+  return juegoActivo->resultadoAsistenteImportar;
+}
+
+void AsistenteExportarContando() {
+  if (juegoActivo != nullptr) ++juegoActivo->asistentesExportar;
+}
+
 }  // namespace
 
 JuegoGuionizado::JuegoGuionizado()
@@ -51,7 +61,9 @@ JuegoGuionizado::JuegoGuionizado()
       regenerar_(&RegenerarContando, &costuras_),
       parametros_(&DialogoParametros, &costuras_),
       solucionAntigua_(&AbrirSolucionAntiguaContando, &costuras_),
-      solucionNueva_(&NuevaSolucionContando, &costuras_) {
+      solucionNueva_(&NuevaSolucionContando, &costuras_),
+      asistenteImportar_(&AsistenteImportarGuionizado, &costuras_),
+      asistenteExportar_(&AsistenteExportarContando, &costuras_) {
   juegoActivo = this;
 }
 

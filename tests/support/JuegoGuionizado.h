@@ -133,7 +133,8 @@ class JuegoGuionizado {
 
   // Function hooks: the renumbering and the regeneration run the standard
   // ones, the old-version reader refuses (0) and records the path, the
-  // general-parameters dialog answers `resultadoParametros`; each counts.
+  // general-parameters dialog answers `resultadoParametros`, the import
+  // wizard answers `resultadoAsistenteImportar` (-1: closed); each counts.
   int renumeraciones = 0;
   std::vector<std::string> lecturasAntiguas;
   int menusHistoria = 0;
@@ -142,6 +143,9 @@ class JuegoGuionizado {
   int resultadoParametros = 1;
   int solucionesAntiguas = 0;
   int solucionesNuevas = 0;
+  int asistentesImportar = 0;
+  int resultadoAsistenteImportar = -1;
+  int asistentesExportar = 0;
 
   // The seams of the core's list this set installs (storage/ListaCosturas.h).
   const CosturasInstaladas& costuras() const { return costuras_; }
@@ -168,6 +172,8 @@ class JuegoGuionizado {
   Instalada<Costura::DialogoParametrosGenerales> parametros_;
   Instalada<Costura::AbrirSolucionAntigua> solucionAntigua_;
   Instalada<Costura::NuevaSolucion> solucionNueva_;
+  Instalada<Costura::AsistenteImportar> asistenteImportar_;
+  Instalada<Costura::AsistenteExportar> asistenteExportar_;
 };
 
 }  // namespace zel
