@@ -36,6 +36,7 @@
 #include "storage/Configuracion.h"
 #include "storage/LecturaAntigua.h"
 #include "storage/ListaCosturas.h"
+#include "storage/SolucionAntigua.h"
 #include "storage/SolucionNueva.h"
 
 namespace zel {
@@ -91,6 +92,8 @@ class InstalacionVentanas {
   // Documents of the early versions are read.
   Instalada<Costura::LectorVersionAntigua> lectorAntiguoInstalado_{&LeerDocumentoAntiguo,
                                                                    &costuras_};
+  // ... and their separate solution files asked for.
+  Instalada<Costura::AbrirSolucionAntigua> solucionAntiguaInstalada_{&MAbrirSolClick, &costuras_};
   // The new solution that the document commands prepare for a document
   // opened without one.
   Instalada<Costura::NuevaSolucion> nuevaSolucionInstalada_{&NuevaSolucClick, &costuras_};
