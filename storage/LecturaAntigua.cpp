@@ -107,8 +107,8 @@ void LeerEntidades(const std::vector<uint8_t>& datos, const PlanAntiguo& plan) {
         e.MINHDIA = MinHDiaDefecto;
       }
       if (e.Ocupacion != nullptr) std::fill_n(e.Ocupacion, celdasOcupacion, -1);
-      antiguo::DecodificaRejillaAntigua(
-          Registro(datos, plan, t.bloque + 1, i, plan.bytesRejilla), plan, e.Cuadricula);
+      antiguo::DecodificaRejillaAntigua(Registro(datos, plan, t.bloque + 1, i, plan.bytesRejilla),
+                                        plan, e.Cuadricula);
     }
     formato::LimpiaCuadriculas(t.entidades, t.cuenta, t.clase == ClaseEntidad::Aula);
     // The model is the master copy: a departments table that refused a row
@@ -140,8 +140,8 @@ void LeerLineas(const std::vector<uint8_t>& datos, const PlanAntiguo& plan) {
   const antiguo::DisposicionAntigua& d = plan.disposicion;
   for (int i = 0; i < NumLineas; ++i) {
     LineaAsig& l = Lineas[i];
-    antiguo::DecodificaLineaAntigua(Registro(datos, plan, antiguo::kBloqueLineas, i, d.linea), d,
-                                    i, l);
+    antiguo::DecodificaLineaAntigua(Registro(datos, plan, antiguo::kBloqueLineas, i, d.linea), d, i,
+                                    l);
     if (d.letra == '9') DiasDePreferenciaEnLetras(l.CodigoPref);
     l.IdAsig = BuscaNomAsig(l.ASIG, -1);
     l.IdGrupo = Buscar(Grupos, &NumGrupos, l.GRUP);
@@ -198,8 +198,8 @@ void LeerComentariosYColores(const std::vector<uint8_t>& datos, const PlanAntigu
   for (int c = 0; c < NUM_CONEXIONES; ++c) {
     Conexion& con = Conexiones[c];
     if (d.colores) {
-      const uint8_t* p = Registro(datos, plan, antiguo::kBloqueColores, c,
-                                  antiguo::TAM_COLOR_CONEXION);
+      const uint8_t* p =
+          Registro(datos, plan, antiguo::kBloqueColores, c, antiguo::TAM_COLOR_CONEXION);
       con.COLORFONDO = bytes::Toma32(p + 4);
       con.ESTILOFOND = bytes::Toma32(p + 8);
       con.COLORFUENT = bytes::Toma32(p + 12);

@@ -64,8 +64,7 @@ Fallo ComprobarNumeros(const int32_t* n, const DisposicionAntigua& d) {
     if (n[k] < 0) return Fallo::Danado;
   if (d.asigProf && n[kAsigProf] < 0) return Fallo::Danado;
   if (n[kNomAsig] > CapNomAsig || n[kGrupos] > CapGrupos || n[kProfes] > CapProfes ||
-      n[kAulas] > CapAulas || n[kLineas] > CapLineas ||
-      (d.asigProf && n[kAsigProf] > CapAsigProf))
+      n[kAulas] > CapAulas || n[kLineas] > CapLineas || (d.asigProf && n[kAsigProf] > CapAsigProf))
     return Fallo::NoCabe;
   return Fallo::Ninguno;
 }
@@ -235,7 +234,8 @@ void DecodificaEntidadAntigua(const uint8_t* p, const DisposicionAntigua& d,
     else
       Texto(r.DESCRIP, p + c.segunda, 41);
   }
-  if (c.pref >= 0) Texto(r.CodigoPref, p + c.pref, clase == ClaseEntidad::Grupo || d.letra <= 'B' ? 41 : 4);
+  if (c.pref >= 0)
+    Texto(r.CodigoPref, p + c.pref, clase == ClaseEntidad::Grupo || d.letra <= 'B' ? 41 : 4);
   if (clase != ClaseEntidad::Grupo) {
     std::memcpy(r.NOMBRE, nombre, sizeof nombre);
     return;

@@ -74,7 +74,7 @@ enum BloqueAntiguo {
 struct PlanAntiguo {
   lectura::Cabecera cabecera;
   DisposicionAntigua disposicion;
-  int bytesRejilla = 0;                  // bytes of one entity's grid
+  int bytesRejilla = 0;                 // bytes of one entity's grid
   size_t inicio[kFinAntiguo + 1] = {};  // inicio[b]: first byte of block b
 };
 

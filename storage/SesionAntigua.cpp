@@ -30,13 +30,25 @@ DisposicionSesion DisposicionDe(char v) {
   if (v == 'A') return {39, 6, 5, 30, 32, 33, 2, 35, 36, 38};
   if (v == 'B' || v == 'C') return {48, 6, 5, 30, 33, 34, 2, 36, 37, 39, 40, -1, 42, -1, 44};
   if (v == 'D') return {68, 9, 5, 46, 49, 50, 2, 52, 53, 56, 58, -1, 60, -1, 62, 65, 66};
-  if (v == 'O') return {122, 9, 11, 100, 103, 104, 2, 106, 107, 110, 112, -1, 114, -1, 116, 119, 120};
-  return {132, 9, 11, 100, 102, 104, 2, 106, 108, 110, 112, 114, 116, 118, 120, -1, 124, 126, 128, 129, 130};
+  if (v == 'O')
+    return {122, 9, 11, 100, 103, 104, 2, 106, 107, 110, 112, -1, 114, -1, 116, 119, 120};
+  return {132, 9,   11,  100, 102, 104, 2,   106, 108, 110, 112,
+          114, 116, 118, 120, -1,  124, 126, 128, 129, 130};
 }
 
 // The abbreviations of a record, in the order of the nine-text layouts.
-enum TextoSesion { kAsig, kGrupo, kProf, kProfElegido, kAula, kAulaElegida, kGrupoReasig,
-                   kProfReasig, kAulaReasig, kTextos };
+enum TextoSesion {
+  kAsig,
+  kGrupo,
+  kProf,
+  kProfElegido,
+  kAula,
+  kAulaElegida,
+  kGrupoReasig,
+  kProfReasig,
+  kAulaReasig,
+  kTextos
+};
 
 // The place of each stored text in the nine-text order: the five-text
 // layouts have no chosen teacher.

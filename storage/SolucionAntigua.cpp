@@ -111,8 +111,7 @@ std::optional<fs::path> Companero(const fs::path& solucion) {
   std::error_code error;
   if (fs::is_regular_file(carpeta / buscado, error)) return carpeta / buscado;
   for (fs::directory_iterator it(carpeta, error), fin; !error && it != fin; it.increment(error))
-    if (cp1252::equalNoCase(it->path().filename().string(), buscado) &&
-        it->is_regular_file(error))
+    if (cp1252::equalNoCase(it->path().filename().string(), buscado) && it->is_regular_file(error))
       return it->path();
   return std::nullopt;
 }

@@ -44,12 +44,13 @@ class RegistroBytes {
 struct OpcionesAntiguo {
   int dias = 5;
   int horas = 6;
-  int cortes15 = 0;   // third header number: Corte1 + 21 x Corte5
-  int asigProf = 1;   // fifteenth header number (from version 'A' on)
-  int numeros = 15;   // header numbers written
+  int cortes15 = 0;  // third header number: Corte1 + 21 x Corte5
+  int asigProf = 1;  // fifteenth header number (from version 'A' on)
+  int numeros = 15;  // header numbers written
   std::string nombreAsig = "Lengua";
   std::string prefLinea;  // CodigoPref of the line (versions '9' on)
   bool flexible = false;  // version 'D': 'F' after NCON
+  int ncon = 12;          // the line's connection (0: none)
 };
 
 inline std::string DocumentoAntiguo(char v, const OpcionesAntiguo& o = {}) {
@@ -82,7 +83,14 @@ inline std::string DocumentoAntiguo(char v, const OpcionesAntiguo& o = {}) {
     // From version 'A' on a group's name area holds its shift, level,
     // course and group letter in their fields.
     const bool partes = v >= 'A' && &e == &entidades[0];
-    r.Texto(nombre, partes ? std::string("T\0" "1E\0\0\0\0" "S\0\0\0" "A", 13) : e.nombre).Texto(abrev, e.abrev).Corto(palabra, e.palabra);
+    r.Texto(nombre, partes ? std::string("T\0"
+                                         "1E\0\0\0\0"
+                                         "S\0\0\0"
+                                         "A",
+                                         13)
+                           : e.nombre)
+        .Texto(abrev, e.abrev)
+        .Corto(palabra, e.palabra);
     if (nuevo) r.Corto(0, 7);
     if (v >= 'A') r.Texto(pref, "L0_1");
     d += r.Bytes() + grilla;
@@ -92,19 +100,19 @@ inline std::string DocumentoAntiguo(char v, const OpcionesAntiguo& o = {}) {
   RegistroBytes linea(tamLinea);
   linea.Texto(0, "LEN").Texto(5, "1ESA").Texto(10, "PAZ").Texto(15, "A1");
   if (v <= '8') {
-    linea.Byte(20, 3).Texto(21, "111").Corto(29, 25).Byte(31, ' ').Corto(32, 12);
+    linea.Byte(20, 3).Texto(21, "111").Corto(29, 25).Byte(31, ' ').Corto(32, o.ncon);
   } else if (v <= 'A') {
-    linea.Texto(20, "3").Texto(24, "111").Corto(39, 25).Byte(41, ' ').Corto(42, 12);
+    linea.Texto(20, "3").Texto(24, "111").Corto(39, 25).Byte(41, ' ').Corto(42, o.ncon);
     linea.Texto(59, o.prefLinea);
   } else if (v <= 'C') {
     const size_t h = v == 'C' ? 21 : 20;
-    linea.Texto(h, "3").Texto(h + 4, "111").Corto(40, 25).Byte(42, ' ').Corto(44, 12);
+    linea.Texto(h, "3").Texto(h + 4, "111").Corto(40, 25).Byte(42, ' ').Corto(44, o.ncon);
     linea.Texto(61, o.prefLinea);
   } else if (v == 'D') {
-    linea.Texto(21, "3").Texto(25, "111").Corto(40, 25).Byte(42, ' ').Corto(44, 12);
+    linea.Texto(21, "3").Texto(25, "111").Corto(40, 25).Byte(42, ' ').Corto(44, o.ncon);
     linea.Byte(46, o.flexible ? 'F' : 0).Corto(48, 2).Texto(65, o.prefLinea);
   } else {
-    linea.Texto(21, "3").Texto(25, "111").Corto(54, 25).Byte(56, ' ').Corto(58, 12);
+    linea.Texto(21, "3").Texto(25, "111").Corto(54, 25).Byte(56, ' ').Corto(58, o.ncon);
     linea.Corto(60, 29999).Corto(64, 2).Texto(95, o.prefLinea);
   }
   d += linea.Bytes();

@@ -2,8 +2,6 @@
 // the record layouts of each family, the group-name rules and the check of
 // the whole file before the open document is given up.
 
-#include "storage/LecturaAntigua.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -14,6 +12,7 @@
 #include "EscuelaDocumento.h"
 #include "model/Modelo.h"
 #include "storage/Documento.h"
+#include "storage/LecturaAntigua.h"
 #include "storage/LecturaAntiguaFormato.h"
 #include "storage/Reinicio.h"
 #include "tests/support/ScriptedScreen.h"
@@ -156,7 +155,9 @@ TEST_F(LecturaAntigua, AbbreviationsOfOneToFourCharactersGiveLevelCourseAndGroup
   const struct {
     const char* abrev;
     const char *nivel, *curso, *grupo;
-  } casos[] = {{"A", "A", "A", "A"}, {"2B", "2", "2", "B"}, {"3CD", "3", "C", "D"},
+  } casos[] = {{"A", "A", "A", "A"},
+               {"2B", "2", "2", "B"},
+               {"3CD", "3", "C", "D"},
                {"1ESA", "1E", "S", "A"}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.abrev);
@@ -207,10 +208,18 @@ TEST_F(LecturaAntigua, ADamagedFileIsRefusedWithTheOpenDocumentUnchanged) {
     const char* mensaje;
   } casos[] = {
       {"1001 teacher-subject lines", DocumentoAntiguo('E', muchasAsignaciones), "no cabe"},
-      {"30 hours", DocumentoAntiguo('E', treintaHoras), "da\xF1" "ado"},
-      {"8 days", DocumentoAntiguo('E', ochoDias), "da\xF1" "ado"},
-      {"14 numbers", DocumentoAntiguo('E', catorceNumeros), "da\xF1" "ado"},
-      {"truncated", completo.substr(0, completo.size() - 1), "da\xF1" "ado"},
+      {"30 hours", DocumentoAntiguo('E', treintaHoras),
+       "da\xF1"
+       "ado"},
+      {"8 days", DocumentoAntiguo('E', ochoDias),
+       "da\xF1"
+       "ado"},
+      {"14 numbers", DocumentoAntiguo('E', catorceNumeros),
+       "da\xF1"
+       "ado"},
+      {"truncated", completo.substr(0, completo.size() - 1),
+       "da\xF1"
+       "ado"},
       {"unknown letter", "TALUMA-V?" + completo.substr(9), "incompatible"},
   };
   for (const auto& c : casos) {
