@@ -246,9 +246,10 @@ void MAbrirSolClick() {
   const std::string documento = NombreDocumento();
   FileRequest peticion;
   peticion.folder = DirDatos;
-  const std::string patron = documento + ".R??";
-  peticion.filter = almacen::Texto("SArchiSoluc", "Archivos de soluciones de Taluma") + " (" +
-                    patron + ")|" + patron;
+  // The file dialog shows the patterns beside the description itself; both
+  // letter cases of the extension, since names on disk keep their case.
+  peticion.filter = almacen::Texto("SArchiSoluc", "Archivos de soluciones de Taluma") + "|" +
+                    documento + ".R?? " + documento + ".r??";
   const std::optional<std::string> elegido = fileChooser().chooseToOpen(peticion);
   if (!elegido) return;
   const fs::path ruta(*elegido);
