@@ -246,10 +246,9 @@ void MAbrirSolClick() {
   const std::string documento = NombreDocumento();
   FileRequest peticion;
   peticion.folder = DirDatos;
-  // The file dialog shows the patterns beside the description itself; both
-  // letter cases of the extension, since names on disk keep their case.
-  peticion.filter = almacen::Texto("SArchiSoluc", "Archivos de soluciones de Taluma") + "|" +
-                    documento + ".R?? " + documento + ".r??";
+  // The file dialog shows the pattern beside the description itself.
+  peticion.filter =
+      almacen::Texto("SArchiSoluc", "Archivos de soluciones de Taluma") + "|" + documento + ".R??";
   const std::optional<std::string> elegido = fileChooser().chooseToOpen(peticion);
   if (!elegido) return;
   const fs::path ruta(*elegido);
