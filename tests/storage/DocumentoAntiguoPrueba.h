@@ -110,13 +110,13 @@ inline std::string DocumentoAntiguo(char v, const OpcionesAntiguo& o = {}) {
     linea.Texto(61, o.prefLinea);
   } else if (v == 'D') {
     linea.Texto(21, "3").Texto(25, "111").Corto(40, 25).Byte(42, ' ').Corto(44, o.ncon);
-    linea.Byte(46, o.flexible ? 'F' : 0).Corto(48, 2).Texto(65, o.prefLinea);
+    linea.Byte(46, o.flexible ? 'F' : 0).Corto(48, o.flexible ? 2 : 29999).Texto(65, o.prefLinea);
   } else {
     linea.Texto(21, "3").Texto(25, "111").Corto(54, 25).Byte(56, ' ').Corto(58, o.ncon);
     linea.Corto(60, 29999).Corto(64, 2).Texto(95, o.prefLinea);
   }
   d += linea.Bytes();
-  if (v >= 'A') {
+  if (v >= 'A' && o.asigProf > 0) {
     RegistroBytes ap(85);
     ap.Texto(0, "LEN").Texto(5, "1E").Texto(11, "S").Texto(15, "PAZ").Byte(65, 2).Byte(75, 7);
     d += ap.Bytes();

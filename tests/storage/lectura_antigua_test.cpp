@@ -103,7 +103,7 @@ TEST_F(LecturaAntigua, EveryLayoutFamilyReadsTheSameSchool) {
     EXPECT_STREQ(l.SESI, "111");
     EXPECT_EQ(l.NALUM, 25);
     EXPECT_EQ(l.NCON, 12);
-    EXPECT_EQ(l.NIVELCON, v >= 'D' ? 2 : SIN_VALOR);
+    EXPECT_EQ(l.NIVELCON, v >= 'E' ? 2 : SIN_VALOR);
     EXPECT_EQ(NumAsigProf, v >= 'A' ? 1 : 0);
     if (v >= 'A') {
       EXPECT_STREQ(AsigProfs[0].ASIG, "LEN");
@@ -125,6 +125,7 @@ TEST_F(LecturaAntigua, AFlexibleMarkOfVersionDMovesTheConnection) {
   ASSERT_EQ(LeerVersion('D', o), 1);
   EXPECT_EQ(Lineas[0].NCONFLEX, 12);
   EXPECT_EQ(Lineas[0].NCON, SIN_VALOR);
+  EXPECT_EQ(Lineas[0].NIVELCON, 2);
   EXPECT_EQ(UsarConexFlex, 1);
 }
 
