@@ -251,5 +251,37 @@ TEST_F(LecturaAntigua, AnOldDocumentIsSavedAsVersionO) {
   EXPECT_EQ(Lineas[0].NCON, 12);
 }
 
+// Cut or scrambled files of every family are either read or refused whole:
+// never a crash, never a half-read model.
+TEST_F(LecturaAntigua, CutOrScrambledFilesAreReadOrRefusedWhole) {
+  uint32_t semilla = 12345;
+  const auto azar = [&semilla](uint32_t n) {
+    semilla = semilla * 1103515245u + 12345u;
+    return (semilla >> 8) % n;
+  };
+  for (char v : {'5', '9', 'A', 'C', 'D', 'G'}) {
+    SCOPED_TRACE(v);
+    const std::string completo = DocumentoAntiguo(v);
+    for (int intento = 0; intento < 25; ++intento) {
+      std::string bytes = completo;
+      if (intento % 2 == 0) {
+        bytes.resize(azar(static_cast<uint32_t>(bytes.size())));
+      } else {
+        for (int k = 0; k < 8; ++k)
+          bytes[azar(static_cast<uint32_t>(bytes.size()))] = static_cast<char>(azar(256));
+      }
+      ReiniciarPrograma();
+      const std::string antes = prueba::DescribirModelo();
+      if (LeerBytes(bytes) == 0) {
+        EXPECT_EQ(prueba::DescribirModelo(), antes);
+      } else {
+        EXPECT_EQ(DocumentoCargado, 1);
+        EXPECT_GE(NumDias, 1);
+        EXPECT_LE(NumHoras, 20);
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zel

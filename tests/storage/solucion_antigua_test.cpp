@@ -286,5 +286,38 @@ TEST_F(SolucionAntigua, TheUsesOfTheTeachersAreCountedFromTheSessionsAndTheTimet
   EXPECT_TRUE(informe.violaciones.empty());
 }
 
+// Cut or scrambled solution files are either read or refused with the open
+// solution untouched: never a crash.
+TEST_F(SolucionAntigua, CutOrScrambledSolutionsAreReadOrRefusedWhole) {
+  uint32_t semilla = 777;
+  const auto azar = [&semilla](uint32_t n) {
+    semilla = semilla * 1103515245u + 12345u;
+    return (semilla >> 8) % n;
+  };
+  std::vector<SesionFichero> sesiones(4);
+  for (int i = 0; i < 4; ++i) {
+    sesiones[i].siguiente = (i + 1) % 4;
+    sesiones[i].inicio = 2;
+  }
+  for (char v : {'7', 'D'}) {
+    SCOPED_TRACE(v);
+    const std::string completo = Solucion(v, sesiones);
+    for (int intento = 0; intento < 40; ++intento) {
+      std::string bytes = completo;
+      if (intento % 2 == 0) {
+        bytes.resize(azar(static_cast<uint32_t>(bytes.size())));
+      } else {
+        for (int k = 0; k < 6; ++k)
+          bytes[azar(static_cast<uint32_t>(bytes.size()))] = static_cast<char>(azar(256));
+      }
+      const std::string antes = prueba::DescribirModelo();
+      if (LeerSoluciones(Escribir("centro.R01", bytes)) == 0)
+        EXPECT_EQ(prueba::DescribirModelo(), antes);
+      else
+        EXPECT_EQ(HaySolucion, 1);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zel
