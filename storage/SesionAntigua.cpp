@@ -70,6 +70,23 @@ int Buscar(const HorarioEntidad* entidades, int* cuenta, const char* texto) {
   return indice;
 }
 
+// The session's line, subject and entities from its abbreviations; an empty
+// one names none.
+void Resolver(Sesion& s, const char (&textos)[kTextos][12], char version, int16_t conexion) {
+  s.Linea = version < 'B'
+                ? BuscaLineaAsig(textos[kAsig], textos[kGrupo], textos[kProf])
+                : BuscaLineaAsigConex(textos[kAsig], textos[kGrupo], textos[kProf], conexion);
+  s.Asig = textos[kAsig][0] != '\0' ? BuscaNomAsig(textos[kAsig], -1) : SIN_VALOR;
+  s.Grupo = Buscar(Grupos, &NumGrupos, textos[kGrupo]);
+  s.GrupoReasig = Buscar(Grupos, &NumGrupos, textos[kGrupoReasig]);
+  s.Prof = Buscar(Profes, &NumProfes, textos[kProf]);
+  s.ProfReasig = Buscar(Profes, &NumProfes, textos[kProfReasig]);
+  s.ProfElegido = s.ProfElegidoGuardado = Buscar(Profes, &NumProfes, textos[kProfElegido]);
+  s.Aula = Buscar(Aulas, &NumAulas, textos[kAula]);
+  s.AulaReasig = Buscar(Aulas, &NumAulas, textos[kAulaReasig]);
+  s.AulaElegida = s.AulaElegidaGuardada = Buscar(Aulas, &NumAulas, textos[kAulaElegida]);
+}
+
 int Campo16(const uint8_t* p, int pos) { return pos >= 0 ? bytes::Toma16(p + pos) : 0; }
 
 }  // namespace
@@ -122,19 +139,7 @@ int LeerSesionAntigua(Sesion& s, const uint8_t* p, char version) {
     s.Columna = p[d.columna];
   }
 
-  s.Linea = version < 'B' ? BuscaLineaAsig(textos[kAsig], textos[kGrupo], textos[kProf])
-                          : BuscaLineaAsigConex(textos[kAsig], textos[kGrupo], textos[kProf],
-                                                static_cast<int16_t>(conexion));
-  s.Asig = textos[kAsig][0] != '\0' ? BuscaNomAsig(textos[kAsig], -1) : SIN_VALOR;
-  s.Grupo = Buscar(Grupos, &NumGrupos, textos[kGrupo]);
-  s.GrupoReasig = Buscar(Grupos, &NumGrupos, textos[kGrupoReasig]);
-  s.Prof = Buscar(Profes, &NumProfes, textos[kProf]);
-  s.ProfReasig = Buscar(Profes, &NumProfes, textos[kProfReasig]);
-  s.ProfElegido = s.ProfElegidoGuardado = Buscar(Profes, &NumProfes, textos[kProfElegido]);
-  s.Aula = Buscar(Aulas, &NumAulas, textos[kAula]);
-  s.AulaReasig = Buscar(Aulas, &NumAulas, textos[kAulaReasig]);
-  s.AulaElegida = s.AulaElegidaGuardada = Buscar(Aulas, &NumAulas, textos[kAulaElegida]);
-
+  Resolver(s, textos, version, static_cast<int16_t>(conexion));
   if (version < 'B') {
     // These versions kept no connection in the session: it is the line's.
     if (s.Linea >= 0 && s.Linea < NumLineas) s.NCON = Lineas[s.Linea].NCON;

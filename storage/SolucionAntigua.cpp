@@ -90,6 +90,10 @@ Fallo LeerSesiones(const std::vector<uint8_t>& datos, SolucionLeida& leida) {
     const int duracion = LeerSesionAntigua(s, &datos[inicio + tam * i], version);
     if (duracion < 0 || duracion > duracionMaxima) return Fallo::Danado;
     if (duracion == 0) s.Celda = -1;  // an empty record holds no placement
+    // The piece fields place a member within its ring's cells.
+    if (s.Desplazamiento < 0 || s.Desplazamiento >= CELDAS_SEMANA || s.Pieza < 0 ||
+        s.Pieza >= CELDAS_SEMANA || s.NumPiezas < 0 || s.NumPiezas > CELDAS_SEMANA)
+      return Fallo::Danado;
   }
   if (!AnillosCerrados(leida.sesiones)) return Fallo::Danado;
   std::memcpy(leida.comentarios.data(), &datos[comentarios], TAM_COMENTARIOS);
