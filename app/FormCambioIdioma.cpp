@@ -82,8 +82,7 @@ std::string CampoTexto(const char* campo, std::size_t capacidad) {
 // The cell's text as its field keeps it: at most `largo` characters, the
 // blanks at both ends dropped where `recortar`; the cell shows what is kept.
 std::string TextoCelda(QTableWidgetItem* celda, int largo, bool recortar) {
-  QString texto = celda->text().left(largo);
-  if (recortar) texto = texto.trimmed();
+  const QString texto = (recortar ? celda->text().trimmed() : celda->text()).left(largo);
   if (texto != celda->text()) {
     const QSignalBlocker bloqueo(celda->tableWidget());
     celda->setText(texto);
