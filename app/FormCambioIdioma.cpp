@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -15,6 +16,7 @@
 #include <string>
 
 #include "app/ArchivosIdioma.h"
+#include "app/FormCambioIdioma2.h"
 #include "app/MainForm.h"
 #include "model/Modelo.h"
 #include "platform/core/Cp1252.h"
@@ -118,6 +120,11 @@ TFormCambioIdioma::TFormCambioIdioma(QWidget* principal) : QDialog(principal) {
   dias_->setColumnWidth(1, 150);
   dias_->horizontalHeader()->hide();
   dias_->setItemDelegateForColumn(1, new LargoMaximo(kLargoDia, dias_));
+  dias_->setFixedSize(
+      12 + 150 + 2 * dias_->frameWidth(),
+      zel::DIAS_SEMANA * dias_->verticalHeader()->defaultSectionSize() + 2 * dias_->frameWidth());
+  dias_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  dias_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   izquierda->addWidget(dias_);
   izquierda->addStretch();
   columnas->addLayout(izquierda);
@@ -131,6 +138,11 @@ TFormCambioIdioma::TFormCambioIdioma(QWidget* principal) : QDialog(principal) {
                                      Pantalla("Duraci\xF3n (mmm)")});
   horas_->setColumnWidth(0, kAnchoNumero);
   horas_->setColumnWidth(1, 130);
+  horas_->setColumnWidth(2, 90);
+  horas_->setColumnWidth(3, 110);
+  // All four columns in sight: the day grid takes the rest of the width.
+  horas_->setFixedWidth(kAnchoNumero + 130 + 90 + 110 + 2 * horas_->frameWidth() +
+                        horas_->verticalScrollBar()->sizeHint().width());
   horas_->setItemDelegateForColumn(1, new LargoMaximo(kLargoEtiqueta, horas_));
   horas_->setItemDelegateForColumn(2, new LargoMaximo(kLargoHora, horas_));
   horas_->setItemDelegateForColumn(3, new LargoMaximo(kLargoDuracion, horas_));
@@ -332,6 +344,8 @@ void MostrarCambioIdioma(TMainForm& principal) {
     zel::TraducirForm(&dialogo);
     dialogo.exec();
   }
-  // The grids show the texts just changed.
+  // The grids show the texts just changed; timetables paint the day names
+  // and hour texts afresh.
   principal.AplicarFuente();
+  RepintarVentanas();
 }

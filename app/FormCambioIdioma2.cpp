@@ -1,5 +1,6 @@
 #include "app/FormCambioIdioma2.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -80,6 +81,7 @@ TFormCambioIdioma2::TFormCambioIdioma2(TMainForm& principal)
   valores_ = new QTableWidget(0, 2, this);
   valores_->setObjectName("ValueListEditor1");
   valores_->verticalHeader()->hide();
+  valores_->verticalHeader()->setDefaultSectionSize(valores_->fontMetrics().height() + 6);
   valores_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Interactive);
   valores_->horizontalHeader()->setStretchLastSection(true);
   valores_->setColumnWidth(0, 260);
@@ -243,6 +245,16 @@ void TFormCambioIdioma2::ReaplicarIdioma() {
       }
   }
   zel::ReleerTextosIdioma();
+  RepintarVentanas();
+}
+
+void RepintarVentanas() {
+  // A window repainted keeps its grids' pictures: each grid is asked too.
+  for (QWidget* ventana : QApplication::topLevelWidgets()) {
+    ventana->update();
+    for (auto* rejilla : ventana->findChildren<QAbstractScrollArea*>())
+      rejilla->viewport()->update();
+  }
 }
 
 void MostrarCambioIdioma2(TMainForm& principal) {

@@ -64,3 +64,7 @@ class TFormCambioIdioma2 : public QDialog {
 };
 
 void MostrarCambioIdioma2(TMainForm& principal);
+
+// Every window paints itself again, grids included: timetables read the day
+// names and headings as they paint, so texts just changed show at once.
+void RepintarVentanas();
