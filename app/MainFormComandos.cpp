@@ -14,6 +14,8 @@
 #include "app/FormAcercade.h"
 #include "app/FormAsistenteEntrarDatos.h"
 #include "app/FormAsistenteGenerar.h"
+#include "app/FormCambioIdioma.h"
+#include "app/FormCambioIdioma2.h"
 #include "app/FormPrefAsist.h"
 #include "app/MainForm.h"
 #include "app/MenusPrincipales.h"
@@ -145,6 +147,8 @@ void TMainForm::RegistrarComandos() {
   });
   registrar("AbrirAsistentePref", [this] { AbrirAsistentePref(this); });
   registrar("MAcercaDe", [this] { MostrarAcercaDe(this); });
+  registrar("MCambioIdioma", [this] { MostrarCambioIdioma2(*this); });
+  registrar("MCambioTextosImpHorarios", [this] { MostrarCambioIdioma(*this); });
   // The solution views' popup items of the wizard run these names.
   for (const char* nombre : {"MAsistenteGenerar", "MAsistentePonerGenerar",
                              "MAsistenteMoverGenerar", "MAsistenteMoverGenerar2"})
