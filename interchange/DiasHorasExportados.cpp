@@ -108,8 +108,8 @@ dbf::Status ComprobarDiasHoras(const dbf::Database& temporal) {
     const std::string minutos = TextoDe(TablaHoras[f.fila].Duracion);
     if (!LeerMinutos(minutos))
       return dbf::Status::failure(safeFormat(
-          Traducir("SMinutosNoNumero", "Los minutos de la hora %s no son un n\xFAmero: \"%s\"."),
-          "Los minutos de la hora %s no son un n\xFAmero: \"%s\".", f.fila / 2 + 1, minutos));
+          Traducir("SMinutosNoNumero", "Los minutos de la hora %d no son un n\xFAmero: \"%s\"."),
+          "Los minutos de la hora %d no son un n\xFAmero: \"%s\".", f.fila / 2 + 1, minutos));
   }
   return dbf::Status::success();
 }
