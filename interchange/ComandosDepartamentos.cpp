@@ -12,15 +12,6 @@
 #include "platform/core/Screen.h"
 
 namespace zel {
-namespace {
-
-constexpr const char* kAtencion = "Atenci\xF3n";
-
-void Aviso(const std::string& texto) {
-  screen().message(texto, kAtencion, Buttons::Ok, Icon::Warning);
-}
-
-}  // namespace
 
 void BImportarDepartClick() {
   serviciosShell().ReiniciarErrores();
@@ -29,14 +20,15 @@ void BImportarDepartClick() {
       fileChooser().chooseFolder(Traducir("SSelecOrigen", "Seleccione un origen"));
   if (!origen) return;
   if (!dbf::Database(*origen).tableExists("asigdeprof")) {
-    Aviso(Traducir("SNoDatosImport", "No hay datos para importar"));
+    AvisoDepartamentos(Traducir("SNoDatosImport", "No hay datos para importar"));
     return;
   }
   // Everything is read before anything changes: a table the tool left
   // unreadable stops the import with the planner's data untouched.
   if (dbf::Status legibles = ComprobarTablasImportacion(*origen); !legibles) {
-    Aviso(Traducir("SNoImportDepart", "No se pueden importar los datos del departamento.") + "\n" +
-          legibles.message);
+    AvisoDepartamentos(
+        Traducir("SNoImportDepart", "No se pueden importar los datos del departamento.") + "\n" +
+        legibles.message);
     return;
   }
   const std::string carpeta = CarpetaDepartamentos();
@@ -45,7 +37,7 @@ void BImportarDepartClick() {
     std::error_code error;
     std::filesystem::create_directories(carpeta, error);
     if (dbf::Status copiada = CopiarEnMinusculas(*origen, carpeta, true); !copiada) {
-      Aviso(copiada.message);
+      AvisoDepartamentos(copiada.message);
       return;
     }
   }
@@ -55,7 +47,7 @@ void BImportarDepartClick() {
     screen().message(Traducir("SProcesoFin", "Proceso terminado"), TituloInformacion, Buttons::Ok,
                      Icon::Information);
   else
-    Aviso(Traducir("SNoDatosDepart", "No hay datos de este departamento."));
+    AvisoDepartamentos(Traducir("SNoDatosDepart", "No hay datos de este departamento."));
 }
 
 void RegistrarComandosDepartamentos(QObject* marcoDatos) {

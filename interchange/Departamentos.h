@@ -62,6 +62,9 @@ ResultadoImportacion AplicarTablasDepartamento(const std::string& dep);
 // import reads.
 dbf::Status ComprobarTablasImportacion(const std::string& carpeta);
 
+// The warning box of the exchange, under the fixed caption "Atención".
+void AvisoDepartamentos(const std::string& texto);
+
 // The two buttons' commands.
 void BExportarDepartClick();
 void BImportarDepartClick();

@@ -10,6 +10,7 @@
 #include "interchange/Departamentos.h"
 #include "model/Carpetas.h"
 #include "model/Traduccion.h"
+#include "platform/core/Screen.h"
 #include "storage/ModuloDatos.h"
 #include "storage/TablasTrabajo.h"
 
@@ -44,6 +45,11 @@ dbf::Status NoCopiado(const fs::path& archivo) {
 }
 
 }  // namespace
+
+void AvisoDepartamentos(const std::string& texto) {
+  // The caption of these warnings is fixed text, not translated.
+  screen().message(texto, "Atenci\xF3n", Buttons::Ok, Icon::Warning);
+}
 
 std::string CarpetaDepartamentos() {
   if (DataMod != nullptr && !DataMod->DatabaseDepart.path().empty())

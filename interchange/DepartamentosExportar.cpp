@@ -2,7 +2,9 @@
 // tables written into Departamentos, then copied to the folder the planner
 // chooses.
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -21,9 +23,6 @@
 
 namespace zel {
 namespace {
-
-// The warnings of the exchange carry this caption untranslated.
-constexpr const char* kAtencion = "Atenci\xF3n";
 
 struct LineaExportada {
   std::string asig, nivel, curso, texto;
@@ -153,10 +152,6 @@ dbf::Status Rellenar(const dbf::Database& base, const std::string& dep) {
   return dbf::Status::success();
 }
 
-void Aviso(const std::string& texto) {
-  screen().message(texto, kAtencion, Buttons::Ok, Icon::Warning);
-}
-
 }  // namespace
 
 dbf::Status EscribirTablasDepartamento(const std::string& dep) {
@@ -173,18 +168,18 @@ void BExportarDepartClick() {
   serviciosShell().ReiniciarErrores();
   serviciosShell().AjustarPaneles();
   if (dbf::Status escrita = EscribirTablasDepartamento(DepartamentoMostrado()); !escrita) {
-    Aviso(escrita.message);
+    AvisoDepartamentos(escrita.message);
     return;
   }
   const std::optional<std::string> destino =
       fileChooser().chooseFolder(Traducir("SSelecDestino", "Seleccione un destino"));
   if (!destino) return;
   if (MismaCarpeta(*destino, CarpetaDepartamentos())) {
-    Aviso(Traducir("SNoExpCarpeta", "No se puede exportar a esta carpeta."));
+    AvisoDepartamentos(Traducir("SNoExpCarpeta", "No se puede exportar a esta carpeta."));
     return;
   }
   if (dbf::Status copiada = CopiarEnMinusculas(CarpetaDepartamentos(), *destino, false); !copiada) {
-    Aviso(copiada.message);
+    AvisoDepartamentos(copiada.message);
     return;
   }
   screen().message(Traducir("SProcesoFin", "Proceso terminado"), TituloInformacion, Buttons::Ok,
