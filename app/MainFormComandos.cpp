@@ -20,6 +20,7 @@
 #include "app/MainForm.h"
 #include "app/MenusPrincipales.h"
 #include "generation/Generar.h"
+#include "interchange/Exportar.h"
 #include "model/Carpetas.h"
 #include "model/Modelo.h"
 #include "model/TablaComandos.h"
@@ -163,6 +164,7 @@ void TMainForm::RegistrarComandos() {
   registrar("MReorganizarSistema", [this] { MReorganizarSistemaClick(); });
   registrar("MReorganizarAutomat", [this] { MReorganizarAutomatClick(); });
   registrar("MMarcoSoluciones", [this] { MostrarMarcoSoluc(); });
+  registrar("MExportar", [] { zel::MExportarClick(); });
   registrar("MCopiaSeguridad", [this] { MCopiaSeguridadClick(this); });
   registrar("MContenidos", [this] { AyudaNoInstalada(); });
   registrar("MComoUsar", [this] { AyudaNoInstalada(); });

@@ -300,8 +300,7 @@ TEST_F(Menus, HintsGoToStatusPanelZeroAndButtonsSplitTheirDesignHint) {
 TEST_F(Menus, ACommandWhoseTargetIsNotBuiltYetSaysSoInStatusPanelZero) {
   TMainForm form;
   zel::ScriptedScreen pantalla;
-  const char* const pendientes[] = {"MImportarDatos0", "MConfigurarplantillas0",
-                                    "MImportarDatos",  "MExportar",
+  const char* const pendientes[] = {"MImportarDatos0", "MConfigurarplantillas0", "MImportarDatos",
                                     "MHorarioAsignat", "MConfigurarPlantillas"};
   for (const char* nombre : pendientes) {
     SCOPED_TRACE(nombre);
