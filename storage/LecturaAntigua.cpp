@@ -29,19 +29,9 @@ using antiguo::PlanAntiguo;
 using formato::ClaseEntidad;
 using lectura::Fallo;
 
-bool CargarArchivo(const std::string& ruta, std::vector<uint8_t>& datos) {
-  std::string bytes;
-  if (!readWholeFile(ruta, bytes, nullptr)) {
-    almacen::Error(almacen::Texto("SImposibleAbrir", "Imposible abrir archivo.") + "\n" + ruta);
-    return false;
-  }
-  datos.assign(bytes.begin(), bytes.end());
-  return true;
-}
-
 // Loads and plans the file; a refusal is shown.
 bool Planificar(const std::string& ruta, std::vector<uint8_t>& datos, PlanAntiguo& plan) {
-  if (!CargarArchivo(ruta, datos)) return false;
+  if (!antiguo::CargarArchivoAntiguo(ruta, datos)) return false;
   const Fallo fallo = antiguo::PlanificarAntiguo(datos, plan);
   lectura::MostrarFallo(fallo, ruta);
   return fallo == Fallo::Ninguno;

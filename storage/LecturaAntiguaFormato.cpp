@@ -2,7 +2,10 @@
 
 #include <cstring>
 
+#include "model/Textos.h"
+#include "platform/core/BinaryIO.h"
 #include "storage/BytesLE.h"
+#include "storage/MensajesAlmacen.h"
 
 namespace zel::antiguo {
 
@@ -308,6 +311,24 @@ void PartesDeAbreviatura(HorarioEntidad& g) {
   Parte(g.NIVEL, g.ABREV, n == 4 ? 2 : 1);
   Parte(g.CURSO, g.ABREV + (n <= 2 ? 0 : n - 2), 1);
   Parte(g.GRUPO, g.ABREV + n - 1, 1);
+}
+
+bool CargarArchivoAntiguo(const std::string& ruta, std::vector<uint8_t>& datos) {
+  std::string bytes;
+  if (!readWholeFile(ruta, bytes, nullptr)) {
+    almacen::Error(almacen::Texto("SImposibleAbrir", "Imposible abrir archivo.") + "\n" + ruta);
+    return false;
+  }
+  datos.assign(bytes.begin(), bytes.end());
+  return true;
+}
+
+int BuscarAbreviaturaAntigua(const HorarioEntidad* entidades, int* cuenta, const char* texto) {
+  if (texto[0] == '\0') return SIN_VALOR;
+  CuentaBusqueda = cuenta;
+  const int indice = BuscaEntidad(entidades, texto, -1);
+  CuentaBusqueda = nullptr;
+  return indice;
 }
 
 }  // namespace zel::antiguo

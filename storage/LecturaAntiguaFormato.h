@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "model/Modelo.h"
@@ -116,5 +117,14 @@ void DecodificaAsigProfAntigua(const uint8_t* p, AsigProfAntigua& r);
 // Level, course and group of a group from its abbreviation of 1 to 4
 // characters ("1ESA": level "1E", course "S", group "A").
 void PartesDeAbreviatura(HorarioEntidad& grupo);
+
+// Reads a whole early document or solution file; one that cannot be read is
+// told, naming it.
+bool CargarArchivoAntiguo(const std::string& ruta, std::vector<uint8_t>& datos);
+
+// The entity named `texto` among `entidades`, looked up over the `cuenta`
+// records in use (the early files name entities by abbreviation); none for
+// an empty text.
+int BuscarAbreviaturaAntigua(const HorarioEntidad* entidades, int* cuenta, const char* texto);
 
 }  // namespace zel::antiguo

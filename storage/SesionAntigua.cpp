@@ -7,6 +7,7 @@
 #include "model/Textos.h"
 #include "platform/core/Cp1252.h"
 #include "storage/BytesLE.h"
+#include "storage/LecturaAntiguaFormato.h"
 #include "storage/SolucionAntigua.h"
 
 namespace zel {
@@ -62,14 +63,6 @@ int16_t NumeroConexion(int valor) {
                                               : static_cast<int16_t>(SIN_VALOR);
 }
 
-int Buscar(const HorarioEntidad* entidades, int* cuenta, const char* texto) {
-  if (texto[0] == '\0') return SIN_VALOR;
-  CuentaBusqueda = cuenta;
-  const int indice = BuscaEntidad(entidades, texto, -1);
-  CuentaBusqueda = nullptr;
-  return indice;
-}
-
 // The session's line, subject and entities from its abbreviations; an empty
 // one names none.
 void Resolver(Sesion& s, const char (&textos)[kTextos][12], char version, int16_t conexion) {
@@ -77,14 +70,16 @@ void Resolver(Sesion& s, const char (&textos)[kTextos][12], char version, int16_
                 ? BuscaLineaAsig(textos[kAsig], textos[kGrupo], textos[kProf])
                 : BuscaLineaAsigConex(textos[kAsig], textos[kGrupo], textos[kProf], conexion);
   s.Asig = textos[kAsig][0] != '\0' ? BuscaNomAsig(textos[kAsig], -1) : SIN_VALOR;
-  s.Grupo = Buscar(Grupos, &NumGrupos, textos[kGrupo]);
-  s.GrupoReasig = Buscar(Grupos, &NumGrupos, textos[kGrupoReasig]);
-  s.Prof = Buscar(Profes, &NumProfes, textos[kProf]);
-  s.ProfReasig = Buscar(Profes, &NumProfes, textos[kProfReasig]);
-  s.ProfElegido = s.ProfElegidoGuardado = Buscar(Profes, &NumProfes, textos[kProfElegido]);
-  s.Aula = Buscar(Aulas, &NumAulas, textos[kAula]);
-  s.AulaReasig = Buscar(Aulas, &NumAulas, textos[kAulaReasig]);
-  s.AulaElegida = s.AulaElegidaGuardada = Buscar(Aulas, &NumAulas, textos[kAulaElegida]);
+  s.Grupo = antiguo::BuscarAbreviaturaAntigua(Grupos, &NumGrupos, textos[kGrupo]);
+  s.GrupoReasig = antiguo::BuscarAbreviaturaAntigua(Grupos, &NumGrupos, textos[kGrupoReasig]);
+  s.Prof = antiguo::BuscarAbreviaturaAntigua(Profes, &NumProfes, textos[kProf]);
+  s.ProfReasig = antiguo::BuscarAbreviaturaAntigua(Profes, &NumProfes, textos[kProfReasig]);
+  s.ProfElegido = s.ProfElegidoGuardado =
+      antiguo::BuscarAbreviaturaAntigua(Profes, &NumProfes, textos[kProfElegido]);
+  s.Aula = antiguo::BuscarAbreviaturaAntigua(Aulas, &NumAulas, textos[kAula]);
+  s.AulaReasig = antiguo::BuscarAbreviaturaAntigua(Aulas, &NumAulas, textos[kAulaReasig]);
+  s.AulaElegida = s.AulaElegidaGuardada =
+      antiguo::BuscarAbreviaturaAntigua(Aulas, &NumAulas, textos[kAulaElegida]);
 }
 
 int Campo16(const uint8_t* p, int pos) { return pos >= 0 ? bytes::Toma16(p + pos) : 0; }

@@ -24,6 +24,7 @@
 #include "storage/DocumentoOcupacion.h"
 #include "storage/DocumentoTablas.h"
 #include "storage/FormatoDocumento.h"
+#include "storage/LecturaAntiguaFormato.h"
 #include "storage/MensajesAlmacen.h"
 #include "storage/PlanDocumento.h"
 
@@ -41,16 +42,6 @@ struct SolucionLeida {
   std::vector<char> comentarios = std::vector<char>(TAM_COMENTARIOS, '\0');
   std::vector<TextoLibre> textos;
 };
-
-bool Cargar(const std::string& ruta, std::vector<uint8_t>& datos) {
-  std::string bytes;
-  if (!readWholeFile(ruta, bytes, nullptr)) {
-    almacen::Error(almacen::Texto("SImposibleAbrir", "Imposible abrir archivo.") + "\n" + ruta);
-    return false;
-  }
-  datos.assign(bytes.begin(), bytes.end());
-  return true;
-}
 
 // The signature and one number; versions before '4' wrote no such file.
 Fallo LeerCabeceraSolucion(const std::vector<uint8_t>& datos, lectura::Cabecera& cabecera) {
@@ -126,14 +117,6 @@ void Abreviatura(char (&texto)[12], const uint8_t* p, size_t n, bool oem) {
   QuitaBlancosDcha(texto);
 }
 
-int Buscar(const HorarioEntidad* entidades, int* cuenta, const char* texto) {
-  if (texto[0] == '\0') return SIN_VALOR;
-  CuentaBusqueda = cuenta;
-  const int indice = BuscaEntidad(entidades, texto, -1);
-  CuentaBusqueda = nullptr;
-  return indice;
-}
-
 // One free-text record of the companion's version `v`.
 void LeerTextoLibre(const uint8_t* p, char v, TextoLibre& t) {
   std::memset(&t, 0, sizeof t);
@@ -155,9 +138,9 @@ void LeerTextoLibre(const uint8_t* p, char v, TextoLibre& t) {
   Abreviatura(prof, p + pos, ancho, oem);
   Abreviatura(grupo, p + pos + ancho, ancho, oem);
   Abreviatura(aula, p + pos + 2 * ancho, ancho, oem);
-  t.Prof = Buscar(Profes, &NumProfes, prof);
-  t.Grupo = Buscar(Grupos, &NumGrupos, grupo);
-  t.Aula = Buscar(Aulas, &NumAulas, aula);
+  t.Prof = antiguo::BuscarAbreviaturaAntigua(Profes, &NumProfes, prof);
+  t.Grupo = antiguo::BuscarAbreviaturaAntigua(Grupos, &NumGrupos, grupo);
+  t.Aula = antiguo::BuscarAbreviaturaAntigua(Aulas, &NumAulas, aula);
   const uint8_t* renglones = p + pos + 3 * ancho;
   for (int r = 0; r < RENGLONES_TEXTO_LIBRE; ++r) {
     char* renglon = t.Renglones[r];
@@ -185,7 +168,7 @@ Fallo LeerTextosLibres(const std::vector<uint8_t>& datos, SolucionLeida& leida) 
 // Reads and judges the solution file and its companion; nothing changes.
 bool Preparar(const std::string& ruta, SolucionLeida& leida) {
   std::vector<uint8_t> datos;
-  if (!Cargar(ruta, datos)) return false;
+  if (!antiguo::CargarArchivoAntiguo(ruta, datos)) return false;
   Fallo fallo = LeerSesiones(datos, leida);
   if (fallo != Fallo::Ninguno) {
     lectura::MostrarFallo(fallo, ruta);
@@ -193,7 +176,7 @@ bool Preparar(const std::string& ruta, SolucionLeida& leida) {
   }
   const std::optional<fs::path> companero = Companero(fs::path(ruta));
   if (!companero) return true;
-  if (!Cargar(companero->string(), datos)) return false;
+  if (!antiguo::CargarArchivoAntiguo(companero->string(), datos)) return false;
   fallo = LeerTextosLibres(datos, leida);
   lectura::MostrarFallo(fallo, companero->string());
   return fallo == Fallo::Ninguno;
