@@ -305,10 +305,9 @@ TEST_F(Menus, ACommandWhoseTargetIsNotBuiltYetSaysSoInStatusPanelZero) {
   TMainForm form;
   zel::ScriptedScreen pantalla;
   const char* const pendientes[] = {
-      "MImportarDatos0",        "MCambioIdioma0", "MCambioTextosImpHorarios0",
-      "MConfigurarplantillas0", "MImportarDatos", "MExportar",
-      "MHorarioAsignat",        "MCambioIdioma",  "MCambioTextosImpHorarios",
-      "MConfigurarPlantillas"};
+      "MImportarDatos0",        "MCambioIdioma0",           "MCambioTextosImpHorarios0",
+      "MConfigurarplantillas0", "MImportarDatos",           "MExportar",
+      "MCambioIdioma",          "MCambioTextosImpHorarios", "MConfigurarPlantillas"};
   for (const char* nombre : pendientes) {
     SCOPED_TRACE(nombre);
     QAction* accion = form.findChild<QAction*>(nombre);
