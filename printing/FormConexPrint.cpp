@@ -127,18 +127,19 @@ TFormConexPrint::~TFormConexPrint() {
 }
 
 void TFormConexPrint::Encabezados() {
-  const QFont fuente = FuenteArial(8);
   for (std::size_t i = 0; i < std::size(kColumnas); ++i) {
     const ColumnaConexion& columna = kColumnas[i];
     const std::string texto =
         Pieza(columna.clave1, columna.espanol1) + Pieza(columna.clave2, columna.espanol2);
+    const std::string nombre = "Encabezado" + std::to_string(i);
+    if (i == 0) {
+      Texto(QR.detail, nombre, texto, columna.xEncabezado, 35, FuenteArial(8), 46).alignment =
+          report::HAlign::Right;
+      continue;
+    }
     const double hueco =
         i + 1 < std::size(kColumnas) ? kColumnas[i + 1].xEncabezado - columna.xEncabezado : 200.0;
-    const bool derecha = i == 0;
-    const double ancho = derecha ? 46 : std::min(report::textWidth(fuente, texto) + 2, hueco);
-    report::Item& item = Texto(QR.detail, "Encabezado" + std::to_string(i), texto,
-                               columna.xEncabezado, i == 0 ? 35 : 36, fuente, ancho);
-    if (derecha) item.alignment = report::HAlign::Right;
+    Encabezado(QR.detail, nombre, texto, columna.xEncabezado, 36, hueco);
   }
 }
 

@@ -67,7 +67,7 @@ Maestro MaestroDe(EntidadEstructura entidad) {
   return {"Prof.dbf", "PROF", FuenteListado::Prof};
 }
 
-std::string Encabezado(const ColumnaEstructura& columna) {
+std::string TextoEncabezado(const ColumnaEstructura& columna) {
   if (columna.clave != nullptr) return Traducir(columna.clave, columna.espanol);
   if (*columna.espanol != '\0') return columna.espanol;
   return Traducir("SSesiones", "Sesiones") + Traducir("SCon", "Con");
@@ -138,19 +138,19 @@ TFormEstructPr::~TFormEstructPr() {
 }
 
 void TFormEstructPr::Encabezados() {
-  const QFont fuente = FuenteArial(8);
   for (std::size_t i = 0; i < std::size(kColumnas); ++i) {
     const ColumnaEstructura& columna = kColumnas[i];
-    const std::string texto = Encabezado(columna);
-    // A heading is as wide as its text but ends where the next one starts.
+    const std::string nombre = "Encabezado" + std::to_string(i);
+    if (columna.derecha) {
+      Texto(QR.detail, nombre, TextoEncabezado(columna), columna.xEncabezado, kArribaEncabezados,
+            FuenteArial(8), 27)
+          .alignment = report::HAlign::Right;
+      continue;
+    }
     const double hueco =
         i + 1 < std::size(kColumnas) ? kColumnas[i + 1].xEncabezado - columna.xEncabezado : 200.0;
-    const double ancho =
-        columna.derecha ? 27 : std::min(report::textWidth(fuente, texto) + 2, hueco);
-    const double y = kArribaEncabezados;
-    report::Item& item = Texto(QR.detail, std::string("Encabezado") + std::to_string(i), texto,
-                               columna.xEncabezado, y, fuente, ancho);
-    if (columna.derecha) item.alignment = report::HAlign::Right;
+    Encabezado(QR.detail, nombre, TextoEncabezado(columna), columna.xEncabezado, kArribaEncabezados,
+               hueco);
   }
 }
 

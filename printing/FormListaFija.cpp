@@ -1,5 +1,7 @@
 #include "printing/FormListaFija.h"
 
+#include <algorithm>
+
 #include "platform/report/TextMetrics.h"
 #include "printing/FormListas.h"
 
@@ -36,6 +38,22 @@ report::Item& TFormListaFija::Texto(report::Band& banda, const std::string& nomb
                                     const QFont& fuente, double ancho) {
   const double medida = ancho > 0 ? ancho : report::textWidth(fuente, texto) + 2;
   report::Item& item = banda.addLabel(texto, x, y, medida, report::textHeight(fuente));
+  item.name = nombre;
+  item.font = fuente;
+  return item;
+}
+
+report::Item& TFormListaFija::Encabezado(report::Band& banda, const std::string& nombre,
+                                         const std::string& texto, double x, double y,
+                                         double hueco) {
+  QFont fuente = FuenteArial(8);
+  for (int puntos = 7; puntos >= 5 && report::textWidth(fuente, texto) + 2 > hueco; --puntos)
+    fuente = FuenteArial(puntos);
+  const double ancho = std::min(report::textWidth(fuente, texto) + 2, hueco);
+  // A smaller text stands on the same line as its neighbours.
+  const double alto = report::textHeight(fuente);
+  report::Item& item =
+      banda.addLabel(texto, x, y + report::textHeight(FuenteArial(8)) - alto, ancho, alto);
   item.name = nombre;
   item.font = fuente;
   return item;

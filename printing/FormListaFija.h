@@ -35,6 +35,11 @@ class TFormListaFija {
   // A label of `banda` in `fuente`, as wide as its text when `ancho` is 0.
   report::Item& Texto(report::Band& banda, const std::string& nombre, const std::string& texto,
                       double x, double y, const QFont& fuente, double ancho = 0);
+  // A column heading in Arial 8 that must end within `hueco` pixels (where
+  // the next one starts): a text too wide for it takes a smaller size, down
+  // to 5 points, and is cut only when even that does not fit.
+  report::Item& Encabezado(report::Band& banda, const std::string& nombre, const std::string& texto,
+                           double x, double y, double hueco);
   // A field of the band's cursor in `fuente`, one line high.
   report::Item& Campo(report::Band& banda, const std::string& campo, double x, double y,
                       double ancho, const QFont& fuente);

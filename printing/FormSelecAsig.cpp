@@ -97,7 +97,8 @@ TFormSelecAsig::~TFormSelecAsig() {
 
 bool TFormSelecAsig::AbrirLista() {
   if (lista_ == nullptr || lista_->cursor() == nullptr || !lista_->cursor()->isOpen()) return false;
-  LookupDialog dialogo(*lista_, {{"ABREV", "Abrev", 4}, {"NOMBRE", "Nombre", 40}}, "ABREV", this);
+  // Six characters, not four: the list's narrow font would cut "GEO".
+  LookupDialog dialogo(*lista_, {{"ABREV", "Abrev", 6}, {"NOMBRE", "Nombre", 40}}, "ABREV", this);
   dialogo.setWindowTitle(TextoQt("Nombres de asignaturas"));
   if (!dialogo.Choose(cp1252::fromUnicode(edit_->text()))) return false;
   edit_->setText(TextoQt(SinBlancos(dialogo.Value())));
