@@ -32,14 +32,10 @@ class Menus : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(programa_.isValid());
     zel::FijarDirPrograma(programa_.path().toStdString());
-    zel::ReiniciarModelo();
-    zel::ArchivoDatos.clear();
-    zel::ConfiguracionPorDefecto();
   }
   void TearDown() override {
     zel::FijarFabricaMarcoDatos(nullptr);
     zel::FijarFabricaMarcoSoluc(nullptr);
-    zel::ReiniciarModelo();
   }
   QTemporaryDir programa_;
 };
