@@ -300,10 +300,8 @@ TEST_F(Menus, HintsGoToStatusPanelZeroAndButtonsSplitTheirDesignHint) {
 TEST_F(Menus, ACommandWhoseTargetIsNotBuiltYetSaysSoInStatusPanelZero) {
   TMainForm form;
   zel::ScriptedScreen pantalla;
-  const char* const pendientes[] = {
-      "MImportarDatos0",        "MCambioIdioma0",           "MCambioTextosImpHorarios0",
-      "MConfigurarplantillas0", "MImportarDatos",           "MExportar",
-      "MCambioIdioma",          "MCambioTextosImpHorarios", "MConfigurarPlantillas"};
+  const char* const pendientes[] = {"MImportarDatos0", "MConfigurarplantillas0", "MImportarDatos",
+                                    "MConfigurarPlantillas"};
   for (const char* nombre : pendientes) {
     SCOPED_TRACE(nombre);
     QAction* accion = form.findChild<QAction*>(nombre);
