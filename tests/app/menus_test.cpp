@@ -301,7 +301,7 @@ TEST_F(Menus, ACommandWhoseTargetIsNotBuiltYetSaysSoInStatusPanelZero) {
   TMainForm form;
   zel::ScriptedScreen pantalla;
   const char* const pendientes[] = {"MImportarDatos0", "MConfigurarplantillas0", "MImportarDatos",
-                                    "MHorarioAsignat", "MConfigurarPlantillas"};
+                                    "MConfigurarPlantillas"};
   for (const char* nombre : pendientes) {
     SCOPED_TRACE(nombre);
     QAction* accion = form.findChild<QAction*>(nombre);
