@@ -17,6 +17,7 @@
 #include "app/FormPrefAsist.h"
 #include "app/MainForm.h"
 #include "app/MenusPrincipales.h"
+#include "dataentry/forms/MarcoPlanti.h"
 #include "generation/Generar.h"
 #include "model/Carpetas.h"
 #include "model/Modelo.h"
@@ -145,6 +146,7 @@ void TMainForm::RegistrarComandos() {
   });
   registrar("AbrirAsistentePref", [this] { AbrirAsistentePref(this); });
   registrar("MAcercaDe", [this] { MostrarAcercaDe(this); });
+  registrar("MConfigurarPlantillas", [this] { MostrarMarcoPlanti(this); });
   // The solution views' popup items of the wizard run these names.
   for (const char* nombre : {"MAsistenteGenerar", "MAsistentePonerGenerar",
                              "MAsistenteMoverGenerar", "MAsistenteMoverGenerar2"})

@@ -304,11 +304,14 @@ TEST_F(Menus, HintsGoToStatusPanelZeroAndButtonsSplitTheirDesignHint) {
 TEST_F(Menus, ACommandWhoseTargetIsNotBuiltYetSaysSoInStatusPanelZero) {
   TMainForm form;
   zel::ScriptedScreen pantalla;
-  const char* const pendientes[] = {
-      "MImportarDatos0",        "MCambioIdioma0", "MCambioTextosImpHorarios0",
-      "MConfigurarplantillas0", "MImportarDatos", "MExportar",
-      "MHorarioAsignat",        "MCambioIdioma",  "MCambioTextosImpHorarios",
-      "MConfigurarPlantillas"};
+  const char* const pendientes[] = {"MImportarDatos0",
+                                    "MCambioIdioma0",
+                                    "MCambioTextosImpHorarios0",
+                                    "MImportarDatos",
+                                    "MExportar",
+                                    "MHorarioAsignat",
+                                    "MCambioIdioma",
+                                    "MCambioTextosImpHorarios"};
   for (const char* nombre : pendientes) {
     SCOPED_TRACE(nombre);
     QAction* accion = form.findChild<QAction*>(nombre);
