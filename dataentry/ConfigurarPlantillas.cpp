@@ -20,6 +20,16 @@ std::vector<TablaDatos*> TablasPlantilla() {
           &DataMod->TablaNivCurPlList, &DataMod->TablaAsigCurPl};
 }
 
+// Posts the row in edit; a new row nothing was typed into is dropped, as the
+// grid drops it when the planner leaves it. False (told) when refused.
+bool GrabarFila(dbf::Cursor& tabla) {
+  if (tabla.isOpen() && tabla.state() == dbf::CursorState::Insert && !tabla.modified()) {
+    tabla.cancel();
+    return true;
+  }
+  return GrabarPendiente(tabla);
+}
+
 bool HayFila(dbf::Cursor& tabla) {
   return tabla.isOpen() && !tabla.isEmpty() && tabla.bookmark() != dbf::kNoBookmark;
 }
@@ -33,7 +43,7 @@ void RenumerarPlanti(dbf::Cursor& tabla) {
   tabla.disableControls();
   // A row the template refuses (a repeated subject) stays in edit, told;
   // the others are not renumbered around it.
-  if (GrabarPendiente(tabla)) {
+  if (GrabarFila(tabla)) {
     const dbf::Bookmark actual = tabla.bookmark();
     int numero = 0;
     for (const dbf::Bookmark fila : FilasEnOrden(tabla)) {
@@ -133,7 +143,7 @@ void ConfigurarPlantillas::EntrarCursos() {
   if (DataMod == nullptr) return;
   actual_ = &DataMod->TablaNomAsgPl;
   Renumerar();
-  GrabarPendiente(*actual_);
+  GrabarFila(*actual_);
   actual_ = &DataMod->TablaAsigCurPl;
   hayCursoMostrado_ = false;
   FiltrarCurso();
@@ -153,7 +163,7 @@ void ConfigurarPlantillas::CambioCurso() {
 void ConfigurarPlantillas::FiltrarCurso() {
   TablaDatos& asigCur = DataMod->TablaAsigCurPl;
   if (!asigCur.isOpen()) return;
-  GrabarPendiente(asigCur);
+  GrabarFila(asigCur);
   cursoMostrado_ = DataMod->TablaNivCurPl.isOpen() ? DataMod->TablaNivCurPl.fieldAsString("NIVCUR")
                                                    : std::string();
   hayCursoMostrado_ = true;
@@ -170,7 +180,7 @@ bool ConfigurarPlantillas::GrabarCurso() {
     cursos.cancel();
     return true;
   }
-  return GrabarPendiente(cursos);
+  return GrabarFila(cursos);
 }
 
 const char* ConfigurarPlantillas::NombreComponente(const dbf::Cursor& tabla) {
@@ -180,7 +190,7 @@ const char* ConfigurarPlantillas::NombreComponente(const dbf::Cursor& tabla) {
 bool ConfigurarPlantillas::OrdenarPor(const std::string& campo) {
   if (actual_ == nullptr || campo == "N" || !actual_->isOpen() || !actual_->hasField(campo))
     return false;
-  if (!GrabarPendiente(*actual_)) return false;
+  if (!GrabarFila(*actual_)) return false;
   if (!Comprobado(actual_->setIndex(campo), actual_->tableName())) return false;
   ordenPlanti_ = std::string(NombreComponente(*actual_)) + campo;
   Renumerar();
@@ -205,7 +215,7 @@ void ConfigurarPlantillas::CeldaCambiada() {
 }
 
 bool ConfigurarPlantillas::Insertar() {
-  if (actual_ == nullptr || !actual_->isOpen() || !GrabarPendiente(*actual_)) return false;
+  if (actual_ == nullptr || !actual_->isOpen() || !GrabarFila(*actual_)) return false;
   CeldaCambiada();
   return Comprobado(actual_->insert(), *actual_);
 }

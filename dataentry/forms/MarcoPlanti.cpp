@@ -38,6 +38,9 @@ namespace {
 QString Pantalla(const std::string& cp1252) { return zel::cp1252::toUnicode(cp1252); }
 std::string Bytes(const QString& texto) { return zel::cp1252::fromUnicode(texto); }
 
+// The session pattern's field of a course's subjects.
+constexpr const char* kSesiones = "SESIONES";
+
 // Stored splitter positions below 200 are taken as never set.
 int Divisor(int32_t guardado, int porDefecto) { return guardado < 200 ? porDefecto : guardado; }
 
@@ -81,14 +84,24 @@ TMarcoPlanti::TMarcoPlanti(QWidget* principal) : QDialog(principal) {
   fuenteNombres_->onDataChange = [this](const std::string&) { DataSourceNomAsgPlDataChange(); };
   fuenteCursos_->onDataChange = [this](const std::string&) { DatSourceNivCurPlDataChange(); };
   resize(980, 620);
-  divisor1_->setSizes({Divisor(zel::DivisorPlanti1, 450), 400});
-  divisor2_->setSizes({Divisor(zel::DivisorPlanti2, 540), 300});
+  // The positions the planner leaves are kept as he moves the splitters
+  // (a window closed before it was ever laid out keeps the opening ones).
+  posicion1_ = Divisor(zel::DivisorPlanti1, 450);
+  posicion2_ = Divisor(zel::DivisorPlanti2, 540);
+  divisor1_->setSizes({posicion1_, 400});
+  divisor2_->setSizes({posicion2_, 300});
+  connect(divisor1_, &QSplitter::splitterMoved, this,
+          [this] { posicion1_ = divisor1_->sizes().value(0); });
+  connect(divisor2_, &QSplitter::splitterMoved, this,
+          [this] { posicion2_ = divisor2_->sizes().value(0); });
   if (abierto_) MostrarPlantilla();
 }
 
 TMarcoPlanti::~TMarcoPlanti() {
   // The grids, boxes and navigator go before the sources they show, and
-  // the tables close after them.
+  // the tables close after them, with the handlers that reach them quiet.
+  fuenteNombres_->onDataChange = nullptr;
+  fuenteCursos_->onDataChange = nullptr;
   delete paginas_;
   delete busqueda_;
   nucleo_.Cerrar();
@@ -158,8 +171,8 @@ QWidget* TMarcoPlanti::CrearPaginaNombres() {
   rejillaNombres_ = CrearRejilla(*fuenteNombres_, "DBGridNomAsgPl");
   rejillaNombres_->SetColumns({{"N", "N\xBA", 4, /*readOnly=*/true},
                                {"ABREV", "Abrev", 6},
-                               {"ABREV8", "Abrev.larga", 10},
-                               {"NOMBRE", "Nombre", 34},
+                               {"ABREV8", "Abrev.larga", 11},
+                               {"NOMBRE", "Nombre", 40},
                                {"POND", "Pond.", 5}});
   rejillaNombres_->SetColumnDelegate("POND", new zel::SpinDelegate(1, 5, rejillaNombres_));
   divisor1_->addWidget(rejillaNombres_);
@@ -200,10 +213,10 @@ QWidget* TMarcoPlanti::CrearPaginaCursos() {
   rejillaAsigCur_ = CrearRejilla(*fuenteAsigCur_, "DBGridAsigCurPl");
   rejillaAsigCur_->SetColumns({{"N", "N\xBA", 4, /*readOnly=*/true},
                                {"ABREV", "Asig.", 6},
-                               {"NOMBRE", "Nombre", 30, /*readOnly=*/true},
+                               {"NOMBRE", "Nombre", 38, /*readOnly=*/true},
                                {"BLOQUE", "Com~Opt", 5},
                                {"NHORAS", "N\xBA~Hor", 5},
-                               {"SESIONES", "Sesiones", 14}});
+                               {kSesiones, "Sesiones", 14}});
   listaNombres_ = new zel::LookupDialogDelegate(*fuenteNombresLista_,
                                                 {{"ABREV", "Abrev", 6}, {"NOMBRE", "Nombre", 34}},
                                                 "ABREV", rejillaAsigCur_);
@@ -214,7 +227,7 @@ QWidget* TMarcoPlanti::CrearPaginaCursos() {
   rejillaAsigCur_->SetColumnDelegate("NHORAS",
                                      new zel::MaskedTextDelegate("*3[#,\xBD]", 3, rejillaAsigCur_));
   rejillaAsigCur_->SetColumnDelegate(
-      "SESIONES", new zel::MaskedTextDelegate("*14[#,\xBD,.]", 28, rejillaAsigCur_));
+      kSesiones, new zel::MaskedTextDelegate("*14[#,\xBD,.]", 28, rejillaAsigCur_));
   rejillaAsigCur_->onKeyPress = &TMarcoPlanti::wwDBEditSesionesKeyPress;
   // The subject's name is the template's, looked up by its abbreviation.
   rejillaAsigCur_->dataModel().calcText = [this](int fila, const std::string&) {
@@ -307,6 +320,11 @@ void TMarcoPlanti::TabNomAsgShow() { TraducirColumnasPlanti(); }
 
 void TMarcoPlanti::TabNomAsgEnter() {
   nucleo_.EntrarNombres();
+  // A template without subjects opens on a new row, ready to be typed (a
+  // row left untouched is dropped).
+  zel::dbf::Cursor& tabla = zel::DataMod->TablaNomAsgPl;
+  if (tabla.isOpen() && tabla.isEmpty() && tabla.state() == zel::dbf::CursorState::Browse)
+    nucleo_.Insertar();
   rejillaNombres_->dataModel().refresh();
 }
 
@@ -320,15 +338,15 @@ void TMarcoPlanti::TabCursosEnter() {
 void TMarcoPlanti::DataSourceNomAsgPlDataChange() {
   zel::dbf::Cursor& tabla = zel::DataMod->TablaNomAsgPl;
   if (nucleo_.TablaPlantiActual() != &tabla || !tabla.isOpen() || tabla.isEmpty()) return;
-  int32_t color = 0;
-  if (ColorDeTexto(tabla.fieldAsString("COLORFONDO"), color)) {
-    muestra_->FijarFondo(color, static_cast<int>(tabla.fieldAsInt("ESTILOFOND")));
-    muestraSolido_->FijarFondo(color, 0);
-  }
-  if (ColorDeTexto(tabla.fieldAsString("COLORFUENT"), color)) {
-    muestra_->FijarLetra(color);
-    muestraSolido_->FijarLetra(color);
-  }
+  // A subject without colours shows black on white, not the colours of the
+  // subject shown before it.
+  int32_t fondo = 0xFFFFFF, letra = 0;
+  ColorDeTexto(tabla.fieldAsString("COLORFONDO"), fondo);
+  ColorDeTexto(tabla.fieldAsString("COLORFUENT"), letra);
+  muestra_->FijarFondo(fondo, static_cast<int>(tabla.fieldAsInt("ESTILOFOND")));
+  muestraSolido_->FijarFondo(fondo, 0);
+  muestra_->FijarLetra(letra);
+  muestraSolido_->FijarLetra(letra);
 }
 
 void TMarcoPlanti::DatSourceNivCurPlDataChange() {
@@ -385,6 +403,8 @@ void TMarcoPlanti::BColorAsigClick() {
   zel::TraducirForm(&dialogo);
   dialogo.setWindowTitle(
       Pantalla(zel::Traducir("SColorAsigHor", "Color de la asignatura en el horario")));
+  // A subject without colours opens as black on white.
+  dialogo.ColorFondo = 0xFFFFFF;
   int32_t color = 0;
   if (ColorDeTexto(tabla.fieldAsString("COLORFONDO"), color)) dialogo.ColorFondo = color;
   if (ColorDeTexto(tabla.fieldAsString("COLORFUENT"), color)) dialogo.ColorFuente = color;
@@ -399,7 +419,7 @@ void TMarcoPlanti::BColorAsigClick() {
 
 // A double quote typed in the hours or the sessions enters the half mark.
 bool TMarcoPlanti::wwDBEditSesionesKeyPress(const std::string& campo, char& tecla) {
-  if (tecla == '"' && (campo == "NHORAS" || campo == "SESIONES")) tecla = '\xBD';
+  if (tecla == '"' && (campo == "NHORAS" || campo == kSesiones)) tecla = '\xBD';
   return true;
 }
 
@@ -417,7 +437,7 @@ void TMarcoPlanti::TraducirColumnasPlanti() {
   rejillaAsigCur_->SetColumnTitle("NOMBRE", nombre);
   rejillaAsigCur_->SetColumnTitle("ABREV", zel::Traducir("SAsig", "Asig."));
   rejillaAsigCur_->SetColumnTitle("NHORAS", zel::Traducir("SNHor", "N\xBA~Hor"));
-  rejillaAsigCur_->SetColumnTitle("SESIONES", zel::Traducir("SSesiones", "Sesiones"));
+  rejillaAsigCur_->SetColumnTitle(kSesiones, zel::Traducir("SSesiones", "Sesiones"));
 }
 
 bool TMarcoPlanti::eventFilter(QObject* objeto, QEvent* evento) {
@@ -426,8 +446,8 @@ bool TMarcoPlanti::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void TMarcoPlanti::GuardarDivisores() {
-  if (divisor1_->sizes().value(0) > 0) zel::DivisorPlanti1 = divisor1_->sizes().value(0);
-  if (divisor2_->sizes().value(0) > 0) zel::DivisorPlanti2 = divisor2_->sizes().value(0);
+  zel::DivisorPlanti1 = posicion1_;
+  zel::DivisorPlanti2 = posicion2_;
 }
 
 void TMarcoPlanti::done(int resultado) {

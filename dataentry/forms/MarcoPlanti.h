@@ -87,6 +87,8 @@ class TMarcoPlanti : public QDialog {
   QTabWidget* paginas_ = nullptr;
   QSplitter* divisor1_ = nullptr;
   QSplitter* divisor2_ = nullptr;
+  int posicion1_ = 0;
+  int posicion2_ = 0;
   zel::Grid* rejillaNombres_ = nullptr;
   zel::Grid* rejillaAsigCur_ = nullptr;
   zel::LookupDialogDelegate* listaNombres_ = nullptr;
