@@ -323,8 +323,9 @@ void TMarcoPlanti::TabNomAsgEnter() {
   // A template without subjects opens on a new row, ready to be typed (a
   // row left untouched is dropped).
   zel::dbf::Cursor& tabla = zel::DataMod->TablaNomAsgPl;
-  if (tabla.isOpen() && tabla.isEmpty() && tabla.state() == zel::dbf::CursorState::Browse)
-    nucleo_.Insertar();
+  if (tabla.isOpen() && tabla.isEmpty() && tabla.state() == zel::dbf::CursorState::Browse &&
+      nucleo_.Insertar())
+    rejillaNombres_->setFocus();
   rejillaNombres_->dataModel().refresh();
 }
 
@@ -332,6 +333,12 @@ void TMarcoPlanti::TabCursosShow() { TraducirColumnasPlanti(); }
 
 void TMarcoPlanti::TabCursosEnter() {
   nucleo_.EntrarCursos();
+  // A template without courses starts its first one: what is typed in the
+  // level and course boxes is that course.
+  zel::dbf::Cursor& cursos = zel::DataMod->TablaNivCurPl;
+  if (cursos.isOpen() && cursos.isEmpty() && cursos.state() == zel::dbf::CursorState::Browse &&
+      cursos.append())
+    nivel_->setFocus();
   rejillaAsigCur_->dataModel().refresh();
 }
 

@@ -12,9 +12,11 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dataentry/forms/MarcoPlanti.h"
+#include "platform/widgets/DbEdit.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/Navigator.h"
 #include "storage/Configuracion.h"
@@ -146,6 +148,25 @@ TEST_F(MarcoPlantiTest, CreatingATemplateRefusesAPathAndChoosesTheNewOne) {
   EXPECT_STREQ(PlantillaActual, "nueva");
   // An empty template opens on a new row, ready to be typed.
   EXPECT_EQ(M().TablaNomAsgPl.state(), dbf::CursorState::Insert);
+
+  // Its courses page starts the first course: the level and course typed in
+  // the boxes make it when the planner goes on to its subjects.
+  marco.findChild<QTabWidget*>("PageControlPlanti")->setCurrentIndex(1);
+  Settle();
+  EXPECT_EQ(M().TablaNomAsgPl.recordCount(), 0) << "the untouched subject row was dropped";
+  ASSERT_EQ(M().TablaNivCurPl.state(), dbf::CursorState::Insert);
+  auto* nivel = marco.findChild<DbEdit*>("EditNivel");
+  auto* curso = marco.findChild<DbEdit*>("EditCurso");
+  for (auto [caja, texto] : {std::pair{nivel, "BACH"}, std::pair{curso, "2"}}) {
+    caja->setText(texto);
+    caja->setModified(true);  // as typed
+    ASSERT_TRUE(caja->Store());
+  }
+  marco.DBGridAsigCurPlEnter();
+  EXPECT_EQ(M().TablaNivCurPl.recordCount(), 1);
+  EXPECT_EQ(M().TablaNivCurPl.fieldAsString("NIVCUR"), "BACH2");
+  marco.findChild<QAction*>("MInsertar")->trigger();
+  EXPECT_EQ(M().TablaAsigCurPl.fieldAsString("NIVCUR"), "BACH2");
 
   caja->setCurrentText("prueba");
   Settle();
