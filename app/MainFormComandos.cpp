@@ -19,6 +19,7 @@
 #include "app/FormPrefAsist.h"
 #include "app/MainForm.h"
 #include "app/MenusPrincipales.h"
+#include "dataentry/forms/MarcoPlanti.h"
 #include "generation/Generar.h"
 #include "interchange/Exportar.h"
 #include "model/Carpetas.h"
@@ -151,6 +152,7 @@ void TMainForm::RegistrarComandos() {
   registrar("MAcercaDe", [this] { MostrarAcercaDe(this); });
   registrar("MCambioIdioma", [this] { MostrarCambioIdioma2(*this); });
   registrar("MCambioTextosImpHorarios", [this] { MostrarCambioIdioma(*this); });
+  registrar("MConfigurarPlantillas", [this] { MostrarMarcoPlanti(this); });
   // The solution views' popup items of the wizard run these names.
   for (const char* nombre : {"MAsistenteGenerar", "MAsistentePonerGenerar",
                              "MAsistenteMoverGenerar", "MAsistenteMoverGenerar2"})

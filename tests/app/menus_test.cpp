@@ -300,8 +300,7 @@ TEST_F(Menus, HintsGoToStatusPanelZeroAndButtonsSplitTheirDesignHint) {
 TEST_F(Menus, ACommandWhoseTargetIsNotBuiltYetSaysSoInStatusPanelZero) {
   TMainForm form;
   zel::ScriptedScreen pantalla;
-  const char* const pendientes[] = {"MImportarDatos0", "MConfigurarplantillas0", "MImportarDatos",
-                                    "MConfigurarPlantillas"};
+  const char* const pendientes[] = {"MImportarDatos0", "MImportarDatos"};
   for (const char* nombre : pendientes) {
     SCOPED_TRACE(nombre);
     QAction* accion = form.findChild<QAction*>(nombre);
