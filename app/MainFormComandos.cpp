@@ -18,6 +18,7 @@
 #include "app/MainForm.h"
 #include "app/MenusPrincipales.h"
 #include "generation/Generar.h"
+#include "interchange/ComandoImportar.h"
 #include "model/Carpetas.h"
 #include "model/Modelo.h"
 #include "model/TablaComandos.h"
@@ -129,6 +130,7 @@ void TMainForm::RegistrarComandos() {
   registrar("MAbrirDatos", [] { zel::FileOpen(); });
   registrar("MSalvarDatos", [] { zel::MSalvarDatosClick(); });
   registrar("MSalvarDatosComo", [] { zel::MSalvarDatosComoClick(); });
+  registrar("MImportarDatos", [] { zel::MImportardatosClick(); });
   registrar("MNuevaSol", [] { zel::NuevaSolucClick(); });
   registrar("MSalvarestadoactual", [] { zel::MSalvarestadoactualClick(); });
   registrar("MRecuperarEstadosAnteriores", [this] { MRecuperarEstadosAnterioresClick(this); });
@@ -313,6 +315,13 @@ void TMainForm::MReorganizarAutomatClick() {
 }
 
 // ---- the active view
+
+void TMainForm::MostrarMenuInicio() {
+  panelSBGuardar_->setVisible(false);
+  panelSBDatos_->setVisible(false);
+  panelSBSoluc_->setVisible(false);
+  menus_->MostrarMenuDatos(false);
+}
 
 void TMainForm::ActivarMarcoDatos() {
   panelSBGuardar_->setVisible(true);

@@ -304,11 +304,10 @@ TEST_F(Menus, HintsGoToStatusPanelZeroAndButtonsSplitTheirDesignHint) {
 TEST_F(Menus, ACommandWhoseTargetIsNotBuiltYetSaysSoInStatusPanelZero) {
   TMainForm form;
   zel::ScriptedScreen pantalla;
-  const char* const pendientes[] = {
-      "MImportarDatos0",        "MCambioIdioma0", "MCambioTextosImpHorarios0",
-      "MConfigurarplantillas0", "MImportarDatos", "MExportar",
-      "MHorarioAsignat",        "MCambioIdioma",  "MCambioTextosImpHorarios",
-      "MConfigurarPlantillas"};
+  const char* const pendientes[] = {"MCambioIdioma0",           "MCambioTextosImpHorarios0",
+                                    "MConfigurarplantillas0",   "MExportar",
+                                    "MHorarioAsignat",          "MCambioIdioma",
+                                    "MCambioTextosImpHorarios", "MConfigurarPlantillas"};
   for (const char* nombre : pendientes) {
     SCOPED_TRACE(nombre);
     QAction* accion = form.findChild<QAction*>(nombre);
