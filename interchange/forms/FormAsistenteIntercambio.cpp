@@ -53,13 +53,17 @@ TFormAsistenteIntercambio::TFormAsistenteIntercambio(QWidget* principal, DisenoA
     rejilla->addWidget(opcion, i % filas, i / filas);
   }
   Elegir(diseno_.elegida);
+  // The upper part keeps its room on step 2, where its contents hide, so
+  // that the title and the buttons stay at the bottom.
+  auto* arriba = new QWidget(this);
+  auto* contenido = new QVBoxLayout(arriba);
+  contenido->setContentsMargins(16, 12, 16, 8);
+  contenido->addWidget(lTexto11_);
+  contenido->addWidget(radioGroup1_, 1);
   auto* todo = new QVBoxLayout(this);
-  todo->setContentsMargins(0, 12, 0, 0);
-  auto* arriba = new QVBoxLayout;
-  arriba->setContentsMargins(16, 0, 16, 8);
-  arriba->addWidget(lTexto11_);
-  arriba->addWidget(radioGroup1_, 1);
-  todo->addLayout(arriba, 1);
+  todo->setContentsMargins(0, 0, 0, 0);
+  todo->setSpacing(0);
+  todo->addWidget(arriba, 1);
   todo->addWidget(PanelBajo());
   setFixedSize(640, 460);
   if (const QScreen* pantalla = QGuiApplication::primaryScreen())
