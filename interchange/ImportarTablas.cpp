@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "interchange/CamposIntercambio.h"
 #include "model/Carpetas.h"
 #include "model/Traduccion.h"
 #include "platform/core/Cp1252.h"
@@ -38,10 +39,6 @@ std::string TablaNoAbre(const std::string& tabla, const std::string& motivo) {
   return texto;
 }
 
-std::string FaltaCampo(const std::string& tabla, const std::string& campo) {
-  return Mensaje("SImportFaltaCampo", "La tabla %s no tiene el campo %s.", {tabla, campo});
-}
-
 }  // namespace
 
 // ---- reading
@@ -53,17 +50,15 @@ Fuente::Fuente(const std::string& carpeta, const std::string& archivo, std::stri
 std::string Fuente::AbrirConCampos(const std::vector<std::string>& requeridos) {
   const dbf::Status abierta = tabla_.openFile(ruta_, nombre_);
   if (!abierta) return TablaNoAbre(nombre_, abierta.message);
-  for (const std::string& campo : requeridos)
-    if (!tabla_.hasField(campo)) return FaltaCampo(nombre_, campo);
-  return {};
+  const dbf::Status campos = ComprobarCamposAbiertos(tabla_, nombre_, requeridos);
+  return campos ? std::string() : campos.message;
 }
 
 std::string Fuente::Abrir(std::initializer_list<CampoLeido> requeridos) {
-  const dbf::Status abierta = tabla_.openFile(ruta_, nombre_);
-  if (!abierta) return TablaNoAbre(nombre_, abierta.message);
-  for (const CampoLeido& campo : requeridos)
-    if (!tabla_.hasField(campo.nombre)) return FaltaCampo(nombre_, campo.nombre);
-  return ComprobarNumeros(requeridos);
+  std::vector<std::string> nombres;
+  for (const CampoLeido& campo : requeridos) nombres.push_back(campo.nombre);
+  const std::string fallo = AbrirConCampos(nombres);
+  return fallo.empty() ? ComprobarNumeros(requeridos) : fallo;
 }
 
 std::string Fuente::ComprobarNumeros(std::initializer_list<CampoLeido> requeridos) {
