@@ -36,7 +36,9 @@
 #include "solutions/forms/ServiciosSolucQt.h"
 #include "storage/ComandosDocumento.h"
 #include "storage/Configuracion.h"
+#include "storage/LecturaAntigua.h"
 #include "storage/ListaCosturas.h"
+#include "storage/SolucionAntigua.h"
 #include "storage/SolucionNueva.h"
 
 namespace zel {
@@ -89,6 +91,11 @@ class InstalacionVentanas {
       &MostrarFormAsistenteGenerar};
   Instalacion<int(QWidget*), FijarDialogoFundirHorarios> fundirHorariosInstalado_{
       &MostrarFormAsistenteFundirHorarios};
+  // Documents of the early versions are read.
+  Instalada<Costura::LectorVersionAntigua> lectorAntiguoInstalado_{&LeerDocumentoAntiguo,
+                                                                   &costuras_};
+  // ... and their separate solution files asked for.
+  Instalada<Costura::AbrirSolucionAntigua> solucionAntiguaInstalada_{&MAbrirSolClick, &costuras_};
   // The new solution that the document commands prepare for a document
   // opened without one.
   Instalada<Costura::NuevaSolucion> nuevaSolucionInstalada_{&NuevaSolucClick, &costuras_};

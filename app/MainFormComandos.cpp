@@ -26,6 +26,7 @@
 #include "model/Modelo.h"
 #include "model/TablaComandos.h"
 #include "model/Traduccion.h"
+#include "printing/FormSelecAsig.h"
 #include "storage/ComandosDocumento.h"
 #include "storage/Configuracion.h"
 #include "storage/Documento.h"
@@ -168,6 +169,7 @@ void TMainForm::RegistrarComandos() {
   registrar("MMarcoSoluciones", [this] { MostrarMarcoSoluc(); });
   registrar("MExportar", [] { zel::MExportarClick(); });
   registrar("MCopiaSeguridad", [this] { MCopiaSeguridadClick(this); });
+  registrar("MHorarioAsignat", [this] { zel::MHorarioAsignatClick(this); });
   registrar("MContenidos", [this] { AyudaNoInstalada(); });
   registrar("MComoUsar", [this] { AyudaNoInstalada(); });
   for (const auto& [item, operacion] : kEdicion)

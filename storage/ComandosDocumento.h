@@ -32,7 +32,7 @@ using DialogoParametrosGenerales = int (*)();
 DialogoParametrosGenerales FijarDialogoParametrosGenerales(DialogoParametrosGenerales dialogo);
 
 // Asks for and reads the separate solution file of a document older than
-// version 'H'. Stand-in: nothing (such documents are refused by Leer anyway).
+// version 'H' (MAbrirSolClick, storage/SolucionAntigua.h). Stand-in: nothing.
 using AbrirSolucionAntigua = void (*)();
 AbrirSolucionAntigua FijarAbrirSolucionAntigua(AbrirSolucionAntigua comando);
 

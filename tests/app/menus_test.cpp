@@ -300,8 +300,7 @@ TEST_F(Menus, HintsGoToStatusPanelZeroAndButtonsSplitTheirDesignHint) {
 TEST_F(Menus, ACommandWhoseTargetIsNotBuiltYetSaysSoInStatusPanelZero) {
   TMainForm form;
   zel::ScriptedScreen pantalla;
-  const char* const pendientes[] = {"MConfigurarplantillas0", "MHorarioAsignat",
-                                    "MConfigurarPlantillas"};
+  const char* const pendientes[] = {"MConfigurarplantillas0", "MConfigurarPlantillas"};
   for (const char* nombre : pendientes) {
     SCOPED_TRACE(nombre);
     QAction* accion = form.findChild<QAction*>(nombre);
