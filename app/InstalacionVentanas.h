@@ -23,6 +23,8 @@
 #include "app/FormAsistenteGenerar.h"
 #include "generation/forms/FormParaGen.h"
 #include "generation/forms/FormVerCambios.h"
+#include "interchange/forms/FormAsistenteExportar.h"
+#include "interchange/forms/FormAsistenteImportarDatos.h"
 #include "model/Seams.h"
 #include "platform/core/FileChooser.h"
 #include "platform/core/Screen.h"
@@ -97,10 +99,11 @@ class InstalacionVentanas {
   // The new solution that the document commands prepare for a document
   // opened without one.
   Instalada<Costura::NuevaSolucion> nuevaSolucionInstalada_{&NuevaSolucClick, &costuras_};
-  // The interchange wizards: the stand-ins (closed at once) until their
-  // windows are built.
-  Instalada<Costura::AsistenteImportar> asistenteImportarInstalado_{nullptr, &costuras_};
-  Instalada<Costura::AsistenteExportar> asistenteExportarInstalado_{nullptr, &costuras_};
+  // The interchange wizards of the import and export commands.
+  Instalada<Costura::AsistenteImportar> asistenteImportarInstalado_{&MostrarAsistenteImportar,
+                                                                    &costuras_};
+  Instalada<Costura::AsistenteExportar> asistenteExportarInstalado_{&MostrarAsistenteExportar,
+                                                                    &costuras_};
   VentanaCambiosQt cambios_;
   Instalada<Costura::VentanaCambios> cambiosInstalado_{&cambios_, &costuras_};
   std::unique_ptr<ServiciosAlmacen> almacen_;

@@ -21,6 +21,7 @@
 #include "app/MenusPrincipales.h"
 #include "dataentry/forms/MarcoPlanti.h"
 #include "generation/Generar.h"
+#include "interchange/ComandoImportar.h"
 #include "interchange/Exportar.h"
 #include "model/Carpetas.h"
 #include "model/Modelo.h"
@@ -134,6 +135,7 @@ void TMainForm::RegistrarComandos() {
   registrar("MAbrirDatos", [] { zel::FileOpen(); });
   registrar("MSalvarDatos", [] { zel::MSalvarDatosClick(); });
   registrar("MSalvarDatosComo", [] { zel::MSalvarDatosComoClick(); });
+  registrar("MImportarDatos", [] { zel::MImportardatosClick(); });
   registrar("MNuevaSol", [] { zel::NuevaSolucClick(); });
   registrar("MSalvarestadoactual", [] { zel::MSalvarestadoactualClick(); });
   registrar("MRecuperarEstadosAnteriores", [this] { MRecuperarEstadosAnterioresClick(this); });
@@ -323,6 +325,13 @@ void TMainForm::MReorganizarAutomatClick() {
 }
 
 // ---- the active view
+
+void TMainForm::MostrarMenuInicio() {
+  panelSBGuardar_->setVisible(false);
+  panelSBDatos_->setVisible(false);
+  panelSBSoluc_->setVisible(false);
+  menus_->MostrarMenuDatos(false);
+}
 
 void TMainForm::ActivarMarcoDatos() {
   panelSBGuardar_->setVisible(true);

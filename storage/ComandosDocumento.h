@@ -95,6 +95,11 @@ void CerrarDocumentoAnterior();
 // unless the reader had to give up the model (it is then "anonimo.dat").
 int LeerDocumento(const std::string& ruta);
 
+// The panel sizes of a new document: the information panel as wide as the
+// window less 500 pixels, the solution panel half the height below the open
+// toolbar.
+void AjustarPanelesNuevoDocumento();
+
 // After a document was read: the data view, the solution view (or, for an
 // old document, its solution file and when needed a new solution) and the
 // window caption.
