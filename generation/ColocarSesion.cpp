@@ -266,6 +266,8 @@ int IntentoColocacion(int r, int celdaAnterior, const ParametrosMotor& parametro
   raiz[0].Sesion = SesionDeAnillo(r);
   raiz[0].CeldaAnterior = celdaAnterior;
   Motor.ArbolBusqueda = raiz;
+  EmpezarAnillosDelArbol();
+  EntraEnArbol(raiz[0].Sesion);
   const int resultado = Recurre(raiz, intento.profundidad, parametros, intento);
   Motor.ArbolBusqueda = nullptr;
   LiberarArbol(raiz);

@@ -85,6 +85,12 @@ struct EstadoMotor {
   int PasadaRepaso = 0;                                  // review pass 0, 1 or 2
   ModoGeneracion ModoGenerar = ModoGeneracion::Ninguno;  // mode of the last run
   NodoBusqueda* ArbolBusqueda = nullptr;                 // root node array of the current try
+  // The rings the nodes of the current try's tree hold, counted by ring
+  // number (NumerosAnillo), and how many nodes hold a session without one:
+  // while every node is numbered, whether a ring is in the tree is one
+  // look-up (ColocarArbol.h).
+  std::vector<int32_t> AnillosEnArbol;
+  int NodosSinNumero = 0;
   int MemoriaNodos = 0;                                  // memory counter shown by the dialog
   char TextoFallo[TAM_TEXTO_FALLO] = {};
   double InicioPausa = 0.0;       // total-clock time (days) when the pause began; 0 none
