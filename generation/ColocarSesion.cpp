@@ -102,6 +102,8 @@ bool RepartoFlexible(int r) {
   const bool numerados = NumerosAnillo.cuenta > 0;
   const bool repartida = ReintentarConexFlex(r) != 0;
   if (numerados) NumerarAnillos();
+  // The re-deal rewrote session records the kept score counts read.
+  OlvidarPartesPuntuadas();
   if (!repartida) return false;
   InvalidarCuentaSinColocar();
   return true;
