@@ -78,9 +78,7 @@ void PartesProfesores(float* partes, const ParametrosMotor& parametros, bool rec
 }
 
 // Where an occupancy row is watched for the session parts; null for none.
-FilaVigilada* Vigilada(const int32_t* fila) {
-  return fila ? &Motor.FilasSesiones[fila] : nullptr;
-}
+FilaVigilada* Vigilada(const int32_t* fila) { return fila ? &Motor.FilasSesiones[fila] : nullptr; }
 
 // The version of a watched row in this scoring: compared once per scoring
 // with the copy kept of it (the cells of the week in use, the only ones a
@@ -98,6 +96,19 @@ uint32_t VersionFila(FilaVigilada* vigilada, const int32_t* fila) {
   return vigilada->version;
 }
 
+// The fields of s's record from which its rows are chosen (PartesSesion).
+void CamposDeFilas(const Sesion& s, int32_t* campos) {
+  const int32_t valores[8] = {s.GrupoReasig, s.Grupo,      s.ProfReasig, s.Prof,
+                              s.ProfElegido, s.AulaReasig, s.Aula,       s.AulaElegida};
+  std::memcpy(campos, valores, sizeof valores);
+}
+
+bool MismosCampos(const PartesSesion& p, const Sesion& s) {
+  int32_t campos[8];
+  CamposDeFilas(s, campos);
+  return std::memcmp(campos, p.campos, sizeof campos) == 0;
+}
+
 const int32_t* FilaGrupo(const Sesion& s) {
   const int g = GrupoEfectivoMotor(s);
   return g == SIN_VALOR ? nullptr : Grupos[g].Ocupacion;
@@ -110,6 +121,7 @@ const int32_t* FilaGrupo(const Sesion& s) {
 PartesSesion PartesDeSesion(const Sesion& s, const ParametrosMotor& parametros) {
   PartesSesion partes;
   partes.celda = s.Celda;
+  CamposDeFilas(s, partes.campos);
   partes.filaAlternancia = OcupacionParaAlternancia(s);
   partes.filaGrupo = FilaGrupo(s);
   partes.vigiladaAlternancia = Vigilada(partes.filaAlternancia);
@@ -125,12 +137,14 @@ PartesSesion PartesDeSesion(const Sesion& s, const ParametrosMotor& parametros) 
   return partes;
 }
 
-// Whether the kept parts still hold: the same cell, the same rows, and the
-// rows as they were. The rows are looked at through the kept watch entries,
-// without a look-up in the map.
+// Whether the kept parts still hold: the same cell, the same rows (the
+// fields that choose them as they were: the entities do not change while a
+// run lasts, and the kept parts are forgotten at every run's start), and the
+// rows as they were. Every placed session is looked at in every scoring, so
+// the rows are not chosen again, and are looked at through the kept watch
+// entries without a look-up in the map.
 bool SigueValida(const PartesSesion& p, const Sesion& s) {
-  if (!p.contada || p.celda != s.Celda) return false;
-  if (p.filaAlternancia != OcupacionParaAlternancia(s) || p.filaGrupo != FilaGrupo(s)) return false;
+  if (!p.contada || p.celda != s.Celda || !MismosCampos(p, s)) return false;
   return p.versionAlternancia == VersionFila(p.vigiladaAlternancia, p.filaAlternancia) &&
          p.versionGrupo == VersionFila(p.vigiladaGrupo, p.filaGrupo);
 }

@@ -124,8 +124,7 @@ namespace {
 // s's ring number, -1 when it has none (no numbering in force, a ring that
 // does not close, or past the counts).
 int NumeroEnArbol(int s) {
-  if (s < 0 || s >= NumerosAnillo.cuenta) return -1;
-  const int numero = NumerosAnillo.numeros[s];
+  const int numero = NumeroDeAnillo(s);
   return numero >= 0 && static_cast<std::size_t>(numero) < Motor.AnillosEnArbol.size() ? numero
                                                                                        : -1;
 }

@@ -66,6 +66,10 @@ struct FilaVigilada {
 // are until the map is emptied, and the parts with it).
 struct PartesSesion {
   int32_t celda = -1;
+  // The record's fields that choose those rows (group, teacher and room:
+  // reassigned, own and chosen), as they were: while they are the same, so
+  // are the rows, and they are compared instead of choosing the rows again.
+  int32_t campos[8] = {};
   const int32_t* filaAlternancia = nullptr;
   const int32_t* filaGrupo = nullptr;
   FilaVigilada* vigiladaAlternancia = nullptr;
@@ -95,7 +99,7 @@ struct EstadoMotor {
   // look-up (ColocarArbol.h).
   std::vector<int32_t> AnillosEnArbol;
   int NodosSinNumero = 0;
-  int MemoriaNodos = 0;                                  // memory counter shown by the dialog
+  int MemoriaNodos = 0;  // memory counter shown by the dialog
   char TextoFallo[TAM_TEXTO_FALLO] = {};
   double InicioPausa = 0.0;       // total-clock time (days) when the pause began; 0 none
   int ParadaUsuario = 0;          // 1 = no automatic resume
