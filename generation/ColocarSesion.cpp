@@ -5,6 +5,7 @@
 #include "generation/AnfitrionGenerar.h"
 #include "generation/Avanzada.h"
 #include "generation/BucleGenerar.h"
+#include "generation/CacheRejillas.h"
 #include "generation/ColocarCuenta.h"
 #include "generation/EstadoGenerar.h"
 #include "generation/GenerarParametros.h"
@@ -270,7 +271,12 @@ int IntentoColocacion(int r, int celdaAnterior, const ParametrosMotor& parametro
   Motor.ArbolBusqueda = raiz;
   EmpezarAnillosDelArbol();
   EntraEnArbol(raiz[0].Sesion);
-  const int resultado = Recurre(raiz, intento.profundidad, parametros, intento);
+  int resultado = 0;
+  {
+    // The try changes none of the data the kept grids are built from.
+    const TramoRejillasFijas sinCambios;
+    resultado = Recurre(raiz, intento.profundidad, parametros, intento);
+  }
   Motor.ArbolBusqueda = nullptr;
   LiberarArbol(raiz);
   return resultado;
