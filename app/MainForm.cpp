@@ -137,6 +137,12 @@ void TMainForm::FormDestroy() {
   iniIdioma_.reset();
 }
 
+void TMainForm::AbrirIdioma() {
+  auto idioma = std::make_unique<zel::IniFile>(zel::RutaIdioma());
+  zel::IniIdioma = idioma.get();
+  iniIdioma_ = std::move(idioma);
+}
+
 void TMainForm::FormActivate() {
   zel::TraducirForm(this);
   zel::TraducirTitulos();

@@ -57,6 +57,9 @@ class TMainForm : public QMainWindow, public zel::ServiciosShell, public zel::Ve
   // modal dialog): the window and its menus translated from section "Menu",
   // the message-box captions and day names from the language file, the title.
   void FormActivate();
+  // Opens the file of IdiomaActual as the language file the messages read
+  // from now on (the language chooser switches languages with it).
+  void AbrirIdioma();
 
   // ---- the shell's services
   // Shows the data view, creating it when absent (mode 0: from the model,

@@ -14,10 +14,13 @@
 #include "app/FormAcercade.h"
 #include "app/FormAsistenteEntrarDatos.h"
 #include "app/FormAsistenteGenerar.h"
+#include "app/FormCambioIdioma.h"
+#include "app/FormCambioIdioma2.h"
 #include "app/FormPrefAsist.h"
 #include "app/MainForm.h"
 #include "app/MenusPrincipales.h"
 #include "generation/Generar.h"
+#include "interchange/Exportar.h"
 #include "model/Carpetas.h"
 #include "model/Modelo.h"
 #include "model/TablaComandos.h"
@@ -145,6 +148,8 @@ void TMainForm::RegistrarComandos() {
   });
   registrar("AbrirAsistentePref", [this] { AbrirAsistentePref(this); });
   registrar("MAcercaDe", [this] { MostrarAcercaDe(this); });
+  registrar("MCambioIdioma", [this] { MostrarCambioIdioma2(*this); });
+  registrar("MCambioTextosImpHorarios", [this] { MostrarCambioIdioma(*this); });
   // The solution views' popup items of the wizard run these names.
   for (const char* nombre : {"MAsistenteGenerar", "MAsistentePonerGenerar",
                              "MAsistenteMoverGenerar", "MAsistenteMoverGenerar2"})
@@ -159,6 +164,7 @@ void TMainForm::RegistrarComandos() {
   registrar("MReorganizarSistema", [this] { MReorganizarSistemaClick(); });
   registrar("MReorganizarAutomat", [this] { MReorganizarAutomatClick(); });
   registrar("MMarcoSoluciones", [this] { MostrarMarcoSoluc(); });
+  registrar("MExportar", [] { zel::MExportarClick(); });
   registrar("MCopiaSeguridad", [this] { MCopiaSeguridadClick(this); });
   registrar("MContenidos", [this] { AyudaNoInstalada(); });
   registrar("MComoUsar", [this] { AyudaNoInstalada(); });

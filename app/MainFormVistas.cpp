@@ -9,6 +9,7 @@
 #include "app/FabricasVistas.h"
 #include "app/MainForm.h"
 #include "app/MenusPrincipales.h"
+#include "interchange/Departamentos.h"
 #include "model/Claves.h"
 #include "model/Modelo.h"
 #include "model/TablaErrores.h"
@@ -63,6 +64,8 @@ void TMainForm::MostrarMarcoDatos(int modo) {
   QWidget* vista = zel::CrearMarcoDatos(this, modo);
   if (vista != nullptr) {
     marcoDatos_ = vista;
+    // The departments page's exchange buttons run these with the view as owner.
+    zel::RegistrarComandosDepartamentos(vista);
     zel::MarcarFormulario(vista);
     zel::TraducirForm(vista);
     Acoplar(vista, panelDat_);

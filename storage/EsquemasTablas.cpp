@@ -248,6 +248,30 @@ const EsquemaTabla& EsquemaAsigImportacion() {
   return esquema;
 }
 
+const std::vector<EsquemaTabla>& EsquemasDepartamentos() {
+  static const std::vector<EsquemaTabla> esquemas = [] {
+    EsquemaTabla depart{"Depart", {C("DEPART", 40), S("NDIAS"), S("NHORAS"), S("USARMH")}, {}};
+    for (int h = 1; h <= 20; ++h)
+      depart.campos.push_back({"HORA" + std::to_string(h), TipoCampo::Caracter, 20});
+    return std::vector<EsquemaTabla>{
+        depart,
+        {"Profe",
+         {C("NOMBRE", 40), C("ABREV", 4), F("THORAS"), C("DEPART", 40), C("CUAD1", 200),
+          C("CUAD2", 200)},
+         Ascendentes({"NOMBRE", "ABREV"})},
+        {"asigdepart",
+         {C("ASIG", 4), C("ASIGTEXT", 100), C("NIVEL", 5), C("CURSO", 3), S("NGRUPOS"), F("NHORAS"),
+          S("NGRUPOSUSADOS"), F("THORAS")},
+         Ascendentes({"ASIGTEXT"})},
+        {"asigdeprof",
+         {C("PROF", 4), C("ASIG", 4), C("ASIGTEXT", 100), C("NIVEL", 5), C("CURSO", 3),
+          S("NGRUPOSPROF"), F("THORASPROF"), S("NGRUPOSSIN")},
+         Ascendentes({"PROF", "ASIGTEXT"})},
+    };
+  }();
+  return esquemas;
+}
+
 const EsquemaTabla& EsquemaNomAsgPl() {
   static const EsquemaTabla esquema{
       "NomAsgpl",

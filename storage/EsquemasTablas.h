@@ -1,9 +1,9 @@
 #pragma once
 // The layouts of every dBase table the program creates: the work tables of
 // the program folder, the assignment table of the Import folder, the tables
-// of a curriculum template and the generation-weights table that comes with
-// the program. This is the one place where those layouts live; every writer
-// and reader uses these file names, field names, types, widths and tags.
+// of a curriculum template, the generation-weights table that comes with
+// the program and the tables exchanged with the departments tool. This is the one place where those
+// layouts live; every writer and reader uses these file names, field names, types, widths and tags.
 
 #include <string>
 #include <vector>
@@ -58,6 +58,11 @@ const EsquemaTabla& EsquemaAsigImportacion();
 const EsquemaTabla& EsquemaNomAsgPl();
 const EsquemaTabla& EsquemaNivCurPl();
 const EsquemaTabla& EsquemaAsigCurPl();
+
+// The four tables exchanged with the departments tool, in the order they are
+// created: Depart (no tags), Profe, asigdepart and asigdeprof (file names
+// as in the Departamentos folder). Their layouts bind the tool.
+const std::vector<EsquemaTabla>& EsquemasDepartamentos();
 
 // The generation-weights profiles that come with the program.
 const EsquemaTabla& EsquemaConfGen();

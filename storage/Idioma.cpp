@@ -14,7 +14,9 @@ namespace {
 std::string RutaEnPrograma(const std::string& extension) {
   NormalizarIdiomaActual();
   const std::string nombre = cp1252::fieldText(IdiomaActual, sizeof IdiomaActual) + extension;
-  return resolvePathNoCase(DirPrograma, nombre);
+  // The stem is Windows-1252 text; file names are in the file system's
+  // encoding, so "catal\xE0" finds the file the language chooser listed.
+  return resolvePathNoCase(DirPrograma, cp1252::toUnicode(nombre).toStdString());
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "dataentry/forms/MarcoDatos.h"
 #include "dataentry/forms/MenusMarcoDatos.h"
 #include "dataentry/forms/RejillasMarcoDatos.h"
+#include "dataentry/forms/TraduccionMarcoDatos.h"
 #include "model/Matrices.h"
 #include "model/Seams.h"
 #include "platform/core/Cp1252.h"
@@ -116,7 +117,8 @@ void TPaginaConex::CrearNavegador() {
     if (busqueda_.isNull()) {
       busqueda_ = new zel::SearchDialog(*fuente_, {{"ABREV", "Conexi\xF3n", 6}}, this);
       busqueda_->setObjectName("wwSearchDialogConex");
-      busqueda_->setWindowTitle(zel::cp1252::toUnicode("Buscar conexi\xF3n"));
+      busqueda_->setWindowTitle(
+          zel::cp1252::toUnicode(TituloListaMarco("wwSearchDialogConex", "Buscar conexi\xF3n")));
     }
     busqueda_->exec();
   };

@@ -24,6 +24,7 @@
 #include "dataentry/forms/MarcoDatos.h"
 #include "dataentry/forms/MenusMarcoDatos.h"
 #include "dataentry/forms/RejillasMarcoDatos.h"
+#include "dataentry/forms/TraduccionMarcoDatos.h"
 #include "model/Modelo.h"
 #include "model/Seams.h"
 #include "model/TablaComandos.h"
@@ -306,7 +307,8 @@ void TPaginaEntidades::Buscar() {
   if (busqueda_.isNull()) {
     busqueda_ = new zel::SearchDialog(*fuente_, d_.columnasBusqueda, this);
     busqueda_->setObjectName(d_.busqueda);
-    busqueda_->setWindowTitle(zel::cp1252::toUnicode(d_.tituloBusqueda));
+    busqueda_->setWindowTitle(
+        zel::cp1252::toUnicode(TituloListaMarco(d_.busqueda, d_.tituloBusqueda)));
   }
   busqueda_->exec();
 }

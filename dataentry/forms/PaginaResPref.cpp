@@ -16,6 +16,7 @@
 #include "dataentry/forms/ExtensionesMarcoDatos.h"
 #include "dataentry/forms/MarcoDatos.h"
 #include "dataentry/forms/MenusMarcoDatos.h"
+#include "dataentry/forms/TraduccionMarcoDatos.h"
 #include "platform/core/Cp1252.h"
 #include "platform/widgets/DataSource.h"
 #include "platform/widgets/LookupDialog.h"
@@ -156,7 +157,7 @@ void TPaginaResPref::AbrirLista(int i) {
   if (lista.cursor() == nullptr || !lista.cursor()->isOpen()) return;
   zel::LookupDialog dialogo(lista, {{"ABREV", "Abrev", 10}, {"NOMBRE", "Nombre", 30}}, "ABREV",
                             this);
-  dialogo.setWindowTitle(QString::fromLatin1(kCombos[i].titulo));
+  dialogo.setWindowTitle(Pantalla(TituloListaMarco(kCombos[i].nombre, kCombos[i].titulo)));
   QLineEdit* texto = filtros_[static_cast<std::size_t>(i)];
   if (!dialogo.Choose(zel::cp1252::fromUnicode(texto->text()))) return;
   texto->setText(Pantalla(dialogo.Value()).trimmed());

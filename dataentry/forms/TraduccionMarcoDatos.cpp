@@ -8,8 +8,12 @@
 #include "dataentry/forms/MenusMarcoDatos.h"
 #include "model/Modelo.h"
 #include "model/Traduccion.h"
+#include "platform/core/Cp1252.h"
+#include "platform/widgets/DbLookupComboDlg.h"
 #include "platform/widgets/Grid.h"
+#include "platform/widgets/LookupDialogDelegate.h"
 #include "platform/widgets/Navigator.h"
+#include "platform/widgets/SearchDialog.h"
 #include "platform/widgets/TextosRejilla.h"
 #include "storage/ModuloDatos.h"
 
@@ -42,6 +46,54 @@ constexpr Titulo kTitulosLineas[] = {{"SNum", "N\xBA", "N", true, true},
                                      {"STipo", "Tipo", "TIPO", false, true},
                                      {"SConex", "Conex", "NCON", false, false},
                                      {"SEdif", "Edif", "EDIFICIO", false, false}};
+
+struct TituloLista {
+  const char* nombre;
+  const char* clave;
+  const char* defecto;
+};
+
+constexpr const char kListaNomAsig[] = "Lista de nombres de asignaturas";
+constexpr const char kListaGrup[] = "Lista de grupos";
+constexpr const char kListaProf[] = "Lista de profesores";
+constexpr const char kListaAulas[] = "Lista de aulas";
+
+// The pick lists and search dialogs whose caption follows the language.
+constexpr TituloLista kTitulosListas[] = {
+    {"wwDBLookupComboDlgNomAsg", "SListaNomAsig", kListaNomAsig},
+    {"wwDBLookupComboDlgNomAsg1", "SListaNomAsig", kListaNomAsig},
+    {"wwDBLookupComboDlgAsig2", "SListaNomAsig", kListaNomAsig},
+    {"wwDBLookupComboDlgGrupos", "SListaGrup", kListaGrup},
+    {"wwSearchDialogGrup", "SListaGrup", kListaGrup},
+    {"wwDBLookupComboDlgGrupos1", "SListaGrup", kListaGrup},
+    {"wwDBLookupComboDlgGrup2", "SListaGrup", kListaGrup},
+    {"wwDBLookupComboDlgProfes", "SListaProf", kListaProf},
+    {"wwSearchDialogProf", "SListaProf", kListaProf},
+    {"wwDBLookupComboDlgProfes1", "SListaProf", kListaProf},
+    {"wwDBLookupComboDlgProf2", "SListaProf", kListaProf},
+    {"wwDBLookupComboDlgProfes3", "SListaProf", kListaProf},
+    {"wwDBLookupComboDlgProfes4", "SListaProf", kListaProf},
+    {"wwDBLookupComboDlgAulas00", "SListaAulas", kListaAulas},
+    {"wwDBLookupComboDlgAulas01", "SListaAulas", kListaAulas},
+    {"wwDBLookupComboDlgAulas02", "SListaAulas", kListaAulas},
+    {"wwDBLookupComboDlgAulas03", "SListaAulas", kListaAulas},
+    {"wwDBLookupComboDlgAulas04", "SListaAulas", kListaAulas},
+    {"wwSearchDialogAula", "SListaAulas", kListaAulas},
+    {"wwDBLookupComboDlgAulas1", "SListaAulas", kListaAulas},
+    {"wwDBLookupComboDlgAulas2", "SListaAulas", kListaAulas},
+    {"wwSearchDialogConex", "SConexiones", "Conexiones"}};
+
+std::string Nombre(const QObject* objeto) { return objeto->objectName().toStdString(); }
+
+void TraducirListas(TMarcoDatos& marco) {
+  for (auto* lista : marco.findChildren<zel::LookupDialogDelegate*>())
+    lista->SetTitle(TituloListaMarco(Nombre(lista), lista->Title()));
+  for (auto* lista : marco.findChildren<zel::DbLookupComboDlg*>())
+    lista->SetTitle(TituloListaMarco(Nombre(lista), lista->Title()));
+  for (auto* busqueda : marco.findChildren<zel::SearchDialog*>())
+    busqueda->setWindowTitle(zel::cp1252::toUnicode(
+        TituloListaMarco(Nombre(busqueda), zel::cp1252::fromUnicode(busqueda->windowTitle()))));
+}
 
 zel::Grid* Rejilla(TMarcoDatos& marco, const char* nombre) {
   return marco.findChild<zel::Grid*>(nombre);
@@ -166,10 +218,17 @@ void TraducirMarcoDatos(TMarcoDatos& marco) {
   int sinModulo = 0;
   zel::BanderaTemporal cargando(zel::DataMod != nullptr ? zel::DataMod->CargandoDatos : sinModulo,
                                 1);
+  TraducirListas(marco);
   TraducirNombresAsig(marco);
   TraducirLineas(marco);
   TraducirDepartamentos(marco);
   AplicarOpciones(marco);
   for (const zel::TextosRejilla::Clave& t : zel::TextosRejilla::Claves())
     zel::textosRejilla().*t.miembro = zel::Traducir(t.clave, t.defecto);
+}
+
+std::string TituloListaMarco(const std::string& nombre, const std::string& diseno) {
+  for (const TituloLista& t : kTitulosListas)
+    if (nombre == t.nombre) return zel::Traducir(t.clave, t.defecto);
+  return diseno;
 }

@@ -6,6 +6,14 @@
 // built, when its page control takes the focus and after a section of the
 // language file is saved.
 
+#include <string>
+
 class TMarcoDatos;
 
 void TraducirMarcoDatos(TMarcoDatos& marco);
+
+// The caption of the data view's pick list or search dialog named `nombre`
+// ("wwSearchDialogProf") in the current language; `diseno` for one the
+// translation leaves as designed. The pages that create a dialog when it is
+// first needed caption it with this.
+std::string TituloListaMarco(const std::string& nombre, const std::string& diseno);

@@ -1,6 +1,6 @@
 #pragma once
 // The seam through which the headless core asks the planner for a file: the
-// program's open and save dialogs. The shell installs one that shows the
+// program's open and save dialogs and its folder dialog. The shell installs one that shows the
 // system's file dialogs; tests install a scripted one. Without either, the
 // stand-in chooses nothing, as if the planner had cancelled.
 //
@@ -32,6 +32,12 @@ class FileChooser {
   // A path to write; nothing when the planner cancels. When the chosen file
   // exists, the chooser has already asked whether to replace it.
   virtual std::optional<std::string> chooseToSave(const FileRequest& request) = 0;
+  // An existing folder, chosen in the system's folder dialog captioned
+  // `title` (Windows-1252 bytes) with no root folder; nothing when the
+  // planner cancels. A chooser that cannot show one cancels.
+  virtual std::optional<std::string> chooseFolder(const std::string& /*title*/) {
+    return std::nullopt;
+  }
 };
 
 // The chooser in force.

@@ -27,6 +27,7 @@ class DbLookupComboDlg : public QWidget {
 
   DbEdit& Edit() const { return *edit_; }
   void SetTitle(std::string title) { title_ = std::move(title); }
+  const std::string& Title() const { return title_; }
   // What the button does: shows the list and stores the chosen value.
   bool PickAndStore();
 

@@ -41,6 +41,7 @@ class LookupDialogDelegate : public CellDelegate {
   void SetDataField(std::string field) { dataField_ = std::move(field); }
   const std::string& DataField() const { return dataField_; }
   void SetTitle(std::string title) { title_ = std::move(title); }  // Windows-1252
+  const std::string& Title() const { return title_; }
 
   // Opens the pick list for `current`; the chosen value, or "" when cancelled.
   std::string Pick(const std::string& current, bool& chosen);

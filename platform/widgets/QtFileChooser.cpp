@@ -47,4 +47,11 @@ std::optional<std::string> QtFileChooser::chooseToSave(const FileRequest& reques
   return show(parent_, request, QFileDialog::AcceptSave);
 }
 
+std::optional<std::string> QtFileChooser::chooseFolder(const std::string& title) {
+  const QString carpeta =
+      QFileDialog::getExistingDirectory(parent_, cp1252::toUnicode(title), QString());
+  if (carpeta.isEmpty()) return std::nullopt;
+  return QFile::encodeName(carpeta).toStdString();
+}
+
 }  // namespace zel

@@ -1,6 +1,7 @@
 #pragma once
 // The file chooser of the running program: the system's open and save
-// dialogs through QFileDialog, owned by the given window.
+// dialogs and its folder dialog through QFileDialog, owned by the given
+// window.
 
 #include <QPointer>
 #include <QString>
@@ -17,6 +18,7 @@ class QtFileChooser final : public FileChooser {
   std::optional<std::string> chooseToOpen(const FileRequest& request) override;
   // The dialog asks before an existing file is replaced.
   std::optional<std::string> chooseToSave(const FileRequest& request) override;
+  std::optional<std::string> chooseFolder(const std::string& title) override;
 
   // "Description|*.dat|All|*.*" as Qt writes filters: "Description (*.dat);;All (*.*)".
   static QString qtFilter(const std::string& filter);

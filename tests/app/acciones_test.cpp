@@ -20,6 +20,7 @@
 #include "model/TablaComandos.h"
 #include "storage/ModuloDatos.h"
 #include "storage/TablasTrabajo.h"
+#include "tests/support/ScriptedFileChooser.h"
 #include "tests/support/ScriptedScreen.h"
 
 namespace {
@@ -87,7 +88,7 @@ TEST_F(Acciones, EveryActionAndButtonOfTheThreeWindowsIsBound) {
 }
 
 // The items whose work no window has built yet answer in status panel 0.
-TEST_F(Acciones, TheItemsNotBuiltYetSayTheyAreNotAvailable) {
+TEST_F(Acciones, TheDepartmentsExchangeButtonsAndTheExportReachTheirCommands) {
   zel::TDataMod datos;
   TMainForm form(&datos);
   ASSERT_TRUE(form.preparada());
@@ -95,18 +96,26 @@ TEST_F(Acciones, TheItemsNotBuiltYetSayTheyAreNotAvailable) {
   form.MostrarMarcoDatos(0);
   form.MostrarMarcoSoluc();
   zel::ScriptedScreen pantalla;
-  // The departments page's exchange with the departments tool belongs to a
-  // window not built yet.
+  zel::ScriptedFileChooser elector;
+  ASSERT_NE(form.MarcoDatos(), nullptr);
+  EXPECT_TRUE(zel::HayComandoDe(&form, "MExportar"));
+  // Each button asks for its folder; cancelled, the export has still
+  // written its tables into the departments folder.
   for (const char* boton : {"BExportarDepart", "BImportarDepart"}) {
     SCOPED_TRACE(boton);
-    ASSERT_NE(form.MarcoDatos(), nullptr);
+    EXPECT_TRUE(zel::HayComandoDe(form.MarcoDatos(), std::string(boton) + "Click"));
     auto* pulsador = form.MarcoDatos()->findChild<QAbstractButton*>(boton);
     ASSERT_NE(pulsador, nullptr);
-    const size_t antes = pantalla.statusTexts(0).size();
+    elector.cancel();
     pulsador->click();
-    ASSERT_EQ(pantalla.statusTexts(0).size(), antes + 1);
-    EXPECT_EQ(pantalla.statusText(0), zel::TextoNoDisponible());
   }
+  ASSERT_EQ(elector.shown().size(), 2u);
+  EXPECT_TRUE(elector.shown()[0].folder);
+  EXPECT_TRUE(zel::dbf::Database(programa_.path().toStdString() + "/Departamentos")
+                  .tableExists("asigdeprof"));
+  EXPECT_TRUE(pantalla.messages().empty());
+  EXPECT_TRUE(pantalla.statusTexts(0).empty() ||
+              pantalla.statusText(0) != zel::TextoNoDisponible());
 }
 
 }  // namespace

@@ -75,10 +75,6 @@ class Comandos : public ::testing::Test {
     ASSERT_TRUE(programa_.isValid());
     carpeta_ = programa_.path().toStdString();
     zel::FijarDirPrograma(carpeta_);
-    zel::ReiniciarModelo();
-    zel::ArchivoDatos.clear();
-    zel::DirDatos.clear();
-    zel::ConfiguracionPorDefecto();
     sucesos.clear();
     zel::FijarFabricaMarcoDatos(DatosFalsos);
     zel::FijarFabricaMarcoSoluc(SolucFalsa);
@@ -89,9 +85,6 @@ class Comandos : public ::testing::Test {
     zel::FijarFabricaParaGen(nullptr);
     zel::FijarDialogoAsistenteGenerar(nullptr);
     zel::FijarDialogoFundirHorarios(nullptr);
-    zel::ArchivoDatos.clear();
-    zel::DirDatos.clear();
-    zel::ReiniciarModelo();
   }
   QTemporaryDir programa_;
   std::string carpeta_;

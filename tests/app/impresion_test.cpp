@@ -150,8 +150,6 @@ class Imprimir : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(programa_.isValid());
     FijarDirPrograma(programa_.path().toStdString());
-    ReiniciarModelo();
-    ConfiguracionPorDefecto();
     FijarFabricaMarcoDatos(DatosConPaginas);
     FijarFabricaMarcoSoluc(SolucConPaginas);
     anterior_ = FijarFabricaInformes(&fabrica_);
@@ -161,7 +159,6 @@ class Imprimir : public ::testing::Test {
     FijarFabricaInformes(anterior_);
     FijarFabricaMarcoDatos(nullptr);
     FijarFabricaMarcoSoluc(nullptr);
-    ReiniciarModelo();
   }
   std::vector<Informe> Informes() const {
     std::vector<Informe> informes;

@@ -32,14 +32,10 @@ class Menus : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(programa_.isValid());
     zel::FijarDirPrograma(programa_.path().toStdString());
-    zel::ReiniciarModelo();
-    zel::ArchivoDatos.clear();
-    zel::ConfiguracionPorDefecto();
   }
   void TearDown() override {
     zel::FijarFabricaMarcoDatos(nullptr);
     zel::FijarFabricaMarcoSoluc(nullptr);
-    zel::ReiniciarModelo();
   }
   QTemporaryDir programa_;
 };
@@ -304,11 +300,8 @@ TEST_F(Menus, HintsGoToStatusPanelZeroAndButtonsSplitTheirDesignHint) {
 TEST_F(Menus, ACommandWhoseTargetIsNotBuiltYetSaysSoInStatusPanelZero) {
   TMainForm form;
   zel::ScriptedScreen pantalla;
-  const char* const pendientes[] = {
-      "MImportarDatos0",        "MCambioIdioma0", "MCambioTextosImpHorarios0",
-      "MConfigurarplantillas0", "MImportarDatos", "MExportar",
-      "MHorarioAsignat",        "MCambioIdioma",  "MCambioTextosImpHorarios",
-      "MConfigurarPlantillas"};
+  const char* const pendientes[] = {"MImportarDatos0", "MConfigurarplantillas0", "MImportarDatos",
+                                    "MHorarioAsignat", "MConfigurarPlantillas"};
   for (const char* nombre : pendientes) {
     SCOPED_TRACE(nombre);
     QAction* accion = form.findChild<QAction*>(nombre);

@@ -40,16 +40,12 @@ class Paneles : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(programa_.isValid());
     zel::FijarDirPrograma(programa_.path().toStdString());
-    zel::ReiniciarModelo();
-    zel::ConfiguracionPorDefecto();
     zel::FijarFabricaMarcoDatos(DatosFalsos);
     zel::FijarFabricaMarcoSoluc(SolucFalsa);
   }
   void TearDown() override {
-    zel::HayErrores = 0;
     zel::FijarFabricaMarcoDatos(nullptr);
     zel::FijarFabricaMarcoSoluc(nullptr);
-    zel::ReiniciarModelo();
   }
   // A window of `ancho` x 768 pixels (toolbar 38) with the data view open.
   void Abrir(TMainForm& form, int ancho = 1024) {

@@ -36,15 +36,10 @@ class Shell : public ::testing::Test {
     ASSERT_TRUE(programa_.isValid());
     carpeta_ = programa_.path().toStdString();
     zel::FijarDirPrograma(carpeta_);
-    zel::ReiniciarModelo();
-    zel::ArchivoDatos.clear();
-    zel::ConfiguracionPorDefecto();
   }
   void TearDown() override {
     zel::FijarFabricaMarcoDatos(nullptr);
     zel::FijarFabricaMarcoSoluc(nullptr);
-    zel::ArchivoDatos.clear();
-    zel::ReiniciarModelo();
   }
   void EscribirIdioma(const std::string& bytes) {
     std::ofstream(carpeta_ + "/Castellano.IDI", std::ios::binary) << bytes;

@@ -30,12 +30,6 @@ class MotorPrueba : public PruebaVerificada {
     FijarSemillaAzar(12345);
   }
 
-  // Nothing of the test (a fixed seed, work arrays) outlives it.
-  void TearDown() override {
-    PruebaVerificada::TearDown();
-    ReiniciarPrograma();
-  }
-
   // The work arrays of the fit check and the criteria, after the entities
   // have been added.
   void ReservaTrabajo() {

@@ -63,7 +63,6 @@ TEST(ArbolCondicionesTest, AMalformedFileIsRefusedWithItsReason) {
 }
 
 TEST(ArbolCondicionesTest, FilesAreFoundWithoutRegardToCaseAndABadOneGivesTheBuiltInTree) {
-  ReiniciarPrograma();
   prueba::ProgramaPrueba programa;
   std::string error;
   ArbolCondiciones arbol = CargarArchivoArbol(programa.Carpeta().string(), false, error);

@@ -26,14 +26,7 @@ namespace {
 
 class AulasIndeterminadas : public PruebaVerificada {
  protected:
-  void SetUp() override {
-    ReiniciarPrograma();
-    parametros.avisosPrevios = false;
-  }
-  void TearDown() override {
-    PruebaVerificada::TearDown();
-    ReiniciarPrograma();
-  }
+  void SetUp() override { parametros.avisosPrevios = false; }
 
   // Every real session of line l is placed, in one of `aulas`, chosen.
   static void ColocadasConAulaElegida(int l, std::initializer_list<int> aulas) {

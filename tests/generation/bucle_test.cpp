@@ -135,14 +135,7 @@ class AnfitrionQueCuenta : public VentanaGenerarSinPantalla {
 
 class BucleTest : public PruebaVerificada {
  protected:
-  void SetUp() override {
-    ReiniciarPrograma();
-    parametros.avisosPrevios = false;
-  }
-  void TearDown() override {
-    PruebaVerificada::TearDown();
-    ReiniciarPrograma();
-  }
+  void SetUp() override { parametros.avisosPrevios = false; }
 
   JuegoGuionizado juego;
   ScriptedScreen& pantalla = juego.pantalla;

@@ -12,7 +12,6 @@ namespace zel {
 namespace {
 
 TEST(CuadritosTest, RowsNeverExceedTheGroupCapacity) {
-  ReiniciarPrograma();
   ConstructorEscuela e;
   std::vector<int> ids;
   for (int i = 0; i < CapGrupos + 50; ++i) ids.push_back(i % CapGrupos);
@@ -21,11 +20,9 @@ TEST(CuadritosTest, RowsNeverExceedTheGroupCapacity) {
   EXPECT_EQ(CapGrupos, NumGruposCuadritos);
   ASSERT_EQ(static_cast<std::size_t>(CapGrupos), GruposCuadritos.size());
   EXPECT_EQ(0, GruposCuadritos.front()) << "ids outside the capacity are left out";
-  ReiniciarPrograma();
 }
 
 TEST(CuadritosTest, CellsPaintTheSubjectColourOrFree) {
-  ReiniciarPrograma();
   ConstructorEscuela e(5, 6, false);
   const int mat = e.asignatura("MAT");
   NomAsignaturas[mat].COLORFONDO = 0x0000FF;
@@ -54,7 +51,6 @@ TEST(CuadritosTest, CellsPaintTheSubjectColourOrFree) {
   EXPECT_EQ(6, m.alto);
   EXPECT_EQ((210 - 90) / 2, m.margenX);
   EXPECT_EQ((141 - 6) / 2, m.margenY);
-  ReiniciarPrograma();
 }
 
 }  // namespace

@@ -30,14 +30,7 @@ using prueba::Hallazgos;
 
 class GenerarTest : public prueba::PruebaVerificada {
  protected:
-  void SetUp() override {
-    ReiniciarPrograma();
-    parametros.avisosPrevios = false;
-  }
-  void TearDown() override {
-    PruebaVerificada::TearDown();
-    ReiniciarPrograma();
-  }
+  void SetUp() override { parametros.avisosPrevios = false; }
 
   // A full generation of the school; the checker must find nothing.
   InformeHorario GeneraTodo(uint32_t semilla) {

@@ -15,8 +15,6 @@ constexpr double SEGUNDO = 1.0 / 86400.0;
 
 class TemporizadorTest : public ::testing::Test {
  protected:
-  void SetUp() override { ReiniciarPrograma(); }
-  void TearDown() override { ReiniciarPrograma(); }
   JuegoGuionizado juego;
   VentanaGenerarSinPantalla& ventana = juego.ventanaGenerar;
 };

@@ -32,7 +32,6 @@ class EscuelaValidacion : public ::testing::Test {
   // Every global at its start value; the seams are the stand-ins (a test
   // installs its own for its lifetime).
   void SetUp() override { EscuelaVacia(); }
-  void TearDown() override { ReiniciarPrograma(); }
 
  public:
   static int NuevaAsig(const char* abrev, int activ = 0, int pond = 3) {

@@ -17,8 +17,6 @@ namespace {
 
 class ApilaTest : public ::testing::Test {
  protected:
-  void TearDown() override { ReiniciarPrograma(); }
-
   // The lines in index order, as the numbering would leave them when all
   // scored alike; the keys must have been built.
   static void OrdenPorIndice() {

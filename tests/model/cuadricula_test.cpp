@@ -15,7 +15,6 @@ namespace {
 
 class CuadriculaTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_EQ(ReiniciarPrograma(), 1); }
   void TearDown() override { LiberaMemoria(); }
 
   static std::string Rejilla(const std::string& inicio) {

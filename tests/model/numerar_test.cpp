@@ -20,7 +20,6 @@ namespace {
 class NumerarTest : public ::testing::Test {
  protected:
   void SetUp() override { tablaErroresEnMemoria().vaciar(); }
-  void TearDown() override { ReiniciarPrograma(); }
 
   ScriptedScreen pantalla;
 };

@@ -24,9 +24,6 @@ const char* const kPregunta = "HACER COMPROBACIONES";
 
 class PruebasTest : public ::testing::Test {
  protected:
-  void SetUp() override { ReiniciarPrograma(); }
-  void TearDown() override { ReiniciarPrograma(); }
-
   // The arrays the numbering gives the checks.
   static void ReservaComoNumerar() {
     LiberaTrabajoNumerar();

@@ -10,7 +10,6 @@ namespace {
 class TextosLibresTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(ReiniciarPrograma(), 1);
     NumHoras = 6;
     NumDias = 5;
     for (HorarioEntidad* e : {Profes, Grupos, Aulas}) e[2].ID = 2;

@@ -147,7 +147,6 @@ TEST(TextosTest, WalksEveryCombinationOnce) {
 class BusquedaTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(ReiniciarPrograma(), 1);
     const char* abrevs[] = {"MAT", "LEN", "MAT", "LAB1"};
     for (int i = 0; i < 4; ++i) {
       Aulas[i].ID = i;

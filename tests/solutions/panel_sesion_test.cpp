@@ -31,13 +31,6 @@ class PanelSesionTest : public EdicionPrueba {
     AnadeAula("A1");
     AnadeAula("A2");
     BorrarCombinaciones(1);
-    SesionSeleccionada = SesionCelda = SesionPanel = TextoLibrePanel = TextoLibreCelda = -1;
-    EntidadesPanel = nullptr;
-    EntidadPanel = -1;
-  }
-  void TearDown() override {
-    ReiniciarEstadoEdicion();
-    EdicionPrueba::TearDown();
   }
   static int Linea(const char* asig, const char* grup, const char* prof, const char* aula = "A1") {
     const int l = AnadeLinea({.asig = asig, .grup = grup, .prof = prof, .aula = aula});

@@ -52,7 +52,6 @@ TEST(ServiciosAlmacen, ErrorsAndIncidentsReachTheWorkTables) {
 // let go, so that the next Open re-creates the work tables without a message
 // and the incidents table holds nothing of the document left.
 TEST(ServiciosAlmacen, AfterARunTheWorkTablesAreCreatedAgain) {
-  ASSERT_EQ(ReiniciarPrograma(), 1);
   prueba::ProgramaPrueba programa;
   ASSERT_EQ(CrearTablas(), 1);
   TDataMod datos;

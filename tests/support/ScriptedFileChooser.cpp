@@ -14,18 +14,25 @@ ScriptedFileChooser::~ScriptedFileChooser() {
 }
 
 std::optional<std::string> ScriptedFileChooser::chooseToOpen(const FileRequest& request) {
-  return answer(false, request);
+  return answer({false, request, false, {}});
 }
 
 std::optional<std::string> ScriptedFileChooser::chooseToSave(const FileRequest& request) {
-  return answer(true, request);
+  return answer({true, request, false, {}});
 }
 
-std::optional<std::string> ScriptedFileChooser::answer(bool save, const FileRequest& request) {
-  shown_.push_back({save, request});
+std::optional<std::string> ScriptedFileChooser::chooseFolder(const std::string& title) {
+  return answer({false, {}, true, title});
+}
+
+std::optional<std::string> ScriptedFileChooser::answer(FileDialogShown shown) {
+  shown_.push_back(shown);
   if (answers_.empty()) {
-    ADD_FAILURE() << "an unscripted " << (save ? "save" : "open") << " dialog was shown in "
-                  << request.folder;
+    ADD_FAILURE() << "an unscripted "
+                  << (shown.folder ? "folder"
+                      : shown.save ? "save"
+                                   : "open")
+                  << " dialog was shown: " << (shown.folder ? shown.title : shown.request.folder);
     return std::nullopt;
   }
   std::optional<std::string> a = std::move(answers_.front());

@@ -1,5 +1,6 @@
 #pragma once
-// A file chooser for tests: answers the open and save dialogs from a script
+// A file chooser for tests: answers the open, save and folder dialogs from a
+// script
 // and records what each was asked. Constructing one installs it; destroying
 // it puts the previous chooser back.
 //
@@ -22,6 +23,8 @@ namespace zel {
 struct FileDialogShown {
   bool save;  // the save dialog (else the open dialog)
   FileRequest request;
+  bool folder = false;  // the folder dialog (then only `title` is set)
+  std::string title;
 };
 
 class ScriptedFileChooser : public FileChooser {
@@ -38,9 +41,10 @@ class ScriptedFileChooser : public FileChooser {
 
   std::optional<std::string> chooseToOpen(const FileRequest& request) override;
   std::optional<std::string> chooseToSave(const FileRequest& request) override;
+  std::optional<std::string> chooseFolder(const std::string& title) override;
 
  private:
-  std::optional<std::string> answer(bool save, const FileRequest& request);
+  std::optional<std::string> answer(FileDialogShown shown);
 
   FileChooser* previous_ = nullptr;
   std::deque<std::optional<std::string>> answers_;

@@ -7,13 +7,17 @@
 #include <QTabWidget>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
+#include <set>
 
 #include "dataentry/forms/TraduccionMarcoDatos.h"
 #include "model/Modelo.h"
 #include "model/Traduccion.h"
 #include "platform/core/IniFile.h"
+#include "platform/widgets/DbLookupComboDlg.h"
 #include "platform/widgets/Grid.h"
+#include "platform/widgets/LookupDialogDelegate.h"
 #include "platform/widgets/TextosRejilla.h"
 #include "tests/dataentry/forms/MarcoDatosPrueba.h"
 #include "tests/support/ConstructorEscuela.h"
@@ -156,6 +160,36 @@ TEST_F(TraduccionMarcoDatos, NoNewNamesClosesInsertionAndTheBulkButtons) {
   auto* insertar = marco.findChild<QWidget*>("wwDBNavigator1Insert");
   ASSERT_NE(insertar, nullptr);
   EXPECT_TRUE(insertar->isHidden());
+}
+
+// The pick lists and search dialogs named in the table take their caption
+// from the language file (Spanish "Lista de ..." without the key); the
+// others keep theirs.
+TEST_F(TraduccionMarcoDatos, PickListsAndSearchDialogsTakeTheirCaptionsFromTheLanguage) {
+  ConstructorEscuela e;
+  EscuelaPequena(e);
+  Idioma("[Otros]\r\nSListaProf=Docentes\r\nSConexiones=Conex.\r\n");
+  TMarcoDatos& marco = Crear();
+  TraducirMarcoDatos(marco);
+  std::map<std::string, std::set<std::string>> titulos;
+  for (auto* lista : marco.findChildren<LookupDialogDelegate*>())
+    titulos[lista->objectName().toStdString()].insert(lista->Title());
+  for (auto* lista : marco.findChildren<DbLookupComboDlg*>())
+    titulos[lista->objectName().toStdString()].insert(lista->Title());
+  const std::map<std::string, std::set<std::string>> esperados = {
+      {"wwDBLookupComboDlgProfes", {"Docentes"}},
+      {"wwDBLookupComboDlgProfes4", {"Docentes"}},
+      {"wwDBLookupComboDlgNomAsg", {"Lista de nombres de asignaturas"}},
+      {"wwDBLookupComboDlgGrupos", {"Lista de grupos"}},
+      {"wwDBLookupComboDlgAulas04", {"Lista de aulas"}},
+      {"wwDBLookupComboDlgNomActiv", {"Nombres de asignaturas"}}};
+  for (const auto& [nombre, titulo] : esperados) EXPECT_EQ(titulos[nombre], titulo) << nombre;
+
+  // Search dialogs are made when first asked for, captioned the same way.
+  EXPECT_EQ(TituloListaMarco("wwSearchDialogProf", "Buscar profesor"), "Docentes");
+  EXPECT_EQ(TituloListaMarco("wwSearchDialogConex", "Buscar conexi\xF3n"), "Conex.");
+  EXPECT_EQ(TituloListaMarco("wwSearchDialogAula", "Buscar aula"), "Lista de aulas");
+  EXPECT_EQ(TituloListaMarco("wwSearchDialogDepart", "Buscar departamento"), "Buscar departamento");
 }
 
 }  // namespace

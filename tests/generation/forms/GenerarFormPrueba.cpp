@@ -8,7 +8,6 @@
 namespace zel::prueba {
 
 void GenerarFormPrueba::SetUp() {
-  ReiniciarPrograma();
   programa = std::make_unique<ProgramaPrueba>();
   juego = std::make_unique<JuegoGuionizado>();
   ASSERT_EQ(1, CrearTablas());
@@ -26,7 +25,6 @@ void GenerarFormPrueba::TearDown() {
   datos.reset();
   juego.reset();
   programa.reset();
-  ReiniciarPrograma();
 }
 
 void GenerarFormPrueba::Pulsar(TFormGenerar& form, const char* nombre) {

@@ -42,10 +42,7 @@ class VerCambiosFormTest : public ::testing::Test {
     BorrarCombinaciones(0);
     anterior = FijarVentanaCambios(&ventana);
   }
-  void TearDown() override {
-    FijarVentanaCambios(anterior);
-    ReiniciarPrograma();
-  }
+  void TearDown() override { FijarVentanaCambios(anterior); }
 
   // `n` proposals, each moving a fresh one-hour ring to hour k + 1 of Monday.
   void Propuestas(int n) {

@@ -25,7 +25,6 @@ class BuscarSesionTest : public ::testing::Test {
     std::strcpy(TextoAsigActual, "LEN");
     std::strcpy(TextoHorasActual, "1");
   }
-  void TearDown() override { ReiniciarEstadoEdicion(); }
 
   CarpetaTablas carpeta;
   GuionModal<TFormBuscarSesion> guion;
@@ -87,7 +86,6 @@ TEST(BusquedaSesion, ASessionLengthAloneIsNoSearch) {
   CopiarCamposBusqueda({.aula = "  LABORATORIO-2  "});
   EXPECT_TRUE(HayCamposBusqueda());
   EXPECT_STREQ("LABORATO", TextoAulaActual);  // cut to ten, then trimmed
-  ReiniciarEstadoEdicion();
 }
 
 }  // namespace

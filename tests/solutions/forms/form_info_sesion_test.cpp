@@ -43,7 +43,6 @@ class FormInfoSesionTest : public EdicionPrueba {
   }
   void TearDown() override {
     panel.reset();
-    ReiniciarEstadoEdicion();
     EdicionPrueba::TearDown();
   }
   static int Anillo(const char* asig, const char* grup, const char* prof, int celda,
