@@ -73,22 +73,42 @@ int UltimoInicioDelAnillo(int a, int porDia) {
   return ultimo;
 }
 
+// The classes (bits by their place in kClases) that some cell of the day
+// still holds in the working grid: a pass over a class the day does not hold
+// would offer nothing, and most days hold one or two of the six.
+unsigned ClasesDelDia(const Oferta& oferta, int dia) {
+  unsigned clases = 0;
+  for (int media = 0; media < oferta.porDia; ++media) {
+    const int celda = dia * oferta.porDia + media;
+    if (celda < 0 || celda >= CELDAS_SEMANA) continue;
+    for (unsigned k = 0; k < sizeof kClases; ++k)
+      if (oferta.rejilla[celda] == kClases[k]) clases |= 1u << k;
+  }
+  return clases;
+}
+
 void OfreceDia(Oferta& oferta, int dia, int paso) {
   const int porDia = oferta.porDia;
   const int u = UnidadDuracion();
-  for (char clase : kClases) {
+  const unsigned clases = ClasesDelDia(oferta, dia);
+  for (unsigned c = 0; c < sizeof kClases; ++c) {
+    const char clase = kClases[c];
+    const bool hay = (clases & (1u << c)) != 0;
     switch (clase) {
       case '.': {
+        // The draw is made whether the day holds free cells or not, so that
+        // every later draw of the run is the one it always was.
         int r = Azar(porDia);
         if (r % 2 == 1) --r;
+        if (!hay) break;
         for (int k = r; k < porDia + r; k += paso) oferta.Ofrece(dia, k % porDia, clase);
         break;
       }
       case 'd':
-        for (int k = porDia - u; k >= 0; k -= paso) oferta.Ofrece(dia, k, clase);
+        for (int k = porDia - u; k >= 0 && hay; k -= paso) oferta.Ofrece(dia, k, clase);
         break;
       default:
-        for (int k = 0; k < porDia; k += paso) oferta.Ofrece(dia, k, clase);
+        for (int k = 0; k < porDia && hay; k += paso) oferta.Ofrece(dia, k, clase);
         break;
     }
   }
