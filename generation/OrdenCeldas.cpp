@@ -1,6 +1,8 @@
 #include "generation/OrdenCeldas.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstring>
 
 #include "generation/Azar.h"
@@ -76,13 +78,20 @@ int UltimoInicioDelAnillo(int a, int porDia) {
 // The classes (bits by their place in kClases) that some cell of the day
 // still holds in the working grid: a pass over a class the day does not hold
 // would offer nothing, and most days hold one or two of the six.
+// A cell's class bit, looked up by the cell's character (0: no class).
+constexpr std::array<uint8_t, 256> kBitDeClase = [] {
+  std::array<uint8_t, 256> bits{};
+  for (unsigned k = 0; k < sizeof kClases; ++k)
+    bits[static_cast<unsigned char>(kClases[k])] = static_cast<uint8_t>(1u << k);
+  return bits;
+}();
+
 unsigned ClasesDelDia(const Oferta& oferta, int dia) {
   unsigned clases = 0;
   for (int media = 0; media < oferta.porDia; ++media) {
     const int celda = dia * oferta.porDia + media;
     if (celda < 0 || celda >= CELDAS_SEMANA) continue;
-    for (unsigned k = 0; k < sizeof kClases; ++k)
-      if (oferta.rejilla[celda] == kClases[k]) clases |= 1u << k;
+    clases |= kBitDeClase[static_cast<unsigned char>(oferta.rejilla[celda])];
   }
   return clases;
 }
