@@ -36,11 +36,9 @@ InstalacionVentanas::InstalacionVentanas(QMainWindow& ventana, TDataMod* datos,
                                 : nullptr) {
   // The program keeps these as they are: the data view installs its
   // services while it is open and the menus their history hook while they
-  // exist; the standard renumbering and regeneration serve, early documents
-  // are refused and their solution files are not asked for.
+  // exist; the standard renumbering and regeneration serve.
   ConservarCosturas(costuras_, {Costura::ServiciosDatos, Costura::MenusHistoria,
-                                Costura::RenumerarAsig, Costura::Regenerar,
-                                Costura::LectorVersionAntigua, Costura::AbrirSolucionAntigua});
+                                Costura::RenumerarAsig, Costura::Regenerar});
 }
 
 // Members go in the reverse order of their installation, so each setter gets

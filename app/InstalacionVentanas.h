@@ -23,6 +23,8 @@
 #include "app/FormAsistenteGenerar.h"
 #include "generation/forms/FormParaGen.h"
 #include "generation/forms/FormVerCambios.h"
+#include "interchange/forms/FormAsistenteExportar.h"
+#include "interchange/forms/FormAsistenteImportarDatos.h"
 #include "model/Seams.h"
 #include "platform/core/FileChooser.h"
 #include "platform/core/Screen.h"
@@ -34,7 +36,9 @@
 #include "solutions/forms/ServiciosSolucQt.h"
 #include "storage/ComandosDocumento.h"
 #include "storage/Configuracion.h"
+#include "storage/LecturaAntigua.h"
 #include "storage/ListaCosturas.h"
+#include "storage/SolucionAntigua.h"
 #include "storage/SolucionNueva.h"
 
 namespace zel {
@@ -87,13 +91,19 @@ class InstalacionVentanas {
       &MostrarFormAsistenteGenerar};
   Instalacion<int(QWidget*), FijarDialogoFundirHorarios> fundirHorariosInstalado_{
       &MostrarFormAsistenteFundirHorarios};
+  // Documents of the early versions are read.
+  Instalada<Costura::LectorVersionAntigua> lectorAntiguoInstalado_{&LeerDocumentoAntiguo,
+                                                                   &costuras_};
+  // ... and their separate solution files asked for.
+  Instalada<Costura::AbrirSolucionAntigua> solucionAntiguaInstalada_{&MAbrirSolClick, &costuras_};
   // The new solution that the document commands prepare for a document
   // opened without one.
   Instalada<Costura::NuevaSolucion> nuevaSolucionInstalada_{&NuevaSolucClick, &costuras_};
-  // The interchange wizards: the stand-ins (closed at once) until their
-  // windows are built.
-  Instalada<Costura::AsistenteImportar> asistenteImportarInstalado_{nullptr, &costuras_};
-  Instalada<Costura::AsistenteExportar> asistenteExportarInstalado_{nullptr, &costuras_};
+  // The interchange wizards of the import and export commands.
+  Instalada<Costura::AsistenteImportar> asistenteImportarInstalado_{&MostrarAsistenteImportar,
+                                                                    &costuras_};
+  Instalada<Costura::AsistenteExportar> asistenteExportarInstalado_{&MostrarAsistenteExportar,
+                                                                    &costuras_};
   VentanaCambiosQt cambios_;
   Instalada<Costura::VentanaCambios> cambiosInstalado_{&cambios_, &costuras_};
   std::unique_ptr<ServiciosAlmacen> almacen_;

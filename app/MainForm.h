@@ -75,6 +75,8 @@ class TMainForm : public QMainWindow, public zel::ServiciosShell, public zel::Ve
   // "Zelterra  " followed by the document's drive, folder and name (no
   // extension) in lower case; "Zelterra  " alone with no document.
   void ActualizarTitulo() override;
+  // The start menu and the open toolbar group alone (no document).
+  void MostrarMenuInicio() override;
   // Empties the errors table in force and clears HayErrores.
   void ReiniciarErrores() override;
   void MarcarReorganizarAutomatico(bool marcado) override;

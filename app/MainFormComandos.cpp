@@ -19,12 +19,15 @@
 #include "app/FormPrefAsist.h"
 #include "app/MainForm.h"
 #include "app/MenusPrincipales.h"
+#include "dataentry/forms/MarcoPlanti.h"
 #include "generation/Generar.h"
+#include "interchange/ComandoImportar.h"
 #include "interchange/Exportar.h"
 #include "model/Carpetas.h"
 #include "model/Modelo.h"
 #include "model/TablaComandos.h"
 #include "model/Traduccion.h"
+#include "printing/FormSelecAsig.h"
 #include "storage/ComandosDocumento.h"
 #include "storage/Configuracion.h"
 #include "storage/Documento.h"
@@ -132,6 +135,7 @@ void TMainForm::RegistrarComandos() {
   registrar("MAbrirDatos", [] { zel::FileOpen(); });
   registrar("MSalvarDatos", [] { zel::MSalvarDatosClick(); });
   registrar("MSalvarDatosComo", [] { zel::MSalvarDatosComoClick(); });
+  registrar("MImportarDatos", [] { zel::MImportardatosClick(); });
   registrar("MNuevaSol", [] { zel::NuevaSolucClick(); });
   registrar("MSalvarestadoactual", [] { zel::MSalvarestadoactualClick(); });
   registrar("MRecuperarEstadosAnteriores", [this] { MRecuperarEstadosAnterioresClick(this); });
@@ -150,6 +154,7 @@ void TMainForm::RegistrarComandos() {
   registrar("MAcercaDe", [this] { MostrarAcercaDe(this); });
   registrar("MCambioIdioma", [this] { MostrarCambioIdioma2(*this); });
   registrar("MCambioTextosImpHorarios", [this] { MostrarCambioIdioma(*this); });
+  registrar("MConfigurarPlantillas", [this] { MostrarMarcoPlanti(this); });
   // The solution views' popup items of the wizard run these names.
   for (const char* nombre : {"MAsistenteGenerar", "MAsistentePonerGenerar",
                              "MAsistenteMoverGenerar", "MAsistenteMoverGenerar2"})
@@ -166,6 +171,7 @@ void TMainForm::RegistrarComandos() {
   registrar("MMarcoSoluciones", [this] { MostrarMarcoSoluc(); });
   registrar("MExportar", [] { zel::MExportarClick(); });
   registrar("MCopiaSeguridad", [this] { MCopiaSeguridadClick(this); });
+  registrar("MHorarioAsignat", [this] { zel::MHorarioAsignatClick(this); });
   registrar("MContenidos", [this] { AyudaNoInstalada(); });
   registrar("MComoUsar", [this] { AyudaNoInstalada(); });
   for (const auto& [item, operacion] : kEdicion)
@@ -319,6 +325,13 @@ void TMainForm::MReorganizarAutomatClick() {
 }
 
 // ---- the active view
+
+void TMainForm::MostrarMenuInicio() {
+  panelSBGuardar_->setVisible(false);
+  panelSBDatos_->setVisible(false);
+  panelSBSoluc_->setVisible(false);
+  menus_->MostrarMenuDatos(false);
+}
 
 void TMainForm::ActivarMarcoDatos() {
   panelSBGuardar_->setVisible(true);

@@ -87,6 +87,9 @@ class ServiciosShell {
   virtual void CerrarMarcosSoluc() {}
   // Captions the main window after ArchivoDatos.
   virtual void ActualizarTitulo() {}
+  // Shows the start menu and only the open toolbar group, as while no
+  // document is open (an import the planner abandoned).
+  virtual void MostrarMenuInicio() {}
   // Empties the errors table (one blank row) and clears HayErrores. An
   // override must clear HayErrores too.
   virtual void ReiniciarErrores();

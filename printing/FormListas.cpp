@@ -40,9 +40,21 @@ void ServiciosListas::VistaPrevia(report::Report& informe, QWidget* padre) {
   report::showPreview(informe, padre);
 }
 
+void ServiciosListas::ElegirAsignatura(QDialog& dialogo) { dialogo.exec(); }
+
 Seam<ServiciosListas>& CosturaListas() {
   static Seam<ServiciosListas> costura{serviciosPorDefecto};
   return costura;
+}
+
+int PedirConfiguracion(report::PageSetup& pagina, QWidget* dueno) {
+  // The settings start on A4 portrait at every print command.
+  TFormConfImp dialogo(dueno);
+  TraducirForm(&dialogo);
+  dialogo.FijarIndices(0, 0);
+  const int tag = CosturaListas().get().Configurar(dialogo) ? 1 : 0;
+  dialogo.AplicarA(pagina);
+  return tag;
 }
 
 TFormLista::TFormLista(report::Orientation diseno, double altoTitulo, QWidget* dueno)
@@ -52,14 +64,7 @@ TFormLista::TFormLista(report::Orientation diseno, double altoTitulo, QWidget* d
   QR.page.orientation = diseno;
   QR.page.marginLeft = QR.page.marginRight = kMargen;
   QR.page.marginTop = QR.page.marginBottom = kMargen;
-  {
-    // The settings start on A4 portrait at every print command.
-    TFormConfImp dialogo(dueno);
-    TraducirForm(&dialogo);
-    dialogo.FijarIndices(0, 0);
-    Tag = CosturaListas().get().Configurar(dialogo) ? 1 : 0;
-    dialogo.AplicarA(QR.page);
-  }
+  Tag = PedirConfiguracion(QR.page, dueno);
   QR.font = FuenteInforme(FuenteRejilla);
   H = report::textHeight(QR.font);
   W = report::textWidth(QR.font, QStringLiteral("O"));

@@ -20,6 +20,7 @@
 #include "platform/report/Report.h"
 #include "printing/ColumnasListas.h"
 
+class QDialog;
 class QWidget;
 
 namespace zel {
@@ -27,15 +28,25 @@ namespace zel {
 class TFormConfImp;
 
 // What the list reports need of the screen: the settings dialog shown
-// modally and the preview. Tests script both.
+// modally, the preview, and the dialog that chooses the subject whose week
+// is printed. Tests script all three.
 class ServiciosListas {
  public:
   virtual ~ServiciosListas() = default;
   // Shows the settings dialog modally; true when it closed with OK.
   virtual bool Configurar(TFormConfImp& dialogo);
   virtual void VistaPrevia(report::Report& informe, QWidget* padre);
+  // Shows the subject choice modally (TFormSelecAsig); its OK button builds
+  // and previews the subject's week before the dialog closes.
+  virtual void ElegirAsignatura(QDialog& dialogo);
 };
 Seam<ServiciosListas>& CosturaListas();
+
+// The print set-up every list report starts with: the settings dialog on
+// A4 portrait, owned by `dueno`; the chosen paper and orientation go into
+// `pagina` whatever the answer. Returns the form's tag: 1 when the planner
+// confirmed, 0 when the planner cancelled.
+int PedirConfiguracion(report::PageSetup& pagina, QWidget* dueno);
 
 // The frame the members share.
 class TFormLista {

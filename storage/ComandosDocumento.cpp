@@ -61,14 +61,6 @@ void MoverNotas(const std::string& anterior, const std::string& nuevo) {
   fs::rename(notas, destino, error);  // on failure the notes stay under the old name
 }
 
-void AjustarPanelesNuevoDocumento() {
-  VentanaConfiguracion& ventana = ventanaConfiguracion();
-  AnchoPanelInfo = std::max(0, ventana.AnchoVentana() - 500);
-  AltoPanelSol =
-      std::max(0, static_cast<int32_t>((ventana.AltoVentana() - ventana.AltoBarraAbrir()) * 0.5));
-  ventana.AplicarPaneles(AnchoPanelInfo, AltoPanelSol);
-}
-
 }  // namespace
 
 DialogoParametrosGenerales FijarDialogoParametrosGenerales(DialogoParametrosGenerales dialogo) {
@@ -84,6 +76,14 @@ Seam<void()>& CosturaAbrirSolucionAntigua() { return abrirSolucionAntigua; }
 Seam<void()>& CosturaNuevaSolucion() { return nuevaSolucion; }
 
 NuevaSolucion FijarNuevaSolucion(NuevaSolucion comando) { return nuevaSolucion.set(comando); }
+
+void AjustarPanelesNuevoDocumento() {
+  VentanaConfiguracion& ventana = ventanaConfiguracion();
+  AnchoPanelInfo = std::max(0, ventana.AnchoVentana() - 500);
+  AltoPanelSol =
+      std::max(0, static_cast<int32_t>((ventana.AltoVentana() - ventana.AltoBarraAbrir()) * 0.5));
+  ventana.AplicarPaneles(AnchoPanelInfo, AltoPanelSol);
+}
 
 std::string NombreDocumento() { return fs::path(ArchivoDatos).stem().string(); }
 

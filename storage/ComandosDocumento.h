@@ -32,7 +32,7 @@ using DialogoParametrosGenerales = int (*)();
 DialogoParametrosGenerales FijarDialogoParametrosGenerales(DialogoParametrosGenerales dialogo);
 
 // Asks for and reads the separate solution file of a document older than
-// version 'H'. Stand-in: nothing (such documents are refused by Leer anyway).
+// version 'H' (MAbrirSolClick, storage/SolucionAntigua.h). Stand-in: nothing.
 using AbrirSolucionAntigua = void (*)();
 AbrirSolucionAntigua FijarAbrirSolucionAntigua(AbrirSolucionAntigua comando);
 
@@ -94,6 +94,11 @@ void CerrarDocumentoAnterior();
 // Leer's result; on failure ArchivoDatos still names the previous document
 // unless the reader had to give up the model (it is then "anonimo.dat").
 int LeerDocumento(const std::string& ruta);
+
+// The panel sizes of a new document: the information panel as wide as the
+// window less 500 pixels, the solution panel half the height below the open
+// toolbar.
+void AjustarPanelesNuevoDocumento();
 
 // After a document was read: the data view, the solution view (or, for an
 // old document, its solution file and when needed a new solution) and the

@@ -41,25 +41,7 @@ bool CargarArchivo(const std::string& ruta, std::vector<uint8_t>& datos) {
   return true;
 }
 
-void MostrarFallo(Fallo fallo, const std::string& ruta) {
-  switch (fallo) {
-    case Fallo::Incompatible:
-      almacen::Error(almacen::Texto("SArchivNoComp", "Archivo incompatible."));
-      break;
-    case Fallo::NoCabe:
-      almacen::Error(almacen::Texto("SArchivNoCabe", "Este archivo no cabe en la memoria."));
-      break;
-    case Fallo::Danado:
-      almacen::Error(almacen::Texto("SArchivDanado",
-                                    "El archivo est\xE1 da\xF1"
-                                    "ado o incompleto; no se ha le\xED"
-                                    "do.") +
-                     "\n" + ruta);
-      break;
-    case Fallo::Ninguno:
-      break;
-  }
-}
+using lectura::MostrarFallo;
 
 // Without a reader the early versions are refused before the model is
 // touched (Leer asks whether one is installed); were the stand-in ever
@@ -109,17 +91,6 @@ void AplicarCabecera(const int32_t* n) {
   NoNuevosNombres = n[kNoNuevosNombres];
   NumAsigDepart = n[kNumAsigDepart];
   CalculaTramos();
-}
-
-// Codes a grid may hold; anything else in the week's cells becomes '.'.
-void LimpiaCuadriculas(HorarioEntidad* entidades, int cuenta, bool aula) {
-  const int semana = CeldasSemanaUsadas();
-  for (int i = 0; i < cuenta; ++i)
-    for (int c = 0; c < semana; ++c) {
-      char& codigo = entidades[i].Cuadricula[c];
-      const bool valido = std::strchr(".pxzoad", codigo) != nullptr && codigo != '\0';
-      if (!valido && !(aula && codigo >= '0' && codigo <= '9')) codigo = '.';
-    }
 }
 
 void LeerEntidades(const std::vector<uint8_t>& datos, const Plan& plan) {
@@ -290,6 +261,44 @@ void AvisarSinColocar(int sinColocar) {
 }
 
 }  // namespace
+
+namespace lectura {
+
+void MostrarFallo(Fallo fallo, const std::string& ruta) {
+  switch (fallo) {
+    case Fallo::Incompatible:
+      almacen::Error(almacen::Texto("SArchivNoComp", "Archivo incompatible."));
+      break;
+    case Fallo::NoCabe:
+      almacen::Error(almacen::Texto("SArchivNoCabe", "Este archivo no cabe en la memoria."));
+      break;
+    case Fallo::Danado:
+      almacen::Error(almacen::Texto("SArchivDanado",
+                                    "El archivo est\xE1 da\xF1"
+                                    "ado o incompleto; no se ha le\xED"
+                                    "do.") +
+                     "\n" + ruta);
+      break;
+    case Fallo::Ninguno:
+      break;
+  }
+}
+
+}  // namespace lectura
+
+namespace formato {
+
+void LimpiaCuadriculas(HorarioEntidad* entidades, int cuenta, bool aula) {
+  const int semana = CeldasSemanaUsadas();
+  for (int i = 0; i < cuenta; ++i)
+    for (int c = 0; c < semana; ++c) {
+      char& codigo = entidades[i].Cuadricula[c];
+      const bool valido = std::strchr(".pxzoad", codigo) != nullptr && codigo != '\0';
+      if (!valido && !(aula && codigo >= '0' && codigo <= '9')) codigo = '.';
+    }
+}
+
+}  // namespace formato
 
 Seam<FuncionLectorAntiguo>& CosturaLectorVersionAntigua() { return lectorAntiguo; }
 

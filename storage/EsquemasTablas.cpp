@@ -10,6 +10,7 @@ CampoEsquema S(const char* nombre) { return {nombre, TipoCampo::Entero16, 0}; }
 CampoEsquema I(const char* nombre) { return {nombre, TipoCampo::Entero32, 0}; }
 CampoEsquema F(const char* nombre) { return {nombre, TipoCampo::Real, 0}; }
 CampoEsquema L(const char* nombre) { return {nombre, TipoCampo::Logico, 0}; }
+CampoEsquema M(const char* nombre) { return {nombre, TipoCampo::Memo, 0}; }
 
 TagEsquema Asc(const char* nombre) { return {nombre, false, {}}; }
 TagEsquema Desc(const char* nombre) { return {nombre, true, {}}; }
@@ -245,6 +246,14 @@ const std::vector<EsquemaTabla>& EsquemasTrabajo() {
 
 const EsquemaTabla& EsquemaAsigImportacion() {
   static const EsquemaTabla esquema = CrearAsigImportacion();
+  return esquema;
+}
+
+const EsquemaTabla& EsquemaHorarioAsig() {
+  static const EsquemaTabla esquema{"horarioasig",
+                                    {S("N"), C("Hora", 30), M("Dia1"), M("Dia2"), M("Dia3"),
+                                     M("Dia4"), M("Dia5"), M("Dia6"), M("Dia7")},
+                                    Ascendentes({"N"})};
   return esquema;
 }
 

@@ -11,8 +11,9 @@
 namespace zel {
 
 // Field kinds as the layouts name them: C n, S (16-bit integer), I (32-bit
-// integer), F (floating point), L (logical).
-enum class TipoCampo { Caracter, Entero16, Entero32, Real, Logico };
+// integer), F (floating point), L (logical), M (memo: text of any length in
+// the table's memo file).
+enum class TipoCampo { Caracter, Entero16, Entero32, Real, Logico, Memo };
 
 struct CampoEsquema {
   std::string nombre;
@@ -66,6 +67,10 @@ const std::vector<EsquemaTabla>& EsquemasDepartamentos();
 
 // The generation-weights profiles that come with the program.
 const EsquemaTabla& EsquemaConfGen();
+
+// The week of one subject, rebuilt at every print of it (horarioasig): one
+// row per hour (N, Hora) with one memo per day (Dia1 to Dia7), tag N.
+const EsquemaTabla& EsquemaHorarioAsig();
 
 // The field named `nombre` (exact spelling) or nullptr.
 const CampoEsquema* BuscarCampo(const EsquemaTabla& esquema, const std::string& nombre);

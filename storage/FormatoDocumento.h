@@ -82,6 +82,10 @@ void DecodificaTextoLibreAntiguo(const uint8_t* p, TextoLibre& r, char abrevProf
                                  char abrevGrupo[6], char abrevAula[6]);
 void DecodificaNota(const uint8_t* p, NotaEntidad& r);
 
+// Every cell of the week's grids of `cuenta` entities that holds no grid code
+// ('.', 'p', 'x', 'z', 'o', 'a', 'd', and for rooms '0' to '9') becomes '.'.
+void LimpiaCuadriculas(HorarioEntidad* entidades, int cuenta, bool aula);
+
 // Stored rows and columns of a connection record, read without decoding it.
 int32_t FilasAlmacenadas(const uint8_t* p);
 int32_t ColumnasAlmacenadas(const uint8_t* p);

@@ -233,11 +233,15 @@ Fallo LeerFirma(const std::vector<uint8_t>& datos, Cabecera& cabecera) {
 }
 
 Fallo LeerCabecera(const std::vector<uint8_t>& datos, Cabecera& cabecera) {
+  return LeerCabeceraDe(datos, cabecera, formato::NUMEROS_CABECERA);
+}
+
+Fallo LeerCabeceraDe(const std::vector<uint8_t>& datos, Cabecera& cabecera, int cuantos) {
   const Fallo firma = LeerFirma(datos, cabecera);
   if (firma != Fallo::Ninguno) return firma;
   size_t pos = cabecera.inicioBloques;
-  for (int32_t& numero : cabecera.numeros)
-    if (!LeerEntero(datos, pos, numero)) return Fallo::Danado;
+  for (int k = 0; k < cuantos && k < formato::NUMEROS_CABECERA; ++k)
+    if (!LeerEntero(datos, pos, cabecera.numeros[k])) return Fallo::Danado;
   if (pos >= datos.size()) return Fallo::Danado;
   cabecera.inicioBloques = pos + 1;
   return Fallo::Ninguno;

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "model/Modelo.h"
@@ -69,6 +70,10 @@ Fallo LeerFirma(const std::vector<uint8_t>& datos, Cabecera& cabecera);
 // Reads the signature and the thirty numbers, then skips the one byte that
 // separates the header from the first block.
 Fallo LeerCabecera(const std::vector<uint8_t>& datos, Cabecera& cabecera);
+// The same for a header of `cuantos` numbers (at most thirty), as the early
+// versions write it. Fewer numbers than that, or no byte after the last one,
+// is a damaged file.
+Fallo LeerCabeceraDe(const std::vector<uint8_t>& datos, Cabecera& cabecera, int cuantos);
 
 // Blocks of a document, numbered as they follow each other in the file.
 enum Bloque {
@@ -95,6 +100,10 @@ struct Plan {
   size_t inicio[kFinBloques + 1] = {};  // inicio[b]: first byte of block b
   int notasEnArchivo = 0;               // whole note records after the free texts
 };
+
+// Tells the planner why a document was refused ("SArchivNoComp",
+// "SArchivNoCabe" or "SArchivDanado" with the path); nothing for Ninguno.
+void MostrarFallo(Fallo fallo, const std::string& ruta);
 
 // Plans a document of version 'H' to 'O'. On success every block lies inside
 // `datos` and every record can be decoded and stored without a further check.

@@ -30,6 +30,8 @@ dbf::FieldDef CampoDbf(const CampoEsquema& campo) {
       return dbf::FieldDef::I(campo.nombre);
     case TipoCampo::Real:
       return dbf::FieldDef::F(campo.nombre);
+    case TipoCampo::Memo:
+      return dbf::FieldDef::M(campo.nombre);
     case TipoCampo::Logico:
       break;
   }

@@ -11,6 +11,8 @@
 #include "model/Traduccion.h"
 #include "platform/core/Cp1252.h"
 #include "platform/widgets/Grid.h"
+#include "printing/FormConexPrint.h"
+#include "printing/FormEstructPr.h"
 #include "printing/FormListas.h"
 #include "storage/ModuloDatos.h"
 
@@ -90,6 +92,26 @@ void ImprimirResumenPref(TMarcoDatos& marco) {
   resumen.Imprimir(&marco);
 }
 
+// The teachers, groups or rooms of the current page, each with its lines.
+void ImprimirEstructura(TMarcoDatos& marco) {
+  zel::EntidadEstructura entidad;
+  switch (marco.PaginaActual()) {
+    case PaginaMarco::Profes:
+      entidad = zel::EntidadEstructura::Profes;
+      break;
+    case PaginaMarco::Grupos:
+      entidad = zel::EntidadEstructura::Grupos;
+      break;
+    case PaginaMarco::Aulas:
+      entidad = zel::EntidadEstructura::Aulas;
+      break;
+    default:
+      return;
+  }
+  zel::TFormEstructPr estructura(zel::DataMod->Database, entidad, &marco);
+  estructura.Imprimir(&marco);
+}
+
 }  // namespace
 
 void RegistrarListadosMarco(TMarcoDatos& marco) {
@@ -104,4 +126,13 @@ void RegistrarListadosMarco(TMarcoDatos& marco) {
       &marco);
   zel::RegistrarComando(
       "FormListasb", [&marco] { ImprimirResumenPref(marco); }, &marco);
+  zel::RegistrarComando(
+      "FormEstructPr", [&marco] { ImprimirEstructura(marco); }, &marco);
+  zel::RegistrarComando(
+      "FormConexPrint",
+      [&marco] {
+        zel::TFormConexPrint conexiones(zel::DataMod->Database, &marco);
+        conexiones.Imprimir(&marco);
+      },
+      &marco);
 }

@@ -126,6 +126,7 @@ int DataTableModel::currentRow() const {
 std::string DataTableModel::cellText(int row, const std::string& field) const {
   dbf::Cursor* d = data();
   if (!d || row < 0 || row >= rows_) return {};
+  if (d->fieldIndex(field) < 0) return calcText ? calcText(row, field) : std::string();
   if (isNewRow(row)) return d->fieldAsString(field);
   const dbf::Bookmark b = bookmarkAt(row);
   if (b == dbf::kNoBookmark) return {};

@@ -65,6 +65,9 @@ class DataTableModel : public QAbstractTableModel {
   // grid's own colours.
   std::function<bool(int row, int column, QColor& background, QColor& text)> cellColors;
   std::function<QColor(int column)> titleColor;
+  // The text of a column whose field the table lacks (a name looked up by
+  // another field of the row, read-only); without it such a column is empty.
+  std::function<std::string(int row, const std::string& field)> calcText;
 
  signals:
   void refreshed();

@@ -79,7 +79,11 @@ void QtScreen::setProgressBar(QProgressBar* bar) {
 
 Answer QtScreen::message(const std::string& text, const std::string& caption, Buttons buttons,
                          Icon icon) {
-  QWidget* parent = dialogParent_ ? dialogParent_.data() : QApplication::activeWindow();
+  // A box shown while a modal dialog is open belongs to that dialog, so that
+  // it comes up over it, also over a dialog that stays on top.
+  QWidget* parent = QApplication::activeModalWidget();
+  if (parent == nullptr)
+    parent = dialogParent_ ? dialogParent_.data() : QApplication::activeWindow();
   QMessageBox box(qtIcon(icon), cp1252::toUnicode(caption), cp1252::toUnicode(text),
                   QMessageBox::NoButton, parent);
   switch (buttons) {

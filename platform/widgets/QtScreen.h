@@ -25,7 +25,8 @@ class QtScreen final : public Screen {
   QtScreen(const QtScreen&) = delete;
   QtScreen& operator=(const QtScreen&) = delete;
 
-  // The window that owns the message boxes (the active window when unset).
+  // The window that owns the message boxes (the active window when unset);
+  // while a modal dialog is open, the dialog owns them.
   void setDialogParent(QWidget* parent) { dialogParent_ = parent; }
   // Lays out the three panels in a status bar: panel 0 (a wide label for
   // working texts and hints), panel 1 (the progress meter) and panel 2 (a

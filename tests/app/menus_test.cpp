@@ -297,11 +297,14 @@ TEST_F(Menus, HintsGoToStatusPanelZeroAndButtonsSplitTheirDesignHint) {
 
 // Every item and button whose target another window brings: until that
 // window registers it, a click says so in status panel 0 and does nothing.
-TEST_F(Menus, ACommandWhoseTargetIsNotBuiltYetSaysSoInStatusPanelZero) {
+// Every item of the menus reaches a target today; an item whose target is
+// not registered (here the about box, taken out of the table) still says so
+// rather than doing nothing.
+TEST_F(Menus, ACommandWhoseTargetIsNotRegisteredSaysSoInStatusPanelZero) {
   TMainForm form;
   zel::ScriptedScreen pantalla;
-  const char* const pendientes[] = {"MImportarDatos0", "MConfigurarplantillas0", "MImportarDatos",
-                                    "MHorarioAsignat", "MConfigurarPlantillas"};
+  zel::QuitarComando("MAcercaDe", &form);
+  const char* const pendientes[] = {"MAcercaDe0", "MAcercaDe"};
   for (const char* nombre : pendientes) {
     SCOPED_TRACE(nombre);
     QAction* accion = form.findChild<QAction*>(nombre);

@@ -41,6 +41,7 @@ class ShellGuionizado : public ServiciosShell {
   void MostrarMarcoSoluc() override { ++vistasSolucion; }
   void CerrarVentanas() override { ++cierres; }
   void ActualizarTitulo() override { ++titulos; }
+  void MostrarMenuInicio() override { ++menusInicio; }
   void HabilitarFiltro(bool habilitado) override { filtro = habilitado; }
   bool AsistenteActivo() const override { return asistente; }
   void MSalvarDatosClick() override { ++guardados; }
@@ -49,6 +50,7 @@ class ShellGuionizado : public ServiciosShell {
   int vistasSolucion = 0;
   int cierres = 0;
   int titulos = 0;
+  int menusInicio = 0;
   int guardados = 0;
   bool filtro = false;
   bool asistente = false;

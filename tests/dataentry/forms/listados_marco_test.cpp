@@ -84,6 +84,26 @@ TEST_F(ListadosMarcoTest, EachPagePrintsItsOwnTableAndKeepsItsRecord) {
   EXPECT_TRUE(HayComandoDe(marco_.get(), "FormListasb"));
 }
 
+// The entity pages' "include the subjects" answer and the connections page
+// print their own lists, read from the work tables the view filled.
+TEST_F(ListadosMarcoTest, StructureListAndConnectionsFollowTheirPages) {
+  marco_->CambiarPagina(PaginaMarco::Grupos);
+  ASSERT_TRUE(HayComandoDe(marco_.get(), "FormEstructPr"));
+  EjecutarComandoDe(marco_.get(), "FormEstructPr");
+  ASSERT_TRUE(guion_.documento.has_value());
+  EXPECT_EQ(guion_.titulo, "Lista de grupos");
+  ASSERT_EQ(guion_.documento->rows.size(), 2u) << "the group and its one line";
+  const auto& linea = guion_.documento->rows[1];
+  for (const char* texto : {"1A", "T1", "A1", "3"})
+    EXPECT_NE(std::find(linea.begin(), linea.end(), texto), linea.end()) << texto;
+
+  guion_.documento.reset();
+  marco_->CambiarPagina(PaginaMarco::Conex);
+  ASSERT_TRUE(HayComandoDe(marco_.get(), "FormConexPrint"));
+  EjecutarComandoDe(marco_.get(), "FormConexPrint");
+  EXPECT_EQ(guion_.titulo, "Conexi\xF3nes");
+}
+
 TEST(ListadoCuadroPGA, TitlesFollowTheAxesAndColumnsSplitIntoPages) {
   EXPECT_EQ(TituloCuadroPGA('P', 'G'), "Cuadro de asignaturas por profesor y grupo");
   EXPECT_EQ(TituloCuadroPGA('G', 'P'), "Cuadro de asignaturas por grupo y profesor");

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -19,6 +20,7 @@
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/LookupDialog.h"
 #include "platform/widgets/LookupDialogDelegate.h"
+#include "platform/widgets/SpinDelegate.h"
 
 using namespace zel;
 using prueba::TablaProfPrueba;
@@ -139,6 +141,47 @@ TEST_F(EditoresTest, FixedComboShowsTheStoredItemAndStoresTheChosenOne) {
   tipo = EditorEn<QComboBox>(rejilla, "TIPO");
   ASSERT_NE(tipo, nullptr);
   EXPECT_EQ(tipo->currentText(), "B");
+}
+
+TEST_F(EditoresTest, SpinStoresAWholeNumberWithinItsRange) {
+  DataSource fuente(lineas);
+  Grid rejilla(fuente);
+  rejilla.SetColumns(ColumnasLineas());
+  auto* giro = new SpinDelegate(1, 5);
+  rejilla.SetColumnDelegate("NIVELCON", giro);
+  rejilla.show();
+  rejilla.activateWindow();
+  Settle();
+
+  for (const auto& [texto, aceptado] : std::vector<std::pair<const char*, bool>>{
+           {"1", true}, {" 5", true}, {"0", false}, {"6", false}, {"", false}, {"x", false}})
+    EXPECT_EQ(giro->Accepts(texto), aceptado) << texto;
+  // An empty cell opens at the minimum; the value chosen is stored on leaving.
+  auto* spin = EditorEn<QSpinBox>(rejilla, "NIVELCON");
+  ASSERT_NE(spin, nullptr);
+  EXPECT_EQ(spin->value(), 1);
+  EXPECT_EQ(spin->maximum(), 5);
+  spin->setValue(4);
+  rejilla.SetCurrentField("PROF");
+  Settle();
+  EXPECT_EQ(lineas.fieldAsString("NIVELCON"), "4");
+}
+
+// A column whose field the table lacks shows what the model computes for
+// its row (a name looked up by another field), and is never stored.
+TEST_F(EditoresTest, AColumnTheTableLacksShowsItsComputedText) {
+  DataSource fuente(lineas);
+  Grid rejilla(fuente);
+  rejilla.SetColumns(
+      {{"N", "N\xBA", 3, true}, {"PROF", "Prof.", 10}, {"NOMBRE", "Nombre", 20, true}});
+  EXPECT_EQ(rejilla.dataModel().cellText(0, "NOMBRE"), "") << "nothing without a computation";
+  rejilla.dataModel().calcText = [&rejilla](int fila, const std::string& campo) {
+    return campo + " de " + rejilla.dataModel().cellText(fila, "PROF");
+  };
+  rejilla.dataModel().refresh();
+  EXPECT_EQ(rejilla.dataModel().cellText(1, "NOMBRE"), "NOMBRE de T3");
+  EXPECT_EQ(rejilla.dataModel().data(rejilla.dataModel().index(0, 2)).toString(), "NOMBRE de T3");
+  EXPECT_FALSE(rejilla.dataModel().flags(rejilla.dataModel().index(0, 2)) & Qt::ItemIsEditable);
 }
 
 TEST_F(EditoresTest, CheckBoxStoresOneAndZeroOrALogical) {

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -78,6 +79,24 @@ TEST(QtScreen, ClosingAQuestionAnswersItsSafeChoice) {
       Answer::Cancel);
   EXPECT_EQ(answerWith(screen, QMessageBox::NoButton, seen, "x", Buttons::OkCancel, Icon::Question),
             Answer::Cancel);
+}
+
+TEST(QtScreen, ABoxShownOverAModalDialogBelongsToIt) {
+  QMainWindow principal;
+  QtScreen screen;
+  screen.setDialogParent(&principal);
+  QDialog dialogo(&principal, Qt::Dialog | Qt::WindowStaysOnTopHint);
+  dialogo.setModal(true);
+  dialogo.show();
+  QWidget* dueno = nullptr;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    dueno = box->parentWidget();
+    box->button(QMessageBox::Ok)->click();
+  });
+  EXPECT_EQ(screen.message("x", "y", Buttons::Ok, Icon::Error), Answer::Ok);
+  EXPECT_EQ(dueno, &dialogo);
 }
 
 TEST(QtScreen, WritesStatusPanelsAndTheProgressMeter) {

@@ -1,0 +1,162 @@
+// The import command end to end: the wizard's choice, the importer, the data
+// view built from the work tables, the numbering, the stack and the first
+// solution view; and the ways it is abandoned.
+
+#include <memory>
+
+#include "dataentry/NucleoMarco.h"
+#include "interchange/ComandoImportar.h"
+#include "interchange/TransformadoresIni.h"
+#include "model/Modelo.h"
+#include "storage/Documento.h"
+#include "storage/IniPrograma.h"
+#include "storage/ModuloDatos.h"
+#include "tests/interchange/ImportacionPrueba.h"
+
+namespace zel {
+namespace {
+
+using namespace prueba;
+
+// The main window of the test builds the data view's tables as the real one
+// does, so that the model is read back from what the importer wrote.
+class ShellConMarco : public ShellGuionizado {
+ public:
+  void MostrarMarcoDatos(int modo) override {
+    ShellGuionizado::MostrarMarcoDatos(modo);
+    CrearMarcoDatos(modo);
+  }
+};
+
+class ComandoImportar : public ImportacionPrueba {
+ protected:
+  void SetUp() override {
+    ImportacionPrueba::SetUp();
+    modulo_ = std::make_unique<TDataMod>();
+    ASSERT_TRUE(EscribirCarpetaDatosIni(DirPrograma));
+  }
+  void TearDown() override { modulo_.reset(); }
+
+  static void EscribirLineas() {
+    EscribirTemporal(
+        "ASIGT.DBF",
+        {FieldDef::C("CASIG", 10), FieldDef::C("CPROF", 10), FieldDef::C("CGRUP", 10),
+         FieldDef::C("CAULA", 10), FieldDef::N("HORAS", 4, 1), FieldDef::C("SESIONES", 14)},
+        {{"MAT", "P1", "1A", "A1", "3", "111"}, {"LEN", "P2", "1B", "A2", "2", "11"}});
+  }
+
+  ShellConMarco shell_;
+  Instalacion<ServiciosShell, FijarServiciosShell> shellInstalado_{&shell_};
+  std::unique_ptr<TDataMod> modulo_;
+};
+
+TEST_F(ComandoImportar, TheImportedSchoolIsNumberedStackedAndShown) {
+  EscribirMaestras();
+  EscribirLineas();
+  juego_.resultadoAsistenteImportar = 0;
+  NoNuevosNombres = 0;
+
+  MImportardatosClick();
+
+  EXPECT_EQ(juego_.asistentesImportar, 1);
+  EXPECT_EQ(shell_.cierres, 1);
+  EXPECT_EQ(shell_.modosMarcoDatos, std::vector<int>{1});
+  EXPECT_EQ(NumNomAsig, 3);
+  EXPECT_EQ(NumProfes, 3);
+  EXPECT_EQ(NumLineas, 2);
+  EXPECT_EQ(UltimaSesion, 4) << "the five one-hour sessions stacked";
+  EXPECT_EQ(shell_.vistasSolucion, 1);
+  EXPECT_EQ(PreguntarComprobaciones, 1);
+  EXPECT_EQ(NoNuevosNombres, 1);
+  EXPECT_EQ(ArchivoDatos, UnirRuta(DirPrograma, "anonimo.dat"));
+  EXPECT_EQ(ArchivoModificado, 1);
+  EXPECT_EQ(DocumentoCargado, 1);
+  EXPECT_EQ(HaySolucion, 1);
+  EXPECT_EQ(shell_.menusInicio, 0);
+}
+
+TEST_F(ComandoImportar, WhatTheWizardChoosesDecidesTheImporter) {
+  struct Caso {
+    int entrada;
+    Importador importador;
+  } casos[] = {{-1, Importador::Ninguno},   {0, Importador::Gestion},
+               {1, Importador::GestionR10}, {2, Importador::Grupos},
+               {3, Importador::Gestion},    {4, Importador::SegunTransformado},
+               {6, Importador::Gestion},    {19, Importador::SegunTransformado},
+               {20, Importador::Gestion}};
+  for (const Caso& caso : casos)
+    EXPECT_EQ(ImportadorDeEntrada(caso.entrada), caso.importador) << caso.entrada;
+}
+
+TEST_F(ComandoImportar, AnAbandonedImportLeavesNoDocumentAndTheStartMenu) {
+  struct Caso {
+    const char* nombre;
+    int entrada;
+    int transformado;
+    int noNuevosNombres;
+  } casos[] = {{"wizard closed", -1, 0, 0},
+               {"translator reported a failure", 4, -1, 1},
+               {"translator never reported", 9, 0, 1}};
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    EscribirMaestras();
+    EscribirLineas();
+    ASSERT_TRUE(EscribirTransformado(caso.transformado));
+    juego_.resultadoAsistenteImportar = caso.entrada;
+    shell_.menusInicio = 0;
+    NoNuevosNombres = 0;
+    DocumentoCargado = 1;
+    NumLineas = 5;
+
+    MImportardatosClick();
+
+    EXPECT_EQ(shell_.menusInicio, 1);
+    EXPECT_EQ(NumLineas, 0);
+    EXPECT_EQ(DocumentoCargado, 0);
+    EXPECT_EQ(NoNuevosNombres, caso.noNuevosNombres);
+    EXPECT_EQ(Filas("Nomasg.dbf"), 0) << "nothing imported";
+    EXPECT_EQ(juego_.dialogosParametros, 0);
+  }
+  EXPECT_TRUE(shell_.modosMarcoDatos.empty());
+}
+
+TEST_F(ComandoImportar, ATranslatorThatReportedItsTablesReadyIsImported) {
+  EscribirMaestras();
+  ASSERT_TRUE(EscribirTransformado(1));
+  juego_.resultadoAsistenteImportar = 9;
+  MImportardatosClick();
+  EXPECT_EQ(NumNomAsig, 3);
+  EXPECT_EQ(shell_.modosMarcoDatos, std::vector<int>{1});
+}
+
+TEST_F(ComandoImportar, ATableThatCannotBeImportedLeavesEverythingEmpty) {
+  EscribirMaestras();
+  EscribirTemporal("AULAT.DBF", {FieldDef::C("ABREV", 10), FieldDef::C("NOMBRE", 40)},
+                   {{"A1", ""}});
+  juego_.pantalla.expectMessage("EDIFICIO", Answer::Ok);
+  juego_.resultadoAsistenteImportar = 0;
+
+  MImportardatosClick();
+
+  EXPECT_EQ(shell_.menusInicio, 1);
+  EXPECT_TRUE(shell_.modosMarcoDatos.empty());
+  EXPECT_EQ(NumNomAsig, 0);
+  for (const char* tabla : {"Nomasg.dbf", "grup.dbf", "prof.dbf", "aula.dbf", "asig.dbf"})
+    EXPECT_EQ(Filas(tabla), 0) << tabla;
+}
+
+TEST_F(ComandoImportar, AFailedSaveOfTheOpenDocumentStopsTheCommand) {
+  ArchivoModificado = 1;
+  ArchivoDatos = "/sin/carpeta/escuela.dat";
+  juego_.pantalla.expectMessage("escuela", Answer::Yes);
+  juego_.resultadoAsistenteImportar = 0;
+
+  MImportardatosClick();
+
+  EXPECT_EQ(shell_.cierres, 0);
+  EXPECT_EQ(juego_.asistentesImportar, 0);
+  EXPECT_EQ(ArchivoDatos, "/sin/carpeta/escuela.dat");
+}
+
+}  // namespace
+}  // namespace zel
