@@ -94,7 +94,8 @@ void GuardarCombinacion(const NodoBusqueda* nodos, const ParametrosMotor& parame
 }
 
 int ColocaAvanzada(int r, int celdaAnterior, const ParametrosMotor& parametros) {
-  PuntuarSolucion(parametros);
+  PuntuarSolucionEnMarcha(parametros);
+  if (observador) observador(TablaCombinaciones[COMBINACION_ACTUAL], parametros);
   BorrarCombinaciones(0);
   Motor.ArbolBusqueda = nullptr;
   // Every relaxable criterion is off (the scoring weighs what they would

@@ -37,6 +37,13 @@ void GuardarCombinacion(const NodoBusqueda* nodos, const ParametrosMotor& parame
 // force (a view that shows the score of the timetable in memory).
 void PuntuarSolucion(const ParametrosMotor& parametros);
 void PuntuarSolucion();
+// PuntuarSolucion during a run, at the start of every advanced placement,
+// with the same result: the counts kept from the run's earlier scorings are
+// used where what they were counted from is as it was (PuntuarCambios).
+// Between two placements only the occupancy changes, except where the kept
+// counts are forgotten (OlvidarPartesPuntuadas: a new run, a re-deal); other
+// parameters than the last scoring's count everything again.
+void PuntuarSolucionEnMarcha(const ParametrosMotor& parametros);
 
 // Computes the seven parts and the total of the current timetable into
 // `combinacion` (its moves are left alone).
@@ -48,9 +55,10 @@ void PuntuarEn(Combinacion& combinacion, const ParametrosMotor& parametros);
 // parameters); PuntuarEn and PuntuarSolucion count every teacher again.
 void PuntuarCambios(Combinacion& combinacion, const ParametrosMotor& parametros);
 
-// Called with every proposal GuardarCombinacion stores, once it is scored;
-// nullptr (the default) calls nothing. Returns the previous one. A test
-// compares the proposals' scores with a whole count through it.
+// Called with every proposal GuardarCombinacion stores, once it is scored,
+// and with the current timetable's score at the start of every advanced
+// placement; nullptr (the default) calls nothing. Returns the previous one.
+// A test compares these scores with a whole count through it.
 using ObservadorPropuestas = void (*)(const Combinacion& propuesta,
                                       const ParametrosMotor& parametros);
 ObservadorPropuestas FijarObservadorPropuestas(ObservadorPropuestas observador);

@@ -51,16 +51,18 @@ void PartesProfesores(float* partes, const ParametrosMotor& parametros, bool rec
     filas.assign(capacidad * CELDAS_SEMANA, 0);
     recordadas = false;
   }
+  // Only the cells of the week in use are written while a run lasts: the
+  // others cannot have changed since the last count.
+  const std::size_t bytesSemana = sizeof(int32_t) * static_cast<std::size_t>(CeldasSemanaUsadas());
   int huecos = 0, noDeseadas = 0, prohibidas = 0, preferencias = 0, cargaDia = 0;
   for (int t = 0; t < NumProfes && t < CapProfes; ++t) {
     const HorarioEntidad& p = Profes[t];
     if (p.ID == SIN_VALOR || !p.Ocupacion) continue;
     int32_t* fila = filas.data() + static_cast<std::size_t>(t) * CELDAS_SEMANA;
     PartesProfesor& cuenta = cuentas[static_cast<std::size_t>(t)];
-    if (!recordadas || !cuenta.contada ||
-        std::memcmp(fila, p.Ocupacion, sizeof(int32_t) * CELDAS_SEMANA) != 0) {
+    if (!recordadas || !cuenta.contada || std::memcmp(fila, p.Ocupacion, bytesSemana) != 0) {
       cuenta = PartesDe(t, parametros);
-      std::memcpy(fila, p.Ocupacion, sizeof(int32_t) * CELDAS_SEMANA);
+      std::memcpy(fila, p.Ocupacion, bytesSemana);
     }
     huecos += cuenta.huecos;
     prohibidas += cuenta.prohibidas;
@@ -75,19 +77,36 @@ void PartesProfesores(float* partes, const ParametrosMotor& parametros, bool rec
   partes[PARTE_CARGA_DIA] = static_cast<float>(cargaDia);
 }
 
-// The version of an occupancy row in this scoring: compared once per
-// scoring with the copy kept of it, and one higher whenever it changed.
-uint32_t VersionFila(const int32_t* fila) {
-  if (!fila) return 0;
-  FilaVigilada& vigilada = Motor.FilasSesiones[fila];
-  if (vigilada.vista == Motor.PuntuacionEnCurso) return vigilada.version;
-  vigilada.vista = Motor.PuntuacionEnCurso;
-  if (vigilada.copia.size() != CELDAS_SEMANA ||
-      std::memcmp(vigilada.copia.data(), fila, sizeof(int32_t) * CELDAS_SEMANA) != 0) {
-    vigilada.copia.assign(fila, fila + CELDAS_SEMANA);
-    ++vigilada.version;
+// Where an occupancy row is watched for the session parts; null for none.
+FilaVigilada* Vigilada(const int32_t* fila) { return fila ? &Motor.FilasSesiones[fila] : nullptr; }
+
+// The version of a watched row in this scoring: compared once per scoring
+// with the copy kept of it (the cells of the week in use, the only ones a
+// run writes), and one higher whenever it changed.
+uint32_t VersionFila(FilaVigilada* vigilada, const int32_t* fila) {
+  if (!vigilada) return 0;
+  if (vigilada->vista == Motor.PuntuacionEnCurso) return vigilada->version;
+  vigilada->vista = Motor.PuntuacionEnCurso;
+  const std::size_t semana = static_cast<std::size_t>(CeldasSemanaUsadas());
+  if (vigilada->copia.size() != semana ||
+      std::memcmp(vigilada->copia.data(), fila, sizeof(int32_t) * semana) != 0) {
+    vigilada->copia.assign(fila, fila + semana);
+    ++vigilada->version;
   }
-  return vigilada.version;
+  return vigilada->version;
+}
+
+// The fields of s's record from which its rows are chosen (PartesSesion).
+void CamposDeFilas(const Sesion& s, int32_t* campos) {
+  const int32_t valores[8] = {s.GrupoReasig, s.Grupo,      s.ProfReasig, s.Prof,
+                              s.ProfElegido, s.AulaReasig, s.Aula,       s.AulaElegida};
+  std::memcpy(campos, valores, sizeof valores);
+}
+
+bool MismosCampos(const PartesSesion& p, const Sesion& s) {
+  int32_t campos[8];
+  CamposDeFilas(s, campos);
+  return std::memcmp(campos, p.campos, sizeof campos) == 0;
 }
 
 const int32_t* FilaGrupo(const Sesion& s) {
@@ -102,10 +121,13 @@ const int32_t* FilaGrupo(const Sesion& s) {
 PartesSesion PartesDeSesion(const Sesion& s, const ParametrosMotor& parametros) {
   PartesSesion partes;
   partes.celda = s.Celda;
+  CamposDeFilas(s, partes.campos);
   partes.filaAlternancia = OcupacionParaAlternancia(s);
   partes.filaGrupo = FilaGrupo(s);
-  partes.versionAlternancia = VersionFila(partes.filaAlternancia);
-  partes.versionGrupo = VersionFila(partes.filaGrupo);
+  partes.vigiladaAlternancia = Vigilada(partes.filaAlternancia);
+  partes.vigiladaGrupo = Vigilada(partes.filaGrupo);
+  partes.versionAlternancia = VersionFila(partes.vigiladaAlternancia, partes.filaAlternancia);
+  partes.versionGrupo = VersionFila(partes.vigiladaGrupo, partes.filaGrupo);
   const int inicio = InicioDeSesion(s);
   if (parametros.PesoPonder != 0)
     partes.ponderacion =
@@ -115,13 +137,16 @@ PartesSesion PartesDeSesion(const Sesion& s, const ParametrosMotor& parametros) 
   return partes;
 }
 
+// Whether the kept parts still hold: the same cell, the same rows (the
+// fields that choose them as they were: the entities do not change while a
+// run lasts, and the kept parts are forgotten at every run's start), and the
+// rows as they were. Every placed session is looked at in every scoring, so
+// the rows are not chosen again, and are looked at through the kept watch
+// entries without a look-up in the map.
 bool SigueValida(const PartesSesion& p, const Sesion& s) {
-  if (!p.contada || p.celda != s.Celda) return false;
-  const int32_t* filaAlternancia = OcupacionParaAlternancia(s);
-  const int32_t* filaGrupo = FilaGrupo(s);
-  return p.filaAlternancia == filaAlternancia && p.filaGrupo == filaGrupo &&
-         p.versionAlternancia == VersionFila(filaAlternancia) &&
-         p.versionGrupo == VersionFila(filaGrupo);
+  if (!p.contada || p.celda != s.Celda || !MismosCampos(p, s)) return false;
+  return p.versionAlternancia == VersionFila(p.vigiladaAlternancia, p.filaAlternancia) &&
+         p.versionGrupo == VersionFila(p.vigiladaGrupo, p.filaGrupo);
 }
 
 // The sessions' parts; `recordadas` as for PartesProfesores: a session whose
@@ -152,6 +177,8 @@ void PartesSesiones(float* partes, const ParametrosMotor& parametros, bool recor
 }
 
 void Puntuar(Combinacion& c, const ParametrosMotor& parametros, bool recordadas) {
+  if (!(parametros == Motor.ParametrosPuntuados)) recordadas = false;
+  Motor.ParametrosPuntuados = parametros;
   for (float& parte : c.Partes) parte = 0.0f;
   PartesProfesores(c.Partes, parametros, recordadas);
   PartesSesiones(c.Partes, parametros, recordadas);
@@ -176,6 +203,12 @@ void PuntuarSolucion(const ParametrosMotor& parametros) {
   Combinacion& actual = TablaCombinaciones[COMBINACION_ACTUAL];
   actual.NumMovimientos = 0;
   PuntuarEn(actual, parametros);
+}
+
+void PuntuarSolucionEnMarcha(const ParametrosMotor& parametros) {
+  Combinacion& actual = TablaCombinaciones[COMBINACION_ACTUAL];
+  actual.NumMovimientos = 0;
+  Puntuar(actual, parametros, true);
 }
 
 }  // namespace zel

@@ -233,14 +233,32 @@ int CuentaDesplazadas(const int* lista) {
   return n;
 }
 
-int AnadirDesplazada(int* lista, int s) {
-  s = SesionDeAnillo(s);
+namespace {
+
+// Whether one of the first MAX_DESPLAZADAS entries of the list is a member of
+// s's ring. A ring that closes is known by its number (its members, and no
+// other session, carry it), which spares walking the ring and finding its
+// representative for every cell of every member that meets it again.
+bool ListadaEnDesplazadas(const int* lista, int s) {
+  const int32_t numero = NumeroDeAnillo(s);
+  if (numero >= 0) {
+    for (int k = 0; k < MAX_DESPLAZADAS; ++k)
+      if (lista[k] >= 0 && NumeroDeAnillo(lista[k]) == numero) return true;
+    return false;
+  }
   bool listada = false;
-  RecorreAnillo(s, [&](int i) {
+  RecorreAnillo(SesionDeAnillo(s), [&](int i) {
     for (int k = 0; k < MAX_DESPLAZADAS && !listada; ++k) listada = lista[k] == i;
     return !listada;
   });
-  if (listada) return 0;
+  return listada;
+}
+
+}  // namespace
+
+int AnadirDesplazada(int* lista, int s) {
+  if (ListadaEnDesplazadas(lista, s)) return 0;
+  s = SesionDeAnillo(s);
   for (int k = 0; k < TAM_LISTA_DESPLAZADAS; ++k) {
     if (lista[k] == -1) {
       lista[k] = s;

@@ -23,6 +23,11 @@ constexpr std::size_t MAX_ENTRADAS = 40000;
 
 long construidas = 0;
 
+// The stretch without changes in course (TramoRejillasFijas), 0 for none;
+// every stretch gets a number of its own.
+uint64_t tramoEnCurso = 0;
+uint64_t ultimoTramo = 0;
+
 // ------------------------------------------------ a grid and its code
 
 struct EntradaRejilla {
@@ -30,6 +35,10 @@ struct EntradaRejilla {
   char codigo[TAM_CODIGO];
   int32_t dias = -1, horas = -1;
   RejillaGuardada rejilla;
+  // The stretch in which it was last checked, with the code it was asked
+  // with (a grid is always asked for with its own record's code).
+  uint64_t tramo = 0;
+  const char* fuenteCodigo = nullptr;
 };
 
 bool Vigente(const EntradaRejilla& e, const char* cuadricula, const char* codigo) {
@@ -132,7 +141,11 @@ void LlavePermitidas(const LineaAsig& linea, std::string& llave) {
 struct EntradaPermitidas {
   std::string llave;
   char rejilla[CELDAS_SEMANA];
+  uint64_t tramo = 0;  // the stretch in which it was last checked
 };
+
+// Whether a kept grid was checked already in the stretch in course.
+bool VistaEnTramo(uint64_t tramo) { return tramoEnCurso != 0 && tramo == tramoEnCurso; }
 
 std::unordered_map<const LineaAsig*, std::unique_ptr<EntradaPermitidas>>& Permitidas() {
   static std::unordered_map<const LineaAsig*, std::unique_ptr<EntradaPermitidas>> permitidas;
@@ -155,13 +168,14 @@ const RejillaGuardada& RejillaConCodigo(const char* cuadricula, const char* codi
     atajo = {clave, it->second.get()};
   }
   EntradaRejilla& e = *atajo.entrada;
+  if (VistaEnTramo(e.tramo) && e.fuenteCodigo == codigo) return e.rejilla;
   if (!Vigente(e, cuadricula, codigo)) Construye(e, cuadricula, codigo, forma);
+  e.tramo = tramoEnCurso;
+  e.fuenteCodigo = codigo;
   return e.rejilla;
 }
 
 const char* CeldasPermitidasLinea(const LineaAsig& linea) {
-  static std::string llave;
-  LlavePermitidas(linea, llave);
   auto& permitidas = Permitidas();
   auto it = permitidas.find(&linea);
   if (it == permitidas.end()) {
@@ -169,6 +183,10 @@ const char* CeldasPermitidasLinea(const LineaAsig& linea) {
     it = permitidas.emplace(&linea, std::make_unique<EntradaPermitidas>()).first;
   }
   EntradaPermitidas& e = *it->second;
+  if (VistaEnTramo(e.tramo)) return e.rejilla;
+  e.tramo = tramoEnCurso;
+  static std::string llave;
+  LlavePermitidas(linea, llave);
   if (e.llave != llave) {
     std::memset(e.rejilla, '.', CELDAS_SEMANA);
     CeldasPermitidasAsig(linea, e.rejilla, COMBINA_RESTRICCIONES);
@@ -177,6 +195,14 @@ const char* CeldasPermitidasLinea(const LineaAsig& linea) {
     ++construidas;
   }
   return e.rejilla;
+}
+
+TramoRejillasFijas::TramoRejillasFijas() : propio_(tramoEnCurso == 0) {
+  if (propio_) tramoEnCurso = ++ultimoTramo;
+}
+
+TramoRejillasFijas::~TramoRejillasFijas() {
+  if (propio_) tramoEnCurso = 0;
 }
 
 long RejillasConstruidas() { return construidas; }

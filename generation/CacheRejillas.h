@@ -43,6 +43,25 @@ const RejillaGuardada& RejillaConCodigo(const char* cuadricula, const char* codi
 // connection). Kept per line, as above.
 const char* CeldasPermitidasLinea(const LineaAsig& linea);
 
+// A stretch of work during which nothing changes the data the kept grids are
+// built from: a placement try writes only the occupancy, the chosen rooms and
+// teachers and the incidents, and asks for the same grids at every node and
+// every candidate cell. Within a stretch a grid checked against its data once
+// is handed out again without checking (comparing a connection's grids and
+// codes took a good part of a deep search); outside one every use checks.
+// The stretch lasts as long as the object; one made inside another changes
+// nothing.
+class TramoRejillasFijas {
+ public:
+  TramoRejillasFijas();
+  ~TramoRejillasFijas();
+  TramoRejillasFijas(const TramoRejillasFijas&) = delete;
+  TramoRejillasFijas& operator=(const TramoRejillasFijas&) = delete;
+
+ private:
+  bool propio_;  // this object started the stretch
+};
+
 // How many grids were built (not found kept) since the program started: the
 // tests see with it that a kept grid is used, and that a change rebuilds it.
 long RejillasConstruidas();

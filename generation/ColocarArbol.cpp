@@ -119,6 +119,63 @@ void AlgunAnilloEnArbol(const NodoBusqueda* nodos, const int* sesiones, int n) {
   if (cuantas > 0 && EnArbol(nodos, buscadas, cuantas)) AnilloEnArbolEncontrado = 1;
 }
 
+namespace {
+
+// s's ring number, -1 when it has none (no numbering in force, a ring that
+// does not close, or past the counts).
+int NumeroEnArbol(int s) {
+  const int numero = NumeroDeAnillo(s);
+  return numero >= 0 && static_cast<std::size_t>(numero) < Motor.AnillosEnArbol.size() ? numero
+                                                                                       : -1;
+}
+
+void CuentaEnArbol(int s, int cambio) {
+  const int numero = NumeroEnArbol(s);
+  if (numero < 0) {
+    Motor.NodosSinNumero += cambio;
+  } else {
+    Motor.AnillosEnArbol[static_cast<std::size_t>(numero)] += cambio;
+  }
+}
+
+}  // namespace
+
+void EmpezarAnillosDelArbol() {
+  const std::size_t cuenta = NumerosAnillo.cuenta > 0 ? NumerosAnillo.cuenta : 0;
+  Motor.AnillosEnArbol.assign(cuenta, 0);
+  Motor.NodosSinNumero = 0;
+}
+
+void EntraEnArbol(int s) {
+  if (s >= 0) CuentaEnArbol(s, 1);
+}
+
+void SalenDelArbol(const NodoBusqueda* nodos) {
+  if (!nodos) return;
+  for (int j = 0; j < NODOS_POR_ARRAY; ++j) {
+    if (nodos[j].Sesion >= 0) CuentaEnArbol(nodos[j].Sesion, -1);
+    SalenDelArbol(nodos[j].Hijos);
+  }
+}
+
+bool AlgunAnilloEnArbolActual(const int* sesiones, int n) {
+  if (!Motor.ArbolBusqueda) return false;
+  bool numeradas = Motor.NodosSinNumero == 0;
+  bool alguna = false;
+  for (int k = 0; k < n && k < NODOS_POR_ARRAY && numeradas && !alguna; ++k) {
+    if (sesiones[k] < 0) continue;
+    const int numero = NumeroEnArbol(sesiones[k]);
+    numeradas = numero >= 0;
+    alguna = numeradas && Motor.AnillosEnArbol[static_cast<std::size_t>(numero)] > 0;
+  }
+  if (alguna || numeradas) {
+    AnilloEnArbolEncontrado = alguna ? 1 : 0;
+    return alguna;
+  }
+  AlgunAnilloEnArbol(Motor.ArbolBusqueda, sesiones, n);
+  return AnilloEnArbolEncontrado != 0;
+}
+
 void QuitarArbol(NodoBusqueda* nodos) {
   if (!nodos) return;
   for (int j = 0; j < NODOS_POR_ARRAY; ++j) {

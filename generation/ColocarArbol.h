@@ -37,6 +37,23 @@ void AnilloEnArbol(const NodoBusqueda* nodos, int s);
 // one of the first n sessions (at most NODOS_POR_ARRAY; negative ones are
 // skipped), else 0: AnilloEnArbol for each in turn, in one walk of the tree.
 void AlgunAnilloEnArbol(const NodoBusqueda* nodos, const int* sesiones, int n);
+// The rings of the current try's tree (Motor.ArbolBusqueda), kept as the
+// search builds and drops it: the search asks, for every cell where rings
+// would be displaced, whether one of them is in the tree already, and a walk
+// of the whole tree for each such cell took a large part of a deep search.
+// The ring links do not change while a try runs, so a ring's number stays
+// the same from the node's arrival to its departure.
+// A try starts with an empty tree.
+void EmpezarAnillosDelArbol();
+// A node of the current tree now holds session s (not negative).
+void EntraEnArbol(int s);
+// Every node of the subtree `nodos` (its arrays of children too) leaves the
+// tree; called before the subtree is released.
+void SalenDelArbol(const NodoBusqueda* nodos);
+// AlgunAnilloEnArbol(Motor.ArbolBusqueda, sesiones, n) answered from the
+// counts while every node and every session asked about has a ring number
+// (else by that walk): true when the tree holds one of the rings.
+bool AlgunAnilloEnArbolActual(const int* sesiones, int n);
 // Removes from the occupancy every node ring that has a new cell.
 void QuitarArbol(NodoBusqueda* nodos);
 // Puts every node ring that has an old cell back there, with the chosen rooms

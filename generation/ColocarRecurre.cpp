@@ -67,14 +67,16 @@ int InicioAnillo(int s, int celda) {
 bool AlgunaEnArbol(const int* desplazadas) {
   int n = 0;
   while (n < MAX_DESPLAZADAS && desplazadas[n] != -1) ++n;
-  AlgunAnilloEnArbol(Motor.ArbolBusqueda, desplazadas, n);
-  return AnilloEnArbolEncontrado != 0;
+  return AlgunAnilloEnArbolActual(desplazadas, n);
 }
 
 // Lifts the displaced rings into the child array, remembering their cells
 // and their chosen rooms and teachers.
 void LevantaDesplazadas(NodoBusqueda* hijos, const int* desplazadas) {
-  for (int i = 0; i < NODOS_POR_ARRAY; ++i) hijos[i].Sesion = desplazadas[i];
+  for (int i = 0; i < NODOS_POR_ARRAY; ++i) {
+    hijos[i].Sesion = desplazadas[i];
+    EntraEnArbol(hijos[i].Sesion);
+  }
   VentanaGenerar& dialogo = ventanaGenerar();
   for (int i = 0; i < NODOS_POR_ARRAY; ++i) {
     NodoBusqueda& h = hijos[i];
@@ -100,6 +102,7 @@ void DeshazNodo(NodoBusqueda& nodo) {
     ventanaGenerar().refrescarCuadritos();
   }
   DeshacerArbol(nodo.Hijos);
+  SalenDelArbol(nodo.Hijos);
   LiberarArbol(nodo.Hijos);
   nodo.Hijos = nullptr;
   nodo.CeldaNueva = -1;
@@ -167,13 +170,14 @@ bool ColocaDesplazando(NodoBusqueda* nodos, NodoBusqueda& nodo, int x, int profu
 // Walks the candidate cells of node j. True when the node got a cell.
 bool ColocaNodo(NodoBusqueda* nodos, int j, int* candidatas, int profundidad, const Busqueda& b) {
   NodoBusqueda& nodo = nodos[j];
-  for (int i = 0; i < TAM_LISTA_CANDIDATAS; ++i) candidatas[i] = -1;
-  OrdenHuecosCandidatos(nodo.Sesion, candidatas);
-  for (int i = 0; i < TAM_LISTA_CANDIDATAS; ++i)
+  // Only the candidates the order found are walked: the rest of the list is
+  // free entries, which would be passed over one by one.
+  const int cuenta = OrdenHuecosCandidatos(nodo.Sesion, candidatas);
+  for (int i = 0; i < cuenta; ++i)
     if (candidatas[i] == nodo.CeldaAnterior) candidatas[i] = -1;
 
   int desplazadas[TAM_LISTA_DESPLAZADAS];
-  for (int i = 0; i < TAM_LISTA_CANDIDATAS; ++i) {
+  for (int i = 0; i < cuenta; ++i) {
     if (Motor.EstadoGenerar != GENERAR_EN_MARCHA) return false;
     const int x = candidatas[i];
     if (x < 0) continue;

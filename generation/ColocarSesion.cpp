@@ -5,6 +5,7 @@
 #include "generation/AnfitrionGenerar.h"
 #include "generation/Avanzada.h"
 #include "generation/BucleGenerar.h"
+#include "generation/CacheRejillas.h"
 #include "generation/ColocarCuenta.h"
 #include "generation/EstadoGenerar.h"
 #include "generation/GenerarParametros.h"
@@ -102,6 +103,8 @@ bool RepartoFlexible(int r) {
   const bool numerados = NumerosAnillo.cuenta > 0;
   const bool repartida = ReintentarConexFlex(r) != 0;
   if (numerados) NumerarAnillos();
+  // The re-deal rewrote session records the kept score counts read.
+  OlvidarPartesPuntuadas();
   if (!repartida) return false;
   InvalidarCuentaSinColocar();
   return true;
@@ -266,7 +269,14 @@ int IntentoColocacion(int r, int celdaAnterior, const ParametrosMotor& parametro
   raiz[0].Sesion = SesionDeAnillo(r);
   raiz[0].CeldaAnterior = celdaAnterior;
   Motor.ArbolBusqueda = raiz;
-  const int resultado = Recurre(raiz, intento.profundidad, parametros, intento);
+  EmpezarAnillosDelArbol();
+  EntraEnArbol(raiz[0].Sesion);
+  int resultado = 0;
+  {
+    // The try changes none of the data the kept grids are built from.
+    const TramoRejillasFijas sinCambios;
+    resultado = Recurre(raiz, intento.profundidad, parametros, intento);
+  }
   Motor.ArbolBusqueda = nullptr;
   LiberarArbol(raiz);
   return resultado;

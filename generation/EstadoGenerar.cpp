@@ -20,6 +20,14 @@ void IniciarCachesProfesores() {
   const std::size_t n = CapProfes > 0 ? static_cast<std::size_t>(CapProfes) : 0;
   Motor.HorasClaseProfCache.assign(n, -1);
   Motor.DiasSinMinimoProf.assign(n, -1);
+  OlvidarPartesPuntuadas();
+}
+
+void OlvidarPartesPuntuadas() {
+  Motor.PartesPuntuadas.clear();
+  Motor.FilasPuntuadas.clear();
+  Motor.PartesSesiones.clear();
+  Motor.FilasSesiones.clear();
 }
 
 void TrabajoFitCheck() {

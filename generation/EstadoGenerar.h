@@ -51,25 +51,33 @@ struct PartesProfesor {
   bool contada = false;   // false: never counted since the arrays were sized
 };
 
+// An occupancy row the session parts read, as it was when last looked at:
+// its version goes up whenever it is found changed.
+struct FilaVigilada {
+  std::vector<int32_t> copia;  // the cells of the week in use
+  uint32_t version = 0;
+  uint32_t vista = 0;  // the scoring that last compared it
+};
+
 // One placed session's parts of the advanced mode's score, as last counted,
 // with what they were counted from: the session's cell and the occupancy
-// rows the two checks read, at the version the row had then.
+// rows the two checks read, at the version the row had then, and where
+// those rows are watched (entries of FilasSesiones, which stay where they
+// are until the map is emptied, and the parts with it).
 struct PartesSesion {
   int32_t celda = -1;
+  // The record's fields that choose those rows (group, teacher and room:
+  // reassigned, own and chosen), as they were: while they are the same, so
+  // are the rows, and they are compared instead of choosing the rows again.
+  int32_t campos[8] = {};
   const int32_t* filaAlternancia = nullptr;
   const int32_t* filaGrupo = nullptr;
+  FilaVigilada* vigiladaAlternancia = nullptr;
+  FilaVigilada* vigiladaGrupo = nullptr;
   uint32_t versionAlternancia = 0, versionGrupo = 0;
   bool ponderacion = false;  // fails the weighting criterion
   int alternancia = 0;       // 2 - the alternate-days result
   bool contada = false;
-};
-
-// An occupancy row the session parts read, as it was when last looked at:
-// its version goes up whenever it is found changed.
-struct FilaVigilada {
-  std::vector<int32_t> copia;
-  uint32_t version = 0;
-  uint32_t vista = 0;  // the scoring that last compared it
 };
 
 struct EstadoMotor {
@@ -85,7 +93,13 @@ struct EstadoMotor {
   int PasadaRepaso = 0;                                  // review pass 0, 1 or 2
   ModoGeneracion ModoGenerar = ModoGeneracion::Ninguno;  // mode of the last run
   NodoBusqueda* ArbolBusqueda = nullptr;                 // root node array of the current try
-  int MemoriaNodos = 0;                                  // memory counter shown by the dialog
+  // The rings the nodes of the current try's tree hold, counted by ring
+  // number (NumerosAnillo), and how many nodes hold a session without one:
+  // while every node is numbered, whether a ring is in the tree is one
+  // look-up (ColocarArbol.h).
+  std::vector<int32_t> AnillosEnArbol;
+  int NodosSinNumero = 0;
+  int MemoriaNodos = 0;  // memory counter shown by the dialog
   char TextoFallo[TAM_TEXTO_FALLO] = {};
   double InicioPausa = 0.0;       // total-clock time (days) when the pause began; 0 none
   int ParadaUsuario = 0;          // 1 = no automatic resume
@@ -126,6 +140,9 @@ struct EstadoMotor {
   std::vector<PartesSesion> PartesSesiones;
   std::unordered_map<const int32_t*, FilaVigilada> FilasSesiones;
   uint32_t PuntuacionEnCurso = 0;  // numbers the scorings, for FilaVigilada::vista
+  // The parameters of the last scoring: counts kept under other weights or
+  // criteria are counted again.
+  ParametrosMotor ParametrosPuntuados;
 };
 
 extern EstadoMotor Motor;
@@ -134,9 +151,16 @@ extern ParametrosMotor Parametros;
 // The engine's one reset: the run state and the parameters back to their
 // start values (the work arrays and caches emptied).
 void ReiniciarEstadoGenerar();
-// Every per-teacher cache entry (CapProfes of them) set to -1: done at the
-// start of every generation, so a run sees one consistent set of figures.
+// Every per-teacher cache entry (CapProfes of them) set to -1, and the
+// advanced mode's kept score counts forgotten (OlvidarPartesPuntuadas): done
+// at the start of every generation, so a run sees one consistent set of
+// figures.
 void IniciarCachesProfesores();
+// The advanced mode's kept score counts are forgotten: the next scoring
+// counts every teacher and session again. Done where the data they were
+// counted from may have changed other than through the occupancy (a new
+// run, a re-deal of a flexible connection).
+void OlvidarPartesPuntuadas();
 // Sizes the fit check's work arrays to the capacities (kept as they are when
 // they already have that size).
 void TrabajoFitCheck();

@@ -1,5 +1,8 @@
 #include "generation/OrdenCeldas.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstring>
 
 #include "generation/Azar.h"
@@ -31,36 +34,90 @@ bool DiasAlternosDesdeLunes(int sesionesSemana) {
          (NumDias == 7 && sesionesSemana == 4);
 }
 
-// Offers one cell: only a cell of the class does anything in
-// AnadirCeldaCandidata, so the others are passed over here.
-void Ofrece(int a, int dia, int media, char* rejilla, char clase, int* lista, int& cuenta) {
-  const int celda = dia * CeldasDia() + media;
-  if (celda < 0 || celda >= CELDAS_SEMANA || rejilla[celda] != clase) return;
-  AnadirCeldaCandidata(a, dia, media, rejilla, clase, lista, cuenta);
+// One candidate list being built: the working grid (the line's allowed
+// cells, each overwritten with 0 once it has been considered, so that a day
+// offered twice gives its cells once), the latest half-hour of a day at
+// which the ring can start and still end within the day (worked out once
+// per list instead of walking the ring for every cell), and the list.
+struct Oferta {
+  char rejilla[CELDAS_SEMANA];
+  int porDia;
+  int ultimoInicio;
+  int* lista;
+  int cuenta;
+
+  // Offers one cell: it goes to the list when it is of the class and the
+  // ring fits there; only a cell of the class is considered at all.
+  void Ofrece(int dia, int media, char clase) {
+    const int celda = dia * porDia + media;
+    if (celda < 0 || celda >= CELDAS_SEMANA || rejilla[celda] != clase) return;
+    rejilla[celda] = 0;
+    if (media <= ultimoInicio && cuenta < TAM_LISTA_CANDIDATAS) lista[cuenta++] = celda;
+  }
+};
+
+// The cells a member needs from its ring's start to its end within the day:
+// a session of pieces takes the pieces before it and its own.
+int LargoEnDia(const Sesion& m) {
+  if (m.IdPieza == SIN_VALOR) return m.Duracion;
+  return (m.NumPiezas + m.Desplazamiento) * UnidadDuracion();
 }
 
-void OfreceDia(int a, int dia, char* rejilla, int* lista, int& cuenta, int paso) {
-  const int porDia = CeldasDia();
+// The latest start within a day at which every real member of a's ring
+// ends within the day; porDia when the ring has no real member.
+int UltimoInicioDelAnillo(int a, int porDia) {
+  int ultimo = porDia;
+  RecorreAnillo(a, [&](int i) {
+    const Sesion& m = SesionesHorario[i];
+    if (EsMiembroReal(m)) ultimo = std::min(ultimo, porDia - LargoEnDia(m));
+    return true;
+  });
+  return ultimo;
+}
+
+// The classes (bits by their place in kClases) that some cell of the day
+// still holds in the working grid: a pass over a class the day does not hold
+// would offer nothing, and most days hold one or two of the six.
+// A cell's class bit, looked up by the cell's character (0: no class).
+constexpr std::array<uint8_t, 256> kBitDeClase = [] {
+  std::array<uint8_t, 256> bits{};
+  for (unsigned k = 0; k < sizeof kClases; ++k)
+    bits[static_cast<unsigned char>(kClases[k])] = static_cast<uint8_t>(1u << k);
+  return bits;
+}();
+
+unsigned ClasesDelDia(const Oferta& oferta, int dia) {
+  unsigned clases = 0;
+  for (int media = 0; media < oferta.porDia; ++media) {
+    const int celda = dia * oferta.porDia + media;
+    if (celda < 0 || celda >= CELDAS_SEMANA) continue;
+    clases |= kBitDeClase[static_cast<unsigned char>(oferta.rejilla[celda])];
+  }
+  return clases;
+}
+
+void OfreceDia(Oferta& oferta, int dia, int paso) {
+  const int porDia = oferta.porDia;
   const int u = UnidadDuracion();
-  for (char clase : kClases) {
+  const unsigned clases = ClasesDelDia(oferta, dia);
+  for (unsigned c = 0; c < sizeof kClases; ++c) {
+    const char clase = kClases[c];
+    const bool hay = (clases & (1u << c)) != 0;
     switch (clase) {
       case '.': {
+        // The draw is made whether the day holds free cells or not, so that
+        // every later draw of the run is the one it always was.
         int r = Azar(porDia);
         if (r % 2 == 1) --r;
-        for (int k = r; k < porDia + r; k += paso) {
-          Ofrece(a, dia, k % porDia, rejilla, clase, lista, cuenta);
-        }
+        if (!hay) break;
+        for (int k = r; k < porDia + r; k += paso) oferta.Ofrece(dia, k % porDia, clase);
         break;
       }
       case 'd':
-        for (int k = porDia - u; k >= 0; k -= paso) {
-          Ofrece(a, dia, k, rejilla, clase, lista, cuenta);
-        }
+        for (int k = porDia - u; k >= 0 && hay; k -= paso) oferta.Ofrece(dia, k, clase);
         break;
       default:
-        for (int k = 0; k < porDia; k += paso) {
-          Ofrece(a, dia, k, rejilla, clase, lista, cuenta);
-        }
+        for (int k = 0; k < porDia && hay; k += paso) oferta.Ofrece(dia, k, clase);
         break;
     }
   }
@@ -72,26 +129,6 @@ int PasoCandidatas(const Sesion& s) {
   if (MediasHoras == 0) return 2;
   if (SesionesEnMitadHora) return 1;
   return LongitudSesion(s) % 2 == 1 ? 1 : 2;
-}
-
-bool CabeEnDia(const Sesion& m, int /*dia*/, int media) {
-  const int porDia = CeldasDia();
-  if (m.IdPieza == SIN_VALOR) return media + m.Duracion <= porDia;
-  return media + (m.NumPiezas + m.Desplazamiento) * UnidadDuracion() <= porDia;
-}
-
-void AnadirCeldaCandidata(int a, int dia, int media, char* rejilla, char clase, int* lista,
-                          int& cuenta) {
-  const int celda = dia * CeldasDia() + media;
-  if (celda < 0 || celda >= CELDAS_SEMANA || rejilla[celda] != clase) return;
-  rejilla[celda] = 0;
-  bool cabe = true;
-  RecorreAnillo(a, [&](int i) {
-    const Sesion& m = SesionesHorario[i];
-    if (EsMiembroReal(m) && !CabeEnDia(m, dia, media)) cabe = false;
-    return cabe;
-  });
-  if (cabe && cuenta < TAM_LISTA_CANDIDATAS) lista[cuenta++] = celda;
 }
 
 int DiaMenosCargado(int s) {
@@ -127,31 +164,30 @@ int DiaMenosCargado(int s) {
   return elegido;
 }
 
-void OrdenHuecosCandidatos(int a, int* lista) {
-  if (!SesionValida(a)) return;
+int OrdenHuecosCandidatos(int a, int* lista) {
+  if (!SesionValida(a)) return 0;
   const Sesion& s = SesionesHorario[a];
   const LineaAsig* linea = PunteroLinea(s.Linea);
-  if (!linea || s.Linea >= CapLineas) return;
+  if (!linea || s.Linea >= CapLineas) return 0;
 
-  // The working grid: the line's allowed cells (kept between calls), each
-  // overwritten with 0 once it has been considered.
-  char rejilla[CELDAS_SEMANA];
-  std::memcpy(rejilla, CeldasPermitidasLinea(*linea), sizeof rejilla);
+  // The working grid starts as the line's allowed cells (kept between calls).
+  Oferta oferta;
+  std::memcpy(oferta.rejilla, CeldasPermitidasLinea(*linea), sizeof oferta.rejilla);
+  oferta.porDia = CeldasDia();
+  oferta.ultimoInicio = UltimoInicioDelAnillo(a, oferta.porDia);
+  oferta.lista = lista;
+  oferta.cuenta = 0;
 
   int d0 = DiaMenosCargado(a);
   if (DiasAlternosDesdeLunes(SesionesSemanaDe(s.Linea))) d0 = 0;
 
   for (int k = 0; k < TAM_LISTA_CANDIDATAS; ++k) lista[k] = -1;
-  int cuenta = 0;
   const int paso = PasoCandidatas(s);
-  for (int v = d0; v < 2 * NumDias + d0; v += 2) {
-    OfreceDia(a, v % NumDias, rejilla, lista, cuenta, paso);
-  }
+  for (int v = d0; v < 2 * NumDias + d0; v += 2) OfreceDia(oferta, v % NumDias, paso);
   if (NumDias % 2 == 0) {
-    for (int v = d0 + 1; v < 2 * NumDias + d0; v += 2) {
-      OfreceDia(a, v % NumDias, rejilla, lista, cuenta, paso);
-    }
+    for (int v = d0 + 1; v < 2 * NumDias + d0; v += 2) OfreceDia(oferta, v % NumDias, paso);
   }
+  return oferta.cuenta;
 }
 
 }  // namespace zel

@@ -14,18 +14,9 @@ namespace zel {
 constexpr int TAM_LISTA_CANDIDATAS = CELDAS_SEMANA;
 
 // Fills `lista` (TAM_LISTA_CANDIDATAS entries) for the ring of session a (its
-// representative). A connection filler leaves the list untouched.
-void OrdenHuecosCandidatos(int a, int* lista);
-
-// Appends day x 2 x NumHoras + media to lista[cuenta] when cuadricula holds
-// `clase` there and every real member of a's ring ends within the day; the
-// grid cell becomes 0 either way.
-void AnadirCeldaCandidata(int a, int dia, int media, char* cuadricula, char clase, int* lista,
-                          int& cuenta);
-
-// True when member m, its ring started at half-hour `media` of the day, ends
-// within the day.
-bool CabeEnDia(const Sesion& m, int dia, int media);
+// representative) and returns the number of candidates, so that the search
+// walks only those. A connection filler leaves the list untouched (0).
+int OrdenHuecosCandidatos(int a, int* lista);
 
 // The day on which the session's teacher has the fewest occupied cells (scan
 // from a random day; full days never; 0 when none qualifies or no teacher).

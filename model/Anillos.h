@@ -42,6 +42,12 @@ void NumerarAnillos();
 // numbering outlives the links it was made from.
 void OlvidarNumeracionAnillos();
 
+// s's ring number while the numbering is in force; -1 when it has none
+// (no numbering, a ring that does not close, an index outside it).
+inline int32_t NumeroDeAnillo(int s) {
+  return s >= 0 && s < NumerosAnillo.cuenta ? NumerosAnillo.numeros[s] : -1;
+}
+
 // 1 when sessions a and b belong to the same ring (0 for negative indices).
 // Inline: the search asks it for every occupied cell it looks at, and most
 // rings have one member, which needs no walk.

@@ -65,15 +65,6 @@ bool EsInicioTramo(int media) {
 
 }  // namespace
 
-int CeldasDia() { return 2 * NumHoras; }
-
-int CeldasSemanaUsadas() {
-  const int celdas = 2 * NumDias * NumHoras;
-  return celdas < 0 ? 0 : (celdas > CELDAS_SEMANA ? CELDAS_SEMANA : celdas);
-}
-
-int UnidadDuracion() { return 2 - MediasHoras; }
-
 int DiaDeCelda(int celda) { return CeldasDia() > 0 ? celda / CeldasDia() : 0; }
 
 int MediaDeCelda(int celda) { return CeldasDia() > 0 ? celda % CeldasDia() : 0; }
@@ -146,12 +137,18 @@ void CuentaHuecos(const HorarioEntidad* entidades, int indice, int& huecos, int&
   std::memset(pintada, '.', sizeof pintada);
   std::memcpy(pintada, entidad.Cuadricula, CeldasSemanaUsadas());
   PrefACuadricula(pintada, entidad.CodigoPref, 1);
+  // Where the day's stretches start, worked out once: the advanced mode's
+  // scoring counts every teacher it looks at, cell by cell.
+  const int porDia = CeldasDia();
+  bool inicio[CELDAS_SEMANA + 1];
+  for (int media = 0; media <= porDia && media <= CELDAS_SEMANA; ++media)
+    inicio[media] = EsInicioTramo(media);
   for (int dia = 0; dia < NumDias; ++dia) {
     int primera = -1, ultima = -1, ocupadas = 0;
-    for (int media = 0; media < CeldasDia(); ++media) {
-      const int celda = dia * CeldasDia() + media;
+    for (int media = 0; media < porDia; ++media) {
+      const int celda = dia * porDia + media;
       if (celda >= CELDAS_SEMANA) break;
-      if (EsInicioTramo(media)) primera = ultima = -1, ocupadas = 0;
+      if (inicio[media]) primera = ultima = -1, ocupadas = 0;
       if (entidad.Ocupacion[celda] != -1) {
         if (primera < 0) primera = media;
         ultima = media;
@@ -160,7 +157,7 @@ void CuentaHuecos(const HorarioEntidad* entidades, int indice, int& huecos, int&
         if (c == 'x' || c == 'z') ++prohibidas;
         if (c == 'p' || c == 'x' || c == 'z') ++noDeseadas;
       }
-      const bool finTramo = media == CeldasDia() - 1 || EsInicioTramo(media + 1);
+      const bool finTramo = media == porDia - 1 || inicio[media + 1];
       if (finTramo && ocupadas > 0) huecos += ultima - primera + 1 - ocupadas;
     }
   }

@@ -17,9 +17,15 @@ constexpr int COMBINA_RESTRICCIONES = 0;
 constexpr int COMBINA_POSICIONES = 1;
 constexpr int COMBINA_TODO = 2;
 
-int CeldasDia();           // 2 x NumHoras
-int CeldasSemanaUsadas();  // 2 x NumDias x NumHoras, never above 280
-int UnidadDuracion();      // 2 - MediasHoras cells
+// The week's shape. Inline: the search asks for them at every cell it looks
+// at.
+inline int CeldasDia() { return 2 * NumHoras; }  // 2 x NumHoras
+// 2 x NumDias x NumHoras, never above 280
+inline int CeldasSemanaUsadas() {
+  const int celdas = 2 * NumDias * NumHoras;
+  return celdas < 0 ? 0 : (celdas > CELDAS_SEMANA ? CELDAS_SEMANA : celdas);
+}
+inline int UnidadDuracion() { return 2 - MediasHoras; }  // cells
 int DiaDeCelda(int celda);
 int MediaDeCelda(int celda);  // half hour within the day
 

@@ -1,7 +1,8 @@
 // The advanced mode scores every proposal while one ring is placed, counting
-// again only the teachers whose occupancy changed since the last count. The
-// score must be the one a whole count gives, on every proposal of an
-// advanced run of both sample schools.
+// again only the teachers whose occupancy changed since the last count, and
+// the timetable at the start of every placement from the counts kept during
+// the run. Each score must be the one a whole count gives, on every proposal
+// and every placement of an advanced run of both sample schools.
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,7 @@ class PuntuacionPropuestasTest : public ::testing::TestWithParam<const char*> {
   ObservadorPropuestas anterior_ = nullptr;
 };
 
-TEST_P(PuntuacionPropuestasTest, EveryProposalScoresAsAWholeCountOfTheTimetable) {
+TEST_P(PuntuacionPropuestasTest, EveryScoreOfTheRunIsTheWholeCountOfTheTimetable) {
   OpcionesBanco o;
   o.documento = std::string(ZEL_ESCUELAS_DIR) + "/" + GetParam();
   o.nivel = NivelAsistente::Alta;  // the advanced mode with the high level's weights
@@ -44,7 +45,7 @@ TEST_P(PuntuacionPropuestasTest, EveryProposalScoresAsAWholeCountOfTheTimetable)
   std::ostringstream linea, errores;
   ASSERT_EQ(1, ReiniciarPrograma());
   EXPECT_EQ(BANCO_BIEN, EjecutarBanco(o, linea, errores)) << errores.str();
-  EXPECT_GT(propuestas, 0) << "the run made proposals";
+  EXPECT_GT(propuestas, 0) << "the run scored proposals";
   EXPECT_EQ(0, distintas) << "of " << propuestas << " proposals";
 }
 

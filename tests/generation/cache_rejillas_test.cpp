@@ -131,6 +131,38 @@ TEST_F(CacheRejillasTest, TheAllowedCellsOfALineAreRebuiltByEveryChangeOfWhatThe
   }
 }
 
+// Within a stretch without changes a grid checked once is handed out again
+// unchecked; after the stretch, a change made meanwhile is seen at once.
+TEST_F(CacheRejillasTest, AStretchWithoutChangesChecksEachGridOnceAndEndsWithIt) {
+  LineaAsig& l = Lineas[linea];
+  HorarioEntidad& p = Profes[profe];
+  const FormaRejilla forma = FormaRejilla::CodigoEscrito;
+  std::string permitidas, escrita;
+  {
+    const TramoRejillasFijas tramo;
+    permitidas = Kept(CeldasPermitidasLinea(l));
+    escrita = Kept(RejillaConCodigo(p.Cuadricula, p.CodigoPref, forma));
+    EXPECT_EQ(Permitidas(l), permitidas);
+    EXPECT_EQ(Escrita(p.Cuadricula, p.CodigoPref), escrita);
+    const TramoRejillasFijas dentro;  // inside the first: the same stretch
+    l.Cuadricula[3] = 'x';
+    p.Cuadricula[40] = 'z';
+    const long antes = RejillasConstruidas();
+    EXPECT_EQ(permitidas, Kept(CeldasPermitidasLinea(l))) << "checked once in the stretch";
+    EXPECT_EQ(escrita, Kept(RejillaConCodigo(p.Cuadricula, p.CodigoPref, forma)));
+    EXPECT_EQ(antes, RejillasConstruidas());
+  }
+  EXPECT_EQ(Permitidas(l), Kept(CeldasPermitidasLinea(l))) << "the stretch is over";
+  EXPECT_EQ(Escrita(p.Cuadricula, p.CodigoPref),
+            Kept(RejillaConCodigo(p.Cuadricula, p.CodigoPref, forma)));
+  EXPECT_NE(permitidas, Kept(CeldasPermitidasLinea(l)));
+
+  // A new stretch checks again what an earlier one had checked.
+  const TramoRejillasFijas otro;
+  std::strcpy(l.CodigoPref, "Ca24");
+  EXPECT_EQ(Permitidas(l), Kept(CeldasPermitidasLinea(l)));
+}
+
 // Only count, pair and block entries make a code unfulfilled: the kept grid
 // says whether its code holds one, and follows a change of the code.
 TEST_F(CacheRejillasTest, TheGridKnowsWhetherItsCodeCanBeUnfulfilled) {
