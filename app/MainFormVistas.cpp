@@ -122,6 +122,12 @@ void TMainForm::SolucCerrada(QObject* vista) {
 
 void TMainForm::CerrarVentanas() {
   for (auto& panel : panelesLaterales_) CerrarYLiberar(panel);
+  // The side panels that the views open in the information panel show the
+  // closed document's session, preferences and colours: they go with the
+  // views (the views show them again when wanted), so that a cancelled
+  // import or a start menu never shows them.
+  for (const char* nombre : {"FormInfoSesion", "FormPref", "FormColorNomAsg", "FormDistriConex"})
+    if (auto* panel = findChild<QWidget*>(nombre)) panel->hide();
   CerrarYLiberar(marcoDatos_);
   CerrarMarcosSoluc();
 }

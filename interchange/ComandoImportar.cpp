@@ -31,6 +31,8 @@ constexpr int ENTRADA_CARPETANIA = 20;
 // The state of a command that imported nothing: no document, the model and
 // the work tables empty, the start menu.
 void Abandonar() {
+  // No document is open, so the title names none (as when the program starts).
+  ArchivoDatos.clear();
   InicializaDatos();
   BorraSesiones(1);
   DocumentoCargado = 0;

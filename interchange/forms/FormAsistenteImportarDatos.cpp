@@ -47,7 +47,10 @@ void TFormAsistenteImportarDatos::PrepararPaso2() {
 }
 
 void TFormAsistenteImportarDatos::BCerrarClick() {
-  if (tag_ != ENTRADA_IES2000) tag_ = -1;
+  // Only a bridge still at work on step 2 has its tables read after a
+  // close; back on step 1 (the planner went back, or the bridge could not
+  // start) the choice no longer stands and closing cancels.
+  if (tag_ != ENTRADA_IES2000 || Paso() != 2) tag_ = -1;
   TFormAsistenteIntercambio::BCerrarClick();
 }
 

@@ -235,6 +235,22 @@ TEST_F(Shell, SolutionViewsTakeTheFirstFreeOfTenSlots) {
   EXPECT_EQ(form.ListaMarcoSoluc(0)->parentWidget(), form.findChild<QWidget*>("PanelSol"));
 }
 
+TEST_F(Shell, ClosingTheViewsHidesTheSidePanels) {
+  TMainForm form;
+  auto* info = form.findChild<QWidget*>("PanelInfo");
+  ASSERT_NE(info, nullptr);
+  std::vector<QWidget*> paneles;
+  for (const char* nombre : {"FormInfoSesion", "FormPref", "FormColorNomAsg", "FormDistriConex"}) {
+    auto* panel = new QWidget(info);
+    panel->setObjectName(nombre);
+    panel->show();
+    paneles.push_back(panel);
+  }
+  form.CerrarVentanas();
+  for (QWidget* panel : paneles)
+    EXPECT_FALSE(panel->isVisibleTo(&form)) << panel->objectName().toStdString();
+}
+
 TEST_F(Shell, TheTitleFollowsTheDocument) {
   TMainForm form;
   const struct {

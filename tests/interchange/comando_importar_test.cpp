@@ -113,6 +113,7 @@ TEST_F(ComandoImportar, AnAbandonedImportLeavesNoDocumentAndTheStartMenu) {
     EXPECT_EQ(shell_.menusInicio, 1);
     EXPECT_EQ(NumLineas, 0);
     EXPECT_EQ(DocumentoCargado, 0);
+    EXPECT_TRUE(ArchivoDatos.empty()) << "the title names no document: " << ArchivoDatos;
     EXPECT_EQ(NoNuevosNombres, caso.noNuevosNombres);
     EXPECT_EQ(Filas("Nomasg.dbf"), 0) << "nothing imported";
     EXPECT_EQ(juego_.dialogosParametros, 0);

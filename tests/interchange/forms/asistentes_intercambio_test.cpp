@@ -133,6 +133,29 @@ TEST_F(AsistentesIntercambio, TheBridgeRunsInItsFolderAndItsTablesAreReadEvenAft
   EXPECT_FALSE(asistente.Transformador().EnMarcha());
 }
 
+// Back on step 1, the IES 2000 choice no longer stands: closing there is a
+// cancel, whether the planner went back or the bridge was missing.
+TEST_F(AsistentesIntercambio, ClosingOnStepOneAfterTheBridgeCancelsTheImport) {
+  for (const bool conPuente : {true, false}) {
+    SCOPED_TRACE(conPuente ? "went back" : "bridge missing");
+    const fs::path puente = transformadores_ / CARPETA_PUENTE;
+    if (conPuente)
+      Traductor("TalumIES.exe", 1, 30, puente);
+    else
+      fs::remove_all(puente);
+    TFormAsistenteImportarDatos asistente(nullptr);
+    Elegir(asistente, TFormAsistenteImportarDatos::ENTRADA_IES2000);
+    Pulsar(asistente, "BSiguiente");
+    if (conPuente) Pulsar(asistente, "BAnterior");
+    ASSERT_EQ(asistente.Paso(), 1);
+
+    Pulsar(asistente, "BCerrar");
+
+    EXPECT_EQ(asistente.Tag(), -1);
+    EXPECT_FALSE(asistente.Transformador().EnMarcha());
+  }
+}
+
 TEST_F(AsistentesIntercambio, AMissingTranslatorIsReportedAndTheWizardGoesBackToStepOne) {
   TFormAsistenteImportarDatos asistente(nullptr);
   Elegir(asistente, 7);
