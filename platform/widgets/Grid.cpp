@@ -81,10 +81,20 @@ void Grid::SetColumns(std::vector<GridColumn> columns) {
 
 void Grid::applyWidths() {
   const int charWidth = fontMetrics().averageCharWidth();
+  // Widths are designed for the Spanish titles; a translated title may be
+  // longer ("Pond." becomes "Weight"), and the column grows to show it whole
+  // instead of cutting it. Bold, since the sorted column's title is bold.
+  QFont titleFont = horizontalHeader()->font();
+  titleFont.setBold(true);
+  const QFontMetrics titleMetrics(titleFont);
   int titleLines = 1;
   for (std::size_t i = 0; i < Columns().size(); ++i) {
     const GridColumn& c = Columns()[i];
-    setColumnWidth(static_cast<int>(i), std::max(1, c.width) * charWidth + 8);
+    int width = std::max(1, c.width) * charWidth + 8;
+    if (c.width > 0)
+      for (const QString& line : cp1252::toUnicode(c.title).split(QLatin1Char('~')))
+        width = std::max(width, titleMetrics.horizontalAdvance(line) + 12);
+    setColumnWidth(static_cast<int>(i), width);
     setColumnHidden(static_cast<int>(i), !c.visible);
     titleLines =
         std::max(titleLines, static_cast<int>(std::count(c.title.begin(), c.title.end(), '~')) + 1);

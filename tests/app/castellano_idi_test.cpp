@@ -126,6 +126,30 @@ bool SigueTextoEspanol(const std::vector<Pieza>& piezas, size_t k) {
   return fin < siguiente.size() && (siguiente[fin] == ')' || siguiente[fin] == ',');
 }
 
+// A key of a table row or of a named constant has lower-case letters, which
+// tells it from a field name such as "SESIONES".
+bool TieneMinusculas(const std::string& texto) {
+  for (char c : texto)
+    if (std::islower(static_cast<unsigned char>(c))) return true;
+  return false;
+}
+
+// Whether a key comes after its Spanish text inside a table row that goes
+// on ({"Obligatoria", "SObl", IMAGEN}), or is held by a named constant
+// (kClave = "SClave";) that is handed on with its text further down. A row
+// that ends at the name ({">", "SBDer"}) pairs a caption with a component
+// name, not with a key.
+bool EsClaveDeTablaOConstante(const std::vector<Pieza>& piezas, size_t k) {
+  if (k < 1 || k + 1 >= piezas.size() || !TieneMinusculas(piezas[k].texto) ||
+      piezas[k - 1].tipo != Pieza::Tipo::Codigo || piezas[k + 1].tipo != Pieza::Tipo::Codigo)
+    return false;
+  const std::string anterior = SinBlancos(piezas[k - 1].texto);
+  const std::string siguiente = SinBlancos(piezas[k + 1].texto);
+  if (anterior == "," && k >= 2 && piezas[k - 2].tipo == Pieza::Tipo::Cadena)
+    return siguiente.compare(0, 1, ",") == 0;
+  return anterior.size() > 1 && anterior.back() == '=' && siguiente.compare(0, 1, ";") == 0;
+}
+
 bool TerminaEn(const std::string& codigo, const std::string& final) {
   const std::string limpio = SinBlancos(codigo);
   return limpio.size() >= final.size() &&
@@ -146,7 +170,8 @@ std::vector<Clave> ClavesDe(const fs::path& archivo, const std::string& nombre) 
       k += 2;
       continue;
     }
-    if (EsClave(piezas[k].texto) && SigueTextoEspanol(piezas, k))
+    if (EsClave(piezas[k].texto) &&
+        (SigueTextoEspanol(piezas, k) || EsClaveDeTablaOConstante(piezas, k)))
       claves.push_back({"Otros", piezas[k].texto, donde});
   }
   return claves;
@@ -203,7 +228,9 @@ TEST(CastellanoIdi, ReadsKeysOfEveryFormOfCall) {
          "const char* espanol = \"tres\"; Texto(\"STres\", espanol);\n"
          "Campo(\"SESION\", 3); setFieldString(\"SESI\", cp1252::fieldText(x, 2));\n"
          "char c = '\"'; TraducirEnSeccion(\"Datos\", \"LDeparProf\", \"Departamento\");\n"
-         "/* Traducir(\"SBloque\", \"no\"); */ Traducir(\"SCuatro\", \"a\\\"b\");\n";
+         "/* Traducir(\"SBloque\", \"no\"); */ Traducir(\"SCuatro\", \"a\\\"b\");\n"
+         "{\"Obligatoria\", \"SCinco\", IMAGEN}, {\"N\", \"SESIONES\", 2}, {\">\", \"SBDer\"},\n"
+         "const char* const kClave = \"SSeis\"; const char* x = \"SIETE\";\n";
   const std::vector<Clave> claves = ClavesDe(muestra, "muestra.cpp");
   fs::remove(muestra);
   std::vector<std::string> halladas;
@@ -211,7 +238,8 @@ TEST(CastellanoIdi, ReadsKeysOfEveryFormOfCall) {
   EXPECT_EQ(halladas,
             (std::vector<std::string>{"Otros/SUno@muestra.cpp:2", "Otros/SDos@muestra.cpp:3",
                                       "Otros/STres@muestra.cpp:5", "Datos/LDeparProf@muestra.cpp:7",
-                                      "Otros/SCuatro@muestra.cpp:8"}));
+                                      "Otros/SCuatro@muestra.cpp:8", "Otros/SCinco@muestra.cpp:9",
+                                      "Otros/SSeis@muestra.cpp:10"}));
 }
 
 }  // namespace

@@ -5,16 +5,47 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "generation/ArbolCondiciones.h"
 #include "generation/GenerarParametros.h"
 #include "generation/NivelesAsistente.h"
+#include "model/Traduccion.h"
+#include "platform/core/IniFile.h"
 #include "platform/dbf/Dbf.h"
 #include "storage/Reinicio.h"
 #include "tests/storage/ProgramaPrueba.h"
 
 namespace zel {
 namespace {
+
+// Every condition's captions and its options' captions come from the language
+// file, so the tree never mixes Spanish options among translated ones; an
+// option with no key of its own ("Absoluta") keeps its caption.
+TEST(ArbolCondicionesTest, CaptionsOfEveryConditionAndOptionAreTranslated) {
+  const std::filesystem::path ruta =
+      std::filesystem::temp_directory_path() / "arbol_condiciones_idioma.IDI";
+  std::ofstream(ruta, std::ios::binary)
+      << "[Otros]\r\nSNo=Nope\r\nSSi=Yes\r\nSObl=Mandatory\r\nSGenParAltern=Alternation\r\n";
+  IniFile idioma(ruta.string());
+  IniIdioma = &idioma;
+  const std::map<std::string, std::string> traducidas = {
+      {"No", "Nope"}, {"Si", "Yes"}, {"Obligatoria", "Mandatory"}};
+  for (const NodoCondicion& nodo : ArbolIncorporado())
+    for (int i = 0; i < static_cast<int>(nodo.opciones.size()); ++i) {
+      const auto traducida = traducidas.find(nodo.opciones[static_cast<std::size_t>(i)].texto);
+      if (traducida != traducidas.end()) {
+        EXPECT_EQ(traducida->second, TextoOpcion(nodo, i)) << nodo.datos;
+      }
+    }
+  const ArbolCondiciones arbol = ArbolIncorporado();
+  const NodoCondicion& alternancia =
+      arbol[static_cast<std::size_t>(BuscarCondicion(arbol, Condicion::Alternancia))];
+  EXPECT_EQ("Alternation", TextoCondicion(alternancia));
+  EXPECT_EQ("Absoluta", TextoOpcion(alternancia, 3));
+  IniIdioma = nullptr;
+  std::filesystem::remove(ruta);
+}
 
 TEST(ArbolCondicionesTest, TheBuiltInTreeSurvivesItsFileFormatAndTheShippedFilesHoldIt) {
   const ArbolCondiciones incorporado = ArbolIncorporado();

@@ -374,3 +374,21 @@ TEST_F(GridProfTest, WithoutFixedColumnsTheGridStartsOnItsFirstEditableColumn) {
   EXPECT_EQ(rejilla.dataModel().rowCount(), filas() + 1);
   EXPECT_EQ(rejilla.CurrentField(), "NOMBRE");
 }
+
+// A translated title longer than the width designed for the Spanish one
+// widens its column (each line of a two-line title on its own); a title that
+// fits leaves the designed width alone.
+TEST_F(GridProfTest, AColumnIsAtLeastAsWideAsItsTitle) {
+  DataSource fuente(TablaProf);
+  Grid rejilla(fuente);
+  rejilla.SetColumns(Columnas());
+  rejilla.SetColumnTitle("N", "Number of the line");
+  rejilla.SetColumnTitle("NOMBRE", "Full~name of the teacher, as written");
+  QFont negrita = rejilla.horizontalHeader()->font();
+  negrita.setBold(true);
+  const QFontMetrics medida(negrita);
+  const int caracter = rejilla.fontMetrics().averageCharWidth();
+  EXPECT_GT(rejilla.columnWidth(0), medida.horizontalAdvance("Number of the line"));
+  EXPECT_GT(rejilla.columnWidth(2), medida.horizontalAdvance("name of the teacher, as written"));
+  EXPECT_EQ(rejilla.columnWidth(1), 10 * caracter + 8);
+}
