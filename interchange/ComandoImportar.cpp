@@ -4,15 +4,11 @@
 #include "interchange/Importar.h"
 #include "interchange/TransformadoresIni.h"
 #include "model/Apila.h"
-#include "model/Carpetas.h"
 #include "model/Modelo.h"
 #include "model/Numerar.h"
 #include "model/Seams.h"
-#include "platform/core/Cp1252.h"
 #include "storage/ComandosDocumento.h"
 #include "storage/Documento.h"
-#include "storage/FormatoDocumento.h"
-#include "storage/IniPrograma.h"
 #include "storage/TablasTrabajo.h"
 
 namespace zel {
@@ -102,13 +98,7 @@ Importador ImportadorDeEntrada(int entrada) {
 
 void MImportardatosClick() {
   if (!PreguntarGuardarCambios(false)) return;
-  cp1252::copyToField(VersionArchivo, sizeof VersionArchivo, formato::FIRMA_DATOS);
-  VersionDatos = formato::FIRMA_DATOS[8];
-  CerrarDocumentoAnterior();
-  DirDatos = LeerCarpetaDatosIni();
-  ArchivoDatos = UnirRuta(DirDatos, "anonimo.dat");
-  HayErrores = 0;
-  InicializaDatos();
+  EmpezarDocumentoAnonimo();
   const Importador importador = ImportadorDeEntrada(CosturaAsistenteImportar().get()());
   if (importador == Importador::Ninguno) {
     Abandonar();

@@ -110,6 +110,16 @@ void CerrarDocumentoAnterior() {
   CrearTablas();
 }
 
+void EmpezarDocumentoAnonimo() {
+  cp1252::copyToField(VersionArchivo, sizeof VersionArchivo, formato::FIRMA_DATOS);
+  VersionDatos = formato::FIRMA_DATOS[8];
+  CerrarDocumentoAnterior();
+  DirDatos = LeerCarpetaDatosIni();
+  ArchivoDatos = UnirRuta(DirDatos, "anonimo.dat");
+  HayErrores = 0;
+  InicializaDatos();
+}
+
 int LeerDocumento(const std::string& ruta) {
   const std::string archivo = RutaSinCaso(ruta);
   const std::string anterior = ArchivoDatos;
@@ -133,13 +143,7 @@ void MostrarDocumentoLeido() {
 
 void FileNew() {
   if (!PreguntarGuardarCambios()) return;
-  cp1252::copyToField(VersionArchivo, sizeof VersionArchivo, formato::FIRMA_DATOS);
-  VersionDatos = formato::FIRMA_DATOS[8];
-  CerrarDocumentoAnterior();
-  DirDatos = LeerCarpetaDatosIni();
-  ArchivoDatos = UnirRuta(DirDatos, "anonimo.dat");
-  HayErrores = 0;
-  InicializaDatos();
+  EmpezarDocumentoAnonimo();
   BorraSesiones(1);
   NumDias = 5;
   NumHoras = 6;

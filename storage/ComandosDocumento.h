@@ -90,6 +90,11 @@ bool PreguntarGuardarCambios(bool conCancelar = true);
 // the work tables.
 void CerrarDocumentoAnterior();
 
+// Starts an empty document of the current version named "anonimo.dat" in
+// the data folder: the previous one closed (CerrarDocumentoAnterior), no
+// errors, the model emptied. A new document and an import start so.
+void EmpezarDocumentoAnonimo();
+
 // Reads `ruta` as the current document (its settings file first). Returns
 // Leer's result; on failure ArchivoDatos still names the previous document
 // unless the reader had to give up the model (it is then "anonimo.dat").

@@ -55,20 +55,7 @@ TFormColorNomAsg::TFormColorNomAsg(QWidget* padre)
   boton->setObjectName("BColorAsig");
   connect(boton, &QPushButton::clicked, this, &TFormColorNomAsg::BColorAsigClick);
   fila->addWidget(boton);
-  auto* muestras = new QWidget(this);
-  muestras->setObjectName("PanelMuestra");
-  muestras->setAutoFillBackground(true);
-  QPalette blanco = muestras->palette();
-  blanco.setColor(QPalette::Window, Qt::white);
-  muestras->setPalette(blanco);
-  auto* dentro = new QHBoxLayout(muestras);
-  for (MuestraColores* m : {muestra_, muestraSolido_}) m->setFixedSize(70, 40);
-  muestra_->setParent(muestras);
-  muestraSolido_->setParent(muestras);
-  dentro->addWidget(muestra_);
-  dentro->addWidget(muestraSolido_);
-  muestra_->FijarFondo(0xFFFFFF, 7);  // the diagonal cross until a row is shown
-  fila->addWidget(muestras);
+  fila->addWidget(PanelMuestras(muestra_, muestraSolido_, this));
   fila->addStretch(1);
 }
 

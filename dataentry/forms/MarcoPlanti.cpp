@@ -183,21 +183,9 @@ QWidget* TMarcoPlanti::CrearPaginaNombres() {
   QPushButton* color = zel::BotonNombrado("BColorAsig", "Color", panel);
   connect(color, &QPushButton::clicked, this, &TMarcoPlanti::BColorAsigClick);
   columna->addWidget(color, 0, Qt::AlignLeft);
-  auto* muestras = new QWidget(panel);
-  muestras->setObjectName("PanelMuestra");
-  muestras->setAutoFillBackground(true);
-  QPalette blanco = muestras->palette();
-  blanco.setColor(QPalette::Window, Qt::white);
-  muestras->setPalette(blanco);
-  auto* dentro = new QHBoxLayout(muestras);
-  muestra_ = new MuestraColores("ShapeMuestra", "LabelMuestra", muestras);
-  muestraSolido_ = new MuestraColores("ShapeMuestraSolido", "LabelMuestraSolido", muestras);
-  for (MuestraColores* m : {muestra_, muestraSolido_}) {
-    m->setFixedSize(70, 40);
-    dentro->addWidget(m);
-  }
-  muestra_->FijarFondo(0xFFFFFF, 7);
-  columna->addWidget(muestras, 0, Qt::AlignLeft);
+  muestra_ = new MuestraColores("ShapeMuestra", "LabelMuestra", panel);
+  muestraSolido_ = new MuestraColores("ShapeMuestraSolido", "LabelMuestraSolido", panel);
+  columna->addWidget(PanelMuestras(muestra_, muestraSolido_, panel), 0, Qt::AlignLeft);
   columna->addStretch(1);
   divisor1_->addWidget(panel);
   disposicion->addWidget(divisor1_);

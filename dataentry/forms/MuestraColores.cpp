@@ -1,5 +1,6 @@
 #include "dataentry/forms/MuestraColores.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <charconv>
@@ -37,6 +38,23 @@ void MuestraColores::paintEvent(QPaintEvent* /*evento*/) {
   p.fillRect(rect(), QBrush(zel::report::fromWindowsColor(fondo_), zel::PincelDeEstilo(estilo_)));
   p.setPen(Qt::black);
   p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+QWidget* PanelMuestras(MuestraColores* muestra, MuestraColores* muestraSolido, QWidget* padre) {
+  auto* panel = new QWidget(padre);
+  panel->setObjectName("PanelMuestra");
+  panel->setAutoFillBackground(true);
+  QPalette blanco = panel->palette();
+  blanco.setColor(QPalette::Window, Qt::white);
+  panel->setPalette(blanco);
+  auto* dentro = new QHBoxLayout(panel);
+  for (MuestraColores* m : {muestra, muestraSolido}) {
+    m->setParent(panel);
+    m->setFixedSize(70, 40);
+    dentro->addWidget(m);
+  }
+  muestra->FijarFondo(0xFFFFFF, 7);
+  return panel;
 }
 
 bool ColorDeTexto(const std::string& texto, int32_t& color) {

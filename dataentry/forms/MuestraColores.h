@@ -32,5 +32,10 @@ class MuestraColores : public QWidget {
   int32_t letra_ = 0;
 };
 
+// The white panel "PanelMuestra" that shows a subject's two samples side by
+// side, 70 x 40 pixels each; the first shows the diagonal cross until a row
+// is shown. The samples are moved into it.
+QWidget* PanelMuestras(MuestraColores* muestra, MuestraColores* muestraSolido, QWidget* padre);
+
 // Reads a colour written as a decimal text; false for an empty or bad text.
 bool ColorDeTexto(const std::string& texto, int32_t& color);
