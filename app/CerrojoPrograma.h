@@ -4,7 +4,9 @@
 // write each other's school into their tables and documents. The first holds
 // a lock file in the folder for its whole life; a later one is told, naming
 // the folder, and ends before it touches any table. The lock of a program
-// that was killed is taken over.
+// that was killed is taken over, and so is a lock copied with the folder
+// while its program ran: a folder is held only by a program on this machine
+// that holds its very lock file.
 
 #include <QLockFile>
 #include <string>

@@ -24,6 +24,25 @@ int AnchoPrimeraColumna(const VistaHorario& vista, const FormaSemana& forma,
   return ancho + 10;
 }
 
+// The widest title of the data columns, plus a margin: the day names of a
+// single timetable, the hour labels of an all-timetables grid.
+int AnchoTitulosColumnas(const VistaHorario& vista, const FormaSemana& forma,
+                         const MedidaFuente& fuente) {
+  if (!fuente.AnchoTexto) return 0;
+  int ancho = 0;
+  auto mide = [&](const char* texto, size_t capacidad) {
+    ancho = std::max(ancho, fuente.AnchoTexto(std::string(texto, strnlen(texto, capacidad))));
+  };
+  if (EsVistaIndividual(vista.Vista)) {
+    for (int d = 0; d < forma.Dias && d < DIAS_SEMANA; ++d)
+      mide(NombresDias[d], sizeof NombresDias[d]);
+  } else {
+    for (int h = 0; h < forma.Horas && 2 * h < FILAS_HORA; ++h)
+      mide(TablaHoras[2 * h].Etiqueta, sizeof TablaHoras[0].Etiqueta);
+  }
+  return ancho + 10;
+}
+
 }  // namespace
 
 GeometriaRejilla PrepararRejilla(const VistaHorario& vista, const FormaSemana& forma,
@@ -41,11 +60,17 @@ GeometriaRejilla PrepararRejilla(const VistaHorario& vista, const FormaSemana& f
     g.NumFilas = static_cast<int>(vista.Entidades.size()) + 1;
   }
   const int anchoCelda = conf.AnchoCelda + 20;
-  g.AnchoColumnas.assign(g.NumColumnas, anchoCelda == 0 ? 100 : anchoCelda);
+  // Whatever the layout says, a column is as wide as its title and a row
+  // as high as one line of the grid font: a damaged layout never folds the
+  // timetable away.
+  g.AnchoColumnas.assign(g.NumColumnas, std::max(anchoCelda == 0 ? 100 : anchoCelda,
+                                                 AnchoTitulosColumnas(vista, forma, fuente)));
   g.AltoFilaTitulos = fuente.PuntosPorPulgada > 0
                           ? fuente.AltoPixeles * fuente.PuntosPorPulgada / 72
                           : fuente.AltoPixeles;
-  g.AltoFilas.assign(g.NumFilas, conf.NumLineasCelda * conf.AltoLinea * (forma.MediasHoras + 1));
+  g.AltoFilas.assign(
+      g.NumFilas,
+      std::max(conf.NumLineasCelda * conf.AltoLinea * (forma.MediasHoras + 1), g.AltoFilaTitulos));
   g.AltoFilas[0] = g.AltoFilaTitulos;
   g.AnchoColumnas[0] = AnchoPrimeraColumna(vista, forma, fuente, g.AltoFilaTitulos);
   return g;

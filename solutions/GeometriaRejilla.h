@@ -7,8 +7,9 @@
 // grid (views 4 to 6) has one row per entity of the list after the titles and
 // one column per shown hour of every day after the entity names. Every column
 // but the first is the layout's cell width plus the 20 pixels of the two
-// connection colour bars; every row but the first holds the layout's lines
-// of every half of an hour.
+// connection colour bars, and never narrower than its title; every row but
+// the first holds the layout's lines of every half of an hour, and is never
+// lower than the title row.
 
 #include <functional>
 #include <optional>

@@ -1,5 +1,6 @@
 #include "storage/ConfCelda.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "storage/BytesLE.h"
@@ -198,6 +199,83 @@ void ConfCeldaPorDefecto(ConfCelda& conf, int parte) {
   for (int i = 0; i < NUM_CONF_CELDA; ++i)
     if (&ConfCeldas[i] == &conf) vista = static_cast<VistaConf>(i);
   ConfCeldaPorDefecto(conf, parte, vista);
+}
+
+void ElementosCeldaIniciales(ConfCelda& c, VistaConf vista) {
+  const int32_t as4Derecha = vista == VistaGrupos ? 42 : 44;
+  Rect(c.RectElemento[0], 4, 4, as4Derecha, 20);
+  if (vista == VistaGrupo || vista == VistaGrupos) {
+    Rect(c.RectElemento[1], 48, 4, 88, 20);
+    Codigo(c.CodigosElemento[2], ".");
+  } else if (vista == VistaProf || vista == VistaProfes) {
+    Codigo(c.CodigosElemento[1], ".");
+    Rect(c.RectElemento[2], 48, 4, 88, 20);
+  } else {
+    Rect(c.RectElemento[1], 48, 4, 88, 20);
+    Rect(c.RectElemento[2], 92, 4, 132, 20);
+    c.AnchoCelda = 136;
+  }
+}
+
+namespace {
+
+// A font that can show text: a face and a size of at least one point.
+bool FuenteValida(const Fuente& f) {
+  return f.Nombre[0] != '\0' && f.Tamano > 0 && f.Tamano <= 200;
+}
+
+bool MedidaValida(float valor, float maximo) {
+  return std::isfinite(valor) && valor >= 0.0f && valor <= maximo;
+}
+
+}  // namespace
+
+bool MitadCeldaValida(const ConfCelda& c) {
+  // The layout editor keeps lines per cell between 1 and 10 and opens a
+  // cell under 10 pixels at its default size; rows or columns under that
+  // cannot show a line of text.
+  if (c.NumLineasCelda < 1 || c.NumLineasCelda > 10) return false;
+  if (c.AltoLinea < 10 || c.AltoLinea > 500 || c.AnchoCelda < 10 || c.AnchoCelda > 5000)
+    return false;
+  if (c.HoraDesde < 1 || c.HoraHasta < c.HoraDesde || c.HoraHasta > 20) return false;
+  if (!FuenteValida(c.Fuentes[FuenteOtrosTextos])) return false;
+  for (int k = 0; k < ELEMENTOS_CELDA; ++k)
+    if (!FuenteValida(c.Fuentes[k])) return false;
+  return true;
+}
+
+bool MitadPaginaValida(const ConfCelda& c) {
+  // Paper is given in millimetres: nothing above two metres is a sheet.
+  constexpr float kMaximoPapel = 2000.0f;
+  if (!MedidaValida(c.AnchoPapel, kMaximoPapel) || !MedidaValida(c.AltoPapel, kMaximoPapel) ||
+      c.AnchoPapel < 10.0f || c.AltoPapel < 10.0f)
+    return false;
+  for (float margen : {c.MargenSup, c.MargenIzq, c.MargenInf, c.MargenDer})
+    if (!MedidaValida(margen, kMaximoPapel)) return false;
+  if (c.MargenIzq + c.MargenDer >= c.AnchoPapel || c.MargenSup + c.MargenInf >= c.AltoPapel)
+    return false;
+  if (c.ColumnasPapel < 1 || c.ColumnasPapel > 20) return false;
+  if (c.AltoCabecera < 0 || c.AltoCabecera > 2000 || c.AnchoCabecera < 0 || c.AnchoCabecera > 5000)
+    return false;
+  for (int f : {FuenteFila0, FuenteColumna0, FuenteListados})
+    if (!FuenteValida(c.Fuentes[f])) return false;
+  for (int k = 0; k < ELEMENTOS_CELDA; ++k)
+    if (!FuenteValida(c.Fuentes[11 + k])) return false;
+  return true;
+}
+
+bool RestablecerMitadesInvalidas(ConfCelda& c, VistaConf vista) {
+  bool restablecida = false;
+  if (!MitadCeldaValida(c)) {
+    ConfCeldaPorDefecto(c, 1, vista);
+    ElementosCeldaIniciales(c, vista);
+    restablecida = true;
+  }
+  if (!MitadPaginaValida(c)) {
+    ConfCeldaPorDefecto(c, 2, vista);
+    restablecida = true;
+  }
+  return restablecida;
 }
 
 }  // namespace zel

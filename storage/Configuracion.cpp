@@ -119,21 +119,7 @@ void VistasPorDefecto() {
     ConfCelda& c = ConfCeldas[o.vista];
     ConfCeldaPorDefecto(c, 0, o.vista);
     c.Entidades = o.entidades;
-    const int32_t as4Derecha = o.vista == VistaGrupos ? 42 : 44;
-    const int32_t as4[4] = {4, 4, as4Derecha, 20}, segundo[4] = {48, 4, 88, 20};
-    std::memcpy(c.RectElemento[0], as4, sizeof as4);
-    if (o.vista == VistaGrupo || o.vista == VistaGrupos) {
-      std::memcpy(c.RectElemento[1], segundo, sizeof segundo);
-      Texto(c.CodigosElemento[2], ".");
-    } else if (o.vista == VistaProf || o.vista == VistaProfes) {
-      Texto(c.CodigosElemento[1], ".");
-      std::memcpy(c.RectElemento[2], segundo, sizeof segundo);
-    } else {
-      const int32_t tercero[4] = {92, 4, 132, 20};
-      std::memcpy(c.RectElemento[1], segundo, sizeof segundo);
-      std::memcpy(c.RectElemento[2], tercero, sizeof tercero);
-      c.AnchoCelda = 136;
-    }
+    ElementosCeldaIniciales(c, o.vista);
   }
 }
 
@@ -144,6 +130,49 @@ void AjustaPaneles() {
     AnchoPanelInfo = v.AnchoVentana() - 500;
   if (AltoPanelSol <= 0 || AltoPanelSol >= v.AltoVentana()) AltoPanelSol = v.AltoVentana() / 2;
   v.AplicarPaneles(AnchoPanelInfo, AltoPanelSol);
+}
+
+// Two paths that name one file, whether it exists yet or not.
+bool MismaRuta(const std::string& a, const std::string& b) {
+  if (a.empty() || b.empty()) return false;
+  if (a == b) return true;
+  std::error_code error;
+  const auto ca = std::filesystem::weakly_canonical(a, error);
+  if (error) return false;
+  const auto cb = std::filesystem::weakly_canonical(b, error);
+  return !error && ca == cb;
+}
+
+void AvisarFalloConfiguracion(const std::string& ruta, const std::string& error) {
+  const char* const espanol = "No se ha podido escribir el archivo de configuraci\xF3n %s";
+  almacen::Error(safeFormat(almacen::Texto("SFalloConfiguracion", espanol), espanol, {ruta}) +
+                 "\n" + error);
+}
+
+// "La configuraci\xF3n de ... no era v\xE1lida": the views named in the
+// planner's language, once for the whole file.
+void AvisarVistasRestablecidas(const std::string& ruta, const std::vector<VistaConf>& vistas) {
+  static const struct {
+    const char* clave;
+    const char* espanol;
+  } kNombres[NUM_CONF_CELDA] = {
+      {"SConfVistaGrupo", "horario de un grupo"},
+      {"SConfVistaGrupos", "horarios de todos los grupos"},
+      {"SConfVistaProf", "horario de un profesor"},
+      {"SConfVistaProfes", "horarios de todos los profesores"},
+      {"SConfVistaAula", "horario de un aula"},
+      {"SConfVistaAulas", "horarios de todas las aulas"},
+  };
+  std::string lista;
+  for (VistaConf v : vistas) {
+    if (!lista.empty()) lista += ", ";
+    lista += almacen::Texto(kNombres[v].clave, kNombres[v].espanol);
+  }
+  const char* const espanol =
+      "El archivo de configuraci\xF3n %s ten\xED"
+      "a medidas de celda o de p\xE1gina que no se "
+      "pueden usar en: %s. Se han puesto las predeterminadas.";
+  almacen::Aviso(safeFormat(almacen::Texto("SConfRestablecida", espanol), espanol, {ruta, lista}));
 }
 
 }  // namespace
@@ -171,8 +200,7 @@ VentanaConfiguracion* FijarVentanaConfiguracion(VentanaConfiguracion* ventana) {
 
 std::string RutaConfiguracion(TipoConfiguracion tipo) {
   if (tipo == ConfGlobal) return UnirRuta(DirPrograma, "ZELTERRA.CFG");
-  if (ArchivoDatos.empty()) return {};
-  return std::filesystem::path(ArchivoDatos).replace_extension("CFG").string();
+  return RutaConfiguracionDe(ArchivoDatos);
 }
 
 void ConfiguracionPorDefecto() {
@@ -295,7 +323,8 @@ void AplicaTextos(TipoConfiguracion tipo, const uint8_t* p) {
 
 }  // namespace
 
-bool AplicarConfiguracion(TipoConfiguracion tipo, const std::string& bytes) {
+bool AplicarConfiguracion(TipoConfiguracion tipo, const std::string& bytes,
+                          std::vector<VistaConf>* restablecidas) {
   const size_t prefijo = sizeof formato::PREFIJO_FIRMA - 1;
   if (bytes.size() < static_cast<size_t>(TAM_CONF_DOCUMENTO) ||
       bytes.compare(0, prefijo, formato::PREFIJO_FIRMA) != 0)
@@ -304,6 +333,12 @@ bool AplicarConfiguracion(TipoConfiguracion tipo, const std::string& bytes) {
   for (int v = 0; v < NUM_CONF_CELDA; ++v)
     confcelda::DecodificaBloque(p + kBloques + confcelda::TAM_BLOQUE * v, ConfCeldas[v]);
   AplicaTextos(tipo, p);
+  // After the week's shape: the default shown hours run to its last hour.
+  for (int v = 0; v < NUM_CONF_CELDA; ++v) {
+    const VistaConf vista = static_cast<VistaConf>(v);
+    if (RestablecerMitadesInvalidas(ConfCeldas[v], vista) && restablecidas != nullptr)
+      restablecidas->push_back(vista);
+  }
   FuenteRejilla = confcelda::DecodificaFuenteSiempre(p + kFuenteRejilla);
   ReorganizacionAutomatica = Toma16(p + kReorganizar) != 0 ? 1 : 0;
   for (int k = 0; k < 10; ++k) *kValoresPaneles[k] = Toma16(p + kPaneles + 2 * k);
@@ -321,10 +356,18 @@ bool LeerConfiguracion(TipoConfiguracion tipo) {
   if (tipo == ConfGlobal) ConfiguracionPorDefecto();
   const std::string ruta = RutaConfiguracion(tipo);
   std::string bytes;
+  std::vector<VistaConf> restablecidas;
   const bool aplicada = !ruta.empty() && std::filesystem::exists(ruta) &&
-                        readWholeFile(ruta, bytes, nullptr) && AplicarConfiguracion(tipo, bytes);
+                        readWholeFile(ruta, bytes, nullptr) &&
+                        AplicarConfiguracion(tipo, bytes, &restablecidas);
   AjustaPaneles();
+  if (!restablecidas.empty()) AvisarVistasRestablecidas(ruta, restablecidas);
   return aplicada;
+}
+
+std::string RutaConfiguracionDe(const std::string& rutaDocumento) {
+  if (rutaDocumento.empty()) return {};
+  return std::filesystem::path(rutaDocumento).replace_extension("CFG").string();
 }
 
 bool SalvarConfiguracion(TipoConfiguracion tipo, std::string* error) {
@@ -333,13 +376,25 @@ bool SalvarConfiguracion(TipoConfiguracion tipo, std::string* error) {
   return writeFileAtomically(ruta, ImagenConfiguracion(tipo), error);
 }
 
+bool SalvarConfiguracionJuntoA(const std::string& rutaDocumento, std::string* error) {
+  const std::string ruta = RutaConfiguracionDe(rutaDocumento);
+  if (ruta.empty()) return true;
+  if (!MismaRuta(rutaDocumento, ArchivoDatos) && MismaRuta(ruta, RutaConfiguracion(ConfDocumento)))
+    return true;
+  return writeFileAtomically(ruta, ImagenConfiguracion(ConfDocumento), error);
+}
+
 bool SalvarConfiguracionAvisando(TipoConfiguracion tipo) {
   std::string error;
   if (SalvarConfiguracion(tipo, &error)) return true;
-  const char* const espanol = "No se ha podido escribir el archivo de configuraci\xF3n %s";
-  almacen::Error(safeFormat(almacen::Texto("SFalloConfiguracion", espanol), espanol,
-                            {RutaConfiguracion(tipo)}) +
-                 "\n" + error);
+  AvisarFalloConfiguracion(RutaConfiguracion(tipo), error);
+  return false;
+}
+
+bool SalvarConfiguracionJuntoAAvisando(const std::string& rutaDocumento) {
+  std::string error;
+  if (SalvarConfiguracionJuntoA(rutaDocumento, &error)) return true;
+  AvisarFalloConfiguracion(RutaConfiguracionDe(rutaDocumento), error);
   return false;
 }
 

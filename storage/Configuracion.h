@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "generation/EstadoGenerar.h"
 #include "model/Modelo.h"
@@ -163,8 +164,10 @@ std::string RutaConfiguracion(TipoConfiguracion tipo);
 // Reads a settings file and applies it. The global kind first sets the
 // first-run defaults. A file whose signature is not "TALUMA-V" followed by a
 // version letter, or that is too short, is ignored (never deleted). Out of
-// range values are clamped or ignored. The panels are always set at the end.
-// True when a settings file was found and applied.
+// range values are clamped or ignored; a view's layout that cannot be drawn
+// or printed falls back to its defaults, and the planner is told once which
+// views were reset. The panels are always set at the end. True when a
+// settings file was found and applied.
 bool LeerConfiguracion(TipoConfiguracion tipo);
 // Writes a settings file (atomically: a failed write leaves the previous
 // file). Returns false, with the reason in `error` when given, when the file
@@ -176,16 +179,47 @@ bool LeerConfiguracion(TipoConfiguracion tipo);
 // and the reason, as an error notice. Returns what SalvarConfiguracion did.
 bool SalvarConfiguracionAvisando(TipoConfiguracion tipo);
 
+// The settings file that belongs beside the document at `rutaDocumento`:
+// the same path with the extension "CFG".
+std::string RutaConfiguracionDe(const std::string& rutaDocumento);
+// The document settings in memory written beside a document just written
+// at `rutaDocumento` (the current document, save as, a backup copy, the
+// benchmark's result). A copy whose settings path is the current
+// document's own (a saved state "<name>.Q01" beside "<name>.DAT") writes
+// none: a copy never rewrites another document's settings. Failures as
+// SalvarConfiguracion.
+[[nodiscard]] bool SalvarConfiguracionJuntoA(const std::string& rutaDocumento,
+                                             std::string* error = nullptr);
+// SalvarConfiguracionJuntoA that tells the planner as SalvarConfiguracionAvisando.
+bool SalvarConfiguracionJuntoAAvisando(const std::string& rutaDocumento);
+
 // The bytes of a settings file of the kind, and their application (what the
 // two functions above write and read). `AplicarConfiguracion` returns false,
-// with nothing applied, when the bytes are not a settings file.
+// with nothing applied, when the bytes are not a settings file; the views
+// whose layout it put back to the defaults are added to `restablecidas`
+// when given.
 std::string ImagenConfiguracion(TipoConfiguracion tipo);
-bool AplicarConfiguracion(TipoConfiguracion tipo, const std::string& bytes);
+bool AplicarConfiguracion(TipoConfiguracion tipo, const std::string& bytes,
+                          std::vector<VistaConf>* restablecidas = nullptr);
 
 // Defaults of a layout: parte 0 both halves, 1 the cell half, 2 the page half.
 void ConfCeldaPorDefecto(ConfCelda& conf, int parte, VistaConf vista);
 // The same for one of the six records of ConfCeldas (its view follows from it).
 void ConfCeldaPorDefecto(ConfCelda& conf, int parte);
+// The cell items a view's layout starts with on the first run, laid over
+// the cell half of ConfCeldaPorDefecto: subject and teacher for groups,
+// subject and group for teachers, all three for rooms.
+void ElementosCeldaIniciales(ConfCelda& conf, VistaConf vista);
+
+// Whether a layout read from a file can be drawn and printed: the cell half
+// (lines, line height, cell width, shown hours, cell fonts) and the page half
+// (paper, margins inside the paper, columns, header, header fonts).
+bool MitadCeldaValida(const ConfCelda& conf);
+bool MitadPaginaValida(const ConfCelda& conf);
+// Puts each half of the layout that is not valid back to its first-run
+// defaults; true when one was.
+bool RestablecerMitadesInvalidas(ConfCelda& conf, VistaConf vista);
+
 // Every setting to the first-run defaults of the global file.
 void ConfiguracionPorDefecto();
 

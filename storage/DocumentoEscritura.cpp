@@ -189,8 +189,9 @@ int SalvarDatos(const std::string& ruta) {
   almacen::TerminaTrabajo();
   ActualizarHistoria();
   // The document is saved whatever befalls its settings file; the planner
-  // is told when that one could not be written.
-  SalvarConfiguracionAvisando(ConfDocumento);
+  // is told when that one could not be written. The settings go beside the
+  // file written, so a copy never rewrites the current document's.
+  SalvarConfiguracionJuntoAAvisando(destino);
   return 1;
 }
 

@@ -50,7 +50,7 @@ class RelojRespaldo {
 };
 
 // Writes a full copy of the document to `ruta` with no question and no
-// message, and then the document's settings file; the modified flags are
+// message, and then its settings file beside it; the modified flags are
 // left as they are. Returns 1 written, 0 not (with the reason in `error`).
 // A settings file that could not be written leaves its reason in
 // `errorConfiguracion` (untouched when it was written).

@@ -18,6 +18,7 @@
 #include "bench/zelterra-bench/OpcionesBanco.h"
 #include "model/Anillos.h"
 #include "model/Modelo.h"
+#include "storage/Reinicio.h"
 
 namespace zel {
 namespace {
@@ -86,7 +87,7 @@ int Ejecutar(int argc, char** argv) {
 }  // namespace zel
 
 int main(int argc, char** argv) {
-  if (zel::ReservaMemoria() == 0) {
+  if (zel::ReiniciarPrograma() == 0) {
     std::cerr << "anillos-bench: not enough memory for the model\n";
     return zel::BANCO_ERROR;
   }

@@ -10,6 +10,7 @@
 #include "bench/zelterra-bench/Banco.h"
 #include "bench/zelterra-bench/OpcionesBanco.h"
 #include "model/Modelo.h"
+#include "storage/Reinicio.h"
 
 int main(int argc, char** argv) {
   zel::OpcionesBanco opciones;
@@ -18,7 +19,9 @@ int main(int argc, char** argv) {
     std::cerr << "zelterra-bench: " << error << '\n' << zel::UsoBanco();
     return zel::BANCO_USO;
   }
-  if (zel::ReservaMemoria() == 0) {
+  // The program's first-run state, settings included: a result written
+  // with --out carries the layouts a planner starts with, never zeros.
+  if (zel::ReiniciarPrograma() == 0) {
     std::cerr << "zelterra-bench: not enough memory for the model\n";
     return zel::BANCO_ERROR;
   }

@@ -1,12 +1,14 @@
 // One program per program folder: a second start in a folder that a running
 // program holds is told so, naming the folder, and ends before any table is
-// made; the lock of a program that was killed is taken over.
+// made; the lock of a program that was killed is taken over, and so is the
+// lock of a folder copied while its program ran.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "app/ArranquePrograma.h"
@@ -52,6 +54,23 @@ TEST(CerrojoPrograma, TheLockOfAProgramThatNoLongerRunsIsTakenOver) {
 
   CerrojoPrograma nuevo(carpeta);
   EXPECT_TRUE(nuevo.Tomar());
+}
+
+// The copy carries the running program's lock file, naming a program that
+// runs, but that program holds only the original: the copy starts, and the
+// original stays held.
+TEST(CerrojoPrograma, AFolderCopiedWhileItsProgramRunsIsTakenOver) {
+  QTemporaryDir original, copia;
+  ASSERT_TRUE(original.isValid() && copia.isValid());
+  CerrojoPrograma corriendo(original.path().toStdString());
+  ASSERT_TRUE(corriendo.Tomar());
+  ASSERT_TRUE(QFile::copy(QDir(original.path()).filePath("zelterra.lck"),
+                          QDir(copia.path()).filePath("zelterra.lck")));
+
+  CerrojoPrograma enLaCopia(copia.path().toStdString());
+  EXPECT_TRUE(enLaCopia.Tomar());
+  CerrojoPrograma otroEnElOriginal(original.path().toStdString());
+  EXPECT_FALSE(otroEnElOriginal.Tomar());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 
 #include "bench/zelterra-bench/GeneracionBanco.h"
@@ -16,6 +17,7 @@
 #include "model/Carpetas.h"
 #include "model/Claves.h"
 #include "model/Modelo.h"
+#include "storage/Configuracion.h"
 #include "storage/Documento.h"
 #include "storage/Reinicio.h"
 #include "tests/support/EscuelaPrueba.h"
@@ -227,6 +229,44 @@ TEST_F(BancoTest, APreparedDocumentGivesOneResultLine) {
       "sessions=3 placed=3 unplaced=0 score=[-0-9.e+]+ violations=0 time_ms=[0-9]+ "
       "checksum=[0-9a-f]{16}\n");
   EXPECT_TRUE(std::regex_match(salida_.str(), linea)) << salida_.str();
+}
+
+// The result takes its settings along, with the layouts a planner starts
+// with; nothing beside the input document changes.
+TEST_F(BancoTest, TheResultTakesItsSettingsAlongAndNothingBesideTheInputChanges) {
+  prueba::EscuelaVacia();
+  prueba::AnadeAsignatura("MAT");
+  const int g = prueba::AnadeGrupo("1A", "1", "ESO");
+  std::strcpy(Grupos[g].GRUPO, "A");
+  prueba::AnadeProfe("ANA");
+  prueba::AnadeAula("A1");
+  prueba::AnadeLinea(
+      {.asig = "MAT", .grup = "1A", .prof = "ANA", .aula = "A1", .nhoras = "3", .sesi = "21"});
+  const std::string ruta = Guarda("UNO.DAT");
+  const std::string ajustes = "los ajustes del planificador";
+  std::ofstream((carpeta_ / "UNO.CFG").string(), std::ios::binary) << ajustes;
+  std::filesystem::create_directories(carpeta_ / "salida");
+
+  OpcionesBanco o;
+  o.documento = ruta;
+  o.salida = (carpeta_ / "salida" / "R.DAT").string();
+  ASSERT_EQ(1, ReiniciarPrograma());
+  EXPECT_EQ(BANCO_BIEN, EjecutarBanco(o, salida_, errores_)) << errores_.str();
+
+  std::set<std::string> junto;
+  for (const auto& e : std::filesystem::directory_iterator(carpeta_))
+    junto.insert(e.path().filename().string());
+  EXPECT_EQ(junto, (std::set<std::string>{"UNO.DAT", "UNO.CFG", "salida"}));
+  std::ifstream leido((carpeta_ / "UNO.CFG").string(), std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(leido), {}), ajustes);
+
+  std::ifstream resultado((carpeta_ / "salida" / "R.CFG").string(), std::ios::binary);
+  const std::string bytes(std::istreambuf_iterator<char>(resultado), {});
+  std::vector<VistaConf> restablecidas;
+  ASSERT_TRUE(AplicarConfiguracion(ConfDocumento, bytes, &restablecidas));
+  EXPECT_TRUE(restablecidas.empty());
+  EXPECT_EQ(ConfCeldas[VistaGrupo].AnchoCelda, 92);
+  EXPECT_EQ(ConfCeldas[VistaGrupo].AnchoPapel, 210.0f);
 }
 
 // The line without its time, which varies from run to run.

@@ -58,6 +58,19 @@ TEST_F(Rejilla, AZeroWideCellTakesAHundred) {
   EXPECT_EQ(PrepararRejilla(Vista(1), FormaSemanaActual(), Fuente13()).AnchoColumnas[1], 100);
 }
 
+// A layout of zeros (a damaged settings file) still shows every hour at the
+// height of a title row and every day as wide as its name.
+TEST_F(Rejilla, AZeroedLayoutNeverFoldsTheTimetableAway) {
+  conf.NumLineasCelda = conf.AltoLinea = conf.AnchoCelda = 0;
+  for (int numero : {1, 4}) {
+    SCOPED_TRACE(numero);
+    const GeometriaRejilla g = PrepararRejilla(Vista(numero), FormaSemanaActual(), Fuente13());
+    for (int fila = 1; fila < g.NumFilas; ++fila) EXPECT_GE(g.AltoFilas[fila], g.AltoFilaTitulos);
+    for (int columna = 1; columna < g.NumColumnas; ++columna)
+      EXPECT_GE(g.AnchoColumnas[columna], numero == 1 ? 7 * 9 + 10 : 7 + 10);  // "MIERCOLES", "1"
+  }
+}
+
 TEST_F(Rejilla, HoursOutsideTheDayAreClampedAndCrossedHoursShowTheWholeDay) {
   struct Caso {
     int desde, hasta, esperadoDesde, esperadoHasta;
