@@ -173,8 +173,8 @@ TEST_F(AjustesDanados, EachDamagedHalfFallsBackAloneAndTheOtherHalfIsKept) {
        false, true},
       {"m\xE1rgenes mayores que el papel",
        [this] {
-         EscribeReal(0, kMargenIzq, 150.0f);
-         EscribeReal(0, kMargenDer, 70.0f);
+         EscribeReal(0, kMargenIzq, 200.0f);
+         EscribeReal(0, kMargenDer, 120.0f);
        },
        false, true},
       {"papel sin n\xFAmero", [this] { EscribeReal(0, kAncho, std::nanf("")); }, false, true},
@@ -197,6 +197,7 @@ TEST_F(AjustesDanados, EachDamagedHalfFallsBackAloneAndTheOtherHalfIsKept) {
     EscribeReal(0, kAncho, 297.0f);  // A4 landscape
     EscribeReal(0, kAlto, 210.0f);
     caso.dana();
+    const size_t antes = pantalla_.messages().size();
     Lee();
 
     const ConfCelda& c = ConfCeldas[VistaGrupo];
@@ -206,9 +207,9 @@ TEST_F(AjustesDanados, EachDamagedHalfFallsBackAloneAndTheOtherHalfIsKept) {
     EXPECT_EQ(c.AltoPapel, caso.pagina ? 297.0f : 210.0f);
     EXPECT_TRUE(MitadCeldaValida(c) && MitadPaginaValida(c));
     EXPECT_STREQ(c.CodigosElemento[0], "As4");
-    ASSERT_EQ(pantalla_.messages().size(), 1u);
-    EXPECT_NE(pantalla_.messages()[0].text.find("horario de un grupo"), std::string::npos);
-    EXPECT_EQ(pantalla_.messages()[0].text.find("horarios de todos"), std::string::npos);
+    ASSERT_EQ(pantalla_.messages().size(), antes + 1);
+    EXPECT_NE(pantalla_.messages().back().text.find("horario de un grupo"), std::string::npos);
+    EXPECT_EQ(pantalla_.messages().back().text.find("horarios de todos"), std::string::npos);
   }
 }
 
