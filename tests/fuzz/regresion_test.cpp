@@ -29,7 +29,11 @@ TEST(RegresionFuzz, EveryKeptInputReplaysClean) {
       {"settings", checkSettings},
       {"table", checkTable},
       {"ini", checkIni},
-      {"filter", checkFilter}};
+      {"filter", checkFilter},
+      {"early", checkEarlyDocument},
+      {"solution", checkEarlySolution},
+      {"merge", checkMerge},
+      {"import", checkImport}};
   const fs::path kept = fs::path(ZEL_SOURCE_DIR) / "fuzz" / "regression";
   int replayed = 0;
   for (const auto& [target, check] : checks) {
