@@ -16,9 +16,8 @@
 namespace zel::fuzz {
 namespace {
 
-// Two levels, a connection of two optional subjects, a teacher chosen at
-// placement and a room of two parallel uses: what the merge matches,
-// renumbers and places.
+// Two groups, a connection of two optional subjects, a double session and a
+// teacher chosen at placement: what the merge matches, renumbers and places.
 constexpr const char* kSmallSchool = R"([semana]
 dias = 5
 horas = 6
@@ -47,7 +46,7 @@ P4 | Juan Sol  | Deporte | 5 | 1
 1B | 1 | ESO | B | 25 | A2 | P2 | Primero B | p(6,6)
 
 [reparto]
-EF | 1 | ESO | P4:2 P2:1
+EF | 1 | ESO | P4:1 P2:1
 
 [lineas]
 LEN | 1A 1B | P1 | = | 4 | 1111

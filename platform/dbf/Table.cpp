@@ -123,7 +123,8 @@ Status Table::load(const std::string& path, const std::string& name) {
 Status Table::loadMemo() {
   memoPath_ = files::companionPath(path_, ".dbt");
   std::string error;
-  if (!readWholeFile(memoPath_, memo_, &error, kLargestTableFile)) return failure(error);
+  if (!readWholeFile(memoPath_, memo_, &error, kLargestTableFile))
+    return failure(error + " (memo)");
   if (memo_.size() < 4) return failure("memo file " + memoPath_ + " is cut off");
   memoBlockSize_ = format::memoBlockSize(memo_, layout_.dBase4Memo());
   if (!readOnly_) memoFile_ = std::fopen(memoPath_.c_str(), "r+b");

@@ -263,7 +263,10 @@ TEST_F(Documento, AModelTheReaderWouldRefuseIsNotSavedOverTheDocument) {
   ASSERT_GE(UltimaSesion, 0);
   ASSERT_LT(SesionesHorario[0].Linea, CapLineas);
   SesionesHorario[0].Duracion = 0;
-  pantalla_.expectMessage("Los datos en memoria est\xE1n da\xF1ados", Answer::Ok);
+  pantalla_.expectMessage(
+      "Los datos en memoria est\xE1n da\xF1"
+      "ados",
+      Answer::Ok);
   EXPECT_EQ(SalvarDatos(), 0);
   EXPECT_EQ(LeerBytes(ruta_), bueno);
   ASSERT_EQ(pantalla_.messages().size(), 1u);
