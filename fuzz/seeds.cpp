@@ -200,6 +200,9 @@ int main(int argc, char** argv) {
   fs::create_directories(corpus);
   FijarDirPrograma(fuzz::scratchFolder());
   if (ReiniciarModelo() == 0) return 1;
+  // The merge's small school first: the settings below change what the
+  // data checks make of it.
+  writeSeed(corpus / "merge", "escuela_pequena", fuzz::smallSchoolDocument());
 
   writeSeed(corpus / "document", "vacio", ImagenDocumento());
   const std::string school = readBytes(ejemplo);
@@ -221,7 +224,6 @@ int main(int argc, char** argv) {
   filterSeeds(corpus);
   earlySeeds(corpus);
   solutionSeeds(corpus);
-  writeSeed(corpus / "merge", "escuela_pequena", fuzz::smallSchoolDocument());
   writeSeed(corpus / "merge", "ejemplo", school);
   int k = 0;
   for (const std::string& seed : fuzz::importSeeds())

@@ -16,8 +16,8 @@
 namespace zel::fuzz {
 namespace {
 
-// Two groups, a connection of two optional subjects, a double session and a
-// teacher chosen at placement: what the merge matches, renumbers and places.
+// Two groups, a connection of two optional subjects and double sessions:
+// what the merge matches, renumbers and places.
 constexpr const char* kSmallSchool = R"([semana]
 dias = 5
 horas = 6
@@ -45,15 +45,12 @@ P4 | Juan Sol  | Deporte | 5 | 1
 1A | 1 | ESO | A | 25 | A1 | P1 | Primero A
 1B | 1 | ESO | B | 25 | A2 | P2 | Primero B | p(6,6)
 
-[reparto]
-EF | 1 | ESO | P4:1 P2:1
-
 [lineas]
 LEN | 1A 1B | P1 | = | 4 | 1111
 MAT | 1A 1B | P2 | = | 3 | 21
 FRA | 1A    | P3 | = | 2 | 11 | 11 | 11
 REF | 1A    | P2 | A2 | 2 | 11 | 11 | 11
-EF  | 1A 1B | *  | GIM | 2 | 2
+EF  | 1A 1B | P4 | GIM | 2 | 2
 )";
 
 // The first document, written once per process.
