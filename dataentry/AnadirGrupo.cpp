@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "dataentry/CrearPlantilla.h"
 #include "model/Carpetas.h"
 #include "model/Modelo.h"
 #include "platform/core/FileLookup.h"
@@ -69,7 +70,7 @@ std::vector<std::string> AnadirGrupo::ListarPlantillas() {
   std::error_code error;
   for (fs::directory_iterator it(CarpetaPlantillas(), error), fin; !error && it != fin;
        it.increment(error))
-    if (it->is_directory(error)) nombres.push_back(it->path().filename().string());
+    if (EsCarpetaPlantilla(it->path())) nombres.push_back(it->path().filename().string());
   return nombres;
 }
 

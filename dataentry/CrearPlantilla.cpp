@@ -1,5 +1,6 @@
 #include "dataentry/CrearPlantilla.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "model/Carpetas.h"
@@ -12,8 +13,15 @@ namespace zel {
 namespace fs = std::filesystem;
 
 bool NombrePlantillaValido(const std::string& nombre) {
-  return !nombre.empty() && nombre.size() <= 40 && nombre != "." && nombre != ".." &&
+  const bool control = std::any_of(nombre.begin(), nombre.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+  return !nombre.empty() && nombre.size() <= 40 && nombre != "." && nombre != ".." && !control &&
          nombre.find_first_of("/\\:") == std::string::npos;
+}
+
+bool EsCarpetaPlantilla(const fs::path& carpeta) {
+  std::error_code error;
+  return fs::symlink_status(carpeta, error).type() == fs::file_type::directory;
 }
 
 bool CrearPlantilla(const std::string& nombre) {
@@ -21,8 +29,13 @@ bool CrearPlantilla(const std::string& nombre) {
   const fs::path plantillas = resolvePathNoCase(DirPrograma, "Plantillas");
   const fs::path carpeta = plantillas / nombre;
   std::error_code error;
+  // A link under a template's name would have the tables written wherever
+  // it points: only a real folder inside Plantillas is a template.
+  if (fs::symlink_status(carpeta, error).type() != fs::file_type::not_found &&
+      !EsCarpetaPlantilla(carpeta))
+    return false;
   fs::create_directories(carpeta, error);
-  if (error || !fs::is_directory(carpeta, error)) return false;
+  if (error || !EsCarpetaPlantilla(carpeta)) return false;
   for (fs::directory_iterator it(plantillas, error), fin; !error && it != fin;
        it.increment(error)) {
     if (!it->is_regular_file(error)) continue;

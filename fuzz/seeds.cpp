@@ -3,8 +3,10 @@
 // Writes the seed corpora of the fuzz targets into CORPUS/<target>/: the
 // sample school's document and settings, an empty document, the work tables
 // the program creates (with a few rows and memos written through the table
-// layer), language and INI files in the line ends the program meets, and
-// filter texts of the kinds the program builds.
+// layer), language and INI files in the line ends the program meets, filter
+// texts of the kinds the program builds, a document of each early version,
+// early solution files with and without free texts, the merge's small school
+// and the import's interchange tables.
 
 #include <cstdio>
 #include <filesystem>
@@ -21,6 +23,7 @@
 #include "storage/Documento.h"
 #include "storage/EsquemasTablas.h"
 #include "storage/TablasTrabajo.h"
+#include "tests/storage/DocumentoAntiguoPrueba.h"
 
 namespace fs = std::filesystem;
 using namespace zel;
@@ -140,6 +143,51 @@ void filterSeeds(const fs::path& corpus) {
   for (const char* text : filters) writeSeed(corpus / "filter", "f" + std::to_string(n++), text);
 }
 
+void earlySeeds(const fs::path& corpus) {
+  for (char v : std::string("23456789ABCDEFG")) {
+    writeSeed(corpus / "early", std::string("version_") + v, prueba::DocumentoAntiguo(v));
+    prueba::OpcionesAntiguo o;
+    o.flexible = v == 'D';
+    o.prefLinea = "L0_1";
+    o.nombreAsig = "Educaci\xF3n";
+    o.dias = 6;
+    o.horas = 8;
+    o.cortes15 = 3 + 21 * 5;
+    writeSeed(corpus / "early", std::string("otra_") + v, prueba::DocumentoAntiguo(v, o));
+  }
+}
+
+// One session of the early document's only line, as versions '4' to '8'
+// and 'D' lay it out.
+std::string oldSession(char v, int next, int start, int length) {
+  prueba::RegistroBytes r(v <= '8' ? 33 : 68);
+  r.Texto(0, "LEN").Texto(5, "1ESA").Texto(10, "PAZ");
+  if (v <= '8') {
+    r.Texto(15, "A1").Corto(25, next).Byte(28, start).Byte(29, length).Corto(30, 20);
+  } else {
+    r.Texto(20, "A1").Corto(46, next).Corto(50, start).Byte(52, length).Corto(53, 20);
+    r.Corto(58, 0).Corto(62, 29999).Corto(66, 29999);
+  }
+  return r.Bytes();
+}
+
+void solutionSeeds(const fs::path& corpus) {
+  const std::string separator(fuzz::kTablePartSeparator);
+  for (char v : {'7', 'D'}) {
+    std::string file = std::string("TALUMA-V") + v + ".00E 2 ";
+    file += oldSession(v, 1, 2, 2) + oldSession(v, 0, 4, 2) + oldSession(v, 2, 255, 2);
+    prueba::RegistroBytes comments(1200);
+    comments.Texto(0, "Revisada");
+    file += comments.Bytes();
+    writeSeed(corpus / "solution", std::string("sesiones_") + v, file);
+    std::string texts = std::string("TALUMA-V") + v + ".00E 1 ";
+    prueba::RegistroBytes text(v <= '8' ? 164 : 148);
+    text.Byte(0, 3).Texto(v <= '8' ? 1 : 2, "PAZ").Texto(v <= '8' ? 34 : 17, "Guardia");
+    writeSeed(corpus / "solution", std::string("con_textos_") + v,
+              file + separator + texts + text.Bytes());
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -152,6 +200,9 @@ int main(int argc, char** argv) {
   fs::create_directories(corpus);
   FijarDirPrograma(fuzz::scratchFolder());
   if (ReiniciarModelo() == 0) return 1;
+  // The merge's small school first: the settings below change what the
+  // data checks make of it.
+  writeSeed(corpus / "merge", "escuela_pequena", fuzz::smallSchoolDocument());
 
   writeSeed(corpus / "document", "vacio", ImagenDocumento());
   const std::string school = readBytes(ejemplo);
@@ -171,6 +222,12 @@ int main(int argc, char** argv) {
   tableSeeds(corpus);
   iniSeeds(corpus);
   filterSeeds(corpus);
+  earlySeeds(corpus);
+  solutionSeeds(corpus);
+  writeSeed(corpus / "merge", "ejemplo", school);
+  int k = 0;
+  for (const std::string& seed : fuzz::importSeeds())
+    writeSeed(corpus / "import", "tabla" + std::to_string(k++), seed);
   LiberaMemoria();
   return 0;
 }

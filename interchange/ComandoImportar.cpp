@@ -1,7 +1,9 @@
 #include "interchange/ComandoImportar.h"
 
 #include "interchange/Asistentes.h"
+#include "interchange/CapacidadImportada.h"
 #include "interchange/Importar.h"
+#include "interchange/ImportarTablas.h"
 #include "interchange/TransformadoresIni.h"
 #include "model/Apila.h"
 #include "model/Modelo.h"
@@ -105,7 +107,16 @@ void MImportardatosClick() {
     return;
   }
   NoNuevosNombres = 1;
-  const int importado = Importar(importador);
+  int importado = Importar(importador);
+  // A school larger than the model would be cut short when the data view
+  // reads it: it is refused whole, saying which tables are too long.
+  if (importado == 1) {
+    const std::string exceso = importar::ExcesoImportacion();
+    if (!exceso.empty()) {
+      importar::AvisarImportacionCancelada(exceso);
+      importado = 0;
+    }
+  }
   if (importado != 1) {
     // An importer that stopped may have filled part of the work tables.
     if (importado == 0) CrearTablas();

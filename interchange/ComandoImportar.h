@@ -16,8 +16,10 @@ Importador ImportadorDeEntrada(int entrada);
 // save fails or is declined stops it before anything is closed. The import
 // is abandoned (empty model, no document, the start menu) when the planner
 // closes the wizard, when a translator did not report its tables ready, and
-// when an importer stopped on a table (the planner has been told which; the
-// work tables are re-created empty).
+// when an importer stopped on a table, and when the imported school holds
+// more subjects, groups, teachers, rooms or lines than the model can take
+// (the planner has been told which table and how many rows; the work tables
+// are re-created empty).
 void MImportardatosClick();
 
 }  // namespace zel

@@ -19,7 +19,8 @@ void BImportarDepartClick() {
   const std::optional<std::string> origen =
       fileChooser().chooseFolder(Traducir("SSelecOrigen", "Seleccione un origen"));
   if (!origen) return;
-  if (!dbf::Database(*origen).tableExists("asigdeprof")) {
+  // An empty answer would read whatever lies in the current folder.
+  if (origen->empty() || !dbf::Database(*origen).tableExists("asigdeprof")) {
     AvisoDepartamentos(Traducir("SNoDatosImport", "No hay datos para importar"));
     return;
   }

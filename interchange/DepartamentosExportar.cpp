@@ -174,7 +174,11 @@ void BExportarDepartClick() {
   const std::optional<std::string> destino =
       fileChooser().chooseFolder(Traducir("SSelecDestino", "Seleccione un destino"));
   if (!destino) return;
-  if (MismaCarpeta(*destino, CarpetaDepartamentos())) {
+  // An empty answer would put the files in the current folder, wherever
+  // that is; the tables go only into a folder that exists.
+  std::error_code error;
+  if (destino->empty() || !std::filesystem::is_directory(*destino, error) ||
+      MismaCarpeta(*destino, CarpetaDepartamentos())) {
     AvisoDepartamentos(Traducir("SNoExpCarpeta", "No se puede exportar a esta carpeta."));
     return;
   }

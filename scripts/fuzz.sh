@@ -4,8 +4,11 @@
 # Builds the fuzz targets of fuzz/ with clang (libFuzzer, AddressSanitizer,
 # UndefinedBehaviorSanitizer) in build/fuzz and runs each for SECONDS
 # (default 60), from the seed corpora the build writes. Targets: document,
-# settings, table, ini, filter (default: all). With ZEL_FUZZ_PARALLEL=1 the
-# targets run at the same time, one core each; otherwise one after another.
+# settings, table, ini, filter, early (documents of the early versions),
+# solution (their solution files), merge (the merge's second document),
+# import (the interchange tables of an import) (default: all). With
+# ZEL_FUZZ_PARALLEL=1 the targets run at the same time, one core each;
+# otherwise one after another.
 #
 # Where things go, per target:
 #   build/fuzz/work/<target>/      inputs that reached new code (kept between runs)
@@ -18,7 +21,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(document settings table ini filter)
+[ ${#targets[@]} -eq 0 ] && targets=(document settings table ini filter early solution merge import)
 
 "$root/scripts/install-deps.sh"
 

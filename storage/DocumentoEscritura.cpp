@@ -8,6 +8,7 @@
 #include "model/Modelo.h"
 #include "model/TextosLibres.h"
 #include "platform/core/BinaryIO.h"
+#include "storage/ArchivoDocumento.h"
 #include "storage/Configuracion.h"
 #include "storage/Documento.h"
 #include "storage/FormatoDocumento.h"
@@ -175,6 +176,15 @@ int SalvarDatos(const std::string& ruta) {
     return 0;
   almacen::EmpiezaTrabajo(destino);
   const std::string imagen = ImagenDocumento();
+  if (!DocumentoReleible(imagen)) {
+    almacen::TerminaTrabajo();
+    almacen::Error(almacen::Texto("SDocumentoIrrecuperable",
+                                  "Los datos en memoria est\xE1n da\xF1"
+                                  "ados y el documento no se podr\xED"
+                                  "a volver a abrir: no se ha guardado.") +
+                   "\n" + destino);
+    return 0;
+  }
   std::string error;
   if (!writeFileAtomically(destino, imagen, &error)) {
     almacen::TerminaTrabajo();

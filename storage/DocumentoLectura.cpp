@@ -15,6 +15,7 @@
 #include "model/Textos.h"
 #include "platform/core/BinaryIO.h"
 #include "platform/core/SafeFormat.h"
+#include "storage/ArchivoDocumento.h"
 #include "storage/Configuracion.h"
 #include "storage/Documento.h"
 #include "storage/DocumentoOcupacion.h"
@@ -34,11 +35,13 @@ using lectura::Fallo;
 using lectura::Plan;
 using namespace formato;
 
+// Reads the file whole; a refusal (not a file, too large for a document,
+// unreadable) is shown with its reason naming the file.
 bool CargarArchivo(const std::string& ruta, std::vector<uint8_t>& datos) {
-  std::string bytes;
-  if (!readWholeFile(ruta, bytes, nullptr)) return false;
-  datos.assign(bytes.begin(), bytes.end());
-  return true;
+  std::string motivo;
+  if (CargarArchivoDocumento(ruta, datos, motivo)) return true;
+  almacen::Error(almacen::Texto("SImposibleAbrir", "Imposible abrir archivo.") + "\n" + motivo);
+  return false;
 }
 
 using lectura::MostrarFallo;
@@ -52,10 +55,6 @@ int SinLectorAntiguo(const std::string& origen, PasoLecturaAntigua) {
 }
 
 Seam<FuncionLectorAntiguo> lectorAntiguo{SinLectorAntiguo};
-
-void MostrarImposibleAbrir(const std::string& ruta) {
-  almacen::Error(almacen::Texto("SImposibleAbrir", "Imposible abrir archivo.") + "\n" + ruta);
-}
 
 // Reads the records of one block through `decodifica`.
 template <typename Decodifica>
@@ -111,18 +110,11 @@ void LeerEntidades(const std::vector<uint8_t>& datos, const Plan& plan) {
   }
 }
 
-void VaciaLinea(LineaAsig& l) {
-  std::memset(&l, 0, sizeof l);
-  l.ID = l.IdAsig = l.IdGrupo = l.IdProf = l.IdAula = l.IdActiv = SIN_VALOR;
-  l.NCON = l.NCONFLEX = l.NIVELCON = SIN_VALOR;
-  std::memset(l.Cuadricula, '.', sizeof l.Cuadricula);
-}
-
 void ResolverLineas() {
   CuentaBusqueda = &NumAulas;
   for (int i = 0; i < NumLineas; ++i) {
     LineaAsig& l = Lineas[i];
-    if (l.ASIG[0] == '\0') VaciaLinea(l);
+    if (l.ASIG[0] == '\0') formato::VaciaLinea(l);
     const char* aulas[] = {l.AULA0, l.AULA1, l.AULA2, l.AULA3, l.AULA4};
     int conAula = 0;
     for (const char* aula : aulas)
@@ -288,6 +280,13 @@ void MostrarFallo(Fallo fallo, const std::string& ruta) {
 
 namespace formato {
 
+void VaciaLinea(LineaAsig& l) {
+  std::memset(&l, 0, sizeof l);
+  l.ID = l.IdAsig = l.IdGrupo = l.IdProf = l.IdAula = l.IdActiv = SIN_VALOR;
+  l.NCON = l.NCONFLEX = l.NIVELCON = SIN_VALOR;
+  std::memset(l.Cuadricula, '.', sizeof l.Cuadricula);
+}
+
 void LimpiaCuadriculas(HorarioEntidad* entidades, int cuenta, bool aula) {
   const int semana = CeldasSemanaUsadas();
   for (int i = 0; i < cuenta; ++i)
@@ -346,10 +345,7 @@ int LeerDatosNuevosDe(const std::string& origen, const std::vector<uint8_t>& dat
 int LeerDatosNuevos(const std::string& ruta) {
   const std::string origen = ruta.empty() ? ArchivoDatos : ruta;
   std::vector<uint8_t> datos;
-  if (!CargarArchivo(origen, datos)) {
-    MostrarImposibleAbrir(origen);
-    return 0;
-  }
+  if (!CargarArchivo(origen, datos)) return 0;
   return LeerDatosNuevosDe(origen, datos);
 }
 
@@ -384,10 +380,7 @@ class FormaDelModelo {
 
 int DocumentoLegible(const std::string& ruta) {
   std::vector<uint8_t> datos;
-  if (!CargarArchivo(ruta, datos)) {
-    MostrarImposibleAbrir(ruta);
-    return 0;
-  }
+  if (!CargarArchivo(ruta, datos)) return 0;
   lectura::Cabecera cabecera;
   Fallo fallo = lectura::LeerFirma(datos, cabecera);
   if (fallo == Fallo::Ninguno && static_cast<unsigned char>(cabecera.letra) >= 'H') {
@@ -411,10 +404,7 @@ int Leer(const std::string& ruta) {
   const bool conAjustes = LeerConfiguracion(ConfDocumento);
   const std::string origen = ruta.empty() ? ArchivoDatos : ruta;
   std::vector<uint8_t> datos;
-  if (!CargarArchivo(origen, datos)) {
-    MostrarImposibleAbrir(origen);
-    return 0;
-  }
+  if (!CargarArchivo(origen, datos)) return 0;
   lectura::Cabecera cabecera;
   const Fallo firma = lectura::LeerFirma(datos, cabecera);
   if (firma != Fallo::Ninguno) {

@@ -82,6 +82,10 @@ void DecodificaTextoLibreAntiguo(const uint8_t* p, TextoLibre& r, char abrevProf
                                  char abrevGrupo[6], char abrevAula[6]);
 void DecodificaNota(const uint8_t* p, NotaEntidad& r);
 
+// A line without a subject is an empty record: every reader keeps it as
+// one, with no texts, no references and a free grid.
+void VaciaLinea(LineaAsig& l);
+
 // Every cell of the week's grids of `cuenta` entities that holds no grid code
 // ('.', 'p', 'x', 'z', 'o', 'a', 'd', and for rooms '0' to '9') becomes '.'.
 void LimpiaCuadriculas(HorarioEntidad* entidades, int cuenta, bool aula);

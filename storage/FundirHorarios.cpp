@@ -14,6 +14,7 @@
 #include "model/Textos.h"
 #include "platform/core/BinaryIO.h"
 #include "platform/core/SafeFormat.h"
+#include "storage/ArchivoDocumento.h"
 #include "storage/Documento.h"
 #include "storage/DocumentoOcupacion.h"
 #include "storage/DocumentoTablas.h"
@@ -30,19 +31,21 @@ using lectura::Fallo;
 using namespace formato;
 using fusion::Documento;
 
-void MostrarImposibleAbrir(const std::string& ruta) {
-  almacen::Error(almacen::Texto("SImposibleAbrir", "Imposible abrir archivo.") + " (" + ruta + ")");
+void MostrarImposibleAbrir(const std::string& motivo) {
+  almacen::Error(almacen::Texto("SImposibleAbrir", "Imposible abrir archivo.") + "\n" + motivo);
 }
 
 void MostrarIncompatible() {
   almacen::Error(almacen::Texto("SArchivNoComp", "Archivo incompatible."));
 }
 
+// Reads the file whole; what cannot be a document (not a file, larger than
+// any document) is refused with its reason before it is read.
 bool Cargar(const std::string& ruta, std::vector<uint8_t>& datos) {
-  std::string bytes;
-  if (!readWholeFile(ruta, bytes, nullptr)) return false;
-  datos.assign(bytes.begin(), bytes.end());
-  return true;
+  std::string motivo;
+  if (CargarArchivoDocumento(ruta, datos, motivo)) return true;
+  MostrarImposibleAbrir(motivo);
+  return false;
 }
 
 // The merge reads versions 'M' and later only: the records it matches by
@@ -53,10 +56,7 @@ bool VersionFusionable(const lectura::Cabecera& cabecera) {
 
 // Reads and plans one document whole; a message and false when refused.
 bool Preparar(const std::string& ruta, int numero, Documento& doc) {
-  if (!Cargar(ruta, doc.datos)) {
-    MostrarImposibleAbrir(ruta);
-    return false;
-  }
+  if (!Cargar(ruta, doc.datos)) return false;
   lectura::Cabecera firma;
   if (lectura::LeerFirma(doc.datos, firma) != Fallo::Ninguno || !VersionFusionable(firma)) {
     MostrarIncompatible();
@@ -140,10 +140,7 @@ void FundirOpciones(const Documento& doc) {
 
 int LeerCabeceraHorario(const std::string& ruta, int& horas) {
   std::vector<uint8_t> datos;
-  if (!Cargar(ruta, datos)) {
-    MostrarImposibleAbrir(ruta);
-    return 0;
-  }
+  if (!Cargar(ruta, datos)) return 0;
   lectura::Cabecera cabecera;
   if (lectura::LeerCabecera(datos, cabecera) != Fallo::Ninguno || !VersionFusionable(cabecera)) {
     MostrarIncompatible();
@@ -198,6 +195,11 @@ int FundirHorarios(const std::string& ruta1, int comienzo1, const std::string& r
     DejarVacio();
     return 0;
   }
+  // A damaged second document's grid codes are merged as the reader would
+  // read them, so that a save and a reopen give the merged model back.
+  formato::LimpiaCuadriculas(Grupos, NumGrupos, false);
+  formato::LimpiaCuadriculas(Profes, NumProfes, false);
+  formato::LimpiaCuadriculas(Aulas, NumAulas, true);
   UltimaSesion -= 1;
   ClavesPendientes = 1;
   if (AsignaClav() == 0) {

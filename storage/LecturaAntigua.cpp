@@ -132,6 +132,11 @@ void LeerLineas(const std::vector<uint8_t>& datos, const PlanAntiguo& plan) {
     LineaAsig& l = Lineas[i];
     antiguo::DecodificaLineaAntigua(Registro(datos, plan, antiguo::kBloqueLineas, i, d.linea), d, i,
                                     l);
+    // A blank line stays the empty record that a save and a reopen make of it.
+    if (l.ASIG[0] == '\0') {
+      formato::VaciaLinea(l);
+      continue;
+    }
     if (d.letra == '9') DiasDePreferenciaEnLetras(l.CodigoPref);
     l.IdAsig = BuscaNomAsig(l.ASIG, -1);
     l.IdGrupo = Buscar(Grupos, &NumGrupos, l.GRUP);

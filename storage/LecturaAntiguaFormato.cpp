@@ -4,6 +4,7 @@
 
 #include "model/Textos.h"
 #include "platform/core/BinaryIO.h"
+#include "storage/ArchivoDocumento.h"
 #include "storage/BytesLE.h"
 #include "storage/MensajesAlmacen.h"
 
@@ -314,13 +315,10 @@ void PartesDeAbreviatura(HorarioEntidad& g) {
 }
 
 bool CargarArchivoAntiguo(const std::string& ruta, std::vector<uint8_t>& datos) {
-  std::string bytes;
-  if (!readWholeFile(ruta, bytes, nullptr)) {
-    almacen::Error(almacen::Texto("SImposibleAbrir", "Imposible abrir archivo.") + "\n" + ruta);
-    return false;
-  }
-  datos.assign(bytes.begin(), bytes.end());
-  return true;
+  std::string motivo;
+  if (CargarArchivoDocumento(ruta, datos, motivo)) return true;
+  almacen::Error(almacen::Texto("SImposibleAbrir", "Imposible abrir archivo.") + "\n" + motivo);
+  return false;
 }
 
 int BuscarAbreviaturaAntigua(const HorarioEntidad* entidades, int* cuenta, const char* texto) {

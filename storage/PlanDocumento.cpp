@@ -147,21 +147,6 @@ bool PlanificarMatrices(const std::vector<uint8_t>& datos, const Plan& plan, siz
   return true;
 }
 
-bool SesionValida(const Sesion& s, int ultima) {
-  if (!(s.Linea == SIN_VALOR || (s.Linea >= 0 && s.Linea < CapLineas))) return false;
-  if (s.Siguiente < 0 || s.Siguiente > ultima) return false;
-  if (s.Linea != SIN_VALOR && s.Duracion < 1) return false;
-  const int32_t profes[] = {s.Prof, s.ProfElegido, s.ProfElegidoGuardado, s.ProfReasig};
-  const int32_t aulas[] = {s.Aula, s.AulaElegida, s.AulaElegidaGuardada, s.AulaReasig};
-  for (int32_t p : profes)
-    if (!Referencia(p, CapProfes)) return false;
-  for (int32_t a : aulas)
-    if (!Referencia(a, CapAulas)) return false;
-  return Referencia(s.Asig, CapNomAsig) && Referencia(s.Grupo, CapGrupos) &&
-         Referencia(s.GrupoReasig, CapGrupos) && Referencia(s.IndiceAsigProf, CapAsigProf) &&
-         NumeroConexion(s.NCON) && NumeroConexion(s.NCONFLEX);
-}
-
 // Every session valid, and the ring links a permutation of the sessions, so
 // that every walk round a ring comes back to where it started.
 bool SesionesValidas(const std::vector<uint8_t>& datos, const Plan& plan) {
@@ -212,6 +197,21 @@ Fallo ComprobarContenido(const std::vector<uint8_t>& datos, const Plan& plan) {
 }
 
 }  // namespace
+
+bool SesionValida(const Sesion& s, int ultima) {
+  if (!(s.Linea == SIN_VALOR || (s.Linea >= 0 && s.Linea < CapLineas))) return false;
+  if (s.Siguiente < 0 || s.Siguiente > ultima) return false;
+  if (s.Linea != SIN_VALOR && s.Duracion < 1) return false;
+  const int32_t profes[] = {s.Prof, s.ProfElegido, s.ProfElegidoGuardado, s.ProfReasig};
+  const int32_t aulas[] = {s.Aula, s.AulaElegida, s.AulaElegidaGuardada, s.AulaReasig};
+  for (int32_t p : profes)
+    if (!Referencia(p, CapProfes)) return false;
+  for (int32_t a : aulas)
+    if (!Referencia(a, CapAulas)) return false;
+  return Referencia(s.Asig, CapNomAsig) && Referencia(s.Grupo, CapGrupos) &&
+         Referencia(s.GrupoReasig, CapGrupos) && Referencia(s.IndiceAsigProf, CapAsigProf) &&
+         NumeroConexion(s.NCON) && NumeroConexion(s.NCONFLEX);
+}
 
 Fallo LeerFirma(const std::vector<uint8_t>& datos, Cabecera& cabecera) {
   std::memset(&cabecera, 0, sizeof cabecera);

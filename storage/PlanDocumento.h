@@ -105,6 +105,13 @@ struct Plan {
 // "SArchivNoCabe" or "SArchivDanado" with the path); nothing for Ninguno.
 void MostrarFallo(Fallo fallo, const std::string& ruta);
 
+// Whether the reader takes session `s` of a stack whose last index is
+// `ultima`: references inside the capacities or a sentinel, a successor
+// inside the stack, and a length of at least one cell when it belongs to a
+// line. Every other reader of sessions holds them to the same rule, so that
+// nothing it accepts is saved into a document this reader refuses.
+bool SesionValida(const Sesion& s, int ultima);
+
 // Plans a document of version 'H' to 'O'. On success every block lies inside
 // `datos` and every record can be decoded and stored without a further check.
 Fallo PlanificarDocumento(const std::vector<uint8_t>& datos, Plan& plan);

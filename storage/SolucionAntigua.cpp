@@ -81,6 +81,10 @@ Fallo LeerSesiones(const std::vector<uint8_t>& datos, SolucionLeida& leida) {
     const int duracion = LeerSesionAntigua(s, &datos[inicio + tam * i], version);
     if (duracion < 0 || duracion > duracionMaxima) return Fallo::Danado;
     if (duracion == 0) s.Celda = -1;  // an empty record holds no placement
+    // A session of a line without length (which no version wrote) would be
+    // saved into a document that could not be opened again: the file is
+    // damaged, and refused with the open solution left as it is.
+    if (!lectura::SesionValida(s, ultima)) return Fallo::Danado;
     // The piece fields place a member within its ring's cells.
     if (s.Desplazamiento < 0 || s.Desplazamiento >= CELDAS_SEMANA || s.Pieza < 0 ||
         s.Pieza >= CELDAS_SEMANA || s.NumPiezas < 0 || s.NumPiezas > CELDAS_SEMANA)

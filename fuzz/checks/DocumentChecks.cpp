@@ -1,33 +1,33 @@
 // The document and settings readers: refusal leaves everything as it was,
-// acceptance survives a write and a read unchanged.
+// acceptance survives a write and a read unchanged. The helpers the other
+// model checks share live here too.
 
 #include <fstream>
 
+#include "fuzz/checks/ModelState.h"
 #include "fuzz/checks/ReaderChecks.h"
 #include "model/Carpetas.h"
 #include "model/Modelo.h"
 #include "storage/Configuracion.h"
 #include "storage/Documento.h"
+#include "storage/LecturaAntigua.h"
 
 namespace zel::fuzz {
-namespace {
 
 void writeBytes(const std::string& path, std::string_view bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-// The model is allocated once per process; the program folder is the
-// scratch folder, so no settings file of the machine is read or written.
 void prepareModel() {
   static bool ready = false;
   if (ready) return;
   FijarDirPrograma(scratchFolder());
   ReiniciarModelo();
+  FijarLectorVersionAntigua(&LeerDocumentoAntiguo);
   ready = true;
 }
 
-// Everything a refused document must leave alone.
 std::string modelState() {
   std::string state = ImagenDocumento();
   for (int flag :
@@ -44,7 +44,27 @@ std::string firstDifference(const std::string& a, const std::string& b) {
          " / " + std::to_string(b.size()) + ")";
 }
 
-}  // namespace
+std::string savedAndReadBack(const std::string& what, const std::string& name) {
+  const std::string image = ImagenDocumento();
+  const std::string copy = scratchFolder() + "/" + name;
+  writeBytes(copy, image);
+  if (Leer(copy) == 0) return "a document written from " + what + " is refused";
+  const std::string again = ImagenDocumento();
+  if (again != image)
+    return what + ", saved and read back, differs" + firstDifference(image, again);
+  return {};
+}
+
+std::vector<std::string_view> splitParts(std::string_view bytes, std::size_t most) {
+  std::vector<std::string_view> parts;
+  for (std::size_t start = 0;;) {
+    const std::size_t at = bytes.find(kTablePartSeparator, start);
+    parts.push_back(bytes.substr(start, at == std::string_view::npos ? at : at - start));
+    if (at == std::string_view::npos || parts.size() == most) break;
+    start = at + kTablePartSeparator.size();
+  }
+  return parts;
+}
 
 std::string checkDocument(std::string_view bytes) {
   prepareModel();
@@ -63,14 +83,7 @@ std::string checkDocument(std::string_view bytes) {
       return "a refused document changed the model" + firstDifference(before, after);
     return {};
   }
-  const std::string image = ImagenDocumento();
-  const std::string copy = folder + "/copia.DAT";
-  writeBytes(copy, image);
-  if (Leer(copy) == 0) return "a document written from an accepted one is refused";
-  const std::string again = ImagenDocumento();
-  if (again != image)
-    return "an accepted document read back differs" + firstDifference(image, again);
-  return {};
+  return savedAndReadBack("an accepted document", "copia.DAT");
 }
 
 std::string checkSettings(std::string_view bytes) {

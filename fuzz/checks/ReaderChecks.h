@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zel::fuzz {
 
@@ -15,6 +16,37 @@ namespace zel::fuzz {
 // they were; an accepted one, written again and read back, gives the same
 // bytes.
 std::string checkDocument(std::string_view bytes);
+
+// A document of an early version ('2' to 'G'), under the same rules (inputs
+// of the current versions are left to checkDocument).
+std::string checkEarlyDocument(std::string_view bytes);
+
+// The solution file of an early document, optionally followed by
+// kTablePartSeparator and its free-text companion, read over a small early
+// document: a refused one leaves the model as it was; an accepted one,
+// saved with the document and read back, gives the same document.
+std::string checkEarlySolution(std::string_view bytes);
+
+// The second document of a merge whose first is a small school: a refused
+// merge leaves the model as it was (or, when it failed after emptying it,
+// empty, unloaded and unnamed); an accepted one, saved and read back, gives
+// the same document.
+std::string checkMerge(std::string_view bytes);
+
+// The small school that is the first document of checkMerge, as a document
+// (a seed of the merge target).
+std::string smallSchoolDocument();
+
+// An interchange table of the import (its first byte picks which one, the
+// rest is the table as for checkTable) beside the other tables of a small
+// school, imported by the import command: a refused import leaves no
+// document; an accepted one, saved and read back, gives the same document.
+std::string checkImport(std::string_view bytes);
+// Seeds of checkImport: each table of its small school as an input.
+std::vector<std::string> importSeeds();
+// The tables checkImport picks from, in the order of the first byte.
+inline constexpr const char* kImportTables[] = {"AsigNomt.DBF", "GRUPOST.DBF", "proft.DBF",
+                                                "AULAT.DBF",    "ASIGT.DBF",   "DIASHORAST.DBF"};
 
 // A settings file; the first byte picks the kind (odd: the global file, even:
 // a document's), the rest is the file. A refused file applies nothing; an

@@ -7,6 +7,7 @@
 
 #include <bit>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -214,24 +215,42 @@ mode_t permissionsFor(const std::string& path) {
 
 }  // namespace
 
-bool readWholeFile(const std::string& path, std::string& out, std::string* error) {
+bool readWholeFile(const std::string& path, std::string& out, std::string* error,
+                   std::size_t limit) {
   out.clear();
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) {
+  if (path.find('\0') != std::string::npos) {
+    setError(error, fallo::kNoEsNombre, path.substr(0, path.find('\0')), 0);
+    return false;
+  }
+  // Without O_NONBLOCK opening a pipe would wait for a writer forever.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
     setError(error, fallo::kNoSePuedeAbrir, path, errno);
     return false;
   }
-  std::string content;
-  char chunk[65536];
-  std::size_t n;
-  while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) content.append(chunk, n);
-  const bool failed = std::ferror(file) != 0;
-  const int code = errno;
-  std::fclose(file);
-  if (failed) {
-    setError(error, fallo::kNoSePuedeLeer, path, code);
+  auto giveUp = [&](const TextoDeFallo& what, int code) {
+    ::close(fd);
+    setError(error, what, path, code);
     return false;
+  };
+  struct stat st;
+  if (::fstat(fd, &st) != 0) return giveUp(fallo::kNoSePuedeLeer, errno);
+  if (!S_ISREG(st.st_mode)) return giveUp(fallo::kNoEsArchivo, 0);
+  if (st.st_size < 0 || static_cast<std::uintmax_t>(st.st_size) > limit)
+    return giveUp(fallo::kArchivoDemasiadoGrande, 0);
+  std::string content;
+  content.reserve(static_cast<std::size_t>(st.st_size));
+  char chunk[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return giveUp(fallo::kNoSePuedeLeer, errno);
+    if (n == 0) break;
+    if (static_cast<std::size_t>(n) > limit - content.size())
+      return giveUp(fallo::kArchivoDemasiadoGrande, 0);
+    content.append(chunk, static_cast<std::size_t>(n));
   }
+  ::close(fd);
   out = std::move(content);
   return true;
 }

@@ -93,9 +93,17 @@ class BinaryReader {
   std::string error_;
 };
 
-// Reads a whole file into `out`. On failure returns false, leaves `out` empty
-// and, when `error` is given, describes the failure there.
-[[nodiscard]] bool readWholeFile(const std::string& path, std::string& out, std::string* error);
+// No limit on the size of a file read whole.
+inline constexpr std::size_t kNoSizeLimit = static_cast<std::size_t>(-1);
+
+// Reads a whole regular file of at most `limit` bytes into `out`. Anything
+// else is refused before a byte is read: a path holding a NUL character, a
+// folder, a device, a pipe (opened without waiting for a writer) or a file
+// larger than `limit` (also one that grows past it while being read). On
+// failure returns false, leaves `out` empty and, when `error` is given,
+// describes the failure there, naming the file.
+[[nodiscard]] bool readWholeFile(const std::string& path, std::string& out, std::string* error,
+                                 std::size_t limit = kNoSizeLimit);
 
 // Replaces the file at `path` with `bytes` so that the file is either the old
 // one or the complete new one, never a mix: the bytes go to a temporary file

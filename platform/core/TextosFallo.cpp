@@ -11,6 +11,8 @@ const std::vector<TextoDeFallo>& TextosDeFallo() {
   using namespace fallo;
   static const std::vector<TextoDeFallo> todos = {kNoSePuedeAbrir,
                                                   kNoSePuedeLeer,
+                                                  kNoEsArchivo,
+                                                  kArchivoDemasiadoGrande,
                                                   kNoEsNombre,
                                                   kSoloLectura,
                                                   kNoSePuedeCrearTemporal,

@@ -23,6 +23,10 @@ namespace fallo {
 // Files.
 inline constexpr TextoDeFallo kNoSePuedeAbrir{"SFalloAbrirArchivo", "No se puede abrir el archivo"};
 inline constexpr TextoDeFallo kNoSePuedeLeer{"SFalloLeerArchivo", "No se puede leer el archivo"};
+inline constexpr TextoDeFallo kNoEsArchivo{"SFalloNoEsArchivo",
+                                           "No es un archivo (es una carpeta o un dispositivo):"};
+inline constexpr TextoDeFallo kArchivoDemasiadoGrande{"SFalloArchivoGrande",
+                                                      "El archivo es demasiado grande:"};
 inline constexpr TextoDeFallo kNoEsNombre{"SFalloNombreArchivo", "No es un nombre de archivo:"};
 inline constexpr TextoDeFallo kSoloLectura{"SFalloSoloLectura", "Archivo de solo lectura"};
 inline constexpr TextoDeFallo kNoSePuedeCrearTemporal{

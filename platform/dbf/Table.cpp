@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
+#include "platform/core/BinaryIO.h"
 #include "platform/core/Cp1252.h"
 #include "platform/core/TextosFallo.h"
 #include "platform/dbf/TableFiles.h"
@@ -26,16 +26,9 @@ std::string registryKey(const std::string& path) {
   return (ec ? std::filesystem::path(path) : p).lexically_normal().string();
 }
 
-bool readWholeFile(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) return false;
-  const std::streamoff size = in.tellg();
-  if (size < 0) return false;
-  out.resize(static_cast<std::size_t>(size));
-  in.seekg(0);
-  in.read(out.data(), size);
-  return static_cast<std::streamoff>(in.gcount()) == size;
-}
+// The largest data or memo file a table is read from: far above any table
+// this program writes or reads, far below what would exhaust the memory.
+constexpr std::size_t kLargestTableFile = std::size_t{512} << 20;
 
 std::vector<std::string> splitExpression(const std::string& expression) {
   std::vector<std::string> parts;
@@ -90,7 +83,8 @@ Status Table::load(const std::string& path, const std::string& name) {
   name_ = name;
   path_ = path;
   std::string image;
-  if (!readWholeFile(path, image)) return failure("cannot open " + path);
+  std::string error;
+  if (!readWholeFile(path, image, &error, kLargestTableFile)) return failure(error);
   const auto* bytes = reinterpret_cast<const unsigned char*>(image.data());
   Status status = format::parseHeader(bytes, image.size(), name_, layout_);
   if (!status) return status;
@@ -128,7 +122,9 @@ Status Table::load(const std::string& path, const std::string& name) {
 
 Status Table::loadMemo() {
   memoPath_ = files::companionPath(path_, ".dbt");
-  if (!readWholeFile(memoPath_, memo_)) return failure("memo file " + memoPath_ + " is missing");
+  std::string error;
+  if (!readWholeFile(memoPath_, memo_, &error, kLargestTableFile))
+    return failure(error + " (memo)");
   if (memo_.size() < 4) return failure("memo file " + memoPath_ + " is cut off");
   memoBlockSize_ = format::memoBlockSize(memo_, layout_.dBase4Memo());
   if (!readOnly_) memoFile_ = std::fopen(memoPath_.c_str(), "r+b");

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "platform/core/BinaryIO.h"
 #include "platform/core/TextosFallo.h"
 
 namespace zel::dbf::files {
@@ -70,8 +71,11 @@ bool exists(const std::string& path) {
 
 Status readTagFile(const std::string& path, const std::string& table, std::vector<TagDef>& tags) {
   tags.clear();
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return Status::failure(PrefijoTabla(table) + Texto(fallo::kLeerIndices));
+  // A tag file lists a table's few indexes: a megabyte is far more than any holds.
+  std::string bytes;
+  if (!readWholeFile(path, bytes, nullptr, std::size_t{1} << 20))
+    return Status::failure(PrefijoTabla(table) + Texto(fallo::kLeerIndices));
+  std::istringstream in(bytes);
   std::string line;
   int number = 0;
   while (std::getline(in, line)) {

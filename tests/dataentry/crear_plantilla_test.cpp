@@ -6,7 +6,9 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
+#include "dataentry/AnadirGrupo.h"
 #include "dataentry/CrearPlantilla.h"
 #include "model/Carpetas.h"
 #include "tests/dataentry/MarcoPrueba.h"
@@ -28,7 +30,10 @@ TEST(NombrePlantillaTest, OnlyAPlainFolderNameIsAccepted) {
                                                 {"c:", false},
                                                 {".", false},
                                                 {"..", false},
-                                                {std::string(41, 'a'), false}};
+                                                {std::string(41, 'a'), false},
+                                                {std::string("a\0b", 3), false},
+                                                {std::string(1, '\0'), false},
+                                                {"con\ttab", false}};
   for (const auto& [nombre, valido] : casos)
     EXPECT_EQ(NombrePlantillaValido(nombre), valido) << nombre;
 }
@@ -53,6 +58,25 @@ TEST_F(CrearPlantillaTest, CopiesTheBlankTablesWithTheirTagsAndKeepsWhatIsThere)
 
   EXPECT_FALSE(CrearPlantilla("../fuera"));
   EXPECT_FALSE(std::filesystem::exists(carpeta_ / "fuera"));
+}
+
+// A link inside Plantillas is no template: it is not listed, and creating a
+// template of its name writes nothing where it points.
+TEST_F(CrearPlantillaTest, ALinkInsideTheTemplatesFolderIsNoTemplate) {
+  namespace fs = std::filesystem;
+  const fs::path plantillas = carpeta_ / "Plantillas";
+  ASSERT_EQ(CrearTablasPlantilla(plantillas.string()), "");
+  prueba::EscribirPlantillaPrueba((plantillas / "real").string());
+  const fs::path fuera = carpeta_ / "fuera";
+  fs::create_directories(fuera);
+  fs::create_directory_symlink(fuera, plantillas / "enlace");
+  fs::create_symlink(plantillas / "real" / "NomAsgpl.dbf", plantillas / "enlace_archivo");
+
+  EXPECT_EQ(AnadirGrupo::ListarPlantillas(), std::vector<std::string>{"real"});
+  EXPECT_FALSE(CrearPlantilla("enlace"));
+  EXPECT_FALSE(CrearPlantilla("enlace_archivo"));
+  EXPECT_TRUE(fs::is_empty(fuera));
+  EXPECT_TRUE(CrearPlantilla("real"));
 }
 
 }  // namespace

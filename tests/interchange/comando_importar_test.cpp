@@ -75,6 +75,31 @@ TEST_F(ComandoImportar, TheImportedSchoolIsNumberedStackedAndShown) {
   EXPECT_EQ(shell_.menusInicio, 0);
 }
 
+// A school larger than the model is not cut short in silence: the import is
+// refused whole, naming each table that is too long.
+TEST_F(ComandoImportar, ASchoolLargerThanTheCapacitiesIsRefusedSayingWhatDoesNotFit) {
+  EscribirMaestras();
+  EscribirLineas();
+  juego_.resultadoAsistenteImportar = 0;
+  const int profes = CapProfes, lineas = CapLineas;
+  CapProfes = 2;
+  CapLineas = 1;
+  MImportardatosClick();
+  CapProfes = profes;
+  CapLineas = lineas;
+
+  ASSERT_EQ(juego_.pantalla.messages().size(), 1u);
+  EXPECT_EQ(juego_.pantalla.messages()[0].text,
+            "La tabla prof tiene 3 filas y solo caben 2: sobran 1.\n"
+            "La tabla asig tiene 2 filas y solo caben 1: sobran 1.\n"
+            "No se ha importado ning\xFAn dato.");
+  EXPECT_TRUE(shell_.modosMarcoDatos.empty());
+  EXPECT_EQ(DocumentoCargado, 0);
+  EXPECT_EQ(NumProfes, 0);
+  EXPECT_EQ(Filas("prof.dbf"), 0) << "the work tables are made again, empty";
+  EXPECT_EQ(shell_.menusInicio, 1);
+}
+
 TEST_F(ComandoImportar, WhatTheWizardChoosesDecidesTheImporter) {
   struct Caso {
     int entrada;

@@ -199,6 +199,36 @@ TEST_F(DepartamentosTest, TheDepartmentsFolderItselfIsRefusedInAnySpelling) {
   }
 }
 
+// An empty answer of the folder dialog, or a folder that is not there, is
+// refused: nothing is written into, or read from, the current folder.
+TEST_F(DepartamentosTest, AnEmptyOrMissingFolderIsRefused) {
+  const fs::path actual = fs::current_path();
+  const fs::path trabajo = carpeta_ / "actual";
+  fs::create_directories(trabajo);
+  fs::current_path(trabajo);
+  for (const std::string& destino : {std::string(), (carpeta_ / "no_existe").string()}) {
+    SCOPED_TRACE(destino);
+    JuegoGuionizado juego;
+    juego.elector.choose(destino);
+    BExportarDepartClick();
+    ASSERT_EQ(juego.pantalla.messages().size(), 1u);
+    EXPECT_EQ(juego.pantalla.messages()[0].text, "No se puede exportar a esta carpeta.");
+  }
+  EXPECT_TRUE(fs::is_empty(trabajo));
+  EXPECT_FALSE(fs::exists(carpeta_ / "no_existe"));
+
+  // Tables the tool left in the current folder are not taken for a choice.
+  const fs::path origen = Origen({{"ANA", "MAT", 2}});
+  for (const fs::directory_entry& e : fs::directory_iterator(origen))
+    fs::copy_file(e.path(), trabajo / e.path().filename());
+  JuegoGuionizado juego;
+  juego.elector.choose("");
+  BImportarDepartClick();
+  fs::current_path(actual);
+  ASSERT_EQ(juego.pantalla.messages().size(), 1u);
+  EXPECT_EQ(juego.pantalla.messages()[0].text, "No hay datos para importar");
+}
+
 TEST_F(DepartamentosTest, ImportPutsEachTeacherOnItsLineAndReportsDoubtfulKeys) {
   const std::string cuad1 = "x" + std::string(199, '.');
   const fs::path origen = Origen({{"PEPE", "LEN", 2},  // already in PR3

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,6 +19,7 @@
 #include "storage/Configuracion.h"
 #include "tests/dataentry/MarcoPrueba.h"
 #include "tests/support/ConstructorEscuela.h"
+#include "tests/support/DiscoLleno.h"
 #include "tests/support/EscuelaPrueba.h"
 #include "tests/support/JuegoGuionizado.h"
 
@@ -22,6 +27,11 @@ namespace zel {
 namespace {
 
 namespace fs = std::filesystem;
+
+std::string LeerBytes(const fs::path& ruta) {
+  std::ifstream entrada(ruta, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>());
+}
 
 // A school of 6 hours a day whose sessions cover the cases of the solution
 // rows, with "*" rows in the teachers' and rooms' tables.
@@ -193,6 +203,44 @@ TEST_F(ExportarTest, DayAndHourRecordsAreEditedOrAppended) {
   EXPECT_EQ(Columna(t, "DiasHorast", "DIHO"), (std::vector<std::string>{"", "", "12"}));
   EXPECT_EQ(Columna(t, "DiasHorast", "MINUTOS")[2], "55");
   EXPECT_EQ(Columna(t, "DiasHorast", "TEXTODIA")[0], NombreDia(0));
+}
+
+// A disk that fills while the export is written leaves the previous export
+// whole, byte for byte, and nothing of the new one; the planner is told.
+TEST_F(ExportarTest, AFullDiskLeavesThePreviousExportWhole) {
+  Sesion(12, 2);
+  {
+    JuegoGuionizado juego;
+    MExportarClick();
+    ASSERT_TRUE(juego.pantalla.messages().empty());
+  }
+  std::map<std::string, std::string> antes;
+  std::uintmax_t mayor = 0;
+  for (const fs::directory_entry& e : fs::directory_iterator(CarpetaExportacion())) {
+    antes[e.path().filename().string()] = LeerBytes(e.path());
+    mayor = std::max(mayor, e.file_size());
+  }
+  ASSERT_GT(antes.size(), 6u);
+  Sesion(3, 3);  // the new export would have one more solution row
+
+  JuegoGuionizado juego;
+  {
+    prueba::DiscoLleno lleno(mayor - 1);
+    EXPECT_EQ(Exportar(), 0);
+  }
+  ASSERT_EQ(juego.pantalla.messages().size(), 1u);
+  EXPECT_NE(juego.pantalla.messages()[0].text.find("La exportaci\xF3n anterior sigue como estaba."),
+            std::string::npos);
+  std::map<std::string, std::string> despues;
+  for (const fs::directory_entry& e : fs::directory_iterator(CarpetaExportacion()))
+    despues[e.path().filename().string()] = LeerBytes(e.path());
+  EXPECT_TRUE(despues == antes) << "the previous export changed";
+
+  // With room on the disk the new set takes the old one's place.
+  EXPECT_EQ(Exportar(), 1);
+  EXPECT_EQ(Columna(dbf::Database(CarpetaExportacion()), "soluc", "DIA").size(), 2u);
+  for (const fs::directory_entry& e : fs::directory_iterator(CarpetaExportacion()))
+    EXPECT_TRUE(e.is_regular_file()) << e.path() << " left behind";
 }
 
 TEST_F(ExportarTest, AFaultFoundByTheCheckWritesNothingAndShowsNoWizard) {

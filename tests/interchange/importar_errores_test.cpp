@@ -50,6 +50,17 @@ TEST_F(ImportarErrores, ATableThatCannotBeReadStopsTheImportBeforeAnyWrite) {
                   {{"P1", "Ana", "", "muchas", "2", "", "", ""}});
        },
        &ImportarDatosGestionR10, "prof", "MAXHDIA"},
+      // A folder where a table is expected is named, and ends nothing.
+      {"a folder in place of the translator's lines",
+       [] { std::filesystem::create_directories(CarpetaTemporal() + "/ASIGT.DBF"); },
+       &ImportardatosGestion, "ASIGT.DBF", "No es un archivo"},
+      {"a folder in place of the older groups table",
+       [] {
+         for (const char* archivo : {"/grup.dbf", "/grup.tag"})
+           std::filesystem::remove(CarpetaImportacion() + archivo);
+         std::filesystem::create_directories(CarpetaImportacion() + "/GRUP.DBF");
+       },
+       &ImportarDatosGestionR10, "GRUP.DBF", "No es un archivo"},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.nombre);

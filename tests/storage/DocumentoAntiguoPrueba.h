@@ -48,9 +48,10 @@ struct OpcionesAntiguo {
   int asigProf = 1;  // fifteenth header number (from version 'A' on)
   int numeros = 15;  // header numbers written
   std::string nombreAsig = "Lengua";
-  std::string prefLinea;  // CodigoPref of the line (versions '9' on)
-  bool flexible = false;  // version 'D': 'F' after NCON
-  int ncon = 12;          // the line's connection (0: none)
+  std::string prefLinea;       // CodigoPref of the line (versions '9' on)
+  bool flexible = false;       // version 'D': 'F' after NCON
+  int ncon = 12;               // the line's connection (0: none)
+  bool lineaEnBlanco = false;  // the line record all zero bytes
 };
 
 inline std::string DocumentoAntiguo(char v, const OpcionesAntiguo& o = {}) {
@@ -115,7 +116,7 @@ inline std::string DocumentoAntiguo(char v, const OpcionesAntiguo& o = {}) {
     linea.Texto(21, "3").Texto(25, "111").Corto(54, 25).Byte(56, ' ').Corto(58, o.ncon);
     linea.Corto(60, 29999).Corto(64, 2).Texto(95, o.prefLinea);
   }
-  d += linea.Bytes();
+  d += o.lineaEnBlanco ? std::string(tamLinea, '\0') : linea.Bytes();
   if (v >= 'A' && o.asigProf > 0) {
     RegistroBytes ap(85);
     ap.Texto(0, "LEN").Texto(5, "1E").Texto(11, "S").Texto(15, "PAZ").Byte(65, 2).Byte(75, 7);

@@ -3,6 +3,7 @@
 // consistent.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <random>
@@ -10,6 +11,7 @@
 
 #include "EscuelaDocumento.h"
 #include "model/Modelo.h"
+#include "storage/ArchivoDocumento.h"
 #include "storage/Documento.h"
 #include "storage/FormatoDocumento.h"
 #include "tests/support/ScriptedScreen.h"
@@ -122,6 +124,32 @@ TEST_F(LecturaDocumento, WrongSignatureOrUnknownVersionIsRefusedAsIncompatible) 
   antigua[8] = 'G';  // an older version needs the reader of the early formats
   pantalla_.expectMessage("Archivo incompatible.", Answer::Ok);
   EXPECT_EQ(LeerComo(antigua), 0);
+}
+
+// What cannot be a document is refused before it is read, naming the file:
+// a folder, a pipe (never waited on), a device and a file larger than the
+// largest document the capacities allow (sparse: it takes no disk).
+TEST_F(LecturaDocumento, WhatCannotBeADocumentIsRefusedBeforeItIsRead) {
+  const std::filesystem::path carpeta = carpeta_ / "carpeta.DAT";
+  std::filesystem::create_directories(carpeta);
+  const std::filesystem::path tuberia = carpeta_ / "tuberia.DAT";
+  ASSERT_EQ(::mkfifo(tuberia.c_str(), 0644), 0);
+  const std::filesystem::path enorme = carpeta_ / "enorme.DAT";
+  EscribirBytes(enorme, imagen_);
+  std::filesystem::resize_file(enorme, TamanoMaximoDocumento() + 1);
+  for (const std::filesystem::path& ruta :
+       {carpeta, tuberia, std::filesystem::path("/dev/zero"), enorme}) {
+    SCOPED_TRACE(ruta);
+    const size_t vistos = pantalla_.messages().size();
+    EXPECT_EQ(Leer(ruta.string()), 0);
+    EXPECT_EQ(ArchivoDatos, previo_);
+    EXPECT_TRUE(DescribirModelo() == modelo_);
+    ASSERT_EQ(pantalla_.messages().size(), vistos + 1);
+    EXPECT_NE(pantalla_.messages().back().text.find(ruta.string()), std::string::npos)
+        << pantalla_.messages().back().text;
+  }
+  // A document of the largest size is still read.
+  EXPECT_GT(TamanoMaximoDocumento(), imagen_.size());
 }
 
 TEST_F(LecturaDocumento, SignatureIsComparedWithoutRegardToCase) {

@@ -255,6 +255,25 @@ TEST_F(Documento, AFailedWriteIsReportedAndKeepsTheFlags) {
   EXPECT_FALSE(pantalla_.busy());
 }
 
+// A model the reader would refuse (here a session of a line without
+// length) is never saved: the file on disk stays the good one it was.
+TEST_F(Documento, AModelTheReaderWouldRefuseIsNotSavedOverTheDocument) {
+  ASSERT_EQ(SalvarDatos(), 1);
+  const std::string bueno = LeerBytes(ruta_);
+  ASSERT_GE(UltimaSesion, 0);
+  ASSERT_LT(SesionesHorario[0].Linea, CapLineas);
+  SesionesHorario[0].Duracion = 0;
+  pantalla_.expectMessage(
+      "Los datos en memoria est\xE1n da\xF1"
+      "ados",
+      Answer::Ok);
+  EXPECT_EQ(SalvarDatos(), 0);
+  EXPECT_EQ(LeerBytes(ruta_), bueno);
+  ASSERT_EQ(pantalla_.messages().size(), 1u);
+  EXPECT_NE(pantalla_.messages()[0].text.find(ruta_), std::string::npos);
+  EXPECT_FALSE(pantalla_.busy());
+}
+
 TEST_F(Documento, AReadOnlyDocumentAndItsSettingsAreNotReplaced) {
   // Write bits cleared in a writable folder: the save is refused by the mode,
   // also when the program runs as root (as the test command does in CI).

@@ -128,6 +128,27 @@ TEST_F(FundirHorariosPrueba, SecondAfterFirstShiftsItsHoursAndRenumbersItsConnec
   EXPECT_EQ(std::string(ComentariosDatos), "Datos del curso 2026Datos del curso 2026");
 }
 
+// Codes of a damaged second document that a reopen would turn into '.' are
+// merged as '.': the merged model is what a save and a reopen give back.
+TEST_F(FundirHorariosPrueba, DamagedGridCodesOfTheSecondAreMergedAsAReopenReadsThem) {
+  const std::string dos = Guardar("dos.DAT", [] {
+    Profes[0].Cuadricula[0] = 'Q';
+    Grupos[0].Cuadricula[1] = '5';  // a capacity, which only rooms have
+    Aulas[0].Cuadricula[2] = '2';
+  });
+  ASSERT_EQ(FundirHorarios(uno_, 1, dos, 7), 1);
+  EXPECT_EQ(Profes[0].Cuadricula[12], '.');
+  EXPECT_EQ(Grupos[0].Cuadricula[13], '.');
+  EXPECT_EQ(Aulas[0].Cuadricula[14], '2');
+
+  const std::string fundido = (carpeta_ / "fundido.DAT").string();
+  const std::string imagen = ImagenDocumento();
+  ArchivoDatos = fundido;
+  ASSERT_EQ(SalvarDatos(), 1);
+  ASSERT_EQ(Leer(fundido), 1);
+  EXPECT_EQ(ImagenDocumento(), imagen);
+}
+
 TEST_F(FundirHorariosPrueba, OverlappingHoursLeaveIdenticalLinesOutAndCountClashes) {
   const std::string dos = Guardar("dos.DAT");
   ASSERT_EQ(FundirHorarios(uno_, 1, dos, 1), 1);

@@ -251,6 +251,24 @@ TEST_F(LecturaAntigua, AnOldDocumentIsSavedAsVersionO) {
   EXPECT_EQ(Lineas[0].NCON, 12);
 }
 
+// What an early document reads into the model is what a save and a reopen
+// give back, a blank line included.
+TEST_F(LecturaAntigua, ASavedAndReopenedOldDocumentIsTheModelItWasRead) {
+  for (char v : std::string("279ABCDEG")) {
+    for (bool enBlanco : {false, true}) {
+      SCOPED_TRACE(std::string(1, v) + (enBlanco ? " blank line" : ""));
+      OpcionesAntiguo o;
+      o.lineaEnBlanco = enBlanco;
+      ASSERT_EQ(LeerVersion(v, o), 1);
+      const std::string leido = ImagenDocumento();
+      const std::string ruta = (carpeta_ / "nuevo.DAT").string();
+      ASSERT_EQ(SalvarDatos(ruta), 1);
+      ASSERT_EQ(Leer(ruta), 1);
+      EXPECT_EQ(ImagenDocumento(), leido);
+    }
+  }
+}
+
 // Cut or scrambled files of every family are either read or refused whole:
 // never a crash, never a half-read model.
 TEST_F(LecturaAntigua, CutOrScrambledFilesAreReadOrRefusedWhole) {

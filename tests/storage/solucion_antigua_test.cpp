@@ -215,6 +215,8 @@ TEST_F(SolucionAntigua, ADamagedSolutionLeavesTheSessionsAsTheyWere) {
   fuera.siguiente = 5;  // past the stack
   SesionFichero dosVeces;
   dosVeces.siguiente = 0;
+  SesionFichero sinDuracion;
+  sinDuracion.duracion = 0;  // of a line, yet no cell long
   const std::string completo = Solucion('D', {puesta});
   const struct {
     const char* caso;
@@ -222,6 +224,8 @@ TEST_F(SolucionAntigua, ADamagedSolutionLeavesTheSessionsAsTheyWere) {
   } casos[] = {
       {"a ring successor past the stack", Solucion('D', {fuera})},
       {"a ring that does not close", Solucion('D', {dosVeces, dosVeces})},
+      {"a session of a line without length", Solucion('D', {sinDuracion})},
+      {"a version 7 session of a line without length", Solucion('7', {sinDuracion})},
       {"truncated", completo.substr(0, completo.size() - 1)},
       {"version 3", "TALUMA-V3" + completo.substr(9)},
       {"more sessions than the capacity",
@@ -239,6 +243,30 @@ TEST_F(SolucionAntigua, ADamagedSolutionLeavesTheSessionsAsTheyWere) {
   Escribir("centro.T01", TextosD(2).substr(0, 200));
   EXPECT_EQ(LeerSoluciones(Escribir("centro.R01", completo)), 0);
   EXPECT_EQ(prueba::DescribirModelo(), antes);
+}
+
+// Whatever solution is read, the document saved afterwards opens again and
+// gives the same model back: nothing read is lost at the next save.
+TEST_F(SolucionAntigua, ADocumentSavedAfterReadingASolutionOpensAgainTheSame) {
+  SesionFichero puesta, sinPoner, sinDuracion;
+  puesta.inicio = 2;
+  sinPoner.siguiente = 1;
+  sinPoner.inicio = 255;
+  sinDuracion.siguiente = 2;
+  sinDuracion.duracion = 0;
+  const std::string documento = ArchivoDatos;
+  const std::string original = prueba::LeerBytes(documento);
+  for (const auto& sesiones : {std::vector<SesionFichero>{puesta, sinPoner},
+                               std::vector<SesionFichero>{puesta, sinPoner, sinDuracion}}) {
+    SCOPED_TRACE(sesiones.size());
+    if (LeerSoluciones(Escribir("centro.R01", Solucion('D', sesiones))) != 1) continue;
+    const std::string imagen = ImagenDocumento();
+    ASSERT_EQ(SalvarDatos(documento), 1);
+    ASSERT_EQ(Leer(documento), 1);
+    EXPECT_EQ(ImagenDocumento(), imagen);
+    prueba::EscribirBytes(documento, original);
+    ASSERT_EQ(Leer(documento), 1);
+  }
 }
 
 TEST_F(SolucionAntigua, TheChosenFileMustCarryTheDocumentsNameAndAnRExtension) {

@@ -207,6 +207,35 @@ TEST_F(FileTest, ReadingAMissingFileOrAFolderFails) {
   EXPECT_FALSE(error.empty());
 }
 
+// What is no regular file, or is larger than the caller allows, is refused
+// before it is read, naming the file: a pipe is not waited on, a device is
+// not read without end, a NUL in the name does not cut the path short.
+TEST_F(FileTest, OnlyARegularFileOfAllowedSizeIsRead) {
+  std::ofstream(path("diez.bin"), std::ios::binary) << "0123456789";
+  ASSERT_EQ(::mkfifo(path("tuberia").c_str(), 0644), 0);
+  struct Caso {
+    std::string ruta;
+    std::size_t limite;
+    const char* texto;
+  } casos[] = {
+      {path("tuberia"), kNoSizeLimit, "No es un archivo"},
+      {"/dev/zero", kNoSizeLimit, "No es un archivo"},
+      {dir_.path().toStdString(), kNoSizeLimit, "No es un archivo"},
+      {path("diez.bin"), 9, "demasiado grande"},
+      {path("diez.bin") + std::string(1, '\0') + "x", kNoSizeLimit, "No es un nombre"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.ruta);
+    std::string out = "old", error;
+    EXPECT_FALSE(readWholeFile(c.ruta, out, &error, c.limite));
+    EXPECT_TRUE(out.empty());
+    EXPECT_NE(error.find(c.texto), std::string::npos) << error;
+  }
+  std::string out, error;
+  EXPECT_TRUE(readWholeFile(path("diez.bin"), out, &error, 10)) << error;
+  EXPECT_EQ(out, "0123456789");
+}
+
 TEST_F(FileTest, WritesAndReplacesAtomically) {
   std::string error;
   ASSERT_TRUE(writeFileAtomically(path("doc.dat"), std::string("one\0two", 7), &error)) << error;

@@ -1,6 +1,8 @@
 // Damaged files: every truncation and every flipped header byte of real
 // tables either opens cleanly or is refused with a message naming the table;
 // nothing reads outside the file (the suite runs under the sanitizers).
+#include <sys/stat.h>
+
 #include <QFile>
 
 #include "DbfTestSupport.h"
@@ -238,4 +240,32 @@ TEST_F(DamagedTest, GarbageFilesAndTagFiles) {
     EXPECT_FALSE(status) << bad;
     EXPECT_NE(status.message.find("Tabla 't'"), std::string::npos) << status.message;
   }
+}
+
+// Where a table's data, memo or tag file is expected, a folder or a pipe is
+// refused with the table's name; nothing waits for a writer or grows without
+// end.
+TEST_F(DamagedTest, AFolderOrAPipeInPlaceOfATableFileIsRefused) {
+  const std::string base = folder() + "/";
+  ASSERT_EQ(::mkdir((base + "carpeta.dbf").c_str(), 0755), 0);
+  ASSERT_EQ(::mkfifo((base + "tuberia.dbf").c_str(), 0644), 0);
+  for (const char* name : {"carpeta", "tuberia"}) {
+    SCOPED_TRACE(name);
+    Cursor c;
+    const Status status = c.open(db, name);
+    EXPECT_FALSE(status);
+    EXPECT_NE(status.message.find(name), std::string::npos) << status.message;
+  }
+  makeTable("conmemo", false);
+  ASSERT_TRUE(QFile::remove(QString::fromStdString(memoPath("conmemo"))));
+  ASSERT_EQ(::mkfifo(memoPath("conmemo").c_str(), 0644), 0);
+  Cursor memo;
+  EXPECT_FALSE(memo.open(db, "conmemo"));
+  makeTable("conetiquetas", false);
+  std::string tag = db.tablePath("conetiquetas");
+  tag.replace(tag.size() - 3, 3, "tag");
+  ASSERT_TRUE(QFile::remove(QString::fromStdString(tag)));
+  ASSERT_EQ(::mkfifo(tag.c_str(), 0644), 0);
+  Cursor etiquetas;
+  EXPECT_FALSE(etiquetas.open(db, "conetiquetas"));
 }
