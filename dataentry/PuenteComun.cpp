@@ -125,6 +125,12 @@ bool GrabarPendiente(dbf::Cursor& tabla) {
   if (!tabla.isOpen()) return true;
   if (tabla.state() != dbf::CursorState::Edit && tabla.state() != dbf::CursorState::Insert)
     return true;
+  // A new row nobody has typed into is dropped, as leaving it does: written,
+  // it would be a blank line every page shows and the checks refuse.
+  if (tabla.state() == dbf::CursorState::Insert && !tabla.modified()) {
+    tabla.cancel();
+    return true;
+  }
   return Comprobado(tabla.post(), tabla);
 }
 

@@ -96,7 +96,8 @@ bool AbrirVaciada(TablaDatos& tabla);
 void DescartarCargaIncompleta(TablaDatos& tabla);
 
 // Posts a pending insert or edit of an open table; false (told) when the
-// table refuses it.
+// table refuses it. A new row that nothing has been typed into since its
+// new-record event filled it is dropped instead.
 bool GrabarPendiente(dbf::Cursor& tabla);
 
 // Bookmarks of the rows visible through the table's filter and range, in its

@@ -33,8 +33,7 @@ Grid::Grid(DataSource& source, QWidget* parent)
   horizontalHeader()->setSectionsClickable(true);
   horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-  verticalHeader()->setMinimumWidth(fontMetrics().horizontalAdvance(QChar(0x25B6)) + 8);
+  fitRowsToFont();
   connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
     if (onTitleButtonClick && section >= 0 && section < static_cast<int>(Columns().size()))
       onTitleButtonClick(Columns()[static_cast<std::size_t>(section)].field);
@@ -77,6 +76,24 @@ void Grid::SetColumns(std::vector<GridColumn> columns) {
   applyWidths();
   updateFrozen();
   syncCurrent();
+}
+
+// The rows, the indicator column and the fixed columns beside them follow
+// the grid's font, so a larger font neither overflows its rows nor puts the
+// fixed columns out of line with the rest.
+void Grid::fitRowsToFont() {
+  const int height = fontMetrics().height() + 6;
+  verticalHeader()->setDefaultSectionSize(height);
+  verticalHeader()->setMinimumWidth(fontMetrics().horizontalAdvance(QChar(0x25B6)) + 8);
+  if (frozen_) frozen_->verticalHeader()->setDefaultSectionSize(height);
+}
+
+void Grid::changeEvent(QEvent* event) {
+  QTableView::changeEvent(event);
+  if (event->type() != QEvent::FontChange) return;
+  fitRowsToFont();
+  applyWidths();
+  updateFrozen();
 }
 
 void Grid::applyWidths() {
@@ -575,7 +592,27 @@ void Grid::RefreshRows() { viewport()->update(); }
 
 // ---- keys and mouse -------------------------------------------------------------
 
+// Escape on a new row not yet written: a cell typed into is taken back
+// first, as on any row; with nothing typed in the open cell, the row goes.
+bool Grid::cancelNewRow() {
+  dbf::Cursor* c = source_.cursor();
+  if (!c || !c->isOpen() || c->state() != dbf::CursorState::Insert) return false;
+  if (const QLineEdit* line = editor_ ? lineEditOf(editor_) : nullptr; line && line->isModified())
+    return false;
+  if (QWidget* editor = editor_) {
+    editor_ = nullptr;
+    QTableView::closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+  }
+  escaped_ = true;
+  c->cancel();
+  model_->refresh();
+  syncCurrent();
+  return true;
+}
+
 bool Grid::handleGridKey(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && cancelNewRow())
+    return true;
   if (event->key() == Qt::Key_Insert && event->modifiers() == Qt::NoModifier) {
     InsertRow();
     return true;
