@@ -158,6 +158,15 @@ void TMarcoDatos::EnchufarPagina(PaginaMarco cual, PaginaEnchufada* pagina) {
   paginas_[i] = pagina;
   pagina->setParent(tab);
   tab->layout()->addWidget(pagina);
+  // A data grid's right button shows the page's popup (the edit commands),
+  // also on a page that does not wire its own.
+  if (zel::Grid* rejilla = pagina->Rejilla();
+      rejilla != nullptr && rejilla->contextMenuPolicy() != Qt::CustomContextMenu) {
+    rejilla->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(rejilla, &QWidget::customContextMenuRequested, pagina, [this, rejilla](const QPoint& p) {
+      popupMenu1_->popup(rejilla->viewport()->mapToGlobal(p));
+    });
+  }
   if (creado_) AplicarFuenteRejillas();
 }
 
