@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "model/Preferencias.h"
+#include "model/Seams.h"
 #include "model/Textos.h"
 #include "storage/MensajesAlmacen.h"
 #include "storage/ModuloDatos.h"
@@ -132,6 +133,15 @@ bool GrabarPendiente(dbf::Cursor& tabla) {
     return true;
   }
   return Comprobado(tabla.post(), tabla);
+}
+
+bool AnadirFilaParaEscribir(dbf::Cursor& tabla) {
+  const int datos = DatosModificados;
+  const int registros = RegistrosModificados;
+  const bool anadida = tabla.append();
+  DatosModificados = datos;
+  RegistrosModificados = registros;
+  return anadida;
 }
 
 std::vector<dbf::Bookmark> FilasEnOrden(dbf::Cursor& tabla) {

@@ -100,6 +100,12 @@ void DescartarCargaIncompleta(TablaDatos& tabla);
 // new-record event filled it is dropped instead.
 bool GrabarPendiente(dbf::Cursor& tabla);
 
+// Starts a new row ready for the planner to type into (an empty page or
+// sub-grid opens on one). Until something is typed the row is no change of
+// the document: the marks its new-record event sets are put back, and an
+// untouched row is dropped when left (GrabarPendiente).
+bool AnadirFilaParaEscribir(dbf::Cursor& tabla);
+
 // Bookmarks of the rows visible through the table's filter and range, in its
 // current order. A walk that writes fields of the active index visits the
 // rows through this list, so every row is visited once.
