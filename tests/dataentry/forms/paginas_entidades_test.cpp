@@ -402,6 +402,40 @@ TEST_F(PaginasEntidadesTest, TheBulkButtonsNameATemplateOnlyWhereOneIsUsed) {
     EXPECT_EQ(Hijo<QPushButton>(c.boton)->text(), QString::fromUtf8(c.texto)) << c.boton;
 }
 
+// A new line of a sub-grid shows the number it gets there: one past the
+// lines shown, whatever number a line of another page was given last.
+TEST_F(PaginasEntidadesTest, ANewLineOfASubGridShowsTheNumberItGets) {
+  const struct {
+    PaginaMarco pagina;
+    const char* rejilla;
+    int avance;
+  } casos[] = {{PaginaMarco::Profes, "DBGridAsigProf", 1},  // T1: two lines
+               {PaginaMarco::Grupos, "DBGridAsigGrup", 0},  // 1A: three lines
+               {PaginaMarco::Aulas, "DBGridAsigAula", 1}};  // A2: none
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.rejilla);
+    marco_->CambiarPagina(c.pagina);
+    Settle();
+    for (int i = 0; i < c.avance; ++i) Pagina(c.pagina).Navegador().Press(Boton::Next);
+    Settle();
+    const int lineas = M().TablaAsigEstruct.recordCount();
+    M().NumeroNuevo = 57;  // left by another page
+    auto* rejilla = Hijo<Grid>(c.rejilla);
+    rejilla->setFocus();
+    Settle();
+    if (M().TablaAsigEstruct.state() != dbf::CursorState::Insert) rejilla->InsertRow();
+    Settle();
+    ASSERT_EQ(M().TablaAsigEstruct.state(), dbf::CursorState::Insert);
+    EXPECT_EQ(M().TablaAsigEstruct.fieldAsInt("N"), lineas + 1);
+    EXPECT_EQ(rejilla->model()->data(rejilla->model()->index(lineas, 0)).toString(),
+              QString::number(lineas + 1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    Settle();
+    Hijo<QTabWidget>("PageControl")->setFocus();
+    Settle();
+  }
+}
+
 // Runs `enElDialogo` on the modal dialog named `nombre` once it shows.
 void AlMostrarse(const char* nombre, std::function<void(QWidget&)> enElDialogo) {
   QTimer::singleShot(0, [nombre, enElDialogo] {
