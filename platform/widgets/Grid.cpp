@@ -388,9 +388,16 @@ void Grid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
   if (hint == QAbstractItemDelegate::SubmitModelCache && !movingCurrent_)
     hint = QAbstractItemDelegate::EditNextItem;
   // Escape: the stored value stays, and the cell waits without an editor.
-  if (hint == QAbstractItemDelegate::RevertModelCache) escaped_ = true;
+  // Escape in a cell nothing was typed into drops a new row not yet written.
+  bool dropRow = false;
+  if (hint == QAbstractItemDelegate::RevertModelCache) {
+    escaped_ = true;
+    const QLineEdit* line = lineEditOf(editor);
+    dropRow = !(line && line->isModified());
+  }
   if (editor == editor_) editor_ = nullptr;
   QTableView::closeEditor(editor, hint);
+  if (dropRow) cancelNewRow();
 }
 
 void Grid::commitData(QWidget* editor) {
@@ -610,8 +617,27 @@ bool Grid::cancelNewRow() {
   return true;
 }
 
+// Down on the last row adds a row, as Insert does, unless that row is a new
+// one nothing has been typed into; the editor moves to the new row, so what
+// is typed next never runs on in the cell left.
+bool Grid::appendBelowLast() {
+  dbf::Cursor* c = source_.cursor();
+  const QModelIndex at = currentIndex();
+  if (!allowInsert_ || !c || !c->isOpen() || !at.isValid() || at.row() != model_->rowCount() - 1)
+    return false;
+  if (c->state() == dbf::CursorState::Insert && !c->modified() &&
+      !(editor_ && lineEditOf(editor_) && lineEditOf(editor_)->isModified()))
+    return true;  // already on a blank new row: nothing more
+  const int column = at.column();
+  if (!InsertRow()) return true;
+  setCurrentIndex(model_->index(model_->rowCount() - 1, column));
+  return true;
+}
+
 bool Grid::handleGridKey(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && cancelNewRow())
+    return true;
+  if (event->key() == Qt::Key_Down && event->modifiers() == Qt::NoModifier && appendBelowLast())
     return true;
   if (event->key() == Qt::Key_Insert && event->modifiers() == Qt::NoModifier) {
     InsertRow();

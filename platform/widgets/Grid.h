@@ -150,6 +150,7 @@ class Grid : public QTableView {
   void applyWidths();
   bool handleGridKey(QKeyEvent* event);
   bool cancelNewRow();
+  bool appendBelowLast();
   void fitRowsToFont();
   bool filterTypedKey(QObject* target, QKeyEvent* event);
   void commitEditor();
