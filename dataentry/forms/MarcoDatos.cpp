@@ -163,9 +163,10 @@ void TMarcoDatos::EnchufarPagina(PaginaMarco cual, PaginaEnchufada* pagina) {
   if (zel::Grid* rejilla = pagina->Rejilla();
       rejilla != nullptr && rejilla->contextMenuPolicy() != Qt::CustomContextMenu) {
     rejilla->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(rejilla, &QWidget::customContextMenuRequested, pagina, [this, rejilla](const QPoint& p) {
-      popupMenu1_->popup(rejilla->viewport()->mapToGlobal(p));
-    });
+    connect(rejilla, &QWidget::customContextMenuRequested, pagina,
+            [this, rejilla](const QPoint& p) {
+              popupMenu1_->popup(rejilla->viewport()->mapToGlobal(p));
+            });
   }
   if (creado_) AplicarFuenteRejillas();
 }
@@ -257,9 +258,28 @@ void TMarcoDatos::FormClose() {
   AjustarPaneles();
 }
 
-void TMarcoDatos::GrabarPaginaActual() { zel::GrabarPaginaActual(PaginaActual()); }
+void TMarcoDatos::GrabarPaginaActual() {
+  zel::GrabarPaginaActual(PaginaActual());
+  RestaurarSubRejilla();
+}
 
-void TMarcoDatos::GrabarTodo() { zel::GrabarTodo(); }
+void TMarcoDatos::GrabarTodo() {
+  zel::GrabarTodo();
+  RestaurarSubRejilla();
+}
+
+// A commit reopens the line sub-grids' table unfiltered and makes other
+// tables current: the page on show gets its own lines back at once, not
+// only when the frame is active again.
+void TMarcoDatos::RestaurarSubRejilla() {
+  const PaginaMarco pagina = PaginaActual();
+  if (pagina != PaginaMarco::Profes && pagina != PaginaMarco::Grupos &&
+      pagina != PaginaMarco::Aulas && pagina != PaginaMarco::Conex)
+    return;
+  PaginaEnchufada* enchufada = Pagina(pagina);
+  if (enchufada != nullptr && RejillaActual != nullptr && RejillaActual == enchufada->Rejilla())
+    enchufada->Refrescar();
+}
 
 int TMarcoDatos::ComprobarDatos() {
   const int errores = zel::ComprobarDatos();

@@ -98,6 +98,8 @@ TEST_F(PaginaConexTest, TheSubGridKeepsToItsConnectionAfterTheFrameWasInactive) 
   ASSERT_EQ(M().TablaConex.fieldAsString("ABREV"), "012");
   for (int vez = 0; vez < 2; ++vez) {
     marco_->FormDeactivate();
+    Procesar();
+    EXPECT_EQ(M().TablaAsigEstruct.recordCount(), 3) << "while another view is active";
     marco_->FormActivate();
     Procesar();
     EXPECT_EQ(M().TablaAsigEstruct.recordCount(), 3);

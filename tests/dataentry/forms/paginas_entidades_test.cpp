@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "dataentry/CambioEntidad.h"
+#include "dataentry/PuenteAsig.h"
 #include "dataentry/forms/PaginaEntidades.h"
 #include "model/Modelo.h"
 #include "platform/widgets/DbEdit.h"
@@ -104,6 +105,14 @@ class PaginasEntidadesTest : public MarcoDatosPrueba {
     std::vector<dbf::Bookmark> filas;
     for (int i = 0; i < tabla.rowCountInOrder(); ++i) filas.push_back(tabla.bookmarkAt(i));
     return filas;
+  }
+  // The focus, in the frame made the active window again (a popup or a
+  // dialog may have taken that).
+  void Enfocar(QWidget* w) {
+    QApplication::setActiveWindow(marco_.get());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(marco_.get()));
+    w->setFocus();
+    Settle();
   }
   void Ir(Boton boton) {
     Pagina(PaginaMarco::Profes).Navegador().Press(boton);
@@ -310,6 +319,11 @@ TEST_F(PaginasEntidadesTest, TheSubGridKeepsToTheCurrentRowAfterTheFrameWasInact
     ASSERT_FALSE(antes.empty());
     for (int vez = 0; vez < 2; ++vez) {
       marco_->FormDeactivate();
+      Settle();
+      EXPECT_EQ(Sub(c.campo), antes) << "while another view is active";
+      marco_->GrabarTodo();  // as a generation starts
+      Settle();
+      EXPECT_EQ(Sub(c.campo), antes) << "after every page was committed";
       marco_->FormActivate();
       Settle();
       EXPECT_EQ(Sub(c.campo), antes);
@@ -332,8 +346,7 @@ TEST_F(PaginasEntidadesTest, AnUntouchedNewLineOfAnEmptySubGridIsNeverWritten) {
   const int lineas = M().TablaAsig.recordCount();
   for (const bool escape : {true, false}) {
     SCOPED_TRACE(escape ? "Escape" : "commit");
-    rejilla->setFocus();
-    Settle();
+    Enfocar(rejilla);
     ASSERT_EQ(M().TablaAsigEstruct.state(), dbf::CursorState::Insert);
     if (escape) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
@@ -341,8 +354,7 @@ TEST_F(PaginasEntidadesTest, AnUntouchedNewLineOfAnEmptySubGridIsNeverWritten) {
       EXPECT_EQ(M().TablaAsigEstruct.state(), dbf::CursorState::Browse);
       EXPECT_EQ(rejilla->model()->rowCount(), 0);
     }
-    Hijo<QWidget>("wwDBEditNomAula")->setFocus();
-    Settle();
+    Enfocar(Hijo<QWidget>("wwDBEditNomAula"));
     marco_->GrabarPaginaActual();
     Settle();
     EXPECT_EQ(M().TablaAsig.recordCount(), lineas);
@@ -356,9 +368,10 @@ TEST_F(PaginasEntidadesTest, TheRightButtonOnAGridCellShowsThePagePopup) {
   const struct {
     PaginaMarco pagina;
     const char* rejilla;
-  } casos[] = {{PaginaMarco::NomAsg, "DBGridNomAsg"},     {PaginaMarco::Profes, "DBGridAsigProf"},
-               {PaginaMarco::Grupos, "DBGridAsigGrup"},   {PaginaMarco::Aulas, "DBGridAsigAula"},
-               {PaginaMarco::Asig, "DBGridAsig"},         {PaginaMarco::AsigProf, "DBGridAsigDeProf"}};
+  } casos[] = {
+      {PaginaMarco::NomAsg, "DBGridNomAsg"},   {PaginaMarco::Profes, "DBGridAsigProf"},
+      {PaginaMarco::Grupos, "DBGridAsigGrup"}, {PaginaMarco::Aulas, "DBGridAsigAula"},
+      {PaginaMarco::Asig, "DBGridAsig"},       {PaginaMarco::AsigProf, "DBGridAsigDeProf"}};
   QMenu* menu = marco_->PopupMenu1();
   ASSERT_NE(menu, nullptr);
   for (const auto& c : casos) {
@@ -373,19 +386,19 @@ TEST_F(PaginasEntidadesTest, TheRightButtonOnAGridCellShowsThePagePopup) {
     QApplication::sendEvent(rejilla->viewport(), &enCelda);
     EXPECT_TRUE(menu->isVisible()) << "on the cell";
     menu->hide();
-    rejilla->setFocus();
+    Enfocar(rejilla);
     rejilla->setCurrentIndex(rejilla->model()->index(0, 2));
     Settle();
     QWidget* editor = QApplication::focusWidget();
     ASSERT_NE(editor, nullptr);
     if (editor != rejilla) {
-      QContextMenuEvent enEditor(QContextMenuEvent::Mouse, QPoint(2, 2), editor->mapToGlobal({2, 2}));
+      QContextMenuEvent enEditor(QContextMenuEvent::Mouse, QPoint(2, 2),
+                                 editor->mapToGlobal(QPoint(2, 2)));
       QApplication::sendEvent(editor, &enEditor);
       EXPECT_TRUE(menu->isVisible()) << "in the editor " << Cadena(editor);
       menu->hide();
     }
-    Hijo<QTabWidget>("PageControl")->setFocus();
-    Settle();
+    Enfocar(Hijo<QTabWidget>("PageControl"));
   }
 }
 
@@ -421,8 +434,7 @@ TEST_F(PaginasEntidadesTest, ANewLineOfASubGridShowsTheNumberItGets) {
     const int lineas = M().TablaAsigEstruct.recordCount();
     M().NumeroNuevo = 57;  // left by another page
     auto* rejilla = Hijo<Grid>(c.rejilla);
-    rejilla->setFocus();
-    Settle();
+    Enfocar(rejilla);
     if (M().TablaAsigEstruct.state() != dbf::CursorState::Insert) rejilla->InsertRow();
     Settle();
     ASSERT_EQ(M().TablaAsigEstruct.state(), dbf::CursorState::Insert);
@@ -431,8 +443,43 @@ TEST_F(PaginasEntidadesTest, ANewLineOfASubGridShowsTheNumberItGets) {
               QString::number(lineas + 1));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     Settle();
-    Hijo<QTabWidget>("PageControl")->setFocus();
+    Enfocar(Hijo<QTabWidget>("PageControl"));
+  }
+}
+
+// A generation starts by committing every page and writing the assignment
+// table afresh: a page holding a line not yet written (typed into, or
+// untouched) must leave the table free to be made again.
+TEST_F(PaginasEntidadesTest, APendingLineNeverKeepsTheAssignmentTableOpenForAGeneration) {
+  const struct {
+    PaginaMarco pagina;
+    const char* rejilla;
+    bool tecleada;
+  } casos[] = {{PaginaMarco::Profes, "DBGridAsigProf", true},
+               {PaginaMarco::Profes, "DBGridAsigProf", false},
+               {PaginaMarco::Asig, "DBGridAsig", true},
+               {PaginaMarco::Asig, "DBGridAsig", false}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.rejilla) + (c.tecleada ? " typed" : " untouched"));
+    marco_->CambiarPagina(c.pagina);
     Settle();
+    auto* rejilla = Hijo<Grid>(c.rejilla);
+    Enfocar(rejilla);
+    ASSERT_TRUE(rejilla->InsertRow());
+    Settle();
+    rejilla->SetCurrentField("NHORAS");
+    Settle();
+    if (c.tecleada) {
+      QTest::keyClicks(QApplication::focusWidget(), "2");
+      Settle();
+    }
+    const std::size_t avisos = pantalla_.messages().size();
+    marco_->GrabarTodo();
+    EXPECT_TRUE(CargarTablaAsig());
+    for (std::size_t i = avisos; i < pantalla_.messages().size(); ++i)
+      EXPECT_EQ(pantalla_.messages()[i].text.find("tablas de trabajo"), std::string::npos)
+          << pantalla_.messages()[i].text;
+    Enfocar(Hijo<QTabWidget>("PageControl"));
   }
 }
 
