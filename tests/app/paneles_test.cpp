@@ -7,6 +7,8 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontComboBox>
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QSplitter>
@@ -195,6 +197,9 @@ TEST_F(Paneles, TheSizeBoxSetsTheGridFontOfTheDataView) {
       EXPECT_EQ(fija->verticalHeader()->defaultSectionSize(),
                 rejilla->verticalHeader()->defaultSectionSize());
   }
+  // The font box names the family the grids really show.
+  EXPECT_EQ(form.findChild<QFontComboBox*>("OvcFontComboBox")->currentFont().family(),
+            QFontInfo(marco->findChild<QWidget*>("DBGridAsig")->font()).family());
   // A font without a name still takes the size typed.
   std::memset(zel::FuenteRejilla.Nombre, 0, sizeof zel::FuenteRejilla.Nombre);
   caja->setCurrentText("20");
