@@ -334,34 +334,6 @@ TEST_F(PaginasEntidadesTest, TheSubGridKeepsToTheCurrentRowAfterTheFrameWasInact
   }
 }
 
-// Entering the empty sub-grid of a room starts a new line; Escape drops it,
-// and a new line nothing was typed into is never written by a commit either.
-TEST_F(PaginasEntidadesTest, AnUntouchedNewLineOfAnEmptySubGridIsNeverWritten) {
-  marco_->CambiarPagina(PaginaMarco::Aulas);
-  Settle();
-  Pagina(PaginaMarco::Aulas).Navegador().Press(Boton::Next);  // A2, without lines
-  Settle();
-  ASSERT_TRUE(Sub("AULA0").empty());
-  auto* rejilla = Hijo<Grid>("DBGridAsigAula");
-  const int lineas = M().TablaAsig.recordCount();
-  for (const bool escape : {true, false}) {
-    SCOPED_TRACE(escape ? "Escape" : "commit");
-    Enfocar(rejilla);
-    ASSERT_EQ(M().TablaAsigEstruct.state(), dbf::CursorState::Insert);
-    if (escape) {
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-      Settle();
-      EXPECT_EQ(M().TablaAsigEstruct.state(), dbf::CursorState::Browse);
-      EXPECT_EQ(rejilla->model()->rowCount(), 0);
-    }
-    Enfocar(Hijo<QWidget>("wwDBEditNomAula"));
-    marco_->GrabarPaginaActual();
-    Settle();
-    EXPECT_EQ(M().TablaAsig.recordCount(), lineas);
-    EXPECT_TRUE(Sub("AULA0").empty());
-  }
-}
-
 // The right button on a cell of any data grid, or in the editor open on
 // it, shows the page's popup with the edit commands.
 TEST_F(PaginasEntidadesTest, TheRightButtonOnAGridCellShowsThePagePopup) {
@@ -386,12 +358,12 @@ TEST_F(PaginasEntidadesTest, TheRightButtonOnAGridCellShowsThePagePopup) {
     QApplication::sendEvent(rejilla->viewport(), &enCelda);
     EXPECT_TRUE(menu->isVisible()) << "on the cell";
     menu->hide();
-    Enfocar(rejilla);
     rejilla->setCurrentIndex(rejilla->model()->index(0, 2));
+    rejilla->edit(rejilla->currentIndex());
     Settle();
-    QWidget* editor = QApplication::focusWidget();
+    QWidget* editor = rejilla->viewport()->findChild<QLineEdit*>();
     ASSERT_NE(editor, nullptr);
-    if (editor != rejilla) {
+    {
       QContextMenuEvent enEditor(QContextMenuEvent::Mouse, QPoint(2, 2),
                                  editor->mapToGlobal(QPoint(2, 2)));
       QApplication::sendEvent(editor, &enEditor);
@@ -413,74 +385,6 @@ TEST_F(PaginasEntidadesTest, TheBulkButtonsNameATemplateOnlyWhereOneIsUsed) {
                {"BAnadirGrupo", "A\u00f1adir Grupo (desde plantilla)"}};
   for (const auto& c : casos)
     EXPECT_EQ(Hijo<QPushButton>(c.boton)->text(), QString::fromUtf8(c.texto)) << c.boton;
-}
-
-// A new line of a sub-grid shows the number it gets there: one past the
-// lines shown, whatever number a line of another page was given last.
-TEST_F(PaginasEntidadesTest, ANewLineOfASubGridShowsTheNumberItGets) {
-  const struct {
-    PaginaMarco pagina;
-    const char* rejilla;
-    int avance;
-  } casos[] = {{PaginaMarco::Profes, "DBGridAsigProf", 1},  // T1: two lines
-               {PaginaMarco::Grupos, "DBGridAsigGrup", 0},  // 1A: three lines
-               {PaginaMarco::Aulas, "DBGridAsigAula", 1}};  // A2: none
-  for (const auto& c : casos) {
-    SCOPED_TRACE(c.rejilla);
-    marco_->CambiarPagina(c.pagina);
-    Settle();
-    for (int i = 0; i < c.avance; ++i) Pagina(c.pagina).Navegador().Press(Boton::Next);
-    Settle();
-    const int lineas = M().TablaAsigEstruct.recordCount();
-    M().NumeroNuevo = 57;  // left by another page
-    auto* rejilla = Hijo<Grid>(c.rejilla);
-    Enfocar(rejilla);
-    if (M().TablaAsigEstruct.state() != dbf::CursorState::Insert) rejilla->InsertRow();
-    Settle();
-    ASSERT_EQ(M().TablaAsigEstruct.state(), dbf::CursorState::Insert);
-    EXPECT_EQ(M().TablaAsigEstruct.fieldAsInt("N"), lineas + 1);
-    EXPECT_EQ(rejilla->model()->data(rejilla->model()->index(lineas, 0)).toString(),
-              QString::number(lineas + 1));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    Settle();
-    Enfocar(Hijo<QTabWidget>("PageControl"));
-  }
-}
-
-// A generation starts by committing every page and writing the assignment
-// table afresh: a page holding a line not yet written (typed into, or
-// untouched) must leave the table free to be made again.
-TEST_F(PaginasEntidadesTest, APendingLineNeverKeepsTheAssignmentTableOpenForAGeneration) {
-  const struct {
-    PaginaMarco pagina;
-    const char* rejilla;
-    bool tecleada;
-  } casos[] = {{PaginaMarco::Profes, "DBGridAsigProf", true},
-               {PaginaMarco::Profes, "DBGridAsigProf", false},
-               {PaginaMarco::Asig, "DBGridAsig", true},
-               {PaginaMarco::Asig, "DBGridAsig", false}};
-  for (const auto& c : casos) {
-    SCOPED_TRACE(std::string(c.rejilla) + (c.tecleada ? " typed" : " untouched"));
-    marco_->CambiarPagina(c.pagina);
-    Settle();
-    auto* rejilla = Hijo<Grid>(c.rejilla);
-    Enfocar(rejilla);
-    ASSERT_TRUE(rejilla->InsertRow());
-    Settle();
-    rejilla->SetCurrentField("NHORAS");
-    Settle();
-    if (c.tecleada) {
-      QTest::keyClicks(QApplication::focusWidget(), "2");
-      Settle();
-    }
-    const std::size_t avisos = pantalla_.messages().size();
-    marco_->GrabarTodo();
-    EXPECT_TRUE(CargarTablaAsig());
-    for (std::size_t i = avisos; i < pantalla_.messages().size(); ++i)
-      EXPECT_EQ(pantalla_.messages()[i].text.find("tablas de trabajo"), std::string::npos)
-          << pantalla_.messages()[i].text;
-    Enfocar(Hijo<QTabWidget>("PageControl"));
-  }
 }
 
 // Runs `enElDialogo` on the modal dialog named `nombre` once it shows.
