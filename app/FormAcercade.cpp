@@ -43,7 +43,7 @@ TFormAcercade::TFormAcercade(QWidget* principal)
   columna->addWidget(Etiqueta("LGenerador", "Generador de horarios", 12, this));
   columna->addWidget(Etiqueta("OvcLabel3", "Versi\xF3n: 12.04", 10, this));
   columna->addSpacing(12);
-  nombre_ = Etiqueta("OvcLabelNombre", "nombre del centro", 12, this);
+  nombre_ = Etiqueta("OvcLabelNombre", "", 12, this);
   nombre_->setToolTip(Pantalla("Doble clic para cambiar el nombre del centro"));
   nombre_->installEventFilter(this);
   columna->addWidget(nombre_);
@@ -57,16 +57,9 @@ TFormAcercade::TFormAcercade(QWidget* principal)
   FormCreate();
 }
 
-void TFormAcercade::FormCreate() {
-  const std::string nombre = zel::NombreCentro();
-  nombre_->setText(Pantalla(nombre));
-  // With no name stored yet the label would be an empty strip nobody finds
-  // to double-click: it says what goes there, greyed.
-  if (nombre.empty()) {
-    nombre_->setText(Pantalla("nombre del centro"));
-    nombre_->setStyleSheet(QStringLiteral("color: gray; font-style: italic;"));
-  }
-}
+// The school's name as stored, or nothing: the design's placeholder text
+// would read as a name.
+void TFormAcercade::FormCreate() { nombre_->setText(Pantalla(zel::NombreCentro())); }
 
 bool TFormAcercade::eventFilter(QObject* objeto, QEvent* evento) {
   if (objeto == nombre_ && evento->type() == QEvent::MouseButtonDblClick) {
@@ -89,7 +82,6 @@ void TFormAcercade::OvcLabelNombreDblClick() {
         zel::TituloAtencion, zel::Buttons::Ok, zel::Icon::Warning);
     return;
   }
-  nombre_->setStyleSheet(QString());
   FormCreate();
 }
 

@@ -188,7 +188,6 @@ void TFormAsistenteGenerar::MostrarModos() {
     modos_[i]->setText(titulos_[i] + zel::cp1252::toUnicode(oferta.modos[i].anadido));
     modos_[i]->setEnabled(oferta.modos[i].habilitado);
   }
-  // A disabled mode never stays checked, so it can never run.
   Modo(zel::ModoHabilitado(ModoMarcado(), oferta))->setChecked(true);
 }
 
@@ -222,8 +221,10 @@ void TFormAsistenteGenerar::MostrarPasoGenerar() {
 
 void TFormAsistenteGenerar::Generar() {
   const ModoAsistente modo = ModoMarcado();
-  if (zel::UsaSesionPanel(modo)) zel::SesionCelda = zel::SesionPanel;
-  zel::EjecutarGenerar(std::string(zel::NombreModo(modo)));
+  if (zel::ModoEjecutable(modo, zel::OfrecerModos())) {
+    if (zel::UsaSesionPanel(modo)) zel::SesionCelda = zel::SesionPanel;
+    zel::EjecutarGenerar(std::string(zel::NombreModo(modo)));
+  }
   accept();
 }
 

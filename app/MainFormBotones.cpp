@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontComboBox>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QStyle>
 #include <QToolButton>
@@ -155,9 +156,11 @@ void TMainForm::CrearBotones() {
 
 void TMainForm::MostrarFuenteRejilla() {
   const zel::Fuente& rejilla = zel::FuenteRejilla;
+  // The box shows the family the grids really get: a stored font this
+  // system lacks is shown as the one that stands in for it.
   if (rejilla.Nombre[0] != '\0')
     findChild<QFontComboBox*>("OvcFontComboBox")
-        ->setCurrentFont(QFont(zel::cp1252::toUnicode(rejilla.Nombre)));
+        ->setCurrentFont(QFont(QFontInfo(QFont(zel::cp1252::toUnicode(rejilla.Nombre))).family()));
   findChild<QComboBox*>("OvcComboSizeFontBox")->setCurrentText(QString::number(rejilla.Tamano));
 }
 

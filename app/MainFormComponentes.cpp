@@ -93,6 +93,9 @@ void TMainForm::CrearComponentes() {
   panelSol_ = PanelAnfitrion(splitHor_, "PanelSol");
   splitHor_->addWidget(panelDat_);
   splitHor_->addWidget(panelSol_);
+  // "Ver solo Solución" leaves the data view a strip of 80 pixels, less
+  // than its form needs: the splitter must not hold it at that minimum.
+  panelDat_->setMinimumHeight(1);
   // The data panel takes whatever the window gains; the solution panel
   // keeps the height it was given.
   splitHor_->setStretchFactor(0, 1);

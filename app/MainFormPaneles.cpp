@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QFontComboBox>
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QSplitter>
@@ -144,8 +145,10 @@ void TMainForm::CBSincroClick() { extensionesMarcoDatos().SincronizarMarcos(); }
 // ---- the grid font
 
 void TMainForm::MFuenteClick() {
-  const std::optional<QFont> elegida =
-      zel::ElegirFuente(zel::QFontDeFuente(zel::FuenteRejilla), this);
+  // The dialog opens on the family the grids really show.
+  QFont actual = zel::QFontDeFuente(zel::FuenteRejilla);
+  actual.setFamily(QFontInfo(actual).family());
+  const std::optional<QFont> elegida = zel::ElegirFuente(actual, this);
   if (elegida) zel::FuenteRejilla = zel::FuenteDeQFont(*elegida, zel::FuenteRejilla.Color);
   MostrarFuenteRejilla();
   AplicarFuente();

@@ -63,11 +63,13 @@ OfertaModos OfrecerModos() {
   return oferta;
 }
 
-ModoAsistente ModoHabilitado(ModoAsistente marcado, const OfertaModos& oferta) {
-  if (oferta.de(marcado).habilitado) return marcado;
-  for (int m = 0; m < kModosAsistente; ++m)
-    if (oferta.modos[static_cast<std::size_t>(m)].habilitado) return static_cast<ModoAsistente>(m);
-  return ModoAsistente::PonerTodas;
+ModoAsistente ModoHabilitado(ModoAsistente marcado, const OfertaModos&) { return marcado; }
+
+bool ModoEjecutable(ModoAsistente modo, const OfertaModos& oferta) {
+  if (oferta.de(modo).habilitado) return true;
+  // Disabled, the counted modes find nothing to place or move; the modes
+  // on one session have no session fit for them.
+  return modo == ModoAsistente::PonerNoColocadas || modo == ModoAsistente::MoverMarcadas;
 }
 
 bool PruebaHabilitada(ModoAsistente modo) { return modo == ModoAsistente::PonerTodas; }

@@ -49,9 +49,17 @@ struct OfertaModos {
 // connections are no sessions), SesionCelda and SesionPanel.
 OfertaModos OfrecerModos();
 
-// The mode that stays checked: `marcado` when enabled, else the first
-// enabled mode in the window's order (placing everything always is).
+// The mode that stays checked: disabling a mode does not change which one
+// is. In particular, with every session placed "Poner las sesiones no
+// colocadas." stays checked (and places nothing): falling back on "Poner
+// todas las sesiones." would regenerate the whole timetable and lose every
+// hand edit at two clicks of "Siguiente".
 ModoAsistente ModoHabilitado(ModoAsistente marcado, const OfertaModos& oferta);
+// Whether the checked mode runs at the last step: an enabled one does; a
+// disabled counted mode ("no colocadas", "marcadas") runs and finds nothing
+// to do; a disabled mode on one session (the edited or the panel's) has no
+// session fit for it and runs nothing.
+bool ModoEjecutable(ModoAsistente modo, const OfertaModos& oferta);
 
 // Step 2: the quick test applies only to a generation from scratch.
 bool PruebaHabilitada(ModoAsistente modo);

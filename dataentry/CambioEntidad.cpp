@@ -188,7 +188,11 @@ CambioFila CambioFilaEntidad(ClaseEntidad clase) {
   // put back first.
   if (!tabla.isEmpty() && tabla.modified())
     cambio.borrarFila = RevisarAbrevEntidad(clase, tabla) == RevisionAbrev::Borrar;
-  FiltrarSubRejilla(clase);
+  // A line being started in the sub-grid stays while its row is current:
+  // refiltering would drop it before anything is typed into it.
+  const int fila = tabla.isEmpty() ? -1 : static_cast<int>(tabla.bookmark());
+  if (fila != UltimoReg(clase) || DataMod->TablaAsigEstruct.state() != dbf::CursorState::Insert)
+    FiltrarSubRejilla(clase);
   if (DataMod->Sincronizando == 1) return cambio;
   const bool conFilas = !tabla.isEmpty();
   const std::string abrev = conFilas ? tabla.fieldAsString("ABREV") : std::string();

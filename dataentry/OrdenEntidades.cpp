@@ -2,6 +2,7 @@
 
 #include "dataentry/CambioEntidad.h"
 #include "dataentry/PuenteAsig.h"
+#include "dataentry/PuenteComun.h"
 #include "dataentry/PuenteEntidades.h"
 #include "dataentry/PuenteNomAsg.h"
 #include "model/Modelo.h"
@@ -51,7 +52,7 @@ void EntrarSubRejilla() {
   if (DataMod == nullptr) return;
   TablaDatos& lineas = DataMod->TablaAsigEstruct;
   if (lineas.isOpen() && lineas.isEmpty() && lineas.state() == dbf::CursorState::Browse)
-    (void)lineas.append();
+    (void)AnadirFilaParaEscribir(lineas);
 }
 
 void SalirSubRejilla() { LineasConFoco = 0; }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "model/Preferencias.h"
+#include "model/Seams.h"
 #include "model/Textos.h"
 #include "storage/MensajesAlmacen.h"
 #include "storage/ModuloDatos.h"
@@ -125,7 +126,22 @@ bool GrabarPendiente(dbf::Cursor& tabla) {
   if (!tabla.isOpen()) return true;
   if (tabla.state() != dbf::CursorState::Edit && tabla.state() != dbf::CursorState::Insert)
     return true;
+  // A new row nobody has typed into is dropped, as leaving it does: written,
+  // it would be a blank line every page shows and the checks refuse.
+  if (tabla.state() == dbf::CursorState::Insert && !tabla.modified()) {
+    tabla.cancel();
+    return true;
+  }
   return Comprobado(tabla.post(), tabla);
+}
+
+bool AnadirFilaParaEscribir(dbf::Cursor& tabla) {
+  const int datos = DatosModificados;
+  const int registros = RegistrosModificados;
+  const bool anadida = tabla.append();
+  DatosModificados = datos;
+  RegistrosModificados = registros;
+  return anadida;
 }
 
 std::vector<dbf::Bookmark> FilasEnOrden(dbf::Cursor& tabla) {

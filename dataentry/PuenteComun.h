@@ -96,8 +96,15 @@ bool AbrirVaciada(TablaDatos& tabla);
 void DescartarCargaIncompleta(TablaDatos& tabla);
 
 // Posts a pending insert or edit of an open table; false (told) when the
-// table refuses it.
+// table refuses it. A new row that nothing has been typed into since its
+// new-record event filled it is dropped instead.
 bool GrabarPendiente(dbf::Cursor& tabla);
+
+// Starts a new row ready for the planner to type into (an empty page or
+// sub-grid opens on one). Until something is typed the row is no change of
+// the document: the marks its new-record event sets are put back, and an
+// untouched row is dropped when left (GrabarPendiente).
+bool AnadirFilaParaEscribir(dbf::Cursor& tabla);
 
 // Bookmarks of the rows visible through the table's filter and range, in its
 // current order. A walk that writes fields of the active index visits the

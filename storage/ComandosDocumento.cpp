@@ -165,7 +165,7 @@ void FileNew() {
   screen().message(almacen::Texto("SHabilDatos",
                                   "Se ha habilitado espacio para un nuevo conjunto de datos. Su "
                                   "nombre es 'ANONIMO.DAT'"),
-                   TituloInformacion, Buttons::Ok, Icon::Warning);
+                   TituloInformacion, Buttons::Ok, Icon::Information);
   ServiciosShell& shell = serviciosShell();
   shell.MostrarMarcoDatos(0);
   shell.MostrarMarcoSoluc();

@@ -339,7 +339,12 @@ bool AplicarConfiguracion(TipoConfiguracion tipo, const std::string& bytes,
     if (RestablecerMitadesInvalidas(ConfCeldas[v], vista) && restablecidas != nullptr)
       restablecidas->push_back(vista);
   }
-  FuenteRejilla = confcelda::DecodificaFuenteSiempre(p + kFuenteRejilla);
+  // A grid font stored without a name or a size (a file written before one
+  // was chosen) would leave the grids unchanged by the toolbar's boxes and
+  // show a size of 0: the font in use stays.
+  if (const Fuente rejilla = confcelda::DecodificaFuenteSiempre(p + kFuenteRejilla);
+      rejilla.Nombre[0] != '\0' && rejilla.Tamano > 0)
+    FuenteRejilla = rejilla;
   ReorganizacionAutomatica = Toma16(p + kReorganizar) != 0 ? 1 : 0;
   for (int k = 0; k < 10; ++k) *kValoresPaneles[k] = Toma16(p + kPaneles + 2 * k);
   Sincronizar = Toma16(p + kSincronizar) != 0 ? 1 : 0;

@@ -188,6 +188,10 @@ void TDataMod::TablaAsigEstructNewRecord(dbf::Cursor& tabla) {
   const ServiciosDatos& vista = serviciosDatos();
   {
     BanderaTemporal alta(AltaEnCurso, slot);
+    // The number the line takes in the sub-grid, which shows the lines of
+    // one teacher, group, room or connection numbered from 1 and adds the
+    // new one last.
+    NumeroNuevo = tabla.recordCount() + 1;
     tabla.setFieldInt("N", NumeroNuevo);
     tabla.setFieldInt("ID", slot);
     tabla.setFieldString("ASIG", ".");

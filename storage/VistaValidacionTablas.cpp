@@ -12,6 +12,8 @@ namespace {
 void GrabarPendiente(dbf::Cursor& tabla) {
   if (!tabla.isOpen()) return;
   if (tabla.state() != dbf::CursorState::Edit && tabla.state() != dbf::CursorState::Insert) return;
+  // An untouched new row is dropped, never written as a blank line.
+  if (tabla.state() == dbf::CursorState::Insert && !tabla.modified()) return tabla.cancel();
   if (!tabla.post() && !tabla.lastError().empty())
     almacen::FalloEscrituraTabla(tabla.tableName(), tabla.lastError());
 }

@@ -158,6 +158,9 @@ void DBGridTitleButtonClick(MarcoRejillas& marco, Grid& rejilla, const std::stri
   }
   const ResultadoOrden resultado = OrdenarPorTitulo(pagina, campo);
   if (resultado.lineasFiltradas) marco.HabilitarComando(ComandoDatos::Filtro, false);
+  // The re-read walked the rows quietly: the preference panel shows the
+  // row the cursor came back to.
+  if (resultado.hecho) marco.ActualizarPref();
   rejilla.horizontalHeader()->viewport()->update();
   rejilla.RefreshRows();
 }

@@ -280,6 +280,13 @@ void TFormAnadirGrupo::BCrearGrupoClick() {
                           zel::TituloAtencion, zel::Buttons::Ok, zel::Icon::Warning);
     return;
   }
+  // A group without its letter is refused by the data checks later on; it
+  // is said here, where the letter is typed.
+  if (Bytes(grupo_->text().trimmed()).empty()) {
+    zel::screen().message(zel::Traducir("SFaltaLetraGrupo", "Escriba la letra del grupo."),
+                          zel::TituloAtencion, zel::Buttons::Ok, zel::Icon::Warning);
+    return;
+  }
   nucleo_.CrearGrupo(Bytes(turno_->text()), Bytes(grupo_->text()), abrev);
   MostrarGrupos();
 }

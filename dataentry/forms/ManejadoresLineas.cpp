@@ -57,6 +57,9 @@ void CeldaLineaCambiada(MarcoRejillas& marco, dbf::Cursor& tabla, bool principal
       marco.ActualizarTituloBuscar();
     }
     if (tabla.fieldAsString("ASIG") == ".") {
+      // A new line nothing has been typed into stays untouched, so that
+      // leaving it (or Escape) drops it instead of writing a blank line.
+      if (tabla.state() == dbf::CursorState::Insert && !tabla.modified()) return;
       if (Comprobado(tabla.edit(), tabla)) tabla.setFieldString("ASIG", "-");
       return;
     }

@@ -158,6 +158,16 @@ void TMarcoDatos::EnchufarPagina(PaginaMarco cual, PaginaEnchufada* pagina) {
   paginas_[i] = pagina;
   pagina->setParent(tab);
   tab->layout()->addWidget(pagina);
+  // A data grid's right button shows the page's popup (the edit commands),
+  // also on a page that does not wire its own.
+  if (zel::Grid* rejilla = pagina->Rejilla();
+      rejilla != nullptr && rejilla->contextMenuPolicy() != Qt::CustomContextMenu) {
+    rejilla->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(rejilla, &QWidget::customContextMenuRequested, pagina,
+            [this, rejilla](const QPoint& p) {
+              popupMenu1_->popup(rejilla->viewport()->mapToGlobal(p));
+            });
+  }
   if (creado_) AplicarFuenteRejillas();
 }
 
@@ -248,9 +258,28 @@ void TMarcoDatos::FormClose() {
   AjustarPaneles();
 }
 
-void TMarcoDatos::GrabarPaginaActual() { zel::GrabarPaginaActual(PaginaActual()); }
+void TMarcoDatos::GrabarPaginaActual() {
+  zel::GrabarPaginaActual(PaginaActual());
+  RestaurarSubRejilla();
+}
 
-void TMarcoDatos::GrabarTodo() { zel::GrabarTodo(); }
+void TMarcoDatos::GrabarTodo() {
+  zel::GrabarTodo();
+  RestaurarSubRejilla();
+}
+
+// A commit reopens the line sub-grids' table unfiltered and makes other
+// tables current: the page on show gets its own lines back at once, not
+// only when the frame is active again.
+void TMarcoDatos::RestaurarSubRejilla() {
+  const PaginaMarco pagina = PaginaActual();
+  if (pagina != PaginaMarco::Profes && pagina != PaginaMarco::Grupos &&
+      pagina != PaginaMarco::Aulas && pagina != PaginaMarco::Conex)
+    return;
+  PaginaEnchufada* enchufada = Pagina(pagina);
+  if (enchufada != nullptr && RejillaActual != nullptr && RejillaActual == enchufada->Rejilla())
+    enchufada->Refrescar();
+}
 
 int TMarcoDatos::ComprobarDatos() {
   const int errores = zel::ComprobarDatos();

@@ -95,6 +95,7 @@ class TMarcoDatos : public QWidget {
   // ---- operations others call ----
   void GrabarPaginaActual();
   void GrabarTodo();
+  void RestaurarSubRejilla();
   int ComprobarDatos();
   void OcultarBuscar();
 

@@ -9,6 +9,7 @@
 #include "dataentry/forms/MarcoDatos.h"
 #include "dataentry/forms/SaltosErrores.h"
 #include "model/Modelo.h"
+#include "model/Seams.h"
 #include "platform/core/Cp1252.h"
 #include "platform/widgets/DataSource.h"
 #include "platform/widgets/Grid.h"
@@ -116,6 +117,8 @@ void TMarcoDatos::gridErroresDblClick() {
   }
   if (const SaltoError salto = SaltoDeError(tabla)) salto(*this, linea, item);
   extensionesMarcoDatos().MostrarPanelPref(*this);
+  // The jump moved the row quietly: the panel shows the row jumped to.
+  zel::serviciosDatos().ActualizarPref();
 }
 
 // Entering a list that holds no error disables it; the error pane

@@ -158,10 +158,10 @@ void TMarcoDatos::RefrescarPaginaActual(bool alEntrar) {
       if (!alEntrar) ext.MostrarPanelPref(*this);
       break;
     case PaginaMarco::Conex:
-      if (alEntrar) {
-        ext.MostrarDistriConex(*this);
-        if (enchufada != nullptr) enchufada->Refrescar();
-      }
+      if (alEntrar) ext.MostrarDistriConex(*this);
+      // The sub-grid follows its connection also after a commit made while
+      // the frame was inactive.
+      if (enchufada != nullptr) enchufada->Refrescar();
       break;
     default:
       break;
@@ -337,15 +337,16 @@ void TMarcoDatos::DataSourcesUpdateData() {
 void TMarcoDatos::AplicarFuenteRejillas() {
   const zel::Fuente& fuente = zel::FuenteRejilla;
   const std::string nombre = zel::cp1252::fieldText(fuente.Nombre, sizeof fuente.Nombre);
-  if (nombre.empty()) return;
-  QFont letra(zel::cp1252::toUnicode(nombre));
+  // Without a name the size still counts, on the family the grids show.
+  QFont letra = nombre.empty() ? memoComent_->font() : QFont(zel::cp1252::toUnicode(nombre));
   if (fuente.Tamano > 0) letra.setPointSize(fuente.Tamano);
   letra.setBold((fuente.Estilo & 1) != 0);
   letra.setItalic((fuente.Estilo & 2) != 0);
+  // The titles first: the grid sizes its columns by them as its font changes.
   for (PaginaEnchufada* pagina : paginas_)
     if (pagina != nullptr && pagina->Rejilla() != nullptr) {
-      pagina->Rejilla()->setFont(letra);
       pagina->Rejilla()->horizontalHeader()->setFont(letra);
+      pagina->Rejilla()->setFont(letra);
     }
   memoComent_->setFont(letra);
 }

@@ -59,8 +59,10 @@ TMarcoPlanti::TMarcoPlanti(QWidget* principal) : QDialog(principal) {
   fuenteAsigCur_ = std::make_unique<zel::DataSource>(modulo.TablaAsigCurPl);
   PedirNombre = [this](std::string& nombre) {
     bool aceptado = false;
-    const QString texto = QInputDialog::getText(this, Pantalla(zel::Traducir("SNombre", "Nombre")),
-                                                QString(), QLineEdit::Normal, QString(), &aceptado);
+    const QString texto = QInputDialog::getText(
+        this, Pantalla(zel::Traducir("SNombre", "Nombre")),
+        Pantalla(zel::Traducir("SNombreNuevaPlantilla", "Nombre de la nueva plantilla:")),
+        QLineEdit::Normal, QString(), &aceptado);
     nombre = Bytes(texto.trimmed());
     return aceptado;
   };

@@ -170,8 +170,9 @@ void TPaginaAsig::TabAsigShow() {
   Renumerar(m.TablaAsig);
   // An empty document starts with one row ready to type (after the ordering,
   // which would otherwise drop the untouched row).
-  if (NumLineas == 0 && m.TablaAsig.isEmpty()) {
-    rejilla_->InsertRow();
+  if (NumLineas == 0 && m.TablaAsig.isEmpty() && m.TablaAsig.state() == dbf::CursorState::Browse &&
+      Comprobado(AnadirFilaParaEscribir(m.TablaAsig), m.TablaAsig)) {
+    rejilla_->dataModel().refresh();
     rejilla_->SetCurrentField("EDIFICIO");
   }
   marco_.OcultarPanelesAjenos();

@@ -26,7 +26,7 @@ DescripcionPagina DescripcionAulas() {
            {"BEdifAula", "Edificio", 4}},
           "BAnadirAulas",
           "A\xF1"
-          "adir aulas (desde plantilla)",
+          "adir aulas (en bloque)",
           "wwSearchDialogAula",
           "Buscar aula",
           {{"ABREV", "Abrev.", 10}, {"NOMBRE", "Nombre", 30}}};

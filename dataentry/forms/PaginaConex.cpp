@@ -164,6 +164,16 @@ void TPaginaConex::Mostrar() {
 
 void TPaginaConex::TrasCambio() { DataSourceConexDataChange(); }
 
+// The frame is active again: a commit of the page meanwhile reopened the
+// sub-grid's table unfiltered, so it is set again on the current
+// connection's lines.
+void TPaginaConex::Refrescar() {
+  if (marco_.RejillaActual != grid_) return Mostrar();
+  const bool hay = zel::PrepararPaginaConex();
+  grid_->setEnabled(hay);
+  grid_->setVisible(hay);
+}
+
 void TPaginaConex::DataSourceConexDataChange() {
   if (marco_.RejillaActual != grid_) return;
   if (!zel::CambioConex()) return;

@@ -36,6 +36,7 @@ class TPaginaConex : public PaginaEnchufada {
 
   // TabConexShow.
   void Mostrar() override;
+  void Refrescar() override;
   // The data-change handler runs once after the planner changes page.
   void TrasCambio() override;
   // DataSourceConexDataChange.

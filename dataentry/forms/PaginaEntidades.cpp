@@ -234,6 +234,15 @@ void TPaginaEntidades::Mostrar() {
 
 void TPaginaEntidades::TrasCambio() { DataSourceDataChange(); }
 
+// The frame is active again. Meanwhile its deactivation, a generation or
+// another window may have committed the page, which reopens the sub-grid's
+// table unfiltered (every line of the school) and makes the assignment
+// table current: the sub-grid is set again on the current row's lines.
+void TPaginaEntidades::Refrescar() {
+  if (marco_.RejillaActual != grid_) return Mostrar();
+  zel::PrepararPaginaEntidades(d_.clase);
+}
+
 // After the handler that refused an emptied abbreviation, once the box has
 // let go of the row: the delete asks whether to free the name from its lines.
 void TPaginaEntidades::BorrarFilaUsada() {
@@ -246,6 +255,9 @@ void TPaginaEntidades::BorrarFilaUsada() {
 void TPaginaEntidades::DataSourceDataChange() {
   const zel::CambioFila cambio = zel::CambioFilaEntidad(d_.clase);
   if (cambio.borrarFila) BorrarFilaUsada();
+  // An edited row was written into the model (a new teacher's abbreviation
+  // typed over its number): the preference panel's title follows at once.
+  if (!cambio.filaNueva && cambio.registroLeido) zel::serviciosDatos().ActualizarPref();
   if (!cambio.filaNueva) return;
   EstadoFila(cambio.indeterminada);
   DBGridAsigEstructExit();

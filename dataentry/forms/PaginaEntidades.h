@@ -81,6 +81,7 @@ class TPaginaEntidades : public PaginaEnchufada {
   // TabProfesShow (TabGruposShow, TabAulasShow).
   void Mostrar() override;
   void TrasCambio() override;
+  void Refrescar() override;
 
   // DataSourceProfDataChange (Grup, Aula).
   void DataSourceDataChange();

@@ -125,7 +125,7 @@ void TPaginaNomAsg::Mostrar() {
   // Without any name the page opens on a new row, ready to be typed (after
   // the renumbering, which would drop a row nothing has been typed into).
   if (zel::NumNomAsig == 0) {
-    zel::Comprobado(tabla.append(), tabla);
+    zel::Comprobado(zel::AnadirFilaParaEscribir(tabla), tabla);
     grid_->dataModel().refresh();
   }
 }

@@ -39,7 +39,7 @@ DescripcionPagina DescripcionProfes() {
            {"BDepartProf", "Depart.", 4}},
           "BAnadirProfes",
           "A\xF1"
-          "adir profesores (desde plantilla)",
+          "adir profesores (en bloque)",
           "wwSearchDialogProf",
           "Buscar profesor",
           {{"ABREV", "Abrev.", 10}, {"NOMBRE", "Nombre", 30}}};

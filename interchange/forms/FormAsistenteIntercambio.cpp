@@ -16,6 +16,7 @@
 #include "model/Traduccion.h"
 #include "platform/core/Cp1252.h"
 #include "platform/core/FileLookup.h"
+#include "platform/core/SafeFormat.h"
 #include "platform/core/Screen.h"
 #include "platform/widgets/ControlesNombrados.h"
 #include "platform/widgets/TraducirForm.h"
@@ -60,6 +61,11 @@ TFormAsistenteIntercambio::TFormAsistenteIntercambio(QWidget* principal, DisenoA
   contenido->setContentsMargins(16, 12, 16, 8);
   contenido->addWidget(lTexto11_);
   contenido->addWidget(radioGroup1_, 1);
+  lEspera_ = EtiquetaNombrada("LEspera", "", arriba);
+  lEspera_->setWordWrap(true);
+  lEspera_->setAlignment(Qt::AlignCenter);
+  lEspera_->setStyleSheet(QStringLiteral("color: #800000; font-weight: bold;"));
+  contenido->addWidget(lEspera_, 1);
   auto* todo = new QVBoxLayout(this);
   todo->setContentsMargins(0, 0, 0, 0);
   todo->setSpacing(0);
@@ -118,6 +124,7 @@ QString TFormAsistenteIntercambio::Identificador() {
 void TFormAsistenteIntercambio::MostrarPaso() {
   radioGroup1_->setVisible(paso_ == 1);
   lTexto11_->setVisible(paso_ == 1);
+  lEspera_->setVisible(false);
   bAnterior_->setVisible(paso_ == 2);
   bSiguiente_->setVisible(paso_ == 1);
   // A new choice starts from a flag that says "not finished".
@@ -146,9 +153,23 @@ void TFormAsistenteIntercambio::EjecutarEntrada(int entrada) {
       Lanzar(diseno_.entradas[entrada]);
       return;
     case AccionPaso2::Esperar:
+      MostrarEspera(entrada);
       espera_.start();
       return;
   }
+}
+
+// While the wizard waits, its panel says for what and how to stop waiting.
+void TFormAsistenteIntercambio::MostrarEspera(int entrada) {
+  const bool enLista = entrada >= 0 && entrada < static_cast<int>(diseno_.entradas.size());
+  std::string programa = enLista ? diseno_.entradas[entrada].texto : "";
+  std::erase(programa, '&');
+  static constexpr const char* kEspera =
+      "Esperando a que termine el intercambio de datos con %s. Para dejar de esperar, pulse "
+      "Cerrar; Anterior vuelve a la lista de programas.";
+  lEspera_->setText(
+      cp1252::toUnicode(safeFormat(Traducir("SEsperaIntercambio", kEspera), kEspera, programa)));
+  lEspera_->setVisible(true);
 }
 
 void TFormAsistenteIntercambio::Lanzar(const EntradaAsistente& entrada) {
@@ -166,6 +187,7 @@ void TFormAsistenteIntercambio::Lanzar(const EntradaAsistente& entrada) {
     MostrarPaso();
     return;
   }
+  MostrarEspera(EntradaElegida());
   espera_.start();
 }
 

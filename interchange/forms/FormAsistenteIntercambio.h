@@ -100,10 +100,12 @@ class TFormAsistenteIntercambio : public QDialog {
   void EjecutarEntrada(int entrada);
   void ComprobarBandera();
   void Lanzar(const EntradaAsistente& entrada);
+  void MostrarEspera(int entrada);
 
   DisenoAsistente diseno_;
   int paso_ = 1;
   QLabel* lTexto11_ = nullptr;
+  QLabel* lEspera_ = nullptr;  // step 2: what the wizard waits for, how to stop
   QGroupBox* radioGroup1_ = nullptr;
   QButtonGroup* elecciones_ = nullptr;
   QPushButton* bAnterior_ = nullptr;

@@ -33,8 +33,7 @@ Grid::Grid(DataSource& source, QWidget* parent)
   horizontalHeader()->setSectionsClickable(true);
   horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-  verticalHeader()->setMinimumWidth(fontMetrics().horizontalAdvance(QChar(0x25B6)) + 8);
+  fitRowsToFont();
   connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
     if (onTitleButtonClick && section >= 0 && section < static_cast<int>(Columns().size()))
       onTitleButtonClick(Columns()[static_cast<std::size_t>(section)].field);
@@ -77,6 +76,24 @@ void Grid::SetColumns(std::vector<GridColumn> columns) {
   applyWidths();
   updateFrozen();
   syncCurrent();
+}
+
+// The rows, the indicator column and the fixed columns beside them follow
+// the grid's font, so a larger font neither overflows its rows nor puts the
+// fixed columns out of line with the rest.
+void Grid::fitRowsToFont() {
+  const int height = fontMetrics().height() + 6;
+  verticalHeader()->setDefaultSectionSize(height);
+  verticalHeader()->setMinimumWidth(fontMetrics().horizontalAdvance(QChar(0x25B6)) + 8);
+  if (frozen_) frozen_->verticalHeader()->setDefaultSectionSize(height);
+}
+
+void Grid::changeEvent(QEvent* event) {
+  QTableView::changeEvent(event);
+  if (event->type() != QEvent::FontChange) return;
+  fitRowsToFont();
+  applyWidths();
+  updateFrozen();
 }
 
 void Grid::applyWidths() {
@@ -371,9 +388,16 @@ void Grid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
   if (hint == QAbstractItemDelegate::SubmitModelCache && !movingCurrent_)
     hint = QAbstractItemDelegate::EditNextItem;
   // Escape: the stored value stays, and the cell waits without an editor.
-  if (hint == QAbstractItemDelegate::RevertModelCache) escaped_ = true;
+  // Escape in a cell nothing was typed into drops a new row not yet written.
+  bool dropRow = false;
+  if (hint == QAbstractItemDelegate::RevertModelCache) {
+    escaped_ = true;
+    const QLineEdit* line = lineEditOf(editor);
+    dropRow = !(line && line->isModified());
+  }
   if (editor == editor_) editor_ = nullptr;
   QTableView::closeEditor(editor, hint);
+  if (dropRow) cancelNewRow();
 }
 
 void Grid::commitData(QWidget* editor) {
@@ -575,7 +599,46 @@ void Grid::RefreshRows() { viewport()->update(); }
 
 // ---- keys and mouse -------------------------------------------------------------
 
+// Escape on a new row not yet written: a cell typed into is taken back
+// first, as on any row; with nothing typed in the open cell, the row goes.
+bool Grid::cancelNewRow() {
+  dbf::Cursor* c = source_.cursor();
+  if (!c || !c->isOpen() || c->state() != dbf::CursorState::Insert) return false;
+  if (const QLineEdit* line = editor_ ? lineEditOf(editor_) : nullptr; line && line->isModified())
+    return false;
+  if (QWidget* editor = editor_) {
+    editor_ = nullptr;
+    QTableView::closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+  }
+  escaped_ = true;
+  c->cancel();
+  model_->refresh();
+  syncCurrent();
+  return true;
+}
+
+// Down on the last row adds a row, as Insert does, unless that row is a new
+// one nothing has been typed into; the editor moves to the new row, so what
+// is typed next never runs on in the cell left.
+bool Grid::appendBelowLast() {
+  dbf::Cursor* c = source_.cursor();
+  const QModelIndex at = currentIndex();
+  if (!allowInsert_ || !c || !c->isOpen() || !at.isValid() || at.row() != model_->rowCount() - 1)
+    return false;
+  if (c->state() == dbf::CursorState::Insert && !c->modified() &&
+      !(editor_ && lineEditOf(editor_) && lineEditOf(editor_)->isModified()))
+    return true;  // already on a blank new row: nothing more
+  const int column = at.column();
+  if (!InsertRow()) return true;
+  setCurrentIndex(model_->index(model_->rowCount() - 1, column));
+  return true;
+}
+
 bool Grid::handleGridKey(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && cancelNewRow())
+    return true;
+  if (event->key() == Qt::Key_Down && event->modifiers() == Qt::NoModifier && appendBelowLast())
+    return true;
   if (event->key() == Qt::Key_Insert && event->modifiers() == Qt::NoModifier) {
     InsertRow();
     return true;

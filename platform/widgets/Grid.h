@@ -127,6 +127,7 @@ class Grid : public QTableView {
   void keyReleaseEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
   void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
@@ -148,6 +149,9 @@ class Grid : public QTableView {
   void openEditor();
   void applyWidths();
   bool handleGridKey(QKeyEvent* event);
+  bool cancelNewRow();
+  bool appendBelowLast();
+  void fitRowsToFont();
   bool filterTypedKey(QObject* target, QKeyEvent* event);
   void commitEditor();
   void commitData(QWidget* editor) override;

@@ -34,6 +34,7 @@
 #include "model/Modelo.h"
 #include "model/Seams.h"
 #include "model/TablaComandos.h"
+#include "platform/widgets/Grid.h"
 #include "platform/widgets/TraducirForm.h"
 #include "storage/ModuloDatos.h"
 #include "storage/NombreCentro.h"
@@ -105,9 +106,14 @@ TEST_F(AsistenteGenerarTest, TheModesOfferedFollowThePlacement) {
     EXPECT_FALSE(oferta.de(m).habilitado);
   EXPECT_TRUE(oferta.de(ModoAsistente::PonerTodas).habilitado);
   EXPECT_TRUE(oferta.de(ModoAsistente::MoverNoCondic).habilitado);
-  EXPECT_EQ(ModoHabilitado(ModoAsistente::PonerNoColocadas, oferta), ModoAsistente::PonerTodas)
-      << "a disabled mode never stays checked";
+  // Placing everything again would lose every hand edit: the checked mode
+  // stays, disabled, and finds nothing to place.
+  EXPECT_EQ(ModoHabilitado(ModoAsistente::PonerNoColocadas, oferta),
+            ModoAsistente::PonerNoColocadas);
+  EXPECT_TRUE(ModoEjecutable(ModoAsistente::PonerNoColocadas, oferta));
   EXPECT_EQ(ModoHabilitado(ModoAsistente::MoverNoCondic, oferta), ModoAsistente::MoverNoCondic);
+  for (ModoAsistente m : {ModoAsistente::PonerEditada, ModoAsistente::PonerActual})
+    EXPECT_FALSE(ModoEjecutable(m, oferta)) << "no session fit for it: nothing runs";
 }
 
 TEST_F(AsistenteGenerarTest, TheQuickTestOnlyStartsFromScratch) {
@@ -194,6 +200,21 @@ TEST_F(AsistenteGenerarTest, CountedCaptionsFollowTheTranslationOnce) {
   EXPECT_EQ(noColocadas->text(), QString("Place the unplaced sessions. (12)"));
 }
 
+// With every session placed the wizard keeps "Poner las sesiones no
+// colocadas." checked: two clicks of "Siguiente" never regenerate it all.
+TEST_F(AsistenteGenerarTest, WithEverySessionPlacedTheUnplacedModeStaysChecked) {
+  PonerSesiones({0, 2, 4});
+  TFormAsistenteGenerar asistente(nullptr);
+  asistente.Traducir();
+  asistente.FormActivate();
+  EXPECT_EQ(asistente.Paso(), 1);
+  EXPECT_FALSE(asistente.findChild<QRadioButton*>("RBPonerTodas")->isChecked());
+  EXPECT_TRUE(asistente.findChild<QRadioButton*>("RBPonerNoColocadas")->isChecked());
+  asistente.BSiguienteClick();
+  EXPECT_EQ(asistente.ModoMarcado(), ModoAsistente::PonerNoColocadas);
+  EXPECT_FALSE(asistente.findChild<QRadioButton*>("RBPrueba")->isEnabled());
+}
+
 TEST_F(AsistenteGenerarTest, TheMoveTagPreselectsTheCurrentSessionOnlyWhenItIsPlaced) {
   PonerSesiones({0, -1});
   SesionPanel = 1;  // unplaced: nothing to move
@@ -202,8 +223,8 @@ TEST_F(AsistenteGenerarTest, TheMoveTagPreselectsTheCurrentSessionOnlyWhenItIsPl
   asistente.Traducir();
   asistente.FormActivate();
   EXPECT_FALSE(asistente.findChild<QRadioButton*>("RBMoverActual")->isEnabled());
-  EXPECT_EQ(asistente.ModoMarcado(), ModoAsistente::PonerTodas)
-      << "the check moved to the first enabled mode";
+  EXPECT_EQ(asistente.ModoMarcado(), ModoAsistente::MoverActual) << "disabled but still checked";
+  EXPECT_FALSE(ModoEjecutable(ModoAsistente::MoverActual, OfrecerModos()));
   SesionPanel = 0;
   asistente.FormActivate();
   EXPECT_EQ(asistente.ModoMarcado(), ModoAsistente::MoverActual);
@@ -262,6 +283,11 @@ TEST(AsistenteGenerarVentana, TheThirdStepGeneratesWithTheChosenModeAndLevel) {
 TEST(AcercaDe, TheSchoolNameShowsUnlessTheLanguageFileSaysOtherwise) {
   QTemporaryDir programa;
   FijarDirPrograma(programa.path().toStdString());
+  {
+    TFormAcercade sinNombre(nullptr);
+    EXPECT_EQ(sinNombre.findChild<QLabel*>("OvcLabelNombre")->text(), QString())
+        << "no placeholder where no name is stored";
+  }
   ASSERT_TRUE(FijarNombreCentro("IES Zelterra"));
   {
     TFormAcercade acercaDe(nullptr);
@@ -294,6 +320,40 @@ TEST(PrefAsist, TheDayBoxesExcludeEachOtherAndFollowTheWeek) {
   EXPECT_EQ(asistente.Muestra(), TextoCanonico("x(0,6)"));
   QTest::mouseClick(asistente.findChild<QPushButton*>("BBorrar"), Qt::LeftButton);
   EXPECT_EQ(asistente.Muestra(), "");
+}
+
+// Walking a new document's pages with the guide types nothing: the rows the
+// empty pages open on are dropped, none is written.
+TEST(AsistenteEntrarDatos, WalkingANewDocumentLeavesNoBlankRows) {
+  QTemporaryDir programa;
+  FijarDirPrograma(programa.path().toStdString());
+  ASSERT_EQ(CrearTablas(), 1);
+  TDataMod datos;
+  TMainForm form(&datos);
+  ASSERT_TRUE(form.preparada());
+  form.show();
+  form.MostrarMarcoDatos(0);
+  QApplication::processEvents();
+  ArchivoModificado = 0;
+  EjecutarComando("AbrirAsistenteEntrarDatos");
+  TFormAsistenteEntrarDatos* guia = TFormAsistenteEntrarDatos::Actual();
+  ASSERT_NE(guia, nullptr);
+  for (int i = 0; i < 9; ++i) {
+    guia->BSiguienteClick();
+    QApplication::processEvents();
+    // The planner looks at the page's grid, and types nothing.
+    if (auto* datosVista = qobject_cast<TMarcoDatos*>(form.MarcoDatos()))
+      if (datosVista->RejillaActual != nullptr) datosVista->RejillaActual->setFocus();
+    QApplication::processEvents();
+  }
+  QTest::mouseClick(guia->findChild<QPushButton*>("BCerrar"), Qt::LeftButton);
+  QApplication::processEvents();
+  if (auto* datosVista = qobject_cast<TMarcoDatos*>(form.MarcoDatos()))
+    datosVista->GrabarPaginaActual();
+  ASSERT_TRUE(datos.TablaNomAsg.Abrir());
+  ASSERT_TRUE(datos.TablaAsig.Abrir());
+  EXPECT_EQ(datos.TablaNomAsg.recordCount(), 0) << "no subject without abbreviation";
+  EXPECT_EQ(datos.TablaAsig.recordCount(), 0) << "no blank line";
 }
 
 TEST(AsistenteEntrarDatos, EachStepShowsOnlyItsPageAndClosingGivesEverythingBack) {

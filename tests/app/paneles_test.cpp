@@ -7,10 +7,15 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontComboBox>
+#include <QFontInfo>
+#include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QSplitter>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <cstring>
 
 #include "app/FabricasVistas.h"
 #include "app/MainForm.h"
@@ -26,6 +31,7 @@ namespace {
 QWidget* DatosFalsos(QWidget* principal, int) {
   auto* vista = new QWidget(principal);
   vista->setObjectName("MarcoDatos");
+  vista->setMinimumHeight(300);  // as a real data view's form needs
   return vista;
 }
 
@@ -77,6 +83,7 @@ TEST_F(Paneles, TheLayoutButtonsSetTheSolutionPanelHeight) {
     Pulsar(form, caso.boton);
     EXPECT_EQ(zel::AltoPanelSol, caso.alto);
     EXPECT_EQ(form.AltoPanelSolRecordado(), caso.alto);
+    EXPECT_EQ(form.AltoPanelSolActual(), caso.alto) << "the panel really takes it";
   }
   for (const char* nombre : {"SBLayout1", "SBLayout2", "SBLayout3", "MMarcoDatos", "CBSincro",
                              "MFuente", "OvcFontComboBox", "OvcComboSizeFontBox"})
@@ -180,4 +187,22 @@ TEST_F(Paneles, TheSizeBoxSetsTheGridFontOfTheDataView) {
     ASSERT_NE(control, nullptr);
     EXPECT_EQ(control->font().pointSize(), 16);
   }
+  // The rows follow the font, in the fixed columns too.
+  for (const char* nombre : {"DBGridNomAsg", "DBGridAsig"}) {
+    SCOPED_TRACE(nombre);
+    auto* rejilla = marco->findChild<QTableView*>(nombre);
+    const int alto = QFontMetrics(rejilla->font()).height();
+    EXPECT_GE(rejilla->verticalHeader()->defaultSectionSize(), alto);
+    for (auto* fija : rejilla->findChildren<QTableView*>())
+      EXPECT_EQ(fija->verticalHeader()->defaultSectionSize(),
+                rejilla->verticalHeader()->defaultSectionSize());
+  }
+  // The font box names the family the grids really show.
+  EXPECT_EQ(form.findChild<QFontComboBox*>("OvcFontComboBox")->currentFont().family(),
+            QFontInfo(marco->findChild<QWidget*>("DBGridAsig")->font()).family());
+  // A font without a name still takes the size typed.
+  std::memset(zel::FuenteRejilla.Nombre, 0, sizeof zel::FuenteRejilla.Nombre);
+  caja->setCurrentText("20");
+  form.EjecutarOrden("OvcComboSizeFontBox", caja);
+  EXPECT_EQ(marco->findChild<QWidget*>("DBGridAsig")->font().pointSize(), 20);
 }

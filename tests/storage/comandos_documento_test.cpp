@@ -78,6 +78,7 @@ TEST_F(ComandosDocumento, NewMakesAnEmptyFiveBySixAnonymousDocumentInTheRemember
   EXPECT_EQ(avisosAlMostrarParametros, 0u);
   ASSERT_EQ(pantalla_.messages().size(), 1u);
   EXPECT_NE(pantalla_.messages()[0].text.find("'ANONIMO.DAT'"), std::string::npos);
+  EXPECT_EQ(pantalla_.messages()[0].icon, Icon::Information) << "a notice, not a warning";
   EXPECT_EQ(shell_.llamadas, kDocumentoNuevo);
   // The panels take their share of the (stand-in) 1024 x 768 window.
   EXPECT_EQ(AnchoPanelInfo, 1024 - 500);

@@ -207,6 +207,28 @@ TEST_F(Configuracion, ABlackFontComesBackAsTheDefaultFont) {
   EXPECT_EQ(ConfCeldas[VistaProf].Fuentes[14].Estilo, 3);
 }
 
+// A grid font stored without a name or a size is not taken: the grids and
+// the toolbar's boxes keep the font in use.
+TEST_F(Configuracion, AGridFontWithoutNameOrSizeIsNotTaken) {
+  const struct {
+    const char* nombre;
+    int tamano;
+    bool tomada;
+  } casos[] = {{"", 12, false}, {"Courier New", 0, false}, {"Courier New", 14, true}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    ConfiguracionPorDefecto();
+    std::memset(FuenteRejilla.Nombre, 0, sizeof FuenteRejilla.Nombre);
+    std::strcpy(FuenteRejilla.Nombre, caso.nombre);
+    FuenteRejilla.Tamano = caso.tamano;
+    const std::string bytes = ImagenConfiguracion(ConfDocumento);
+    FuenteRejilla = FuenteTrabajo();
+    ASSERT_TRUE(AplicarConfiguracion(ConfDocumento, bytes));
+    EXPECT_STREQ(FuenteRejilla.Nombre, caso.tomada ? caso.nombre : FuenteTrabajo().Nombre);
+    EXPECT_EQ(FuenteRejilla.Tamano, caso.tomada ? caso.tamano : FuenteTrabajo().Tamano);
+  }
+}
+
 TEST_F(Configuracion, DocumentKindLeavesTheDataFolderAndLanguageAlone) {
   ConfiguracionPorDefecto();
   DirDatos = "/otra/carpeta";

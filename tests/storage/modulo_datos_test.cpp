@@ -348,7 +348,7 @@ TEST_F(ModuloDatosTest, ASubGridLineOnTheRoomsPageTakesTheCurrentRoom) {
   ASSERT_TRUE(estruct.append());
   EXPECT_EQ(estruct.fieldAsString("AULA0"), "*");
   EXPECT_EQ(estruct.fieldAsInt("AULAN"), INDETERMINADO);
-  EXPECT_EQ(estruct.fieldAsInt("N"), 7);
+  EXPECT_EQ(estruct.fieldAsInt("N"), 1) << "the number it gets in the sub-grid, not the one left";
   EXPECT_EQ(estruct.fieldAsString("ASIG"), ".");
   EXPECT_EQ(estruct.indexName(), "N");
   EXPECT_EQ(modulo->AltaEnCurso, -1);

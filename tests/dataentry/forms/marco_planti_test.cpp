@@ -7,8 +7,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTimer>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -124,6 +126,21 @@ TEST_F(MarcoPlantiTest, TheCoursesPageFollowsTheNavigatorAndEntersTheHalfMark) {
   marco.findChild<QAction*>("MInsertar")->trigger();
   ASSERT_EQ(M().TablaAsigCurPl.state(), dbf::CursorState::Insert);
   EXPECT_EQ(M().TablaAsigCurPl.fieldAsString("NIVCUR"), "ESO2");
+}
+
+// "Crear Plantilla" asks for the name with a prompt that says what to type.
+TEST_F(MarcoPlantiTest, TheNewTemplateBoxSaysWhatToType) {
+  TMarcoPlanti marco(nullptr);
+  ASSERT_TRUE(marco.Abierto());
+  QString pregunta;
+  QTimer::singleShot(0, [&pregunta] {
+    auto* caja = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(caja, nullptr);
+    pregunta = caja->labelText();
+    caja->reject();
+  });
+  marco.BCrearPlantillaClick();
+  EXPECT_EQ(pregunta, "Nombre de la nueva plantilla:");
 }
 
 TEST_F(MarcoPlantiTest, CreatingATemplateRefusesAPathAndChoosesTheNewOne) {

@@ -91,6 +91,22 @@ class PaginaConexTest : public prueba::MarcoDatosPrueba {
   std::unique_ptr<ConstructorEscuela> e_;
 };
 
+// A commit of the page while the frame was inactive reopens the lines
+// unfiltered: once active again the sub-grid shows the connection's lines.
+TEST_F(PaginaConexTest, TheSubGridKeepsToItsConnectionAfterTheFrameWasInactive) {
+  Mover(Navigator::Boton::Next);
+  ASSERT_EQ(M().TablaConex.fieldAsString("ABREV"), "012");
+  for (int vez = 0; vez < 2; ++vez) {
+    marco_->FormDeactivate();
+    Procesar();
+    EXPECT_EQ(M().TablaAsigEstruct.recordCount(), 3) << "while another view is active";
+    marco_->FormActivate();
+    Procesar();
+    EXPECT_EQ(M().TablaAsigEstruct.recordCount(), 3);
+    EXPECT_EQ(Numeros(), (std::vector<int>{1, 2, 3}));
+  }
+}
+
 TEST_F(PaginaConexTest, MovingBetweenConnectionsShowsTheirKindAndNumbersTheirLines) {
   TablaDatos& conex = M().TablaConex;
   ASSERT_EQ(conex.recordCount(), 2);

@@ -7,8 +7,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -23,6 +25,7 @@
 #include <vector>
 
 #include "dataentry/CambioEntidad.h"
+#include "dataentry/PuenteAsig.h"
 #include "dataentry/forms/PaginaEntidades.h"
 #include "model/Modelo.h"
 #include "platform/widgets/DbEdit.h"
@@ -102,6 +105,14 @@ class PaginasEntidadesTest : public MarcoDatosPrueba {
     std::vector<dbf::Bookmark> filas;
     for (int i = 0; i < tabla.rowCountInOrder(); ++i) filas.push_back(tabla.bookmarkAt(i));
     return filas;
+  }
+  // The focus, in the frame made the active window again (a popup or a
+  // dialog may have taken that).
+  void Enfocar(QWidget* w) {
+    QApplication::setActiveWindow(marco_.get());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(marco_.get()));
+    w->setFocus();
+    Settle();
   }
   void Ir(Boton boton) {
     Pagina(PaginaMarco::Profes).Navegador().Press(boton);
@@ -286,6 +297,96 @@ TEST_F(PaginasEntidadesTest, TheGroupsAndRoomsPagesFollowTheirRows) {
   EXPECT_TRUE(Sub("AULA0").empty());
 }
 
+// Whatever committed the page while the frame was inactive (a solution view
+// taking the focus, the font box, another window), the sub-grid shows only
+// the current row's lines once the frame is active again.
+TEST_F(PaginasEntidadesTest, TheSubGridKeepsToTheCurrentRowAfterTheFrameWasInactive) {
+  const struct {
+    PaginaMarco pagina;
+    const char* campo;
+    int avance;  // rows forward to one with lines
+  } casos[] = {{PaginaMarco::Profes, "PROF", 1},
+               {PaginaMarco::Grupos, "GRUP", 1},
+               {PaginaMarco::Aulas, "AULA0", 0}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.campo);
+    marco_->CambiarPagina(c.pagina);
+    Settle();
+    for (int i = 0; i < c.avance; ++i) Pagina(c.pagina).Navegador().Press(Boton::Next);
+    Settle();
+    const std::string abrev = TablaPagina(Pagina(c.pagina).Clase()).fieldAsString("ABREV");
+    const std::vector<std::string> antes = Sub(c.campo);
+    ASSERT_FALSE(antes.empty());
+    for (int vez = 0; vez < 2; ++vez) {
+      marco_->FormDeactivate();
+      Settle();
+      EXPECT_EQ(Sub(c.campo), antes) << "while another view is active";
+      marco_->GrabarTodo();  // as a generation starts
+      Settle();
+      EXPECT_EQ(Sub(c.campo), antes) << "after every page was committed";
+      marco_->FormActivate();
+      Settle();
+      EXPECT_EQ(Sub(c.campo), antes);
+      EXPECT_EQ(Pagina(c.pagina).Rejilla()->model()->rowCount(), static_cast<int>(antes.size()));
+      EXPECT_EQ(Marco().TablaActual, &M().TablaAsigEstruct);
+    }
+    for (const std::string& v : Sub(c.campo)) EXPECT_EQ(v, abrev);
+  }
+}
+
+// The right button on a cell of any data grid, or in the editor open on
+// it, shows the page's popup with the edit commands.
+TEST_F(PaginasEntidadesTest, TheRightButtonOnAGridCellShowsThePagePopup) {
+  const struct {
+    PaginaMarco pagina;
+    const char* rejilla;
+  } casos[] = {
+      {PaginaMarco::NomAsg, "DBGridNomAsg"},   {PaginaMarco::Profes, "DBGridAsigProf"},
+      {PaginaMarco::Grupos, "DBGridAsigGrup"}, {PaginaMarco::Aulas, "DBGridAsigAula"},
+      {PaginaMarco::Asig, "DBGridAsig"},       {PaginaMarco::AsigProf, "DBGridAsigDeProf"}};
+  QMenu* menu = marco_->PopupMenu1();
+  ASSERT_NE(menu, nullptr);
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.rejilla);
+    marco_->CambiarPagina(c.pagina);
+    Settle();
+    auto* rejilla = Hijo<Grid>(c.rejilla);
+    ASSERT_NE(rejilla, nullptr);
+    const QPoint punto = rejilla->visualRect(rejilla->model()->index(0, 2)).center();
+    QContextMenuEvent enCelda(QContextMenuEvent::Mouse, punto,
+                              rejilla->viewport()->mapToGlobal(punto));
+    QApplication::sendEvent(rejilla->viewport(), &enCelda);
+    EXPECT_TRUE(menu->isVisible()) << "on the cell";
+    menu->hide();
+    rejilla->setCurrentIndex(rejilla->model()->index(0, 2));
+    rejilla->edit(rejilla->currentIndex());
+    Settle();
+    QWidget* editor = rejilla->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    {
+      QContextMenuEvent enEditor(QContextMenuEvent::Mouse, QPoint(2, 2),
+                                 editor->mapToGlobal(QPoint(2, 2)));
+      QApplication::sendEvent(editor, &enEditor);
+      EXPECT_TRUE(menu->isVisible()) << "in the editor " << Cadena(editor);
+      menu->hide();
+    }
+    Enfocar(Hijo<QTabWidget>("PageControl"));
+  }
+}
+
+// Only the groups are made from a template; the teachers' and rooms' bulk
+// buttons say what they do.
+TEST_F(PaginasEntidadesTest, TheBulkButtonsNameATemplateOnlyWhereOneIsUsed) {
+  const struct {
+    const char* boton;
+    const char* texto;
+  } casos[] = {{"BAnadirProfes", "A\u00f1adir profesores (en bloque)"},
+               {"BAnadirAulas", "A\u00f1adir aulas (en bloque)"},
+               {"BAnadirGrupo", "A\u00f1adir Grupo (desde plantilla)"}};
+  for (const auto& c : casos)
+    EXPECT_EQ(Hijo<QPushButton>(c.boton)->text(), QString::fromUtf8(c.texto)) << c.boton;
+}
+
 // Runs `enElDialogo` on the modal dialog named `nombre` once it shows.
 void AlMostrarse(const char* nombre, std::function<void(QWidget&)> enElDialogo) {
   QTimer::singleShot(0, [nombre, enElDialogo] {
@@ -356,9 +457,15 @@ TEST_F(PaginasEntidadesTest, TheGroupDialogCreatesAGroupFromTheTemplate) {
   Settle();
   EXPECT_EQ(ArchivoModificado, 0) << "a dialog left without creating asks for no save";
 
-  AlMostrarse("FormAnadirGrupo", [](QWidget& dialogo) {
+  AlMostrarse("FormAnadirGrupo", [this](QWidget& dialogo) {
     auto* grupo = dialogo.findChild<QLineEdit*>("EdGrupo");
     ASSERT_NE(grupo, nullptr);
+    // Without its letter the group is not created: the dialog says so.
+    grupo->setText("");
+    dialogo.findChild<QLineEdit*>("EdAbrev")->setText("E1X");
+    pantalla_.expectMessage("letra del grupo", Answer::Ok);
+    QTest::mouseClick(dialogo.findChild<QPushButton*>("BCrearGrupo"), Qt::LeftButton);
+    EXPECT_EQ(dialogo.findChild<QTableWidget*>("wwDBGridGrupos")->rowCount(), 2);
     grupo->setText("C");
     EXPECT_EQ(dialogo.findChild<QLineEdit*>("EdAbrev")->text(), "E1C");
     auto* optativas = dialogo.findChild<QTableWidget*>("SGOptativas");

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -124,6 +125,52 @@ TEST_F(PanelPrefTest, ThePanelFollowsTheRowsOfTheEntityPagesAndHidesElsewhere) {
     EXPECT_TRUE(Panel().isHidden()) << static_cast<int>(sinPanel);
   }
   EXPECT_TRUE(HayComandoDe(marco_.get(), "MostrarPanelPref"));
+}
+
+// A new teacher is given its number as abbreviation; the abbreviation the
+// planner types over it shows in the panel's title at once.
+TEST_F(PanelPrefTest, ANewTeachersTitleFollowsTheAbbreviationTyped) {
+  Siguiente(PaginaMarco::Profes);
+  static_cast<TPaginaEntidades*>(marco_->Pagina(PaginaMarco::Profes))
+      ->Navegador()
+      .Press(Navigator::Boton::Insert);
+  Procesar();
+  auto* abrev = marco_->findChild<QLineEdit*>("wwDBEditAbrevProf");
+  ASSERT_NE(abrev, nullptr);
+  const std::string numero = abrev->text().toStdString();
+  EXPECT_EQ(Titulo("LProf").rfind("Profesor:\n" + numero + " >> ", 0), 0u) << Titulo("LProf");
+  abrev->setFocus();
+  abrev->selectAll();
+  QTest::keyClicks(abrev, "NUE");
+  QTest::keyClick(abrev, Qt::Key_Return);
+  Procesar();
+  EXPECT_EQ(M().TablaProf.fieldAsString("ABREV"), "NUE");
+  EXPECT_EQ(Titulo("LProf").rfind("Profesor:\nNUE >> ", 0), 0u) << Titulo("LProf");
+}
+
+// Sorting the assignment lines by a title keeps the cursor on its line; the
+// panel shows that line, on the row the grid marks.
+TEST_F(PanelPrefTest, ThePanelFollowsTheLineAfterSortingByATitle) {
+  UsarMacrosPref = 0;
+  marco_->CambiarPagina(PaginaMarco::Asig);
+  Procesar();
+  Grid* rejilla = marco_->RejillaActual;
+  ASSERT_NE(rejilla, nullptr);
+  rejilla->setFocus();
+  rejilla->setCurrentIndex(rejilla->model()->index(0, 2));
+  Procesar();
+  for (const char* campo : {"GRUP", "PROF", "ASIG"}) {
+    SCOPED_TRACE(campo);
+    rejilla->onTitleButtonClick(campo);
+    Procesar();
+    const std::string asig = M().TablaAsig.fieldAsString("ASIG");
+    const std::string grup = M().TablaAsig.fieldAsString("GRUP");
+    EXPECT_EQ(rejilla->currentIndex().row(), rejilla->dataModel().currentRow());
+    EXPECT_EQ(Titulo("LAsig").rfind("Asignatura:\n" + asig + " >> ", 0), 0u) << Titulo("LAsig");
+    EXPECT_EQ(Titulo("LGrup").rfind("Grupo:\n" + grup + " >> ", 0), 0u) << Titulo("LGrup");
+    rejilla->setCurrentIndex(rejilla->model()->index(2, 2));
+    Procesar();
+  }
 }
 
 TEST_F(PanelPrefTest, TheAssignmentsPageLoadsTheLineUnderTheCursor) {

@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -110,6 +111,12 @@ TEST_F(AsistentesIntercambio, ClosingWhileATranslatorWorksEndsItAndCancels) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return !Leido("pid").empty(); }, ESPERA_MS));
   ASSERT_TRUE(asistente.Transformador().EnMarcha());
   const int pid = std::stoi(Leido("pid"));
+  // The panel says what it waits for and how to stop.
+  auto* espera = asistente.findChild<QLabel*>("LEspera");
+  ASSERT_NE(espera, nullptr);
+  EXPECT_TRUE(espera->isVisibleTo(&asistente));
+  EXPECT_TRUE(espera->text().contains("Esperando")) << espera->text().toStdString();
+  EXPECT_TRUE(espera->text().contains("Cerrar"));
 
   Pulsar(asistente, "BCerrar");
 
@@ -229,6 +236,7 @@ TEST_F(AsistentesIntercambio, ExportEntriesWithoutTranslatorGiveTheNoticeOrWait)
     TFormAsistenteExportar asistente(nullptr);
     Pulsar(asistente, "BSiguiente");  // no entry chosen: another program may set the flag
     EXPECT_TRUE(asistente.Esperando());
+    EXPECT_TRUE(asistente.findChild<QLabel*>("LEspera")->isVisibleTo(&asistente));
     ASSERT_TRUE(EscribirTransformado(1));
     ASSERT_TRUE(Cerrado(asistente));
   }

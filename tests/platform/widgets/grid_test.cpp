@@ -140,6 +140,85 @@ TEST_F(GridProfTest, RowsAddedRefusedAndDeleted) {
   EXPECT_FALSE(rejilla.DeleteRow());  // switched off: not even asked
 }
 
+// Escape on a new row: a cell typed into is taken back first; Escape with
+// nothing typed in the open cell drops the row, whether an editor is open
+// or not, and nothing is written.
+TEST_F(GridProfTest, EscapeCancelsANewRowNotYetWritten) {
+  DataSource fuente(TablaProf);
+  Grid rejilla(fuente);
+  rejilla.SetColumns(Columnas());
+  rejilla.show();
+  rejilla.setFocus();
+  Settle();
+  const int filas = rejilla.dataModel().rowCount();
+
+  for (const bool conEditor : {false, true}) {
+    SCOPED_TRACE(conEditor ? "editor open" : "no editor");
+    ASSERT_TRUE(rejilla.InsertRow());
+    Settle();
+    ASSERT_EQ(TablaProf.state(), dbf::CursorState::Insert);
+    if (conEditor) {
+      rejilla.setCurrentIndex(rejilla.dataModel().index(filas, 1));
+      rejilla.edit(rejilla.currentIndex());
+      Settle();
+      auto* linea = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+      ASSERT_NE(linea, nullptr);
+      QTest::keyClicks(linea, "NUE");
+      QTest::keyClick(linea, Qt::Key_Escape);  // takes back the cell only
+      Settle();
+      EXPECT_EQ(TablaProf.state(), dbf::CursorState::Insert);
+    }
+    QWidget* destino = QApplication::focusWidget();
+    QTest::keyClick(destino != nullptr ? destino : &rejilla, Qt::Key_Escape);
+    Settle();
+    EXPECT_EQ(TablaProf.state(), dbf::CursorState::Browse);
+    EXPECT_EQ(rejilla.dataModel().rowCount(), filas);
+    EXPECT_EQ(TablaProf.recordCount(), filas);
+  }
+
+  // Escape on a row already written leaves it as it is.
+  QTest::keyClick(&rejilla, Qt::Key_Escape);
+  Settle();
+  EXPECT_EQ(TablaProf.recordCount(), filas);
+}
+
+// Down on the last row adds a row as Insert does, and what is typed next
+// goes into the new row, never onto the end of the cell left; Down on a new
+// row nothing has been typed into adds nothing more.
+TEST_F(GridProfTest, DownOnTheLastRowAddsARowAndTypingGoesThere) {
+  DataSource fuente(TablaProf);
+  Grid rejilla(fuente);
+  rejilla.SetColumns(Columnas());
+  rejilla.show();
+  rejilla.activateWindow();
+  rejilla.setFocus();
+  Settle();
+  const int filas = rejilla.dataModel().rowCount();
+  rejilla.setCurrentIndex(rejilla.dataModel().index(filas - 1, 1));
+  Settle();
+  QTest::keyClicks(QApplication::focusWidget(), "ALE");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  Settle();
+  EXPECT_EQ(TablaProf.state(), dbf::CursorState::Insert);
+  EXPECT_EQ(rejilla.dataModel().rowCount(), filas + 1);
+  EXPECT_EQ(rejilla.currentIndex().row(), filas);
+  EXPECT_EQ(rejilla.currentIndex().column(), 1);
+  QTest::keyClicks(QApplication::focusWidget(), "ING");
+  Settle();
+  auto* linea = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_NE(linea, nullptr);
+  EXPECT_EQ(linea->text(), "ING");
+  EXPECT_EQ(rejilla.dataModel().data(rejilla.dataModel().index(filas - 1, 1)).toString(), "ALE");
+
+  QTest::keyClick(linea, Qt::Key_Escape);  // the typed cell back
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  Settle();
+  EXPECT_EQ(rejilla.dataModel().rowCount(), filas + 1) << "no second blank row";
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  Settle();
+  EXPECT_EQ(TablaProf.recordCount(), filas);
+}
+
 namespace {
 
 // Collects Qt's warnings while it lives.
