@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "generation/AnfitrionGenerar.h"
+#include "generation/AnillosIgualesNumerados.h"
 #include "generation/CabeSesionInterno.h"
+#include "generation/ChoquesAsignatura.h"
 #include "generation/Criterios.h"
 #include "generation/EstadoGenerar.h"
 #include "generation/Incidencias.h"
@@ -69,7 +71,8 @@ int PruebaGemelo(int m, const Filas& f, int x) {
   for (const int32_t* fila : filas) {
     if (!fila || x < 0 || x >= CELDAS_SEMANA) continue;
     const int o = fila[x];
-    if (o >= 0 && o < CapSesiones && AnillosIguales(o, m) && SesionesHorario[o].Pieza == s.Pieza) {
+    if (o >= 0 && o < CapSesiones && SesionesHorario[o].Pieza == s.Pieza &&
+        AnillosIgualesNumerados(o, m)) {
       return CONFLICTO_GEMELO;
     }
   }
@@ -135,12 +138,19 @@ bool MismaAsignaturaMismoDia(int m, int dia0, int* lista) {
   const int g = s.GrupoReasig < INDETERMINADO ? s.GrupoReasig : s.Grupo;
   const int32_t* fila = FilaDe(Grupos, CapGrupos, g);
   if (!fila) return true;
+  const ChoquesAsignatura choques = ChoquesDeAsignatura(s);
+  if (choques.conocidos && choques.Ninguno()) return true;
   const int porDia = CeldasDia();
   int anterior = -1;  // an occupant already looked at (it did not clash)
   for (int c = dia0 * porDia; c < (dia0 + 1) * porDia; ++c) {
     int o;
     if (!Ocupante(fila, c, m, o) || o == anterior) continue;
     anterior = o;
+    const int32_t anillo = choques.conocidos ? NumeroDeAnillo(o) : -1;
+    if (anillo >= 0) {
+      if (choques.Choca(anillo)) return Desplaza(lista, o);
+      continue;
+    }
     bool choca = false;
     RecorreAnillo(o, [&](int i) {
       const Sesion& mi = SesionesHorario[i];
