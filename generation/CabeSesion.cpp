@@ -6,7 +6,6 @@
 #include "generation/AnfitrionGenerar.h"
 #include "generation/AnillosIgualesNumerados.h"
 #include "generation/CabeSesionInterno.h"
-#include "generation/ChoquesAsignatura.h"
 #include "generation/Criterios.h"
 #include "generation/EstadoGenerar.h"
 #include "generation/Incidencias.h"
@@ -14,6 +13,7 @@
 #include "model/Anillos.h"
 #include "model/AnillosRecorrido.h"
 #include "model/Cuadricula.h"
+#include "model/MiembrosAsignatura.h"
 #include "model/Numerar.h"
 
 namespace zel {
@@ -138,8 +138,11 @@ bool MismaAsignaturaMismoDia(int m, int dia0, int* lista) {
   const int g = s.GrupoReasig < INDETERMINADO ? s.GrupoReasig : s.Grupo;
   const int32_t* fila = FilaDe(Grupos, CapGrupos, g);
   if (!fila) return true;
-  const ChoquesAsignatura choques = ChoquesDeAsignatura(s);
-  if (choques.conocidos && choques.Ninguno()) return true;
+  // Type 'B' lets the subject in twice; between two of type 'G' there is no clash.
+  if (s.TIPO == 'B') return true;
+  const bool sinGrupales = s.TIPO == 'G';
+  const MiembrosAsignatura choques = MiembrosDeAsignatura(s.Asig, s.Grupo);
+  if (choques.conocidos && choques.Ninguno(sinGrupales)) return true;
   const int porDia = CeldasDia();
   int anterior = -1;  // an occupant already looked at (it did not clash)
   for (int c = dia0 * porDia; c < (dia0 + 1) * porDia; ++c) {
@@ -148,7 +151,7 @@ bool MismaAsignaturaMismoDia(int m, int dia0, int* lista) {
     anterior = o;
     const int32_t anillo = choques.conocidos ? NumeroDeAnillo(o) : -1;
     if (anillo >= 0) {
-      if (choques.Choca(anillo)) return Desplaza(lista, o);
+      if (choques.EnAnillo(anillo, sinGrupales)) return Desplaza(lista, o);
       continue;
     }
     bool choca = false;

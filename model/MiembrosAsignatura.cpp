@@ -1,4 +1,4 @@
-#include "generation/ChoquesAsignatura.h"
+#include "model/MiembrosAsignatura.h"
 
 #include <unordered_map>
 #include <vector>
@@ -44,20 +44,18 @@ Indice& ElIndice() {
 
 }  // namespace
 
-ChoquesAsignatura ChoquesDeAsignatura(const Sesion& s) {
-  ChoquesAsignatura choques;
-  if (NumerosAnillo.serie == 0 || !SesionesHorario) return choques;
+MiembrosAsignatura MiembrosDeAsignatura(int32_t asig, int32_t grupo) {
+  MiembrosAsignatura miembros;
+  if (NumerosAnillo.serie == 0 || !SesionesHorario) return miembros;
   Indice& indice = ElIndice();
   if (indice.serie != NumerosAnillo.serie) indice.Construir();
-  if (!indice.completo) return choques;
-  choques.conocidos = true;
-  if (s.TIPO == 'B') return choques;
-  const auto lista = indice.miembros.find(Clave(s.Asig, s.Grupo));
-  if (lista == indice.miembros.end()) return choques;
-  choques.primero = lista->second.data();
-  choques.fin = lista->second.data() + lista->second.size();
-  choques.grupal = s.TIPO == 'G';
-  return choques;
+  if (!indice.completo) return miembros;
+  miembros.conocidos = true;
+  const auto lista = indice.miembros.find(Clave(asig, grupo));
+  if (lista == indice.miembros.end()) return miembros;
+  miembros.primero = lista->second.data();
+  miembros.fin = lista->second.data() + lista->second.size();
+  return miembros;
 }
 
 }  // namespace zel
