@@ -141,7 +141,7 @@ bool MismaAsignaturaMismoDia(int m, int dia0, int* lista) {
   // Type 'B' lets the subject in twice; between two of type 'G' there is no clash.
   if (s.TIPO == 'B') return true;
   const bool sinGrupales = s.TIPO == 'G';
-  const MiembrosAsignatura choques = MiembrosDeAsignatura(s.Asig, s.Grupo);
+  const MiembrosAsignatura choques = MiembrosDeAsignatura(s);
   if (choques.conocidos && choques.Ninguno(sinGrupales)) return true;
   const int porDia = CeldasDia();
   int anterior = -1;  // an occupant already looked at (it did not clash)

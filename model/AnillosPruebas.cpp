@@ -152,7 +152,7 @@ int CompruebaDiasAlternos(const Sesion& s, int celda, uint8_t nivel) {
   if (NumHoras <= 0 || celda < 0) return 3;
 
   const int d = celda / (2 * NumHoras);
-  const MiembrosAsignatura miembros = MiembrosDeAsignatura(s.Asig, s.Grupo);
+  const MiembrosAsignatura miembros = MiembrosDeAsignatura(s);
   auto tomado = [&](int dia) {
     return dia >= 0 && dia < NumDias && DiaTomado(ocupacion, dia, s, miembros);
   };

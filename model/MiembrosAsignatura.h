@@ -50,5 +50,8 @@ struct MiembrosAsignatura {
 // The real members of subject `asig` and own group `grupo` (the raw fields
 // Asig and Grupo of the session records).
 MiembrosAsignatura MiembrosDeAsignatura(int32_t asig, int32_t grupo);
+// The same for s's own subject and group; found without a look-up for a
+// session record of the array.
+MiembrosAsignatura MiembrosDeAsignatura(const Sesion& s);
 
 }  // namespace zel
