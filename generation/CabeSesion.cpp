@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "generation/AnfitrionGenerar.h"
+#include "generation/AnillosIgualesNumerados.h"
 #include "generation/CabeSesionInterno.h"
 #include "generation/Criterios.h"
 #include "generation/EstadoGenerar.h"
@@ -12,6 +13,7 @@
 #include "model/Anillos.h"
 #include "model/AnillosRecorrido.h"
 #include "model/Cuadricula.h"
+#include "model/MiembrosAsignatura.h"
 #include "model/Numerar.h"
 
 namespace zel {
@@ -69,7 +71,8 @@ int PruebaGemelo(int m, const Filas& f, int x) {
   for (const int32_t* fila : filas) {
     if (!fila || x < 0 || x >= CELDAS_SEMANA) continue;
     const int o = fila[x];
-    if (o >= 0 && o < CapSesiones && AnillosIguales(o, m) && SesionesHorario[o].Pieza == s.Pieza) {
+    if (o >= 0 && o < CapSesiones && SesionesHorario[o].Pieza == s.Pieza &&
+        AnillosIgualesNumerados(o, m)) {
       return CONFLICTO_GEMELO;
     }
   }
@@ -135,12 +138,22 @@ bool MismaAsignaturaMismoDia(int m, int dia0, int* lista) {
   const int g = s.GrupoReasig < INDETERMINADO ? s.GrupoReasig : s.Grupo;
   const int32_t* fila = FilaDe(Grupos, CapGrupos, g);
   if (!fila) return true;
+  // Type 'B' lets the subject in twice; between two of type 'G' there is no clash.
+  if (s.TIPO == 'B') return true;
+  const bool sinGrupales = s.TIPO == 'G';
+  const MiembrosAsignatura choques = MiembrosDeAsignatura(s);
+  if (choques.conocidos && choques.Ninguno(sinGrupales)) return true;
   const int porDia = CeldasDia();
   int anterior = -1;  // an occupant already looked at (it did not clash)
   for (int c = dia0 * porDia; c < (dia0 + 1) * porDia; ++c) {
     int o;
     if (!Ocupante(fila, c, m, o) || o == anterior) continue;
     anterior = o;
+    const int32_t anillo = choques.conocidos ? NumeroDeAnillo(o) : -1;
+    if (anillo >= 0) {
+      if (choques.EnAnillo(anillo, sinGrupales)) return Desplaza(lista, o);
+      continue;
+    }
     bool choca = false;
     RecorreAnillo(o, [&](int i) {
       const Sesion& mi = SesionesHorario[i];

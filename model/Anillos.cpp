@@ -261,6 +261,9 @@ void NumerarAnillos() {
     if (numeros[i] == SIN_NUMERO) NumeraDesde(i, ultima, numeros, camino);
   NumerosAnillo.numeros = numeros.data();
   NumerosAnillo.cuenta = ultima + 1;
+  static uint32_t series = 0;
+  if (++series == 0) ++series;  // 0 stands for no numbering
+  NumerosAnillo.serie = series;
 }
 
 void OlvidarNumeracionAnillos() { NumerosAnillo = NumeracionAnillos{}; }

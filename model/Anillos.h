@@ -31,6 +31,10 @@ namespace zel {
 struct NumeracionAnillos {
   const int32_t* numeros = nullptr;
   int cuenta = 0;
+  // Which numbering this is: every NumerarAnillos gives a new one (the array
+  // may stay where it was), so that what is worked out from one numbering
+  // knows when it no longer holds. 0 with no numbering in force.
+  uint32_t serie = 0;
 };
 extern NumeracionAnillos NumerosAnillo;
 // Numbers every ring of the session array as the links stand now and puts

@@ -5,6 +5,7 @@
 
 #include "model/Anillos.h"
 #include "model/AnillosRecorrido.h"
+#include "model/MiembrosAsignatura.h"
 
 namespace zel {
 namespace {
@@ -59,14 +60,22 @@ bool PerteneceA(const Sesion& s, const HorarioEntidad* entidades, int clave) {
 }
 
 // Whether a day of `ocupacion` holds a session whose ring has a member of
-// s's subject and group.
-bool DiaTomado(const int32_t* ocupacion, int dia, const Sesion& s) {
+// s's subject and group. `miembros`: those members by ring number, when the
+// numbering is in force (otherwise each occupant's ring is walked).
+bool DiaTomado(const int32_t* ocupacion, int dia, const Sesion& s,
+               const MiembrosAsignatura& miembros) {
+  if (miembros.conocidos && miembros.Ninguno()) return false;
   const int celdasDia = 2 * NumHoras;
   int ultimaVista = -1;
   for (int c = dia * celdasDia; c < (dia + 1) * celdasDia && c < CELDAS_SEMANA; ++c) {
     const int v = ocupacion[c];
     if (v < 0 || v >= CapSesiones || v == ultimaVista) continue;
     ultimaVista = v;
+    const int32_t anillo = miembros.conocidos ? NumeroDeAnillo(v) : -1;
+    if (anillo >= 0) {
+      if (miembros.EnAnillo(anillo)) return true;
+      continue;
+    }
     bool tomado = false;
     RecorreAnillo(v, [&](int i) {
       const Sesion& o = SesionesHorario[i];
@@ -143,7 +152,10 @@ int CompruebaDiasAlternos(const Sesion& s, int celda, uint8_t nivel) {
   if (NumHoras <= 0 || celda < 0) return 3;
 
   const int d = celda / (2 * NumHoras);
-  auto tomado = [&](int dia) { return dia >= 0 && dia < NumDias && DiaTomado(ocupacion, dia, s); };
+  const MiembrosAsignatura miembros = MiembrosDeAsignatura(s);
+  auto tomado = [&](int dia) {
+    return dia >= 0 && dia < NumDias && DiaTomado(ocupacion, dia, s, miembros);
+  };
   const bool antes1 = tomado(d - 1), antes2 = tomado(d - 2);
   const bool despues1 = tomado(d + 1), despues2 = tomado(d + 2);
 

@@ -11,6 +11,7 @@
 
 #include "bench/zelterra-bench/GeneracionBanco.h"
 #include "bench/zelterra-bench/PantallaBanco.h"
+#include "bench/zelterra-bench/VerificacionPuntuacion.h"
 #include "model/Apila.h"
 #include "model/Carpetas.h"
 #include "model/Claves.h"
@@ -157,6 +158,7 @@ int EjecutarBanco(const OpcionesBanco& opciones, std::ostream& salida, std::ostr
   ResultadoBancoGeneracion generacion;
   std::vector<std::string> sinTerminar;
   std::chrono::steady_clock::duration tiempo{};
+  const VerificacionPuntuacion verificacion(opciones.verificarPuntuacion);
   for (std::size_t i = 0; i < modos.size(); ++i) {
     const ModoGeneracion modo = modos[i];
     std::string error;
@@ -195,7 +197,12 @@ int EjecutarBanco(const OpcionesBanco& opciones, std::ostream& salida, std::ostr
     }
   }
   for (const std::string& mensaje : sinTerminar) errores << "zelterra-bench: " << mensaje << '\n';
+  if (verificacion.activa()) {
+    errores << "zelterra-bench: scores compared with a whole count: " << verificacion.comparadas()
+            << ", different: " << verificacion.distintas() << '\n';
+  }
   if (!sinTerminar.empty()) return BANCO_SIN_GENERACION;
+  if (verificacion.distintas() > 0) return BANCO_PUNTUACION;
   return resultado.informe.violaciones.empty() ? BANCO_BIEN : BANCO_VIOLACIONES;
 }
 

@@ -23,6 +23,7 @@ constexpr int BANCO_ERROR = 1;           // the document could not be read, prep
 constexpr int BANCO_USO = 2;             // bad command line
 constexpr int BANCO_SIN_GENERACION = 3;  // no generation in this build, or it did not finish
 constexpr int BANCO_VIOLACIONES = 4;     // the checker found violations
+constexpr int BANCO_PUNTUACION = 5;      // --check-score: a kept score differed from a whole count
 
 // The line's figures: sessions, placed, unplaced and score come from the
 // engine's result record, violations from the independent checker.

@@ -66,6 +66,8 @@ bool LeerOpcionesBanco(int argc, const char* const* argv, OpcionesBanco& opcione
         return false;
       }
       if (arg == "--out") opciones.salida = valor;
+    } else if (arg == "--check-score") {
+      opciones.verificarPuntuacion = true;
     } else if (arg.rfind("--", 0) == 0) {
       error = "unknown option " + arg;
       return false;
@@ -86,13 +88,16 @@ bool LeerOpcionesBanco(int argc, const char* const* argv, OpcionesBanco& opcione
 const char* UsoBanco() {
   return "usage: zelterra-bench DOCUMENT.DAT [--seed N] [--mode MODE] [--level N]\n"
          "                      [--potencia N] [--then MODE]... [--out RESULT.DAT]\n"
+         "                      [--check-score]\n"
          "  MODE: PonerTodas (default), PonerNoColocadas, PonerEditada, PonerDesplazadas,\n"
          "        MoverNoCondic, MoverMarcadas, MoverEditada\n"
          "  --level: the generation wizard's level, 1 quick trial, 2 medium normal,\n"
          "           3 medium strong, 4 high\n"
          "  --then: a further run on the result (repeatable, in order)\n"
          "  --potencia: depth of the displacement search, 1 to 6 (default: the level's,\n"
-         "              or 2)\n";
+         "              or 2)\n"
+         "  --check-score: compare every score the advanced mode keeps with a whole\n"
+         "                 count of the timetable (slow; exit code 5 on a difference)\n";
 }
 
 }  // namespace zel

@@ -1,7 +1,7 @@
 #pragma once
 // Command line of the benchmark:
 //   zelterra-bench DOCUMENT.DAT [--seed N] [--mode MODE] [--level N] [--potencia N]
-//                  [--then MODE]... [--out RESULT.DAT]
+//                  [--then MODE]... [--out RESULT.DAT] [--check-score]
 
 #include <cstdint>
 #include <string>
@@ -26,6 +26,10 @@ struct OpcionesBanco {
   // Depth of the displacement search, 1 to 6; 0 (not given) keeps the
   // level's depth, or the engine's start value.
   int potencia = 0;
+  // A debug switch: every score the advanced mode keeps while it runs (each
+  // proposal, and the timetable at the start of each placement) is compared
+  // with a whole count of the timetable; a difference fails the run.
+  bool verificarPuntuacion = false;
 };
 
 // Reads the arguments after the program name. Returns false with `error`

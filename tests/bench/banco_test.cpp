@@ -28,15 +28,17 @@ namespace {
 
 TEST(OpcionesBancoTest, ReadsTheDocumentAndEveryOption) {
   const char* argv[] = {"zelterra-bench", "a.dat", "--seed", "42",         "--mode",
-                        "MoverMarcadas",  "--out", "b.dat",  "--potencia", "6"};
+                        "MoverMarcadas",  "--out", "b.dat",  "--potencia", "6",
+                        "--check-score"};
   OpcionesBanco o;
   std::string error;
-  ASSERT_TRUE(LeerOpcionesBanco(10, argv, o, error)) << error;
+  ASSERT_TRUE(LeerOpcionesBanco(11, argv, o, error)) << error;
   EXPECT_EQ("a.dat", o.documento);
   EXPECT_EQ(42u, o.semilla);
   EXPECT_EQ(ModoGeneracion::MoverMarcadas, o.modo);
   EXPECT_EQ("b.dat", o.salida);
   EXPECT_EQ(6, o.potencia);
+  EXPECT_TRUE(o.verificarPuntuacion);
 
   const char* solo[] = {"zelterra-bench", "a.dat"};
   OpcionesBanco porDefecto;
@@ -47,6 +49,7 @@ TEST(OpcionesBancoTest, ReadsTheDocumentAndEveryOption) {
   EXPECT_EQ(NivelAsistente::Ninguno, porDefecto.nivel);
   EXPECT_TRUE(porDefecto.despues.empty());
   EXPECT_EQ(0, porDefecto.potencia);  // the level's depth, or the engine's start value
+  EXPECT_FALSE(porDefecto.verificarPuntuacion);
 
   const char* planificador[] = {"zelterra-bench", "a.dat", "--then", "PonerNoColocadas",
                                 "--level",        "3",     "--then", "MoverNoCondic"};

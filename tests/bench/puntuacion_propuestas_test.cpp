@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -47,6 +48,27 @@ TEST_P(PuntuacionPropuestasTest, EveryScoreOfTheRunIsTheWholeCountOfTheTimetable
   EXPECT_EQ(BANCO_BIEN, EjecutarBanco(o, linea, errores)) << errores.str();
   EXPECT_GT(propuestas, 0) << "the run scored proposals";
   EXPECT_EQ(0, distintas) << "of " << propuestas << " proposals";
+}
+
+// The benchmark's debug switch runs the same comparison and says what it
+// found; a difference would fail the run with its own exit code.
+TEST_P(PuntuacionPropuestasTest, TheBenchmarksSwitchComparesEveryKeptScore) {
+  FijarObservadorPropuestas(anterior_);  // the switch installs its own
+  OpcionesBanco o;
+  o.documento = std::string(ZEL_ESCUELAS_DIR) + "/" + GetParam();
+  o.nivel = NivelAsistente::Alta;
+  o.potencia = 1;
+  o.verificarPuntuacion = true;
+  std::ostringstream linea, errores;
+  ASSERT_EQ(1, ReiniciarPrograma());
+  EXPECT_EQ(BANCO_BIEN, EjecutarBanco(o, linea, errores)) << errores.str();
+  std::smatch m;
+  const std::string texto = errores.str();
+  ASSERT_TRUE(std::regex_search(
+      texto, m, std::regex("scores compared with a whole count: ([0-9]+), different: ([0-9]+)")))
+      << texto;
+  EXPECT_GT(std::stoi(m[1].str()), 0);
+  EXPECT_EQ("0", m[2].str());
 }
 
 INSTANTIATE_TEST_SUITE_P(Escuelas, PuntuacionPropuestasTest,
