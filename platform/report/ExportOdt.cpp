@@ -1,5 +1,11 @@
 // The word-processor saver: the report rebuilt as a rich text document of
 // paragraphs and tables, written by Qt as OpenDocument text.
+//
+// Qt's writer keeps one paragraph per table cell (a cell of several
+// paragraphs would come out as several cells), writes a page break only on
+// a paragraph, and writes no cell background: a cell's lines are joined by
+// line breaks, a page starts with a paragraph, and a filled cell carries
+// its colour as the background of its text.
 
 #include <QBuffer>
 #include <QTextCursor>
@@ -41,7 +47,7 @@ class OdtBuilder {
 
   // A table of rows x columns; the cursor is left after it.
   QTextTable* table(int rows, int columns) {
-    if (!started_) paragraph(QString());
+    if (!started_ || pageBreak_) paragraph(QString());
     QTextTableFormat format;
     format.setBorder(0.5);
     format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
@@ -49,8 +55,6 @@ class OdtBuilder {
     format.setCellPadding(2);
     format.setCellSpacing(0);
     format.setHeaderRowCount(1);
-    if (pageBreak_) format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-    pageBreak_ = false;
     QTextTable* t = cursor_.insertTable(rows, columns, format);
     cursor_.movePosition(QTextCursor::End);
     return t;
@@ -67,12 +71,10 @@ class OdtBuilder {
     QTextCharFormat chars;
     if (bold) chars.setFontWeight(QFont::Bold);
     if (color.isValid()) chars.setForeground(color);
-    QTextCursor c = cell.firstCursorPosition();
-    const QStringList lines = text.split(u'\n');
-    for (int i = 0; i < lines.size(); ++i) {
-      if (i > 0) c.insertBlock();
-      c.insertText(lines[i], chars);
-    }
+    if (fill.isValid()) chars.setBackground(fill);
+    QString joined = text;
+    joined.replace(u'\n', QChar::LineSeparator);
+    cell.firstCursorPosition().insertText(joined, chars);
   }
 
  private:
@@ -87,6 +89,7 @@ class OdtBuilder {
 };
 
 void sheetTable(OdtBuilder& out, const Sheet& sheet) {
+  if (sheet.heading.empty()) out.paragraph(utf(sheet.name), true);
   for (std::size_t i = 0; i < sheet.heading.size(); ++i)
     out.paragraph(utf(sheet.heading[i]), i == 0);
   const int columns = static_cast<int>(sheet.columnTitles.size());

@@ -64,7 +64,7 @@ inline Xlsx ReadXlsx(const QString& path) {
     });
   QStringList names;
   parse(ZipEntry(path, QStringLiteral("xl/workbook.xml")), [&](QXmlStreamReader& r) {
-    if (r.name() == u"sheet") names << r.attributes().value(u"name").toString();
+    if (r.name() == u"sheet") names << r.attributes().value(QLatin1String("name")).toString();
   });
   for (int i = 0; i < names.size(); ++i) {
     XlsxSheet sheet;
@@ -73,8 +73,8 @@ inline Xlsx ReadXlsx(const QString& path) {
     parse(ZipEntry(path, QStringLiteral("xl/worksheets/sheet%1.xml").arg(i + 1)),
           [&](QXmlStreamReader& r) {
             if (r.name() == u"c") {
-              ref = r.attributes().value(u"r").toString();
-              type = r.attributes().value(u"t").toString();
+              ref = r.attributes().value(QLatin1String("r")).toString();
+              type = r.attributes().value(QLatin1String("t")).toString();
             } else if (r.name() == u"v") {
               const QString v = r.readElementText();
               if (type == u"s") {
@@ -84,7 +84,7 @@ inline Xlsx ReadXlsx(const QString& path) {
                 if (type.isEmpty() || type == u"n") sheet.numbers.insert(ref);
               }
             } else if (r.name() == u"mergeCell") {
-              sheet.merged << r.attributes().value(u"ref").toString();
+              sheet.merged << r.attributes().value(QLatin1String("ref")).toString();
             }
           });
     book.sheets.push_back(std::move(sheet));
@@ -101,6 +101,31 @@ struct Odt {
   QStringList rowSpans;    // table:number-rows-spanned values above 1
 };
 
+// The text of the paragraph the reader stands on, a line break as "\n",
+// leaving the reader on its end.
+inline QString ParagraphText(QXmlStreamReader& r) {
+  QString text;
+  for (int depth = 1; depth > 0 && !r.atEnd();) {
+    switch (r.readNext()) {
+      case QXmlStreamReader::StartElement:
+        ++depth;
+        if (r.qualifiedName() == u"text:line-break") text += u'\n';
+        if (r.qualifiedName() == u"text:s") text += u' ';
+        break;
+      case QXmlStreamReader::EndElement:
+        --depth;
+        break;
+      case QXmlStreamReader::Characters:
+        // Layout between elements (an indented line after a line break).
+        if (!r.isWhitespace()) text += r.text();
+        break;
+      default:
+        break;
+    }
+  }
+  return text;
+}
+
 inline Odt ReadOdt(const QString& path) {
   Odt odt;
   const QByteArray xml = ZipEntry(path, QStringLiteral("content.xml"));
@@ -111,19 +136,20 @@ inline Odt ReadOdt(const QString& path) {
     if (r.readNext() != QXmlStreamReader::StartElement) continue;
     const auto name = r.qualifiedName();
     const auto a = r.attributes();
-    if (name == u"style:style") style = a.value(u"style:name").toString();
+    if (name == u"style:style") style = a.value(QLatin1String("style:name")).toString();
     if ((name == u"style:paragraph-properties" || name == u"style:table-properties") &&
-        a.value(u"fo:break-before") == u"page")
+        a.value(QLatin1String("fo:break-before")) == u"page")
       breaking.insert(style);
     if (name == u"table:table") {
       ++odt.tables;
-      if (breaking.count(a.value(u"table:style-name").toString())) ++odt.pageBreaks;
+      if (breaking.count(a.value(QLatin1String("table:style-name")).toString())) ++odt.pageBreaks;
     }
-    if (name == u"table:table-cell" && a.value(u"table:number-rows-spanned").toInt() > 1)
-      odt.rowSpans << a.value(u"table:number-rows-spanned").toString();
+    if (name == u"table:table-cell" &&
+        a.value(QLatin1String("table:number-rows-spanned")).toInt() > 1)
+      odt.rowSpans << a.value(QLatin1String("table:number-rows-spanned")).toString();
     if (name == u"text:p" || name == u"text:h") {
-      if (breaking.count(a.value(u"text:style-name").toString())) ++odt.pageBreaks;
-      odt.paragraphs << r.readElementText(QXmlStreamReader::IncludeChildElements);
+      if (breaking.count(a.value(QLatin1String("text:style-name")).toString())) ++odt.pageBreaks;
+      odt.paragraphs << ParagraphText(r);
     }
   }
   odt.wellFormed = !xml.isEmpty() && !r.hasError();

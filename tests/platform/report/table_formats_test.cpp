@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include "platform/dbf/Cursor.h"
 #include "platform/dbf/Database.h"
 #include "platform/report/Export.h"
 #include "tests/platform/report/ReportTestSupport.h"
@@ -231,7 +232,7 @@ TEST(TableFormats, WordProcessorDocumentHasATablePerTimetableAndAPageBreakBetwee
   EXPECT_EQ(odt.tables, 2);
   EXPECT_EQ(odt.pageBreaks, 1);
   EXPECT_EQ(odt.rowSpans, QStringList{QStringLiteral("2")});
-  for (const char* text : {"IES Sur", "Lunes", "8:00", "MAT P1", "1A", "Recreo \u00E1"})
+  for (const char* text : {"IES Sur", "2\u00BA B", "Lunes", "8:00", "MAT P1\n1A", "Recreo \u00E1"})
     EXPECT_TRUE(odt.paragraphs.contains(QString::fromUtf8(text))) << text;
 }
 
@@ -239,26 +240,25 @@ TEST(TableFormats, PlainTextDrawsEachTimetableAsAGrid) {
   Saved f(timetables(), SaveFormat::Txt);
   const QString text = QString::fromUtf8(readAll(f.path));
   const QStringList lines = text.split(QStringLiteral("\r\n"));
-  // The block's two rows share one cell: no rule between them in its column.
+  // The block's two rows share one cell: no rule between them in its
+  // column, and its lines run on through them.
   const QStringList expected = {
       QStringLiteral("IES Sur"),
       QStringLiteral("Horario - Grupo"),
       QString(),
-      QStringLiteral("+-------+--------+-----------+"),
-      QStringLiteral("|       | Lunes  | Martes    |"),
-      QStringLiteral("+-------+--------+-----------+"),
-      QStringLiteral("| 8:00  | MAT P1 |           |"),
-      QStringLiteral("|       | 1A     |           |"),
-      QStringLiteral("+-------+        +-----------+"),
-      QStringLiteral("| 9:00  |        |           |"),
-      QStringLiteral("+-------+--------+-----------+"),
-      QStringLiteral("| 10:00 |        | Recreo \u00E1  |"),
-      QStringLiteral("+-------+--------+-----------+"),
+      QStringLiteral("+-------+--------+----------+"),
+      QStringLiteral("|       | Lunes  | Martes   |"),
+      QStringLiteral("+-------+--------+----------+"),
+      QStringLiteral("| 8:00  | MAT P1 |          |"),
+      QStringLiteral("+-------+        +----------+"),
+      QStringLiteral("| 9:00  | 1A     |          |"),
+      QStringLiteral("+-------+--------+----------+"),
+      QStringLiteral("| 10:00 |        | Recreo \u00E1 |"),
+      QStringLiteral("+-------+--------+----------+"),
       QStringLiteral("MAT  Matem\u00E1ticas"),
   };
   ASSERT_GE(lines.size(), expected.size());
   EXPECT_EQ(lines.mid(0, expected.size()), expected) << text.toStdString();
-  EXPECT_TRUE(text.contains(QStringLiteral("| 9:00  |")));
 }
 
 TEST(TableFormats, XhtmlIsWellFormedWithTheBlockSpanningItsRows) {
@@ -271,9 +271,9 @@ TEST(TableFormats, XhtmlIsWellFormedWithTheBlockSpanningItsRows) {
     if (xml.readNext() != QXmlStreamReader::StartElement) continue;
     if (root.isEmpty()) root = xml.namespaceUri().toString();
     if (xml.name() == u"table") ++tables;
-    if (xml.name() == u"td" && xml.attributes().hasAttribute(u"rowspan")) {
-      spans << xml.attributes().value(u"rowspan").toString();
-      styles << xml.attributes().value(u"style").toString();
+    if (xml.name() == u"td" && xml.attributes().hasAttribute(QLatin1String("rowspan"))) {
+      spans << xml.attributes().value(QLatin1String("rowspan")).toString();
+      styles << xml.attributes().value(QLatin1String("style")).toString();
     }
   }
   ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
