@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "bench/zelterra-bench/GeneracionBanco.h"
 #include "model/Anillos.h"
 #include "model/AnillosRecorrido.h"
 #include "platform/report/Export.h"
@@ -19,6 +20,7 @@
 #include "storage/Documento.h"
 #include "storage/Reinicio.h"
 #include "tests/printing/EscuelaImpresion.h"
+#include "tests/support/EscuelaPrueba.h"
 #include "tests/support/OfficeFiles.h"
 #include "tests/support/ScriptedScreen.h"
 
@@ -139,7 +141,8 @@ TEST(HojasHorario, TheAllTimetablesPrintGivesASheetPerRowWhateverItsPageParts) {
               doc->sheets[0].cells[1][2].lines[0].find("MAT") == std::string::npos);
 }
 
-// The sample school's group timetables, all of them, saved as a workbook.
+// The sample school's group timetables, all of them, generated and saved
+// as a workbook.
 TEST(HojasHorario, TheSampleGroupTimetablesGiveAWorkbookOfOneSheetPerGroup) {
   ASSERT_EQ(1, ReiniciarPrograma());
   QTemporaryDir dir;
@@ -147,6 +150,8 @@ TEST(HojasHorario, TheSampleGroupTimetablesGiveAWorkbookOfOneSheetPerGroup) {
   std::filesystem::copy_file(std::string(ZEL_ESCUELAS_DIR) + "/EJEMPLO.DAT", copia);
   ScriptedScreen pantalla;
   ASSERT_EQ(1, Leer(copia.string()));
+  // The sample is stored unplaced: its timetable is generated first.
+  ASSERT_TRUE(GenerarHorario(1, ModoGeneracion::PonerTodas).motor.terminada);
   ConfCelda& conf = *ConfDeVista(2);
   std::memset(conf.CodigosElemento[0], 0, sizeof conf.CodigosElemento[0]);
   std::strcpy(conf.CodigosElemento[0], "As4");
