@@ -198,6 +198,9 @@ void writeRows(lxw_workbook* book, Formats& formats, const Document& document,
   for (std::size_t c = 0; c < document.columnWidths.size(); ++c)
     worksheet_set_column(ws, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c),
                          std::max(3.0, document.columnWidths[c] / kPixelsPerCharacter), nullptr);
+  // Printed as the report: its orientation, every column on the page's width.
+  if (document.page.orientation == Orientation::Landscape) worksheet_set_landscape(ws);
+  worksheet_fit_to_pages(ws, 1, 0);
 }
 
 // Without rows or tables: one sheet per page, one line of texts per row.
