@@ -312,6 +312,7 @@ void TFormHorario::QRBeforePrint(RunControl&) {
   parte_ = 0;
   ContadorHorarios = 0;
   FilaInforme = 2 * (desde_ - 1);
+  hojas_.Reiniciar();
 }
 
 // A printed timetable is supplied once per page part before the next
@@ -352,6 +353,10 @@ bool TFormHorario::DetailBandBeforePrint(Band&, RunControl& run) {
     }
     sysNumero_->text = "N\xBA " + std::to_string(registro_ + 1);
     RellenarCabecera(r);
+    hojas_.Empezar(run, r.ABREV,
+                   {labCentro_, labTitulo_, sysNumero_, exprAbrev_, exprNombre_, exprTNCG_,
+                    labDepart_, labTutor_},
+                   desde_, hasta_, anchoHoras_, anchoCelda_);
     int* anterior = CuentaBusqueda;
     CuentaBusqueda = CuentaDeKind(entidades_);
     const int e = BuscaEntidad(entidades_, r.ABREV.c_str(), -1);
@@ -477,6 +482,7 @@ void TFormHorario::FilaComentario(Band& band) {
     if (entidad_ >= 0 && LeeNota(entidades_, entidad_))
       nota = SinBlancosFinales(cp1252::fieldText(NotaActual, TAM_NOTA));
     memoComent_->text = nota.empty() ? " " : nota;
+    hojas_.Pie(nota);
   } else {
     band.height = 4;
   }
@@ -490,6 +496,8 @@ void TFormHorario::FilaLista(Band& band) {
     etiquetasLista_[k]->enabled = true;
     etiquetasLista_[k]->text = fila < lista_[k].size() ? lista_[k][fila] : std::string();
   }
+  hojas_.Pie(etiquetasLista_[0]->text + "  " + etiquetasLista_[1]->text + "  " +
+             etiquetasLista_[2]->text + "  " + etiquetasLista_[3]->text);
   ++FilaInforme;
 }
 
@@ -574,7 +582,10 @@ void TFormHorario::FilaHorario(Band& band) {
         sinTexto = true;
       }
     }
-    if (sinTexto) continue;
+    if (sinTexto) {
+      hojas_.Continua(d, r);
+      continue;
+    }
     CeldaImpresa celda;
     celda.Banda = &band;
     celda.Conf = conf_;
@@ -583,6 +594,7 @@ void TFormHorario::FilaHorario(Band& band) {
     celda.Lineas = std::span<LineaImpresa>(lineas_[pos].data(), lineasPorCelda_);
     celda.Instantanea = &InstantaneaDia_;
     LlenarParteCelda(celda, d, r, 0, LineasFila);
+    hojas_.Celda(d, r, celda.Lineas.first(static_cast<std::size_t>(LineasFila)));
   }
   FilaInforme += paso;
 }

@@ -27,6 +27,7 @@
 
 #include "platform/report/Report.h"
 #include "printing/CeldaImpresa.h"
+#include "printing/HojasHorario.h"
 #include "printing/OpcionesImpresion.h"
 #include "printing/VistaImpresion.h"
 
@@ -129,6 +130,8 @@ class TFormHorario {
   int LineasFila = 1;
   int entidad_ = -1;
   InstantaneaDia InstantaneaDia_{};
+  // Each printed timetable as a table, for the table savers.
+  HojasHorario hojas_;
 };
 
 }  // namespace zel

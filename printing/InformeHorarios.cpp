@@ -89,6 +89,8 @@ TFormHorarios::TFormHorarios(const VistaImpresion& vista, const OpcionesImpresio
     FilaHorarios = -1;
     ParteHorarios = 0;
     ContadorHorarios = 0;
+    hojas_.Reiniciar();
+    hojaDeFila_.assign(vista_.Entidades.size(), -1);
   };
   qr_.needData = [this](RunControl& run) {
     const int n = static_cast<int>(vista_.Entidades.size());
@@ -304,7 +306,7 @@ bool TFormHorarios::Filtrar(int e) const {
   return true;
 }
 
-bool TFormHorarios::DetailBandBeforePrint(Band& band, RunControl&) {
+bool TFormHorarios::DetailBandBeforePrint(Band& band, RunControl& run) {
   const int e = vista_.Entidades[FilaHorarios];
   ++ContadorHorarios;
   if (!Filtrar(e)) return false;
@@ -312,6 +314,13 @@ bool TFormHorarios::DetailBandBeforePrint(Band& band, RunControl&) {
   LineasMitad2 = MediasHoras ? lineasPorCelda_ : 0;
   const bool valida = e >= 0 && e < NumEntidadesDeVista(vista_.Vista);
   labNombreST_->text = valida ? " " + NombreFila(entidades_, e) : std::string(" ");
+  int& hoja = hojaDeFila_[static_cast<std::size_t>(FilaHorarios)];
+  if (hoja < 0)
+    hoja = hojas_.Empezar(run, valida ? TextoCampo(entidades_[e].ABREV, 11) : std::string(),
+                          {labCentro_, labTitulo_, labNombreST_}, desde_,
+                          desde_ + horasMostradas_ - 1, anchoNombres_, anchoHora_, true);
+  else
+    hojas_.Elegir(hoja);
   for (int pos = 0; pos < columnasPorParte_; ++pos) LlenarColumna(band, pos, valida ? e : -1);
   return true;
 }
@@ -363,15 +372,16 @@ void TFormHorarios::LlenarColumna(Band& band, int pos, int e) {
   celda.Instantanea = &InstantaneaDia_;
   celda.LineasMitad1 = LineasMitad1;
   LlenarParteCelda(celda, d, r, 0, LineasMitad1);
-  if (!MediasHoras) return;
+  if (!MediasHoras) return hojas_.Celda(d, r, col.Lineas);
   const int base = d * NumHoras * 2;
   const int a = InstantaneaDia_[0][r], b = InstantaneaDia_[0][r + 1];
   if (a >= 0 && b >= 0 && segundoTexto < 0 && AnillosIgualesEnCelda(a, b, base + r, base + r + 1)) {
     col.Marco1->height = altoFila_ - 2;
-    return;
+    return hojas_.Celda(d, r, col.Lineas);
   }
   col.Marco2->enabled = true;
   LlenarParteCelda(celda, d, r + 1, LineasMitad1, LineasMitad1 + LineasMitad2);
+  hojas_.Celda(d, r, col.Lineas);
 }
 
 }  // namespace zel

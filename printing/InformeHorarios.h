@@ -15,6 +15,7 @@
 
 #include "platform/report/Report.h"
 #include "printing/CeldaImpresa.h"
+#include "printing/HojasHorario.h"
 #include "printing/OpcionesImpresion.h"
 #include "printing/VistaImpresion.h"
 
@@ -84,6 +85,10 @@ class TFormHorarios {
   int ParteHorarios = 0;
   int LineasMitad1 = 0, LineasMitad2 = 0;
   InstantaneaDia InstantaneaDia_{};
+  // Each printed timetable as a table for the table savers, and the sheet
+  // of each row position (-1 before its first part).
+  HojasHorario hojas_;
+  std::vector<int> hojaDeFila_;
 };
 
 }  // namespace zel

@@ -6,12 +6,16 @@ set -euo pipefail
 packages=(
   g++ cmake make
   qt6-base-dev            # Qt 6 Widgets, PrintSupport, Test
+  qt6-svg-dev             # the report preview saves pages as SVG pictures
+  libxlsxwriter-dev       # the report preview saves spreadsheets (.xlsx)
+  pkgconf                 # finds libxlsxwriter for CMake
   qt6-translations-l10n   # the toolkit's own texts (question box buttons, file dialogs) in Spanish
   libgtest-dev libgmock-dev
   shapelib                # dbfdump: an independent dBase reader used by the tests
   clang-format            # the test command checks the tree's formatting
   fonts-liberation2       # report fonts metric-compatible with Arial, the settings' default
   poppler-utils           # pdftotext, pdfinfo and pdftoppm read the reports' PDF in the tests
+  unzip                   # the tests open the saved .xlsx and .odt as zip archives
 )
 
 missing=()

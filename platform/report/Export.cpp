@@ -11,6 +11,7 @@
 #include "platform/core/BinaryIO.h"
 #include "platform/core/Cp1252.h"
 #include "platform/core/Screen.h"
+#include "platform/core/TextosFallo.h"
 #include "platform/report/Painting.h"
 #include "platform/report/Units.h"
 
@@ -29,8 +30,12 @@ QString csvCell(const QString& text) {
   return u'"' + quoted + u'"';
 }
 
+constexpr TextoDeFallo kNotSaved{"SInformeNoGuardado", "No se ha podido guardar el informe en"};
+constexpr TextoDeFallo kNoPages{"SInformeSinPaginas", "El informe no tiene p\xE1ginas."};
+constexpr TextoDeFallo kNotComposed{"SInformeSinFormato", "No se ha podido componer el formato"};
+
 void tell(const std::string& path, const std::string& reason) {
-  screen().message("No se ha podido guardar el informe en " +
+  screen().message(Texto(kNotSaved) + " " +
                        cp1252::fromUnicode(QFile::decodeName(QByteArray::fromStdString(path))) +
                        ".\n" + reason,
                    "Atenci\xF3n", Buttons::Ok, Icon::Error);
@@ -40,9 +45,17 @@ void tell(const std::string& path, const std::string& reason) {
 
 const std::vector<SaveFormatInfo>& saveFormats() {
   static const std::vector<SaveFormatInfo> formats = {
-      {SaveFormat::Pdf, "PDF", ".pdf"},   {SaveFormat::Png, "PNG", ".png"},
-      {SaveFormat::Jpeg, "JPEG", ".jpg"}, {SaveFormat::Bmp, "BMP", ".bmp"},
-      {SaveFormat::Csv, "CSV", ".csv"},   {SaveFormat::Html, "HTML", ".html"},
+      {SaveFormat::Pdf, "PDF", ".pdf", "SFormatoPdf", "Documento PDF"},
+      {SaveFormat::Xlsx, "XLSX", ".xlsx", "SFormatoXlsx", "Hoja de c\xE1lculo (Excel)"},
+      {SaveFormat::Odt, "ODT", ".odt", "SFormatoOdt", "Documento de texto (OpenDocument)"},
+      {SaveFormat::Txt, "TXT", ".txt", "SFormatoTxt", "Texto sin formato"},
+      {SaveFormat::Csv, "CSV", ".csv", "SFormatoCsv", "Texto separado por puntos y comas (CSV)"},
+      {SaveFormat::Html, "HTML", ".html", "SFormatoHtml", "P\xE1gina web (HTML)"},
+      {SaveFormat::Xhtml, "XHTML", ".xhtml", "SFormatoXhtml", "P\xE1gina web (XHTML)"},
+      {SaveFormat::Png, "PNG", ".png", "SFormatoPng", "Imagen PNG"},
+      {SaveFormat::Jpeg, "JPEG", ".jpg", "SFormatoJpeg", "Imagen JPEG"},
+      {SaveFormat::Bmp, "BMP", ".bmp", "SFormatoBmp", "Imagen BMP"},
+      {SaveFormat::Svg, "SVG", ".svg", "SFormatoSvg", "Imagen vectorial (SVG)"},
   };
   return formats;
 }
@@ -62,6 +75,11 @@ std::optional<SaveFormat> formatForPath(const std::string& path) {
   for (const SaveFormatInfo& info : saveFormats())
     if (suffix == info.suffix) return info.format;
   return std::nullopt;
+}
+
+std::string formatLabel(SaveFormat format) {
+  const SaveFormatInfo& info = formatInfo(format);
+  return Texto(TextoDeFallo{info.key, info.spanish});
 }
 
 QByteArray pdfBytes(const Document& document) {
@@ -151,10 +169,11 @@ std::string pagePath(const std::string& path, int number) {
 
 bool saveDocument(const Document& document, const std::string& path, SaveFormat format) {
   if (document.pages.empty()) {
-    tell(path, "El informe no tiene p\xE1ginas.");
+    tell(path, Texto(kNoPages));
     return false;
   }
   std::vector<std::pair<std::string, QByteArray>> files;
+  std::string reason;
   switch (format) {
     case SaveFormat::Pdf:
       files.emplace_back(path, pdfBytes(document));
@@ -165,6 +184,22 @@ bool saveDocument(const Document& document, const std::string& path, SaveFormat 
     case SaveFormat::Html:
       files.emplace_back(path, htmlBytes(document));
       break;
+    case SaveFormat::Xlsx:
+      files.emplace_back(path, xlsxBytes(document, &reason));
+      break;
+    case SaveFormat::Odt:
+      files.emplace_back(path, odtBytes(document));
+      break;
+    case SaveFormat::Txt:
+      files.emplace_back(path, txtBytes(document));
+      break;
+    case SaveFormat::Xhtml:
+      files.emplace_back(path, xhtmlBytes(document));
+      break;
+    case SaveFormat::Svg:
+      for (int i = 0; i < static_cast<int>(document.pages.size()); ++i)
+        files.emplace_back(pagePath(path, i + 1), svgBytes(document, i));
+      break;
     case SaveFormat::Png:
     case SaveFormat::Jpeg:
     case SaveFormat::Bmp:
@@ -174,8 +209,8 @@ bool saveDocument(const Document& document, const std::string& path, SaveFormat 
   }
   for (const auto& [file, bytes] : files) {
     if (bytes.isEmpty()) {
-      tell(path,
-           "No se ha podido componer el formato " + std::string(formatInfo(format).name) + ".");
+      tell(path, Texto(kNotComposed) + " " + formatLabel(format) + "." +
+                     (reason.empty() ? std::string() : " " + reason));
       return false;
     }
   }

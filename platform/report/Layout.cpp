@@ -68,9 +68,11 @@ class Layouter {
     doc_.page = r_.page;
     doc_.columnTitles = r_.columnTitles;
     run_.printedAt_ = r_.printedAt.value_or(QDateTime::currentDateTime());
+    run_.sheets_ = &doc_.sheets;
     if (r_.beforePrint) r_.beforePrint(run_);
     runDetails();
     if (!failed_ && doc_.pages.empty() && r_.printWhenEmpty) startPage();
+    run_.sheets_ = nullptr;
     if (failed_) {
       screen().message(error_, kCaption, Buttons::Ok, Icon::Warning);
       return std::nullopt;
@@ -220,7 +222,12 @@ class Layouter {
   void drawBand(const Band& band, dbf::Cursor* cursor, double x, double y, double h,
                 bool detailRow) {
     std::vector<DrawOp>& ops = doc_.pages.back().ops;
-    std::vector<std::pair<double, std::string>> cells;
+    struct Cell {
+      double left, width;
+      std::string text;
+      bool number;
+    };
+    std::vector<Cell> cells;
     for (const auto& owned : band.items()) {
       const Item& item = *owned;
       if (!item.enabled || item.width <= 0 || item.height < 0 || item.top >= h) continue;
@@ -232,7 +239,7 @@ class Layouter {
         continue;
       }
       const std::string text = itemText(item, cursor, run_);
-      if (detailRow) cells.emplace_back(item.left, text);
+      if (detailRow) cells.push_back({item.left, item.width, text, numericField(item, cursor)});
       if (item.opaque || item.frame.any())
         ops.push_back(box(item, rect, item.frame.any() ? PenStyle::Solid : PenStyle::Clear,
                           Qt::black, item.frame, item.opaque ? FillStyle::Solid : FillStyle::Clear,
@@ -247,14 +254,37 @@ class Layouter {
       op.color = item.color;
       op.alignment = item.alignment;
       op.wordWrap = item.wordWrap;
+      op.detail = detailRow;
       ops.push_back(std::move(op));
     }
     if (!detailRow) return;
     std::stable_sort(cells.begin(), cells.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+                     [](const Cell& a, const Cell& b) { return a.left < b.left; });
+    Page& page = doc_.pages.back();
+    if (page.rowCount == 0) page.firstRow = doc_.rows.size();
+    ++page.rowCount;
+    // The widest row gives the columns' widths and kinds.
+    if (cells.size() > doc_.columnWidths.size()) {
+      doc_.columnWidths.clear();
+      doc_.numericColumns.clear();
+      for (const Cell& cell : cells) {
+        doc_.columnWidths.push_back(cell.width);
+        doc_.numericColumns.push_back(cell.number);
+      }
+    }
     std::vector<std::string> row;
-    for (auto& cell : cells) row.push_back(std::move(cell.second));
+    for (Cell& cell : cells) row.push_back(std::move(cell.text));
     doc_.rows.push_back(std::move(row));
+  }
+
+  // A data-bound item over a numeric field: its values are numbers.
+  static bool numericField(const Item& item, dbf::Cursor* bandCursor) {
+    dbf::Cursor* cursor = item.cursor != nullptr ? item.cursor : bandCursor;
+    if (item.kind != ItemKind::Field || cursor == nullptr || !cursor->isOpen()) return false;
+    const int index = cursor->fieldIndex(item.field);
+    if (index < 0) return false;
+    const char type = cursor->fieldDefs()[static_cast<std::size_t>(index)].type;
+    return type == 'N' || type == 'F';
   }
 
   static DrawOp box(const Item& item, const QRectF& rect, PenStyle pen, const QColor& penColor,

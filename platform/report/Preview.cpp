@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "platform/core/Cp1252.h"
+#include "platform/core/TextosFallo.h"
 #include "platform/report/Layout.h"
 #include "platform/report/Painting.h"
 #include "platform/report/Printing.h"
@@ -25,11 +26,14 @@ constexpr double kMinZoom = 0.25;
 constexpr double kMaxZoom = 4.0;
 constexpr double kZoomStep = 1.25;
 
+constexpr TextoDeFallo kSaveTitle{"SGuardarInforme", "Guardar el informe"};
+
+QString label(SaveFormat format) { return cp1252::toUnicode(formatLabel(format)); }
+
 QString defaultChooser(QWidget* parent, SaveFormat format) {
   const SaveFormatInfo& info = formatInfo(format);
-  const QString filter =
-      QStringLiteral("%1 (*%2)").arg(QLatin1String(info.name), QLatin1String(info.suffix));
-  return QFileDialog::getSaveFileName(parent, QStringLiteral("Guardar el informe"), QString(),
+  const QString filter = QStringLiteral("%1 (*%2)").arg(label(format), QLatin1String(info.suffix));
+  return QFileDialog::getSaveFileName(parent, cp1252::toUnicode(Texto(kSaveTitle)), QString(),
                                       filter);
 }
 
@@ -81,7 +85,7 @@ PreviewDialog::PreviewDialog(Document document, QWidget* parent)
   for (const SaveFormatInfo& info : saveFormats()) {
     QString name = QString::fromLatin1(info.name).toLower();
     name[0] = name[0].toUpper();
-    QAction* action = menu->addAction(QLatin1String(info.name));
+    QAction* action = menu->addAction(label(info.format));
     action->setObjectName(QStringLiteral("Save") + name);
     const SaveFormat format = info.format;
     connect(action, &QAction::triggered, this, [this, format] { save(format); });

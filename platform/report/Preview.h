@@ -2,8 +2,10 @@
 // The modal preview of a report: one page at a time, zoom, paging, print
 // and save. Buttons (objectName): "ZoomIn", "ZoomOut", "Zoom100",
 // "ZoomWidth", "FirstPage", "PriorPage", "NextPage", "LastPage", "Print",
-// "Save" (its menu holds one action per format: "SavePdf", "SavePng",
-// "SaveJpeg", "SaveBmp", "SaveCsv", "SaveHtml") and "Close"; the label
+// "Save" (its menu holds one action per format, named by the planner's name
+// of the format: "SavePdf", "SaveXlsx", "SaveOdt", "SaveTxt", "SaveCsv",
+// "SaveHtml", "SaveXhtml", "SavePng", "SaveJpeg", "SaveBmp", "SaveSvg") and
+// "Close"; the label
 // "PageLabel" tells the page shown, the widget "PageView" shows it.
 
 #include <QDialog>

@@ -3,6 +3,9 @@
 // for a new page or a new page column.
 
 #include <QDateTime>
+#include <vector>
+
+#include "platform/report/Sheet.h"
 
 namespace zel::report {
 
@@ -35,6 +38,10 @@ class RunControl {
   }
   Break pendingBreak() const { return request_; }
 
+  // The tables recorded so far in this run (Sheet.h): a hook that knows the
+  // structure of what it prints adds it here for the table savers.
+  std::vector<Sheet>& sheets() { return sheets_ != nullptr ? *sheets_ : spare_; }
+
  private:
   friend class Layouter;
   int page_ = 0;
@@ -43,6 +50,8 @@ class RunControl {
   Break request_ = Break::None;
   double roomLeft_ = 0;
   double freshRoom_ = 0;
+  std::vector<Sheet>* sheets_ = nullptr;
+  std::vector<Sheet> spare_;  // outside a layout run
 };
 
 }  // namespace zel::report

@@ -99,6 +99,14 @@ TEST(ReportOutput, EveryFormatSavesAFileThatLoads) {
         EXPECT_TRUE(html.contains(QStringLiteral("<td>40</td><td>a;b &quot;c&quot;</td>")));
         break;
       }
+      case SaveFormat::Xlsx:
+      case SaveFormat::Odt:
+      case SaveFormat::Txt:
+      case SaveFormat::Xhtml:
+      case SaveFormat::Svg:
+        // Read back by their own readers in table_formats_test.
+        EXPECT_GT(QFileInfo(path).size(), 0) << info.name;
+        break;
     }
   }
   EXPECT_TRUE(screen.messages().empty());

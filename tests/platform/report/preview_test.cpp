@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "platform/core/TextosFallo.h"
 #include "tests/platform/report/ReportTestSupport.h"
 #include "tests/support/ScriptedScreen.h"
 
@@ -78,15 +79,32 @@ TEST(ReportPreview, SaveActionsWriteTheChosenFormat) {
     return format == SaveFormat::Csv ? QString() : dir.filePath(QStringLiteral("vista"));
   };
   zel::ScriptedScreen screen;
-  for (const char* name : {"SavePdf", "SavePng", "SaveJpeg", "SaveBmp", "SaveCsv", "SaveHtml"}) {
+  for (const char* name : {"SavePdf", "SavePng", "SaveJpeg", "SaveBmp", "SaveCsv", "SaveHtml",
+                           "SaveXlsx", "SaveOdt", "SaveTxt", "SaveXhtml", "SaveSvg"}) {
     auto* action = dialog.findChild<QAction*>(QLatin1String(name));
     ASSERT_NE(action, nullptr) << name;
     action->trigger();
   }
-  EXPECT_EQ(asked.size(), 6u);
+  EXPECT_EQ(asked.size(), 11u);
   for (const char* file :
-       {"vista.pdf", "vista.png", "vista_3.png", "vista.jpg", "vista.bmp", "vista.html"})
+       {"vista.pdf", "vista.png", "vista_3.png", "vista.jpg", "vista.bmp", "vista.html",
+        "vista.xlsx", "vista.odt", "vista.txt", "vista.xhtml", "vista.svg", "vista_3.svg"})
     EXPECT_TRUE(QFile::exists(dir.filePath(QLatin1String(file)))) << file;
   EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("vista.csv"))));  // cancelled
   EXPECT_TRUE(screen.messages().empty());
+}
+
+TEST(ReportPreview, SaveMenuNamesEachFormatInTheProgramsLanguage) {
+  PreviewDialog dialog(threePages());
+  auto* xlsx = dialog.findChild<QAction*>(QStringLiteral("SaveXlsx"));
+  ASSERT_NE(xlsx, nullptr);
+  EXPECT_EQ(xlsx->text(), QStringLiteral("Hoja de c\u00E1lculo (Excel)"));
+  const zel::TraductorFallos previous =
+      zel::FijarTraductorFallos([](const char* key, const char* spanish) -> std::string {
+        return std::string(key) == "SFormatoSvg" ? "Vector image (SVG)" : spanish;
+      });
+  PreviewDialog translated(threePages());
+  zel::FijarTraductorFallos(previous);
+  EXPECT_EQ(translated.findChild<QAction*>(QStringLiteral("SaveSvg"))->text(),
+            QStringLiteral("Vector image (SVG)"));
 }
