@@ -295,7 +295,7 @@ TEST_F(Ayuda, F1OpensTheTopicOfTheControlElseOfItsWindow) {
   form.MostrarMarcoSoluc();
   auto* paginas = form.MarcoDatos()->findChild<QTabWidget*>("PageControl");
   const struct {
-    const char* pagina;  // the data page shown first, or none
+    const char* pagina;  // the data page shown first; none: a solution view's control
     const char* control;
     const char* destino;
   } casos[] = {
@@ -305,11 +305,14 @@ TEST_F(Ayuda, F1OpensTheTopicOfTheControlElseOfItsWindow) {
       {"TabConex", "TabConex", "conexiones.html#ayuda-4011"},
       {nullptr, "DrawGridGrup", "soluciones.html#ayuda-1053"},
       {nullptr, "DBGridSinColocar", "soluciones.html#ayuda-1058"},
+      {nullptr, "TabProfes", "soluciones.html#ayuda-1055"},
   };
   for (const auto& caso : casos) {
-    if (caso.pagina != nullptr)
-      paginas->setCurrentWidget(form.MarcoDatos()->findChild<QWidget*>(caso.pagina));
-    auto* control = form.findChild<QWidget*>(caso.control);
+    // Both views have pages of the same names: the data page, or the
+    // solution view's.
+    QWidget* vista = caso.pagina != nullptr ? form.MarcoDatos() : form.MarcoSoluc();
+    if (caso.pagina != nullptr) paginas->setCurrentWidget(vista->findChild<QWidget*>(caso.pagina));
+    auto* control = vista->findChild<QWidget*>(caso.control);
     ASSERT_NE(control, nullptr) << caso.control;
     QTest::keyClick(control, Qt::Key_F1);
     EXPECT_EQ(DestinoMostrado(), QString(caso.destino)) << caso.control;
