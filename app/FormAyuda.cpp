@@ -59,7 +59,7 @@ TFormAyuda::TFormAyuda(const QString& carpeta, QWidget* padre) : QWidget(padre, 
   pestanas_ = new QTabWidget(this);
   pestanas_->setObjectName("PageControlAyuda");
   pestanas_->addTab(CrearPestanaContenido(), Pantalla("Contenido"));
-  pestanas_->addTab(CrearPestanaBuscar(), Pantalla("Buscar"));
+  pestanas_->addTab(CrearPestanaBuscar(), Pantalla("&Buscar"));
   navegador_ = new QTextBrowser(this);
   navegador_->setObjectName("NavegadorAyuda");
   navegador_->setOpenLinks(true);
@@ -87,6 +87,10 @@ TFormAyuda::TFormAyuda(const QString& carpeta, QWidget* padre) : QWidget(padre, 
   connect(indice, &QPushButton::clicked, this,
           [this] { MostrarDestino(QStringLiteral("indice.html")); });
   connect(comoUsar, &QPushButton::clicked, this, &TFormAyuda::MostrarComoUsar);
+  // The search page opens with the words' box ready for typing.
+  connect(pestanas_, &QTabWidget::currentChanged, this, [this](int pagina) {
+    if (pagina == 1) edBuscar_->setFocus();
+  });
   zel::TraducirForm(this);
   Cargar(carpeta);
 }
@@ -114,7 +118,7 @@ QWidget* TFormAyuda::CrearPestanaBuscar() {
   etiqueta->setObjectName("LBuscar");
   edBuscar_ = new QLineEdit(pagina);
   edBuscar_->setObjectName("EdBuscar");
-  QPushButton* buscar = Boton("BBuscar", "&Buscar", pagina);
+  QPushButton* buscar = Boton("BBuscar", "Buscar", pagina);
   resultados_ = new QListWidget(pagina);
   resultados_->setObjectName("ListaResultados");
   sinResultados_ = new QLabel(Pantalla("Ning\xFAn tema contiene esas palabras."), pagina);
