@@ -283,7 +283,8 @@ TFormAyuda* VentanaAyudaQt::Preparado() {
   // one of the dialog's while it runs.
   QWidget* modal = QApplication::activeModalWidget();
   if (modal != nullptr && modal != formulario_ && formulario_->parentWidget() != modal) {
-    formulario_->setParent(modal, Qt::Window);
+    // A dialog that stays on top (the wizards) would hide it otherwise.
+    formulario_->setParent(modal, Qt::Window | (modal->windowFlags() & Qt::WindowStaysOnTopHint));
     if (dialogoModal_ != nullptr) dialogoModal_->removeEventFilter(this);
     dialogoModal_ = modal;
     modal->installEventFilter(this);
