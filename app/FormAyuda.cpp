@@ -188,11 +188,17 @@ void TFormAyuda::MostrarDestino(const QString& destino) {
   navegador_->setSource(url);
 }
 
-QString TFormAyuda::DestinoActual() const {
-  const QUrl url = navegador_->source();
+namespace {
+
+// A page of the folder as a target ("pagina.html#ancla").
+QString DestinoDe(const QUrl& url) {
   const QString archivo = QFileInfo(url.toLocalFile()).fileName();
   return url.hasFragment() ? archivo + '#' + url.fragment() : archivo;
 }
+
+}  // namespace
+
+QString TFormAyuda::DestinoActual() const { return DestinoDe(navegador_->source()); }
 
 void TFormAyuda::Buscar(const QString& texto) {
   pestanas_->setCurrentIndex(1);
@@ -218,9 +224,10 @@ void TFormAyuda::ArbolElegido(QTreeWidgetItem* item) {
   if (item != nullptr) MostrarDestino(item->data(0, kDestino).toString());
 }
 
-// The tree follows the page shown, when the page is one of its lines.
-void TFormAyuda::PaginaCambiada() {
-  const QString destino = DestinoActual();
+// The tree follows the page shown, when the page is one of its lines (the
+// browser tells the new page before it answers for it).
+void TFormAyuda::PaginaCambiada(const QUrl& url) {
+  const QString destino = DestinoDe(url);
   const QString archivo = destino.section('#', 0, 0);
   QTreeWidgetItem* elegido = nullptr;
   for (QTreeWidgetItemIterator it(arbol_); *it != nullptr; ++it) {

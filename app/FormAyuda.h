@@ -20,6 +20,7 @@ class QTabWidget;
 class QTextBrowser;
 class QTreeWidget;
 class QTreeWidgetItem;
+class QUrl;
 
 class TFormAyuda : public QWidget {
  public:
@@ -51,7 +52,7 @@ class TFormAyuda : public QWidget {
   void BBuscarClick();
   void ResultadoElegido();
   void ArbolElegido(QTreeWidgetItem* item);
-  void PaginaCambiada();
+  void PaginaCambiada(const QUrl& url);
 
   std::unique_ptr<zel::TemasAyuda> temas_;
   QTabWidget* pestanas_ = nullptr;

@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QTreeWidget>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -250,6 +251,10 @@ TEST_F(Ayuda, TheHelpWindowSearchesGoesBackAndForwardAndFallsBackOnTheContents) 
   ayuda.MostrarTema(1000);
   ayuda.MostrarTema(1038);
   EXPECT_EQ(ayuda.DestinoActual(), QString("lineas-asignatura.html#ayuda-1038"));
+  // The contents tree shows where the planner is.
+  auto* lineaActual = ayuda.findChild<QTreeWidget*>("ArbolContenido")->currentItem();
+  ASSERT_NE(lineaActual, nullptr);
+  EXPECT_EQ(lineaActual->text(0), QString::fromUtf8("Asignaturas: las líneas"));
   auto* atras = ayuda.findChild<QPushButton*>("BAtras");
   auto* adelante = ayuda.findChild<QPushButton*>("BAdelante");
   ASSERT_TRUE(atras->isEnabled());
