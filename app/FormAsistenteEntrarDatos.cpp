@@ -17,6 +17,7 @@
 #include "model/TablaComandos.h"
 #include "model/Traduccion.h"
 #include "platform/core/Cp1252.h"
+#include "platform/widgets/PeticionAyuda.h"
 #include "platform/widgets/TraducirForm.h"
 #include "storage/ModuloDatos.h"
 
@@ -110,7 +111,7 @@ TFormAsistenteEntrarDatos::TFormAsistenteEntrarDatos(TMainForm& principal)
   QPushButton* cerrar = Boton("BCerrar", "&Cerrar", this);
   QPushButton* ayuda = Boton("BAyuda", "A&yuda", this);
   ayuda->setProperty("HelpContext", 10003);
-  ayuda->setEnabled(false);  // help is reached through F1
+  zel::ConectarBotonAyuda(ayuda);
   connect(anterior, &QPushButton::clicked, this, &TFormAsistenteEntrarDatos::BAnteriorClick);
   connect(siguiente, &QPushButton::clicked, this, &TFormAsistenteEntrarDatos::BSiguienteClick);
   connect(cerrar, &QPushButton::clicked, this, &TFormAsistenteEntrarDatos::BCerrarClick);

@@ -17,6 +17,7 @@
 #include "model/Carpetas.h"
 #include "platform/core/Cp1252.h"
 #include "platform/core/FileChooser.h"
+#include "platform/widgets/PeticionAyuda.h"
 #include "platform/widgets/TraducirForm.h"
 #include "storage/FundirHorarios.h"
 
@@ -56,6 +57,7 @@ TFormAsistenteFundirHorarios::TFormAsistenteFundirHorarios(QWidget* principal)
   // Modal above the main window, but not above every window: the open
   // dialog of its file buttons must come in front of it.
   setObjectName("FormAsistenteFundirHorarios");
+  setProperty("HelpContext", 10004);
   setWindowTitle(Pantalla("Asistente para combinar horarios"));
   setStyleSheet(QStringLiteral(
       "QDialog#FormAsistenteFundirHorarios { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
@@ -68,6 +70,7 @@ TFormAsistenteFundirHorarios::TFormAsistenteFundirHorarios(QWidget* principal)
   QPushButton* siguiente = Boton("BSiguiente", "&Siguiente", this);
   QPushButton* ayuda = Boton("BAyuda", "A&yuda", this);
   QPushButton* cerrar = Boton("BCerrar", "&Cerrar", this);
+  zel::ConectarBotonAyuda(ayuda);
   connect(anterior, &QPushButton::clicked, this, &TFormAsistenteFundirHorarios::BAnteriorClick);
   connect(siguiente, &QPushButton::clicked, this, &TFormAsistenteFundirHorarios::BSiguienteClick);
   connect(cerrar, &QPushButton::clicked, this, &TFormAsistenteFundirHorarios::BCerrarClick);

@@ -11,6 +11,7 @@
 #include "generation/Generar.h"
 #include "model/Modelo.h"
 #include "platform/core/Cp1252.h"
+#include "platform/widgets/PeticionAyuda.h"
 #include "platform/widgets/TraducirForm.h"
 
 namespace {
@@ -130,8 +131,7 @@ QFrame* TFormAsistenteGenerar::CrearBarra() {
   fila->addWidget(titulo, 1);
   QPushButton* ayuda = Boton("BAyuda", "A&yuda", barra);
   ayuda->setProperty("HelpContext", 10046);
-  // Help is reached through F1; the button itself does nothing more.
-  ayuda->setEnabled(false);
+  zel::ConectarBotonAyuda(ayuda);
   QPushButton* cerrar = Boton("BCerrar", "&Cerrar", barra);
   QPushButton* anterior = Boton("BAnterior", "&Anterior", barra);
   QPushButton* siguiente = Boton("BSiguiente", "&Siguiente", barra);

@@ -96,6 +96,7 @@ std::string TextoCelda(QTableWidgetItem* celda, int largo, bool recortar) {
 
 TFormCambioIdioma::TFormCambioIdioma(QWidget* principal) : QDialog(principal) {
   setObjectName("FormCambioIdioma");
+  setProperty("HelpContext", 4007);
   setWindowTitle(QStringLiteral("Cambio de idioma"));
   auto* columnas = new QHBoxLayout;
 

@@ -21,6 +21,7 @@
 #include "app/FabricasVistas.h"
 #include "app/FormAsistenteFundirHorarios.h"
 #include "app/FormAsistenteGenerar.h"
+#include "app/FormAyuda.h"
 #include "generation/forms/FormParaGen.h"
 #include "generation/forms/FormVerCambios.h"
 #include "interchange/forms/FormAsistenteExportar.h"
@@ -28,6 +29,7 @@
 #include "model/Seams.h"
 #include "platform/core/FileChooser.h"
 #include "platform/core/Screen.h"
+#include "platform/widgets/PeticionAyuda.h"
 #include "platform/widgets/QtFileChooser.h"
 #include "platform/widgets/QtScreen.h"
 #include "platform/widgets/TraducirForm.h"
@@ -105,6 +107,10 @@ class InstalacionVentanas {
   Instalada<Costura::AsistenteExportar> asistenteExportarInstalado_{&MostrarAsistenteExportar,
                                                                     &costuras_};
   VentanaCambiosQt cambios_;
+  // The help window, reached by F1, the help menu and the help buttons.
+  VentanaAyudaQt ayuda_{&CarpetaAyudaPrograma};
+  Instalada<Costura::VentanaAyuda> ayudaInstalada_{&ayuda_, &costuras_};
+  FiltroTeclaAyuda teclaAyuda_;
   Instalada<Costura::VentanaCambios> cambiosInstalado_{&cambios_, &costuras_};
   std::unique_ptr<ServiciosAlmacen> almacen_;
   Instalada<Costura::ServiciosShell> shellInstalado_;

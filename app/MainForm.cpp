@@ -10,7 +10,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
-#include <QShortcut>
 #include <QStatusTipEvent>
 
 #include "app/MenusPrincipales.h"
@@ -53,6 +52,7 @@ TMainForm::TMainForm(zel::TDataMod* datos, QWidget* parent)
   setObjectName("MainForm");
   // Two blanks: the document path follows them once a document is open.
   setWindowTitle("Zelterra  ");
+  setProperty("HelpContext", 1000);
   // Maximised; the screen's size as well, for a desktop without a window
   // manager that would ignore the state.
   if (const QScreen* pantalla = screen()) resize(pantalla->availableGeometry().size());
@@ -62,7 +62,6 @@ TMainForm::TMainForm(zel::TDataMod* datos, QWidget* parent)
     EjecutarOrden(comando, emisor);
   });
   CrearBotones();
-  CrearMenuAyuda();
   RegistrarComandos();
   // A view becomes the active one when the keyboard focus enters it.
   focoVigilado_ = connect(qApp, &QApplication::focusChanged, this, &TMainForm::FocoCambiado);
@@ -193,20 +192,6 @@ void TMainForm::closeEvent(QCloseEvent* evento) {
     evento->accept();
   else
     evento->ignore();
-}
-
-// F1 asks for help from anywhere in the program.
-void TMainForm::CrearMenuAyuda() {
-  auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-  f1->setObjectName("AtajoAyuda");
-  f1->setContext(Qt::ApplicationShortcut);
-  connect(f1, &QShortcut::activated, this, &TMainForm::AyudaNoInstalada);
-}
-
-// The program comes without a help file and without a viewer for one.
-void TMainForm::AyudaNoInstalada() {
-  zel::screen().message(zel::Traducir("SNoHayAyuda", "No hay ninguna ayuda instalada."),
-                        zel::TituloInformacion, zel::Buttons::Ok, zel::Icon::Information);
 }
 
 void TMainForm::MSalvarDatosClick() { zel::MSalvarDatosClick(); }

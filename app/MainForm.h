@@ -207,14 +207,12 @@ class TMainForm : public QMainWindow, public zel::ServiciosShell, public zel::Ve
   void SpeedButtonCopiaClipClick();
   bool PaginaHorarioSoluc() const;
   void FocoCambiado(QWidget* antes, QWidget* ahora);
-  void CrearMenuAyuda();
   void FormCreate();
   void ReservarModelo();
   void FormDestroy();
   // The long part of the hinted control's hint, into status panel 0.
   void ShowHint(const QString& pista);
   void AppIdle();
-  void AyudaNoInstalada();
   void FijarAltoPanelSol(int alto);
   void FijarAnchoPanelInfo(int ancho);
   void SolucCerrada(QObject* vista);

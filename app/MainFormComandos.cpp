@@ -27,6 +27,7 @@
 #include "model/Modelo.h"
 #include "model/TablaComandos.h"
 #include "model/Traduccion.h"
+#include "platform/core/Ayuda.h"
 #include "printing/FormSelecAsig.h"
 #include "storage/ComandosDocumento.h"
 #include "storage/Configuracion.h"
@@ -172,8 +173,8 @@ void TMainForm::RegistrarComandos() {
   registrar("MExportar", [] { zel::MExportarClick(); });
   registrar("MCopiaSeguridad", [this] { MCopiaSeguridadClick(this); });
   registrar("MHorarioAsignat", [this] { zel::MHorarioAsignatClick(this); });
-  registrar("MContenidos", [this] { AyudaNoInstalada(); });
-  registrar("MComoUsar", [this] { AyudaNoInstalada(); });
+  registrar("MContenidos", [] { zel::ventanaAyuda().MostrarContenidos(); });
+  registrar("MComoUsar", [] { zel::ventanaAyuda().MostrarComoUsar(); });
   for (const auto& [item, operacion] : kEdicion)
     registrar(item, [this, operacion = operacion] { ComandoEdicion(operacion); });
   for (const auto& [item, manejador] : kSoluc)

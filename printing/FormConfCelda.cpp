@@ -61,6 +61,7 @@ QPushButton* Boton(const char* nombre, const char* leyenda, QWidget* padre) {
 TFormConfCelda::TFormConfCelda(int vista, ConfCelda& conf, QWidget* parent)
     : QDialog(parent), vista_(vista), conf_(&conf), copia_(conf) {
   setObjectName("FormConfCelda");
+  setProperty("HelpContext", 1074);
   setWindowTitle(TextoQt("Configuraci\xF3n de celda de " + TerminoVista(vista)));
   CrearControles();
   CargarConfCelda();

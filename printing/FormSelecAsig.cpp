@@ -35,6 +35,7 @@ std::string SinBlancos(std::string texto) {
 
 TFormSelecAsig::TFormSelecAsig(QWidget* parent) : QDialog(parent) {
   setObjectName("FormSelecAsig");
+  setProperty("HelpContext", 6003);
   setWindowTitle("Imprimir horario de asignatura");
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);

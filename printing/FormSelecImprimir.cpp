@@ -80,6 +80,7 @@ TFormSelecImprimir::TFormSelecImprimir(int vista, ConfCelda& conf, QWidget* pare
                                        const QLocale& formato)
     : QDialog(parent), vista_(vista), conf_(&conf), copia_(conf), formato_(formato) {
   setObjectName("FormSelecImprimir");
+  setProperty("HelpContext", 4002);
   setWindowTitle(
       TextoQt(std::string("Selecci\xF3n") + (vista >= 1 && vista <= 6 ? kSufijos[vista - 1] : "")));
   auto* izquierda = new QVBoxLayout;

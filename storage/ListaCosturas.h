@@ -27,6 +27,7 @@
 #include "model/Seams.h"
 #include "model/TablaErrores.h"
 #include "model/ValidacionVista.h"
+#include "platform/core/Ayuda.h"
 #include "platform/core/FileChooser.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Seam.h"
@@ -57,7 +58,8 @@
   X(AbrirSolucionAntigua, CosturaAbrirSolucionAntigua)             \
   X(NuevaSolucion, CosturaNuevaSolucion)                           \
   X(AsistenteImportar, CosturaAsistenteImportar)                   \
-  X(AsistenteExportar, CosturaAsistenteExportar)
+  X(AsistenteExportar, CosturaAsistenteExportar)                   \
+  X(VentanaAyuda, CosturaAyuda)
 
 namespace zel {
 

@@ -45,6 +45,7 @@ TFormColorNomAsg::TFormColorNomAsg(QWidget* padre)
       muestra_(new MuestraColores("ShapeMuestra", "LabelMuestra", this)),
       muestraSolido_(new MuestraColores("ShapeMuestraSolido", "LabelMuestraSolido", this)) {
   setObjectName("FormColorNomAsg");
+  setProperty("HelpContext", 1032);
   // A strip along the top of the information panel.
   auto* columna = new QVBoxLayout(this);
   columna->setContentsMargins(4, 4, 4, 4);

@@ -54,6 +54,7 @@ QPushButton* Boton(const char* nombre, const char* texto, QWidget* padre) {
 TFormDistriConex::TFormDistriConex(TMarcoDatos& marco, QWidget* padre)
     : QWidget(padre), marco_(marco) {
   setObjectName("FormDistriConex");
+  setProperty("HelpContext", 4011);
   auto* raiz = new QVBoxLayout(this);
   raiz->setContentsMargins(0, 0, 0, 0);
   raiz->setSpacing(0);

@@ -48,6 +48,7 @@ int Divisor(int32_t guardado, int porDefecto) { return guardado < 200 ? porDefec
 
 TMarcoPlanti::TMarcoPlanti(QWidget* principal) : QDialog(principal) {
   setObjectName("MarcoPlanti");
+  setProperty("HelpContext", 4020);
   setWindowTitle(Pantalla("Configuraci\xF3n de plantillas"));
   abierto_ = nucleo_.Abrir();
   zel::TDataMod& modulo = *zel::DataMod;

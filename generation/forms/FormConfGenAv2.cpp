@@ -37,6 +37,7 @@ constexpr CampoPeso kPesos[] = {{"HUECOS", "Huecos:", "SpinHuecos"},
 TFormConfGenAv2::TFormConfGenAv2(dbf::Cursor& tabla, QWidget* parent)
     : QDialog(parent), tabla_(tabla) {
   setObjectName("FormConfGenAv2");
+  setProperty("HelpContext", 1043);
   setWindowTitle(cp1252::toUnicode("Configurar generaci\xF3n avanzada"));
   SituarEnPerfil(tabla_, PesosDe(ParametrosActuales()));
   fuente_ = std::make_unique<DataSource>(tabla_);

@@ -59,6 +59,7 @@ TFormGenerar::TFormGenerar(TDataMod& datos, FuenteTiempo tiempo, QWidget* parent
       relojTotal_(tiempo),
       relojSesion_(tiempo) {
   setObjectName("FormGenerar");
+  setProperty("HelpContext", 1043);
   setWindowTitle(QStringLiteral("Generar"));
   setModal(true);
   crearControles();

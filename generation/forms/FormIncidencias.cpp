@@ -20,6 +20,7 @@ namespace zel {
 TFormIncidencias::TFormIncidencias(dbf::Cursor& tabla, QWidget* parent)
     : QDialog(parent), tabla_(tabla), modelo_(new ModeloIncidencias(this)), wwDBGrid1(nullptr) {
   setObjectName("FormIncidencias");
+  setProperty("HelpContext", 1043);
   setWindowTitle(cp1252::toUnicode("Incidencias en la generaci\xF3n"));
   auto* columna = new QVBoxLayout(this);
   auto* cabecera = new QLabel(

@@ -36,6 +36,7 @@ QCheckBox* TFormParaGen::Casilla(const char* nombre, const QString& texto) {
 
 TFormParaGen::TFormParaGen(QWidget* parent) : QDialog(parent) {
   setObjectName("FormParaGen");
+  setProperty("HelpContext", 1031);
   setWindowTitle(Texto("Parámetros generales"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);

@@ -39,7 +39,9 @@ TFormAsistenteExportar::TFormAsistenteExportar(QWidget* principal)
           principal, {"FormAsistenteExportar", "Asistente para exportar",
                       "Despu\xE9s de efectuar este proceso, es necesario que importe desde su "
                       "programa de gesti\xF3n.",
-                      "Asistente para exportar ", "&Cerrar", "importar", Entradas(), -1}) {}
+                      "Asistente para exportar ", "&Cerrar", "importar", Entradas(), -1}) {
+  setProperty("HelpContext", 10050);
+}
 
 void MostrarAsistenteExportar() {
   TFormAsistenteExportar asistente(QApplication::activeWindow());

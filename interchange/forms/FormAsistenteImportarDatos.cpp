@@ -39,7 +39,9 @@ TFormAsistenteImportarDatos::TFormAsistenteImportarDatos(QWidget* principal)
           principal, {"FormAsistenteImportarDatos", "Asistente para importar datos",
                       "Antes de efectuar este proceso, es necesario que exporte desde su "
                       "programa de gesti\xF3n.",
-                      "Asistente para importar datos", "Cerrar", "exportar", Entradas(), 0}) {}
+                      "Asistente para importar datos", "Cerrar", "exportar", Entradas(), 0}) {
+  setProperty("HelpContext", 10048);
+}
 
 void TFormAsistenteImportarDatos::PrepararPaso2() {
   tag_ = EntradaElegida();

@@ -19,6 +19,7 @@
 #include "platform/core/SafeFormat.h"
 #include "platform/core/Screen.h"
 #include "platform/widgets/ControlesNombrados.h"
+#include "platform/widgets/PeticionAyuda.h"
 #include "platform/widgets/TraducirForm.h"
 
 namespace zel {
@@ -222,9 +223,7 @@ void TFormAsistenteIntercambio::BCerrarClick() {
 
 void TFormAsistenteIntercambio::reject() { BCerrarClick(); }
 
-void TFormAsistenteIntercambio::BAyudaClick() {
-  zel::screen().message(Traducir("SNoHayAyuda", "No hay ninguna ayuda instalada."),
-                        TituloInformacion, Buttons::Ok, Icon::Information);
-}
+// The topic of the wizard's help context (import or export).
+void TFormAsistenteIntercambio::BAyudaClick() { PedirAyudaDe(this); }
 
 }  // namespace zel

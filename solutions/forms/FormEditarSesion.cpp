@@ -16,6 +16,7 @@
 #include "platform/dbf/Cursor.h"
 #include "platform/widgets/DataSource.h"
 #include "platform/widgets/Grid.h"
+#include "platform/widgets/PeticionAyuda.h"
 #include "platform/widgets/TraducirForm.h"
 #include "solutions/Colores.h"
 #include "solutions/EditorSesion.h"
@@ -68,6 +69,7 @@ TFormEditarSesion1::TFormEditarSesion1(TDataMod* datos, QWidget* parent)
       aulas_(Fuente(datos, &TDataMod::TablaAulaList)),
       textos_(Fuente(datos, &TDataMod::TablaTextosCelda)) {
   setObjectName("FormEditarSesion1");
+  setProperty("HelpContext", 1115);
   setWindowTitle(QStringLiteral("Editar"));
   PageControl = new QTabWidget(this);
   PageControl->setObjectName("PageControl");
@@ -458,10 +460,7 @@ void TFormEditarSesion1::BDisgregarClick() {
   MostrarSesionEditada();
 }
 
-void TFormEditarSesion1::BAyudaClick() {
-  ::zel::screen().message(Traducir("SNoHayAyuda", "No hay ninguna ayuda instalada."),
-                          TituloInformacion, Buttons::Ok, Icon::Information);
-}
+void TFormEditarSesion1::BAyudaClick() { PedirAyudaDe(this); }
 
 void TFormEditarSesion1::BOKTextosClick() {
   if (!CeldaEditorSesion.conCelda) return;

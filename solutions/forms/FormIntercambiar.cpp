@@ -58,10 +58,12 @@ TFormIntercambiar::TFormIntercambiar(TDataMod* datos, const HorarioEntidad* enti
       grupos_(Fuente(datos, &TDataMod::TablaGrupList)),
       aulas_(Fuente(datos, &TDataMod::TablaAulaList)) {
   setObjectName("FormIntercambiar");
+  setProperty("HelpContext", 1116);
   setWindowTitle(QStringLiteral("Intercambiar"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   PageControl = new QTabWidget(this);
   PageControl->setObjectName("PageControl");
+  PageControl->setProperty("HelpContext", 1029);
   TabDiasHoras = CrearPestanaHoras();
   TabTextoLibre = CrearPestanaProfes();
   PageControl->addTab(TabDiasHoras, cp1252::toUnicode("D\xED"

@@ -10,6 +10,7 @@ namespace zel {
 
 TFormPermutar::TFormPermutar(QWidget* parent) : QDialog(parent) {
   setObjectName("FormPermutar");
+  setProperty("HelpContext", 1068);
   setWindowTitle(QStringLiteral("Permutar"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   auto* columna = new QVBoxLayout(this);

@@ -22,6 +22,7 @@
 #include "platform/widgets/Navigator.h"
 #include "platform/widgets/SearchDialog.h"
 #include "platform/widgets/TraducirForm.h"
+#include "solutions/forms/ContextosAyudaSoluc.h"
 #include "solutions/forms/EdicionSoluc.h"
 #include "solutions/forms/PintorCelda.h"
 #include "solutions/forms/RejillaHorario.h"
@@ -127,12 +128,14 @@ TMarcoSoluc::TMarcoSoluc(QWidget* principal, int ranura)
   setObjectName(ranura == 0 ? QStringLiteral("MarcoSoluc")
                             : QStringLiteral("MarcoSoluc_%1").arg(ranura));
   setWindowTitle(QStringLiteral("Soluciones"));
+  setProperty("HelpContext", 1051);
   setProperty("Tag", ranura);
   if (ranura >= 0 && ranura < MAX_MARCOS_SOLUC) ListaMarcoSoluc[ranura] = this;
   InformeActual.clear();
   RellenandoInforme = 0;
   MarcoSoluc = this;
   CrearComponentes();
+  PonerContextosAyudaSoluc(*this);
   FormCreate();
   creando_ = false;
   connect(qApp, &QApplication::focusChanged, this, &TMarcoSoluc::FocoCambiado);
@@ -183,6 +186,7 @@ void TMarcoSoluc::CrearComponentes() {
   capaPanel->setContentsMargins(0, 0, 0, 0);
   pageControl_ = new QTabWidget(panel1);
   pageControl_->setObjectName("PageControl");
+  pageControl_->setProperty("HelpContext", 4444);
   capaPanel->addWidget(pageControl_);
 
   // The navigation tables: the view's own cursors over the data module's files.
@@ -285,6 +289,7 @@ void TMarcoSoluc::CrearPaginaIndividual(char clase) {
 void TMarcoSoluc::CrearPaginaComentarios() {
   auto* pagina = new QWidget(pageControl_);
   pagina->setObjectName("TabComent");
+  pagina->setProperty("HelpContext", 4028);
   auto* capa = new QVBoxLayout(pagina);
   capa->addWidget(Etiqueta(pagina, "LComentSoluc", "Comentarios privados a toda la solución"));
   auto* memo = new QPlainTextEdit(pagina);

@@ -24,6 +24,7 @@ QPushButton* Boton(QWidget* padre, const char* nombre, const char* texto) {
 
 TFormEstados::TFormEstados(QWidget* parent) : QDialog(parent) {
   setObjectName("FormEstados");
+  setProperty("HelpContext", 1014);
   setWindowTitle("Estados anteriores");
   auto* etiqueta = new QLabel("Fecha y hora de los archivos conservados", this);
   etiqueta->setObjectName("LFecha");

@@ -17,6 +17,7 @@
 
 TFormRespaldo::TFormRespaldo(QWidget* parent) : QDialog(parent) {
   setObjectName("FormRespaldo");
+  setProperty("HelpContext", 4008);
   setWindowTitle("Copia de seguridad");
   edArchivo_ = new QLineEdit(this);
   edArchivo_->setObjectName("EdArchivo");

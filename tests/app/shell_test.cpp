@@ -297,7 +297,8 @@ TEST_F(Shell, EveryActivationTranslatesTheWindowFromTheLanguageFile) {
   EXPECT_STREQ(zel::TituloAtencion, "Atenci\xF3n");
 }
 
-TEST_F(Shell, HelpSaysThatNoHelpIsInstalled) {
+// A program folder without its help folder: the help items say so.
+TEST_F(Shell, HelpWithoutTheHelpFolderSaysThatNoHelpIsInstalled) {
   TMainForm form;
   zel::ScriptedScreen pantalla;
   for (const char* elemento : {"MContenidos0", "MComoUsarAyuda0"}) {

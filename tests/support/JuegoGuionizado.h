@@ -109,6 +109,18 @@ class CopiaRespaldoGuionizada : public CopiaRespaldo {
   int resultado = 1;
 };
 
+// The help window: records every request.
+class AyudaGuionizada : public VentanaAyuda {
+ public:
+  void MostrarTema(int contexto) override { temas.push_back(contexto); }
+  void MostrarContenidos() override { ++contenidos; }
+  void MostrarComoUsar() override { ++comoUsar; }
+
+  std::vector<int> temas;
+  int contenidos = 0;
+  int comoUsar = 0;
+};
+
 class JuegoGuionizado {
  public:
   JuegoGuionizado();
@@ -132,6 +144,7 @@ class JuegoGuionizado {
   IncidenciasEnMemoria incidencias;
   CopiaRespaldoGuionizada respaldo;
   VentanaCambiosSinPantalla cambios;
+  AyudaGuionizada ayuda;
 
   // Function hooks: the renumbering and the regeneration run the standard
   // ones, the old-version reader refuses (0) and records the path, the
@@ -167,6 +180,7 @@ class JuegoGuionizado {
   Instalada<Costura::Incidencias> incidencias_{&incidencias, &costuras_};
   Instalada<Costura::CopiaRespaldo> respaldo_{&respaldo, &costuras_};
   Instalada<Costura::VentanaCambios> cambios_{&cambios, &costuras_};
+  Instalada<Costura::VentanaAyuda> ayuda_{&ayuda, &costuras_};
   Instalada<Costura::RenumerarAsig> renumerar_;
   Instalada<Costura::LectorVersionAntigua> lector_;
   Instalada<Costura::MenusHistoria> menus_;
