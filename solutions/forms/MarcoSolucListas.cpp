@@ -61,6 +61,17 @@ void TMarcoSoluc::MostrarPaginaInforme() {
     if (pagina == QLatin1String(p.pagina)) (this->*p.mostrar)();
 }
 
+void TMarcoSoluc::RefrescarInforme() {
+  if (RellenandoInforme != 0) return;
+  const int sesion = SesionFilaActual();
+  MostrarPaginaInforme();
+  dbf::Cursor* tabla = sesion >= 0 ? TablaInforme(InformeActual) : nullptr;
+  if (tabla == nullptr || !tabla->isOpen()) return;
+  for (bool hay = tabla->first(); hay && !tabla->eof(); hay = tabla->next())
+    if (tabla->fieldAsInt("POSICION") == sesion) return;
+  tabla->first();
+}
+
 void TMarcoSoluc::OcultarPanelesFlotantes() {
   if (principal_ != nullptr)
     for (const char* nombre : {"FormDistriConex", "FormColorNomAsg", "FormPref"})
