@@ -40,7 +40,7 @@ void AjustarEtiqueta(report::Item& etiqueta, const QFont& fuente, double ancho, 
   // the letters' descent is blank room.
   const double altoUtil = std::max(alto, report::textHeight(fuente));
   const TextoAjustado ajuste = AjustarTexto(etiqueta.text, ancho, altoUtil, medida);
-  if (ajuste.Renglones.size() == 1 && ajuste.Renglones[0] == etiqueta.text) return;
+  if (ajuste.Renglones.empty()) return;
   etiqueta.text = UnirRenglones(ajuste.Renglones);
   etiqueta.font = Escalada(fuente, ajuste.Escala);
 }

@@ -325,15 +325,22 @@ void TFormHorario::MedirElementos() {
     const int32_t* rect = c.RectElemento[j];
     CajaElemento& k = cajas_[j];
     k.Izquierda = 5 + rect[0] * escala_;
-    k.Ancho = std::max(0.0, std::min((rect[2] - rect[0]) * escala_, derecha - k.Izquierda));
     k.Arriba = rect[1];
+    // A text may run on into the blank room at its right, up to the next
+    // item on its lines or the column's inner edge.
+    double hasta = derecha;
     double abajo = altoLinea_ - 1;
     for (int o = 0; o <= ultima; ++o) {
       const int32_t* otro = c.RectElemento[o];
+      if (o == j || cp1252::fieldText(c.CodigosElemento[o], 5).size() < 2) continue;
       const bool debajo = otro[1] > rect[1] && otro[0] < rect[2] && rect[0] < otro[2];
-      if (o != j && debajo && cp1252::fieldText(c.CodigosElemento[o], 5).size() >= 2)
-        abajo = std::min(abajo, static_cast<double>(otro[1]) - 1);
+      const bool aLaDerecha = otro[0] >= rect[0] && otro[1] < rect[3] && rect[1] < otro[3];
+      if (debajo) abajo = std::min(abajo, static_cast<double>(otro[1]) - 1);
+      if (aLaDerecha && (otro[0] > rect[0] || o > j))
+        hasta = std::min(hasta, 5 + otro[0] * escala_ - 2);
     }
+    k.Ancho = std::max(0.0, std::max((rect[2] - rect[0]) * escala_, hasta - k.Izquierda));
+    k.Ancho = std::min(k.Ancho, std::max(0.0, derecha - k.Izquierda));
     k.Alto = std::max(1.0, abajo - rect[1]);
     k.Fuente = FuenteInforme(c.Fuentes[j]);
   }

@@ -31,8 +31,9 @@ struct MedidaAjuste {
   std::function<double(double escala)> AltoRenglon;
 };
 
-// The smallest scale tried: about 6 points for the usual 8-point cell font.
-constexpr double ESCALA_MINIMA_AJUSTE = 0.75;
+// The smallest scale tried: between 5 and 6 points for the usual 8-point
+// cell font, still readable on paper.
+constexpr double ESCALA_MINIMA_AJUSTE = 0.7;
 
 TextoAjustado AjustarTexto(const std::string& texto, double ancho, double alto,
                            const MedidaAjuste& medida);

@@ -150,8 +150,10 @@ TEST_F(HorarioLegibleTest, GroupAndTeacherTimetablesUseThePageWidthAndKeepEveryT
     ASSERT_FALSE(doc.pages.empty()) << caso;
     // The frames of the last day end near the page column's right edge.
     double derecha = 0;
-    for (const report::DrawOp& m : CajasDe(doc, "Marco4"))
-      derecha = std::max(derecha, m.rect.right());
+    for (const report::Page& p : doc.pages)
+      for (const report::DrawOp& m : p.ops)
+        if (m.kind == report::DrawOp::Kind::Box && m.item.rfind("Marco", 0) == 0)
+          derecha = std::max(derecha, m.rect.right());
     EXPECT_GT(derecha, doc.page.bodyLeft() + 0.95 * doc.page.columnWidth()) << caso;
     EXPECT_LE(derecha, doc.page.bodyLeft() + doc.page.columnWidth()) << caso;
     TextosDentroDeSusCeldas(doc, caso.c_str());

@@ -48,10 +48,16 @@ TEST(AjusteTexto, ATextIsBrokenAtWordsAndShrunkOnlyAsFarAsNeeded) {
        "Lengua Castellana y Literatura",
        45,
        8,
-       0.75,
+       ESCALA_MINIMA_AJUSTE,
        {"Lengua"},
        true},
-      {"a single long word is cut", "Instrumentacion", 45, 8, 0.75, {"Instrument"}, true},
+      {"a single long word is cut",
+       "Instrumentacion",
+       45,
+       8,
+       ESCALA_MINIMA_AJUSTE,
+       {"Instrument"},
+       true},
       {"blanks only", "   ", 45, 8, 1.0, {}, false},
   };
   for (const Caso& c : casos) {
