@@ -62,14 +62,27 @@ void TMarcoSoluc::MostrarPaginaInforme() {
 }
 
 void TMarcoSoluc::RefrescarInforme() {
-  if (RellenandoInforme != 0) return;
+  // Filling a list shows its first session in the panel, which refreshes
+  // the views again: that refresh finds the list being filled.
+  static bool refrescando = false;
+  if (RellenandoInforme != 0 || refrescando) return;
+  refrescando = true;
   const int sesion = SesionFilaActual();
   MostrarPaginaInforme();
   dbf::Cursor* tabla = sesion >= 0 ? TablaInforme(InformeActual) : nullptr;
-  if (tabla == nullptr || !tabla->isOpen()) return;
-  for (bool hay = tabla->first(); hay && !tabla->eof(); hay = tabla->next())
-    if (tabla->fieldAsInt("POSICION") == sesion) return;
-  tabla->first();
+  if (tabla != nullptr && tabla->isOpen()) {
+    const std::string buscada = std::to_string(sesion);
+    for (int k = 0; k < tabla->rowCountInOrder(); ++k) {
+      const dbf::Bookmark fila = tabla->bookmarkAt(k);
+      std::string posicion = tabla->fieldAsStringOf(fila, "POSICION");
+      posicion.erase(0, posicion.find_first_not_of(' '));
+      if (posicion == buscada) {
+        tabla->gotoBookmark(fila);
+        break;
+      }
+    }
+  }
+  refrescando = false;
 }
 
 void TMarcoSoluc::OcultarPanelesFlotantes() {
