@@ -1,5 +1,6 @@
 // Progress before every ring, the review passes and the finish of a run.
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -14,6 +15,7 @@
 #include "model/Carpetas.h"
 #include "model/Textos.h"
 #include "model/Traduccion.h"
+#include "platform/core/SafeFormat.h"
 #include "platform/core/Screen.h"
 
 namespace zel {
@@ -120,6 +122,28 @@ void Repasar() {
   Motor.ModoGenerar = modo;
 }
 
+namespace {
+
+// The end of "PonerNoColocadas": how many it placed, and for those left
+// where the planner can still place them. A run that placed nothing is
+// never left silent.
+void InformarNoColocadas() {
+  const int antes = Motor.SinColocarAlEmpezar;
+  Motor.SinColocarAlEmpezar = -1;
+  if (Motor.ModoGenerar != ModoGeneracion::PonerNoColocadas || antes < 0) return;
+  const int quedan = SinColocar();
+  std::string texto = safeFormat(
+      Traducir("SColocadasNoColocadas", "Sesiones colocadas: %d. Quedan sin colocar: %d."),
+      "Sesiones colocadas: %d. Quedan sin colocar: %d.", std::max(0, antes - quedan), quedan);
+  if (quedan > 0)
+    texto += "\n" + Traducir("SProponerRestantes",
+                             "Las propuestas (condiciones fuertes con \"Mostrar cambios\") "
+                             "pueden colocar las que quedan.");
+  screen().message(texto, TituloInformacion, Buttons::Ok, Icon::Information);
+}
+
+}  // namespace
+
 void FinGenerar() {
   VentanaGenerar& dialogo = ventanaGenerar();
   screen().playSound(".\\eureka.wav");
@@ -136,6 +160,7 @@ void FinGenerar() {
   EscribeCopiaRespaldo();
   Botones(false, false, false, true);
   GeneracionTerminada = true;
+  InformarNoColocadas();
 }
 
 }  // namespace zel

@@ -92,7 +92,10 @@ struct EstadoMotor {
   int Regenerando = 0;                                   // chooses the progress banner
   int PasadaRepaso = 0;                                  // review pass 0, 1 or 2
   ModoGeneracion ModoGenerar = ModoGeneracion::Ninguno;  // mode of the last run
-  NodoBusqueda* ArbolBusqueda = nullptr;                 // root node array of the current try
+  // Unplaced sessions when a "PonerNoColocadas" run began (-1 in other
+  // runs): its end tells the planner how many it placed.
+  int SinColocarAlEmpezar = -1;
+  NodoBusqueda* ArbolBusqueda = nullptr;  // root node array of the current try
   // The rings the nodes of the current try's tree hold, counted by ring
   // number (NumerosAnillo), and how many nodes hold a session without one:
   // while every node is numbered, whether a ring is in the tree is one

@@ -180,6 +180,7 @@ void BGenerarClick() {
   }
   if (nueva) NumerarAnillos();
   if (Motor.ModoGenerar == ModoGeneracion::PonerNoColocadas) {
+    Motor.SinColocarAlEmpezar = SinColocar();
     ColocarNoColocadas();
   } else if (Motor.ModoGenerar == ModoGeneracion::PonerEditada) {
     ColocarEditada(ponerEditada);

@@ -11,6 +11,7 @@
 #include "platform/core/Cp1252.h"
 #include "platform/core/Screen.h"
 #include "platform/report/TextMetrics.h"
+#include "printing/AjusteImpreso.h"
 #include "printing/ElementosDiseno.h"
 #include "solutions/Colores.h"
 #include "solutions/VistaHorario.h"
@@ -158,8 +159,12 @@ bool TFormHorario::PrepararInformeHorario() {
   anchoLista_ = AnchoO(qr_.font);
   altoFila0_ = AltoO(fila0) + 2;
   altoColumna0_ = AltoO(columna0) + 2;
-  anchoCelda_ = c.AnchoCelda + 4;
   altoLinea_ = c.AltoLinea;
+  anchoDiseno_ = c.AnchoCelda;
+  for (int j = 0; j <= UltimaRanuraUsada(c); ++j)
+    if (cp1252::fieldText(c.CodigosElemento[j], 5).size() >= 2)
+      anchoDiseno_ = std::max(anchoDiseno_, static_cast<double>(c.RectElemento[j][2]));
+  anchoCelda_ = anchoDiseno_ + 4;
   lineasPorCelda_ = std::clamp(static_cast<int>(c.NumLineasCelda), 1, MAX_LINEAS_CELDA);
   const int paso = MediasHoras ? 1 : 2;
   double ancho = 0;
@@ -168,9 +173,14 @@ bool TFormHorario::PrepararInformeHorario() {
   anchoHoras_ = c.OcultarColumnaHoras ? 5 : std::max(ancho, 10.0) + 10;
   anchoPagina_ = std::trunc(qr_.page.columnWidth());
   if (!CabenDias()) return false;
+  MedirElementos();
 
   qr_.detail.height = c.AltoCabecera + altoFila0_;
   ColocarCabecera();
+  izquierdasCabecera_.clear();
+  for (Item* i : {labZelterra_, labCentro_, labTitulo_, sysPagina_, sysNumero_, exprAbrev_,
+                  exprNombre_, exprTNCG_, labDepart_, labTutor_})
+    izquierdasCabecera_.emplace_back(i, i->left);
   labCentro_->text = NombreCentro();
   labTitulo_->text = std::string(NomHorario) + " - " + TerminoKind(vista_.Vista);
 
@@ -202,6 +212,12 @@ bool TFormHorario::CabenDias() {
   }
   diasPorParte_ = std::min(caben, dias);
   numPartes_ = (dias + diasPorParte_ - 1) / diasPorParte_;
+  // Parts as even as the days allow (3 + 2 rather than 4 + 1), and the day
+  // columns share the page column's width.
+  diasPorParte_ = (dias + numPartes_ - 1) / numPartes_;
+  const double minimo = anchoCelda_;
+  anchoCelda_ = std::max(minimo, std::floor((anchoPagina_ - anchoHoras_ - 2) / diasPorParte_));
+  escala_ = anchoCelda_ / minimo;
   return true;
 }
 
@@ -276,11 +292,11 @@ void TFormHorario::CrearObjetosDia(int d) {
   for (int r = 0; r < lineasPorCelda_; ++r) {
     LineaImpresa& l = lineas_[d][r];
     for (int j = 0; j <= ultima; ++j) {
-      const int32_t* rect = c.RectElemento[j];
-      Item& i = CrearEtiquetaQR("", x + 5 + rect[0], rect[1] + r * altoLinea_ + 4,
-                                rect[2] - rect[0], rect[3] - rect[1], 2, anchoPagina_);
+      const CajaElemento& k = cajas_[j];
+      Item& i = CrearEtiquetaQR("", x + k.Izquierda, k.Arriba + r * altoLinea_ + 4, k.Ancho, k.Alto,
+                                2, anchoPagina_);
       i.name = "Elemento";
-      i.font = FuenteInforme(c.Fuentes[j]);
+      i.font = k.Fuente;
       l.Elementos[j] = &i;
     }
     Item& fondo = CrearEtiquetaQR("", d * anchoCelda_ + anchoHoras_ + 5, r * altoLinea_ + 4,
@@ -294,6 +310,39 @@ void TFormHorario::CrearObjetosDia(int d) {
     forma.pen = report::PenStyle::Clear;
     sub_->band.sendToBack(forma);
     l.Forma = &forma;
+  }
+}
+
+// The item boxes of a line, from the left of its day column and the top of
+// the line: the layout's rectangles drawn as much wider as the day column
+// is, never past the column's inner edge, each as tall as the room down to
+// the next item below it or the line's foot.
+void TFormHorario::MedirElementos() {
+  const ConfCelda& c = *conf_;
+  const int ultima = UltimaRanuraUsada(c);
+  const double derecha = anchoCelda_ - 3;
+  for (int j = 0; j <= ultima && j < ELEMENTOS_CELDA; ++j) {
+    const int32_t* rect = c.RectElemento[j];
+    CajaElemento& k = cajas_[j];
+    k.Izquierda = 5 + rect[0] * escala_;
+    k.Arriba = rect[1];
+    // A text may run on into the blank room at its right, up to the next
+    // item on its lines or the column's inner edge.
+    double hasta = derecha;
+    double abajo = altoLinea_ - 1;
+    for (int o = 0; o <= ultima; ++o) {
+      const int32_t* otro = c.RectElemento[o];
+      if (o == j || cp1252::fieldText(c.CodigosElemento[o], 5).size() < 2) continue;
+      const bool debajo = otro[1] > rect[1] && otro[0] < rect[2] && rect[0] < otro[2];
+      const bool aLaDerecha = otro[0] >= rect[0] && otro[1] < rect[3] && rect[1] < otro[3];
+      if (debajo) abajo = std::min(abajo, static_cast<double>(otro[1]) - 1);
+      if (aLaDerecha && (otro[0] > rect[0] || o > j))
+        hasta = std::min(hasta, 5 + otro[0] * escala_ - 2);
+    }
+    k.Ancho = std::max(0.0, std::max((rect[2] - rect[0]) * escala_, hasta - k.Izquierda));
+    k.Ancho = std::min(k.Ancho, std::max(0.0, derecha - k.Izquierda));
+    k.Alto = std::max(1.0, abajo - rect[1]);
+    k.Fuente = FuenteInforme(c.Fuentes[j]);
   }
 }
 
@@ -363,6 +412,7 @@ bool TFormHorario::DetailBandBeforePrint(Band&, RunControl& run) {
     CuentaBusqueda = anterior;
     entidad_ = e >= 0 && e < NumEntidadesDeVista(vista_.Vista) ? e : -1;
     FilasLista = conf_->AnadirLista ? ListaProfesoresHorario() : 0;
+    MedirLista();
   }
   // A timetable that does not fit below the previous one starts afresh
   // rather than leave its first hours at the foot of a page.
@@ -399,9 +449,14 @@ void TFormHorario::RellenarCabecera(const RegistroEntidad& r) {
       tutor = Traducir("STutor", "Tutor:") + " " + TextoCampo(Profes[p].NOMBRE, 81);
   }
   labTutor_->text = tutor;
-  for (Item* i : {labZelterra_, labCentro_, labTitulo_, sysPagina_, sysNumero_, exprAbrev_,
-                  exprNombre_, exprTNCG_, labDepart_, labTutor_})
+  const std::vector<Item*> cabeza = {labZelterra_, labCentro_,  labTitulo_, sysPagina_, sysNumero_,
+                                     exprAbrev_,   exprNombre_, exprTNCG_,  labDepart_, labTutor_};
+  // Each head starts from the places the layout gives (the previous one may
+  // have moved an element aside).
+  for (const auto& [item, izquierda] : izquierdasCabecera_) item->left = izquierda;
+  for (Item* i : cabeza)
     if (i->enabled) AjustarATexto(*i, anchoPagina_);
+  SepararElementos(cabeza, anchoPagina_);
 }
 
 int TFormHorario::ListaProfesoresHorario() {
@@ -443,7 +498,7 @@ bool TFormHorario::SubDetailBandNeedData(RunControl&) {
   return conf_->AnadirLista && FilaInforme < h + FilasLista + 1;
 }
 
-bool TFormHorario::SubDetailBandBeforePrint(Band& band, RunControl&) {
+bool TFormHorario::SubDetailBandBeforePrint(Band& band, RunControl& run) {
   const uint8_t repetir = conf_->RepetirEnCadaCelda;
   if (vista_.Vista == 3) conf_->RepetirEnCadaCelda = 1;
   for (int d = 0; d < DIAS_SEMANA; ++d) {
@@ -465,7 +520,7 @@ bool TFormHorario::SubDetailBandBeforePrint(Band& band, RunControl&) {
   else if (FilaInforme > h)
     FilaLista(band);
   else
-    FilaHorario(band);
+    FilaHorario(band, run);
   conf_->RepetirEnCadaCelda = repetir;
   return true;
 }
@@ -489,13 +544,52 @@ void TFormHorario::FilaComentario(Band& band) {
   ++FilaInforme;
 }
 
-void TFormHorario::FilaLista(Band& band) {
-  band.height = altoLista_;
-  const std::size_t fila = static_cast<std::size_t>(FilaInforme - 2 * hasta_ - 1);
-  for (int k = 0; k < 4; ++k) {
-    etiquetasLista_[k]->enabled = true;
-    etiquetasLista_[k]->text = fila < lista_[k].size() ? lista_[k][fila] : std::string();
+// The list's columns as wide as their texts, a letter apart; when the page
+// column is narrower, the two name columns share what the others leave.
+void TFormHorario::MedirLista() {
+  std::array<double, 4> necesario{};
+  for (int k = 0; k < 4; ++k)
+    for (const std::string& t : lista_[k])
+      necesario[k] = std::max(necesario[k], std::ceil(report::textWidth(qr_.font, t)) + 2);
+  const double hueco = anchoLista_;
+  double huecos = 0;
+  for (int k = 0; k < 3; ++k)
+    if (necesario[k] > 0) huecos += hueco;
+  const double total = necesario[0] + necesario[1] + necesario[2] + necesario[3] + huecos;
+  if (total > anchoPagina_) {
+    const double nombres = necesario[1] + necesario[3];
+    const double queda = std::max(0.0, anchoPagina_ - necesario[0] - necesario[2] - huecos);
+    if (nombres > 0) {
+      necesario[1] = std::floor(queda * necesario[1] / nombres);
+      necesario[3] = std::floor(queda * necesario[3] / nombres);
+    }
   }
+  double x = 0;
+  for (int k = 0; k < 4; ++k) {
+    xLista_[k] = x;
+    anchoLista4_[k] = necesario[k];
+    if (necesario[k] > 0) x += necesario[k] + hueco;
+  }
+}
+
+void TFormHorario::FilaLista(Band& band) {
+  const std::size_t fila = static_cast<std::size_t>(FilaInforme - 2 * hasta_ - 1);
+  const double renglon = AltoRenglonImpreso(qr_.font);
+  double alto = altoLista_;
+  for (int k = 0; k < 4; ++k) {
+    Item& etiqueta = *etiquetasLista_[k];
+    etiqueta.enabled = true;
+    etiqueta.left = xLista_[k];
+    etiqueta.top = 2;
+    etiqueta.text = fila < lista_[k].size() ? lista_[k][fila] : std::string();
+    // A name too long for its column takes a second line.
+    AjustarEtiqueta(etiqueta, qr_.font, anchoLista4_[k], std::max(altoLista_, 2 * renglon));
+    const auto lineas = std::count(etiqueta.text.begin(), etiqueta.text.end(), '\n') + 1;
+    etiqueta.height = std::max(altoLista_, static_cast<double>(lineas) * renglon);
+    report::clipToWidth(etiqueta, anchoPagina_);
+    alto = std::max(alto, etiqueta.height + 2);
+  }
+  band.height = alto;
   hojas_.Pie(etiquetasLista_[0]->text + "  " + etiquetasLista_[1]->text + "  " +
              etiquetasLista_[2]->text + "  " + etiquetasLista_[3]->text);
   ++FilaInforme;
@@ -534,7 +628,56 @@ int TFormHorario::LineasAjustadas(int media) const {
   return std::min(lineasPorCelda_, mayor);
 }
 
-void TFormHorario::FilaHorario(Band& band) {
+double TFormHorario::AltoFila(int media) const {
+  return altoLinea_ * (conf_->AjustarCeldas ? LineasAjustadas(media) : lineasPorCelda_) + 4;
+}
+
+// A line's items back in their boxes, empty, with their full-size fonts.
+void TFormHorario::RestablecerLinea(int pos, int r) {
+  const double x = pos * anchoCelda_ + anchoHoras_ + 2;
+  LineaImpresa& l = lineas_[pos][r];
+  for (int j = 0; j < ELEMENTOS_CELDA; ++j) {
+    Item* i = l.Elementos[j];
+    if (i == nullptr) continue;
+    const CajaElemento& k = cajas_[j];
+    i->text.clear();
+    i->left = x + k.Izquierda;
+    i->top = k.Arriba + r * altoLinea_ + 4;
+    i->width = k.Ancho;
+    i->height = k.Alto;
+    i->font = k.Fuente;
+    i->opaque = false;
+    report::clipToWidth(*i, anchoPagina_);
+  }
+  if (l.Fondo != nullptr) {
+    l.Fondo->text.clear();
+    l.Fondo->opaque = false;
+    l.Fondo->width = anchoCelda_ - 7;
+    report::clipToWidth(*l.Fondo, anchoPagina_);
+  }
+  if (l.Forma != nullptr) {
+    l.Forma->fillColor = ColorBlanco();
+    l.Forma->fill = report::FillStyle::Solid;
+  }
+}
+
+// The written texts of a line fitted into their boxes; over a hatched fill
+// each gets a white box behind it.
+void TFormHorario::AjustarTextosLinea(int pos, int r) {
+  LineaImpresa& l = lineas_[pos][r];
+  const bool rayado = l.Forma != nullptr && l.Forma->enabled &&
+                      l.Forma->fill != report::FillStyle::Solid &&
+                      l.Forma->fill != report::FillStyle::Clear;
+  for (int j = 0; j < ELEMENTOS_CELDA; ++j) {
+    Item* i = l.Elementos[j];
+    if (i == nullptr || !i->enabled || i->text.empty() || i->width <= 0) continue;
+    AjustarEtiqueta(*i, cajas_[j].Fuente, i->width, i->height);
+    if (rayado) FondoLegible(*i);
+  }
+  if (rayado && l.Fondo != nullptr) FondoLegible(*l.Fondo);
+}
+
+void TFormHorario::FilaHorario(Band& band, RunControl& run) {
   const int r = FilaInforme;
   const int paso = MediasHoras ? 1 : 2;
   labelHora_->enabled = true;
@@ -544,20 +687,17 @@ void TFormHorario::FilaHorario(Band& band) {
   const double altoFila = altoLinea_ * LineasFila + 4;
   band.height = altoFila;
   const int primera = 2 * (desde_ - 1), ultima = 2 * hasta_ - paso;
+  // A block of hours cut by a page break is framed whole on each side of
+  // it, and its continuation at the top of the new page is written again.
+  const bool saltaAqui = altoFila > run.roomLeft();
+  const double sitio = saltaAqui ? run.freshRoom() - qr_.detail.height : run.roomLeft();
+  const bool saltaDespues = r + paso <= ultima && altoFila + AltoFila(r + paso) > sitio;
   for (int pos = 0; pos < diasPorParte_; ++pos) {
     const int d = parte_ * diasPorParte_ + pos;
     Item* marco = marcos_[pos];
     if (marco == nullptr || d >= NumDias) continue;
     TomarInstantaneaDia(InstantaneaDia_, entidades_, entidad_, d);
-    for (LineaImpresa& l : lineas_[pos]) {
-      for (Item* i : l.Elementos)
-        if (i != nullptr) i->text.clear();
-      if (l.Fondo != nullptr) l.Fondo->text.clear();
-      if (l.Forma != nullptr) {
-        l.Forma->fillColor = ColorBlanco();
-        l.Forma->fill = report::FillStyle::Solid;
-      }
-    }
+    for (int linea = 0; linea < lineasPorCelda_; ++linea) RestablecerLinea(pos, linea);
     marco->top = 2;
     marco->height = altoFila - 2;
     marco->frame = report::Frame::all();
@@ -571,11 +711,11 @@ void TFormHorario::FilaHorario(Band& band) {
     };
     bool sinTexto = false;
     if (!conf_->RepetirEnCadaCelda) {
-      if (r + paso <= ultima && iguales(r + paso)) {
+      if (r + paso <= ultima && !saltaDespues && iguales(r + paso)) {
         marco->frame.bottom = false;
         marco->height = altoFila;
       }
-      if (r > primera && iguales(r - paso)) {
+      if (r > primera && !saltaAqui && iguales(r - paso)) {
         marco->frame.top = false;
         marco->top = -5;
         marco->height = altoFila + 5;
@@ -594,6 +734,7 @@ void TFormHorario::FilaHorario(Band& band) {
     celda.Lineas = std::span<LineaImpresa>(lineas_[pos].data(), lineasPorCelda_);
     celda.Instantanea = &InstantaneaDia_;
     LlenarParteCelda(celda, d, r, 0, LineasFila);
+    for (int linea = 0; linea < LineasFila; ++linea) AjustarTextosLinea(pos, linea);
     hojas_.Celda(d, r, celda.Lineas.first(static_cast<std::size_t>(LineasFila)));
   }
   FilaInforme += paso;

@@ -23,6 +23,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/report/Report.h"
@@ -68,6 +69,7 @@ class TFormHorario {
   bool CabenDias();
   void CrearDias();
   void CrearObjetosDia(int pos);
+  void MedirElementos();
   void RotularDias();
   double AltoHorario() const;
   void CrearLista();
@@ -81,7 +83,11 @@ class TFormHorario {
   bool SubDetailBandBeforePrint(report::Band& band, report::RunControl& run);
   void FilaComentario(report::Band& band);
   void FilaLista(report::Band& band);
-  void FilaHorario(report::Band& band);
+  void FilaHorario(report::Band& band, report::RunControl& run);
+  double AltoFila(int media) const;
+  void RestablecerLinea(int pos, int r);
+  void AjustarTextosLinea(int pos, int r);
+  void MedirLista();
   int LineasAjustadas(int media) const;
   int SesionesQueEmpiezan(int dia, int media) const;
 
@@ -110,12 +116,25 @@ class TFormHorario {
   std::array<report::Item*, DIAS_SEMANA> dias_{};
   std::array<report::Item*, DIAS_SEMANA> marcos_{};
   std::array<std::array<LineaImpresa, MAX_LINEAS_CELDA>, DIAS_SEMANA> lineas_{};
+  // The box each item label of a line may write in (its layout rectangle
+  // widened with the day column, down to the next item below it or the
+  // line's foot), and its font at full size.
+  struct CajaElemento {
+    double Izquierda = 0, Arriba = 0, Ancho = 0, Alto = 0;
+    QFont Fuente;
+  };
+  std::array<CajaElemento, ELEMENTOS_CELDA> cajas_{};
+  std::vector<std::pair<report::Item*, double>> izquierdasCabecera_;
   std::array<report::Item*, 4> etiquetasLista_{};
+  std::array<double, 4> xLista_{}, anchoLista4_{};
   std::array<std::vector<std::string>, 4> lista_;
 
   // Metrics, report pixels.
   double anchoPagina_ = 0, altoLista_ = 0, anchoLista_ = 0, altoFila0_ = 0, altoColumna0_ = 0;
   double anchoCelda_ = 0, altoLinea_ = 0, anchoHoras_ = 0;
+  // The layout's own cell width (its items included) and how much wider
+  // the printed day column draws it.
+  double anchoDiseno_ = 0, escala_ = 1;
   int lineasPorCelda_ = 1;
   int desde_ = 1, hasta_ = 1;
   int diasPorParte_ = 1, numPartes_ = 1;

@@ -101,6 +101,29 @@ struct Celda {
   const SesionesDia& sd;
 };
 
+// The current session stands where the layout says: in the occupancy of
+// the current entity at the current cell. A layout read from a document or
+// a saved state may name a session that is elsewhere now; it then marks no
+// ring (every ring would compare equal on an entity it does not touch).
+bool EnCeldaActual(const HorarioEntidad* entidades, const ConfCelda& conf, int actual,
+                   int celdaActual) {
+  const int entidad = conf.EntidadActual;
+  const int capacidad = entidades == Profes   ? CapProfes
+                        : entidades == Grupos ? CapGrupos
+                        : entidades == Aulas  ? CapAulas
+                                              : 0;
+  if (entidad < 0 || entidad >= capacidad || celdaActual < 0 || celdaActual >= CELDAS_SEMANA)
+    return false;
+  const int32_t* ocupacion = entidades[entidad].Ocupacion;
+  if (ocupacion == nullptr) return false;
+  const int capas = entidades == Aulas ? CAPAS_AULA : 1;
+  for (int k = 0; k < capas; ++k) {
+    const int s = ocupacion[k * CELDAS_SEMANA + celdaActual];
+    if (s >= 0 && MismoAnillo(s, actual)) return true;
+  }
+  return false;
+}
+
 void Rellenar(const Celda& c, ParteCelda& parte, int indiceCelda, bool segunda) {
   parte.Fondo = ColorBlanco();
   parte.Tinta = ColorNegro();
@@ -115,8 +138,9 @@ void Rellenar(const Celda& c, ParteCelda& parte, int indiceCelda, bool segunda) 
   }
   const int actual = c.conf.SesionCeldaActual;
   const int celdaActual = c.conf.DiaActual * NumHoras * 2 + c.conf.MediaHoraActual;
-  if (SesionReal(actual) && AnillosIgualesEnCeldaSinAula(s, actual, indiceCelda, celdaActual,
-                                                         c.entidades, c.conf.EntidadActual)) {
+  if (SesionReal(actual) && EnCeldaActual(c.entidades, c.conf, actual, celdaActual) &&
+      AnillosIgualesEnCeldaSinAula(s, actual, indiceCelda, celdaActual, c.entidades,
+                                   c.conf.EntidadActual)) {
     parte.Fondo = ColorNegro();
     parte.Tinta = ColorBlanco();
   }

@@ -163,13 +163,19 @@ std::optional<std::string> TextoElemento(const std::string& codigo, const Datos&
 }
 
 // The item's rectangle on the line: 20 pixels in, as wide and high as the
-// layout says but never past the line's right edge less 2.
+// layout says but never past the line's right edge less 2. A line wider
+// than the layout's cell (a grid whose columns share a wide view) draws the
+// layout as much wider.
 QRect RectElemento(const ConfCelda& conf, int j, const QRect& rectLinea) {
   const int32_t* r = conf.RectElemento[j];
-  const int izq = rectLinea.x() + r[0] + ANCHO_BARRAS;
-  const int arriba = rectLinea.y() + r[1];
-  const int der = std::min(izq + (r[2] - r[0]), rectLinea.x() + rectLinea.width() - 2);
-  return QRect(izq, arriba, der - izq, r[3] - r[1]);
+  const int anchoLinea = rectLinea.width() - ANCHO_BARRAS;
+  const double escala = conf.AnchoCelda > 0 && anchoLinea > conf.AnchoCelda
+                            ? double(anchoLinea) / conf.AnchoCelda
+                            : 1;
+  const int izq = rectLinea.x() + ANCHO_BARRAS + static_cast<int>(r[0] * escala);
+  const int der = std::min(rectLinea.x() + ANCHO_BARRAS + static_cast<int>(r[2] * escala),
+                           rectLinea.x() + rectLinea.width() - 2);
+  return QRect(izq, rectLinea.y() + r[1], der - izq, r[3] - r[1]);
 }
 
 std::string Codigo(const ConfCelda& conf, int j) {

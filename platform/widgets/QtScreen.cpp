@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
@@ -15,6 +17,8 @@ namespace {
 
 // A sound is short; a player that hangs must not freeze the program.
 constexpr int kSoundTimeoutMs = 15000;
+// Room for a title bar's icon and buttons beside its caption.
+constexpr int kTitleBarButtons = 140;
 
 QMessageBox::Icon qtIcon(Icon icon) {
   switch (icon) {
@@ -30,6 +34,19 @@ QMessageBox::Icon qtIcon(Icon icon) {
       break;
   }
   return QMessageBox::NoIcon;
+}
+
+// A short message ("Filtro activado") gives a box so narrow that the
+// window manager cuts its caption; the box is kept wide enough for the whole
+// caption beside the title bar's buttons.
+void widenForCaption(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (grid == nullptr) return;
+  QFont titleFont = box.font();
+  titleFont.setBold(true);
+  const int width = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + kTitleBarButtons;
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                grid->rowCount(), 0, 1, grid->columnCount());
 }
 
 // Shows a text at once, without letting other events run.
@@ -108,6 +125,7 @@ Answer QtScreen::message(const std::string& text, const std::string& caption, Bu
       box.setEscapeButton(QMessageBox::Cancel);
       break;
   }
+  widenForCaption(box);
   const bool wasBusy = busy_;
   if (wasBusy) QApplication::setOverrideCursor(Qt::ArrowCursor);
   box.exec();

@@ -31,6 +31,9 @@ SearchDialog::SearchDialog(DataSource& source, std::vector<GridColumn> columns, 
   form->addRow(byLabel_, by_);
   form->addRow(textLabel_, text_);
   layout->addLayout(form);
+  notFound_ = new QLabel(this);
+  notFound_->setObjectName("LabNoEncontrado");
+  layout->addWidget(notFound_);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   layout->addWidget(buttons);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -41,7 +44,11 @@ SearchDialog::SearchDialog(DataSource& source, std::vector<GridColumn> columns, 
 void SearchDialog::showEvent(QShowEvent* event) {
   byLabel_->setText(cp1252::toUnicode(textosRejilla().BuscarPor));
   textLabel_->setText(cp1252::toUnicode(textosRejilla().BuscarCar));
+  notFound_->clear();
   QDialog::showEvent(event);
+  // The last search's text stays, selected: typing replaces it.
+  text_->setFocus(Qt::OtherFocusReason);
+  text_->selectAll();
 }
 
 std::string SearchDialog::ChosenField() const {
@@ -53,7 +60,8 @@ std::string SearchDialog::ChosenField() const {
 void SearchDialog::searchTyped() {
   const QString typed = text_->text();
   const std::string bytes = cp1252::fromUnicode(typed);
-  if (!typed.isEmpty()) Buscar(ChosenField(), bytes);
+  const bool found = typed.isEmpty() || Buscar(ChosenField(), bytes);
+  notFound_->setText(found ? QString() : cp1252::toUnicode(textosRejilla().NoCoinciden));
 }
 
 bool SearchDialog::Buscar(const std::string& fieldName, const std::string& text) {

@@ -10,7 +10,10 @@
 //   buscar.setWindowTitle("Lista de profesores");
 //   buscar.exec();                       // or buscar.Buscar("ABREV", "T3")
 //
-// Texts come from TextosRejilla ("Buscar &por", "&Buscar caracteres").
+// Texts come from TextosRejilla ("Buscar &por", "&Buscar caracteres"). On
+// showing, the last text is selected, so that typing replaces it; a typed
+// text that finds no row is answered in the dialog ("No se han encontrado
+// coincidencias") and leaves the cursor where it was.
 
 #include <QDialog>
 #include <string>
@@ -48,6 +51,7 @@ class SearchDialog : public QDialog {
   QComboBox* by_;
   QLabel* textLabel_;
   QLineEdit* text_;
+  QLabel* notFound_;  // says so when the typed text finds no row
 };
 
 }  // namespace zel

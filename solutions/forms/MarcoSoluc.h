@@ -135,6 +135,9 @@ class TMarcoSoluc : public QWidget {
   int SesionFilaActual() const;
   // Repaints the grid of the list named by InformeActual.
   void RepintarInforme();
+  // Fills the list on show again from the model (after a run or an edit),
+  // staying on the row of the same session when it is still listed.
+  void RefrescarInforme();
 
   // ---- the grid
   // The cell of the week under a point of `rejilla`'s viewport; sets the
@@ -144,7 +147,8 @@ class TMarcoSoluc : public QWidget {
   // (with its half when the week has half hours) and entity.
   bool CeldaActual(int& dia, int& media, int& entidad) const;
   // Repaints the view's grid and returns the status text of its timetable;
-  // nothing (empty) on a page that is not a timetable page.
+  // nothing (empty) on a page that is not a timetable page, where a session
+  // list on show is filled again instead.
   bool ActualizarVista(std::string& texto);
   // A sort of the data view: the navigation table of kind `clase` ('P',
   // 'G', 'A') takes the index `indice`, staying on its row, and a page of all

@@ -61,6 +61,30 @@ void TMarcoSoluc::MostrarPaginaInforme() {
     if (pagina == QLatin1String(p.pagina)) (this->*p.mostrar)();
 }
 
+void TMarcoSoluc::RefrescarInforme() {
+  // Filling a list shows its first session in the panel, which refreshes
+  // the views again: that refresh finds the list being filled.
+  static bool refrescando = false;
+  if (RellenandoInforme != 0 || refrescando) return;
+  refrescando = true;
+  const int sesion = SesionFilaActual();
+  MostrarPaginaInforme();
+  dbf::Cursor* tabla = sesion >= 0 ? TablaInforme(InformeActual) : nullptr;
+  if (tabla != nullptr && tabla->isOpen()) {
+    const std::string buscada = std::to_string(sesion);
+    for (int k = 0; k < tabla->rowCountInOrder(); ++k) {
+      const dbf::Bookmark fila = tabla->bookmarkAt(k);
+      std::string posicion = tabla->fieldAsStringOf(fila, "POSICION");
+      posicion.erase(0, posicion.find_first_not_of(' '));
+      if (posicion == buscada) {
+        tabla->gotoBookmark(fila);
+        break;
+      }
+    }
+  }
+  refrescando = false;
+}
+
 void TMarcoSoluc::OcultarPanelesFlotantes() {
   if (principal_ != nullptr)
     for (const char* nombre : {"FormDistriConex", "FormColorNomAsg", "FormPref"})

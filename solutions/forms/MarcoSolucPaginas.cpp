@@ -149,6 +149,7 @@ void TMarcoSoluc::PrepararRejilla(RejillaHorario& rejilla, ConfCelda& conf, int 
   v.Conf = &conf;
   const GeometriaRejilla g = zel::PrepararRejilla(v, FormaSemanaActual(), medida);
   rejilla.FijarColorFijo(QColor(255, 239, 206));
+  rejilla.FijarColumnasRepartidas(EsVistaIndividual(vista));
   rejilla.FijarTamanos(g.AnchoColumnas, g.AltoFilas);
   HorasVistas = g.Horas.Cuantas();
   NumColumnas = g.NumColumnas;
@@ -439,6 +440,7 @@ void TMarcoSoluc::OrdenarEntidades(char clase, const std::string& indice) {
 
 bool TMarcoSoluc::ActualizarVista(std::string& texto) {
   const PaginaHorario* p = PaginaDe(PaginaActual());
+  if (p == nullptr) RefrescarInforme();
   if (p == nullptr || p->vista != VistaSoluc) return false;
   if (p->vista <= 3 && NumEntidadesDeClase(p->clase) <= 0) return false;
   if (RejillaVista != nullptr) RejillaVista->viewport()->repaint();

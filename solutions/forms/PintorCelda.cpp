@@ -1,7 +1,9 @@
 #include "solutions/forms/PintorCelda.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
 
 #include "platform/core/Cp1252.h"
 
@@ -21,6 +23,33 @@ QFont FuenteQt(const Fuente& fuente) {
 
 namespace {
 
+QFont Escalada(const QFont& fuente, double escala) {
+  QFont f = fuente;
+  if (escala != 1.0 && f.pointSizeF() > 0) f.setPointSizeF(f.pointSizeF() * escala);
+  return f;
+}
+
+}  // namespace
+
+TextoAjustado AjustarTextoPantalla(const std::string& texto, const QFont& fuente,
+                                   const QRect& caja) {
+  const MedidaAjuste medida{
+      [&](double escala, const std::string& t) {
+        return QFontMetricsF(Escalada(fuente, escala)).horizontalAdvance(cp1252::toUnicode(t));
+      },
+      [&](double escala) { return QFontMetricsF(Escalada(fuente, escala)).lineSpacing(); }};
+  // A text that starts past the box's right edge keeps its place: the clip
+  // hides it as before.
+  const double ancho = caja.width() - 1;
+  if (ancho <= 0) return TextoAjustado{1.0, {texto}, false};
+  const double alto = std::max<double>(caja.height(), QFontMetricsF(fuente).height());
+  TextoAjustado r = AjustarTexto(texto, ancho, alto, medida);
+  if (r.Renglones.empty()) r.Renglones = {texto};
+  return r;
+}
+
+namespace {
+
 void Rellenar(QPainter& pintor, const Relleno& relleno) {
   pintor.fillRect(relleno.Rect, relleno.Color);
 }
@@ -32,20 +61,31 @@ void Trazar(QPainter& pintor, const Trazo& trazo) {
 
 void Escribir(QPainter& pintor, const TextoPlan& texto, const ConfCelda& conf) {
   const int indice = texto.Fuente >= 0 && texto.Fuente < FUENTES_CONF_CELDA ? texto.Fuente : 0;
-  const QFont fuente = FuenteQt(conf.Fuentes[indice]);
+  const QFont propia = FuenteQt(conf.Fuentes[indice]);
+  const TextoAjustado ajuste = AjustarTextoPantalla(texto.Texto, propia, texto.Caja);
+  const QFont fuente = Escalada(propia, ajuste.Escala);
   const QFontMetrics medidas(fuente);
-  const QString cadena = cp1252::toUnicode(texto.Texto);
   pintor.save();
   pintor.setClipRect(texto.Caja, Qt::IntersectClip);
   if (texto.RellenarCaja) {
     pintor.fillRect(texto.Caja, texto.Fondo);
-  } else if (!cadena.isEmpty()) {
-    pintor.fillRect(QRect(texto.Origen, QSize(medidas.horizontalAdvance(cadena), medidas.height())),
-                    texto.Fondo);
+  } else {
+    int y = texto.Origen.y();
+    for (const std::string& renglon : ajuste.Renglones) {
+      const QString cadena = cp1252::toUnicode(renglon);
+      pintor.fillRect(QRect(QPoint(texto.Origen.x(), y),
+                            QSize(medidas.horizontalAdvance(cadena), medidas.height())),
+                      texto.Fondo);
+      y += medidas.lineSpacing();
+    }
   }
   pintor.setFont(fuente);
   pintor.setPen(texto.Tinta);
-  pintor.drawText(texto.Origen + QPoint(0, medidas.ascent()), cadena);
+  int y = texto.Origen.y() + medidas.ascent();
+  for (const std::string& renglon : ajuste.Renglones) {
+    pintor.drawText(QPoint(texto.Origen.x(), y), cp1252::toUnicode(renglon));
+    y += medidas.lineSpacing();
+  }
   pintor.restore();
 }
 

@@ -7,6 +7,7 @@
 
 #include <QFont>
 
+#include "solutions/AjusteTexto.h"
 #include "solutions/PlanCelda.h"
 #include "storage/Configuracion.h"
 
@@ -17,6 +18,11 @@ namespace zel {
 // The screen font of a stored font (family, points, bold, italic, underline,
 // strike-out); a stored font without a size keeps the default size.
 QFont FuenteQt(const Fuente& fuente);
+
+// A cell text as the screen writes it in its box: whole when it fits,
+// otherwise broken at words and smaller (solutions/AjusteTexto.h).
+TextoAjustado AjustarTextoPantalla(const std::string& texto, const QFont& fuente,
+                                   const QRect& caja);
 
 void PintarPlanCelda(QPainter& pintor, const PlanCelda& plan, const ConfCelda& conf);
 

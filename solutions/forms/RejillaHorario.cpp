@@ -29,14 +29,34 @@ RejillaHorario::RejillaHorario(QWidget* parent) : QAbstractScrollArea(parent) {
 }
 
 void RejillaHorario::FijarTamanos(std::vector<int> anchos, std::vector<int> altos) {
-  anchos_ = std::move(anchos);
+  anchosDados_ = std::move(anchos);
   altos_ = std::move(altos);
-  for (int& a : anchos_) a = std::max(a, 0);
+  for (int& a : anchosDados_) a = std::max(a, 0);
   for (int& a : altos_) a = std::max(a, 0);
+  RepartirAncho();
   col_ = std::clamp(col_, 1, std::max(ColCount() - 1, 1));
   fila_ = std::clamp(fila_, 1, std::max(RowCount() - 1, 1));
   ActualizarBarras();
   viewport()->update();
+}
+
+void RejillaHorario::FijarColumnasRepartidas(bool repartir) {
+  if (repartir_ == repartir) return;
+  repartir_ = repartir;
+  RepartirAncho();
+  ActualizarBarras();
+  viewport()->update();
+}
+
+void RejillaHorario::RepartirAncho() {
+  anchos_ = anchosDados_;
+  const int columnas = static_cast<int>(anchos_.size()) - 1;
+  if (!repartir_ || columnas < 1) return;
+  int ocupado = 0;
+  for (int a : anchos_) ocupado += a + kLinea;
+  const int sobra = viewport()->width() - ocupado;
+  if (sobra <= 0) return;
+  for (int c = 1; c <= columnas; ++c) anchos_[c] += sobra / columnas + (c <= sobra % columnas);
 }
 
 int RejillaHorario::ColWidth(int col) const {
@@ -153,6 +173,7 @@ void RejillaHorario::paintEvent(QPaintEvent*) {
 
 void RejillaHorario::resizeEvent(QResizeEvent* evento) {
   QAbstractScrollArea::resizeEvent(evento);
+  RepartirAncho();
   ActualizarBarras();
 }
 

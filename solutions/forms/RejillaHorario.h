@@ -42,6 +42,11 @@ class RejillaHorario : public QAbstractScrollArea {
   // cell is kept inside the new grid (at least column 1, row 1 when there is
   // one).
   void FijarTamanos(std::vector<int> anchos, std::vector<int> altos);
+  // With columns that share the width, the columns after the first widen
+  // alike to fill a viewport wider than the grid; they never get narrower
+  // than the widths given.
+  void FijarColumnasRepartidas(bool repartir);
+  bool ColumnasRepartidas() const { return repartir_; }
   int ColCount() const { return static_cast<int>(anchos_.size()); }
   int RowCount() const { return static_cast<int>(altos_.size()); }
   int ColWidth(int col) const;
@@ -96,7 +101,10 @@ class RejillaHorario : public QAbstractScrollArea {
   void HacerVisible(int col, int fila);
   bool MoverFoco(QKeyEvent* evento);
   int FilasPorPagina() const;
+  void RepartirAncho();
 
+  std::vector<int> anchosDados_;  // as given; anchos_ may be wider
+  bool repartir_ = false;
   std::vector<int> anchos_;
   std::vector<int> altos_;
   int col_ = 1;

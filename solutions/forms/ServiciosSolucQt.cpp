@@ -21,6 +21,9 @@ TMarcoSoluc* ServiciosSolucQt::VistaElegida() {
 
 void ServiciosSolucQt::ActualizarEstadoHorario() {
   TMarcoSoluc* vista = VistaElegida();
+  // Every other view's session list follows the timetable too.
+  for (TMarcoSoluc* otra : ListaMarcoSoluc)
+    if (otra != nullptr && otra != vista && !otra->EnPaginaHorario()) otra->RefrescarInforme();
   if (vista == nullptr) return;
   std::string texto;
   if (!vista->ActualizarVista(texto)) return;

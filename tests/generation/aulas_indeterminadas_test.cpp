@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "bench/checker/Verificador.h"
@@ -126,11 +127,16 @@ TEST_F(AulasIndeterminadas, FreeTextsEmptiedBeforeAGenerationNameNoEntity) {
     ASSERT_EQ(SIN_VALOR, texto.Aula) << i;
   }
 
-  // With only the empty record left, nothing is asked.
+  // With only the empty record left, nothing is asked (the run's closing
+  // notice is no question).
   TextosLibres[0].Celda = 5;
-  const std::size_t mostrados = juego.pantalla.messages().size();
+  auto preguntas = [&] {
+    return std::count_if(juego.pantalla.messages().begin(), juego.pantalla.messages().end(),
+                         [](const ShownMessage& m) { return m.buttons != Buttons::Ok; });
+  };
+  const auto hechas = preguntas();
   ASSERT_TRUE(GenerarSinPantalla(ModoGeneracion::PonerNoColocadas, 5, parametros).terminada);
-  EXPECT_EQ(mostrados, juego.pantalla.messages().size());
+  EXPECT_EQ(hechas, preguntas());
 }
 
 }  // namespace

@@ -248,6 +248,35 @@ TEST_F(BucleTest, AResumedRunPassesTheFailedRingAndItsEqualsAndFinishes) {
   EXPECT_EQ(1, avisos) << "the equal rings are not tried again after the resume";
 }
 
+TEST_F(BucleTest, PlacingTheUnplacedSaysHowManyItPlacedAndWhereTheRestCanGo) {
+  ConstructorEscuela e;
+  EscuelaGenerar escuela(e);
+  e.asignatura("REL");
+  const int noe = e.profesor("NOE");
+  ConstructorEscuela::llena(e.p(noe).Cuadricula, 'z');
+  e.p(noe).Cuadricula[0] = e.p(noe).Cuadricula[1] = '.';
+  e.linea("REL", "1A", "NOE", "A1", "3", "111");
+  ASSERT_TRUE(GenerarSinPantalla(ModoGeneracion::PonerTodas, 4, parametros).terminada);
+  const int otra = SesionDeAnillo(UltimaSesion / 2);
+  ASSERT_NE(-1, SesionesHorario[otra].Celda);
+  QuitaAnillo(otra);
+  const std::size_t antes = pantalla.messages().size();
+  ASSERT_TRUE(GenerarSinPantalla(ModoGeneracion::PonerNoColocadas, 4, parametros).terminada);
+  ASSERT_EQ(pantalla.messages().size(), antes + 1);
+  const std::string& dicho = pantalla.messages().back().text;
+  EXPECT_NE(dicho.find("Sesiones colocadas: 1. Quedan sin colocar: 2."), std::string::npos)
+      << dicho;
+  EXPECT_NE(dicho.find("Mostrar cambios"), std::string::npos) << dicho;
+
+  // Nothing more can be placed: still said, never a silent end.
+  ASSERT_TRUE(GenerarSinPantalla(ModoGeneracion::PonerNoColocadas, 4, parametros).terminada);
+  EXPECT_NE(pantalla.messages().back().text.find("Sesiones colocadas: 0. Quedan sin colocar: 2."),
+            std::string::npos);
+  const std::size_t trasTodas = pantalla.messages().size();
+  ASSERT_TRUE(GenerarSinPantalla(ModoGeneracion::MoverNoCondic, 4, parametros).terminada);
+  EXPECT_EQ(pantalla.messages().size(), trasTodas) << "other modes end as before";
+}
+
 TEST_F(BucleTest, EveryOtherModeRunsOnTheGeneratedSchool) {
   ConstructorEscuela e;
   EscuelaGenerar escuela(e);

@@ -72,6 +72,21 @@ TEST_F(PlanCeldaTest, FillsFollowTheSessionsFlagsAndTheCurrentRing) {
   }
 }
 
+TEST_F(PlanCeldaTest, ACurrentCellThatNoLongerHoldsItsSessionMarksNoRing) {
+  // A layout read with a saved state: its current session and entity are
+  // from before, and the teacher it names has nothing at that cell now.
+  const int s = e->sesion(e->lin, 0);
+  conf.SesionCeldaActual = s;
+  conf.DiaActual = 0;
+  conf.MediaHoraActual = 4;
+  conf.EntidadActual = e->luis;
+  EXPECT_EQ(Plan(1, 1, 1).Partes.at(0).Fondo, ColorGrisClaro()) << "an ordinary session";
+  conf.EntidadActual = e->ana;  // Ana's cell at hour 3 is empty
+  EXPECT_EQ(Plan(1, 1, 1).Partes.at(0).Fondo, ColorGrisClaro());
+  conf.MediaHoraActual = 0;  // the cell that does hold it
+  EXPECT_EQ(Plan(1, 1, 1).Partes.at(0).Fondo, ColorNegro());
+}
+
 TEST_F(PlanCeldaTest, ASessionWritesItsLinesFromTheTop) {
   const int s = e->sesion(e->lin, 2);
   const ParteCelda p = Plan(1, 1, 2).Partes.at(0);

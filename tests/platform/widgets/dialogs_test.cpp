@@ -1,6 +1,7 @@
 // Navigator, search and filter dialogs, record-form controls, and the kit's
 // texts, offscreen.
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -87,6 +88,27 @@ TEST_F(DialogosTest, SearchFindsByTheColumnsTagWithoutChangingTheOrder) {
   TablaProf.setFiltered(true);
   EXPECT_FALSE(buscar.Buscar("ABREV", "T4"));
   EXPECT_TRUE(buscar.Buscar("ABREV", "T6"));
+}
+
+TEST_F(DialogosTest, ASecondSearchReplacesTheLastTextAndSaysWhenNothingIsFound) {
+  DataSource fuente(TablaProf);
+  SearchDialog buscar(fuente, {{"ABREV", "Abrev"}, {"NOMBRE", "Nombre"}});
+  auto* texto = buscar.findChild<QLineEdit*>("BuscarCar");
+  auto* aviso = buscar.findChild<QLabel*>("LabNoEncontrado");
+  ASSERT_NE(texto, nullptr);
+  ASSERT_NE(aviso, nullptr);
+  buscar.show();
+  QTest::keyClicks(texto, "T3");
+  EXPECT_EQ(TablaProf.fieldAsString("ABREV"), "T3");
+  EXPECT_TRUE(aviso->text().isEmpty());
+  buscar.hide();
+  buscar.show();  // opened again: the old text goes as the planner types
+  QTest::keyClicks(texto, "T5");
+  EXPECT_EQ(texto->text(), QStringLiteral("T5"));
+  EXPECT_EQ(TablaProf.fieldAsString("ABREV"), "T5");
+  QTest::keyClicks(texto, "X");
+  EXPECT_EQ(TablaProf.fieldAsString("ABREV"), "T5") << "nothing found: the row stays";
+  EXPECT_EQ(aviso->text().toStdString(), "No se han encontrado coincidencias");
 }
 
 TEST_F(DialogosTest, FilterValueIsQuotedAndCriteriaAreKept) {

@@ -69,6 +69,22 @@ TEST(QtScreen, ShowsMessageBoxesAndReturnsTheButtonPressed) {
             Answer::Cancel);
 }
 
+TEST(QtScreen, AShortMessageKeepsItsWholeCaptionBesideTheTitleBarButtons) {
+  QtScreen screen;
+  int ancho = 0, titulo = 0;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    QFont negrita = box->font();
+    negrita.setBold(true);
+    titulo = QFontMetrics(negrita).horizontalAdvance(box->windowTitle());
+    ancho = box->width();
+    box->button(QMessageBox::Ok)->click();
+  });
+  screen.message("Filtro activado", "Atenci\xF3n", Buttons::Ok, Icon::Warning);
+  EXPECT_GE(ancho, titulo + 140) << "caption " << titulo << " pixels";
+}
+
 TEST(QtScreen, ClosingAQuestionAnswersItsSafeChoice) {
   QtScreen screen;
   SeenBox seen;

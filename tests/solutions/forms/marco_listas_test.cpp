@@ -80,6 +80,23 @@ TEST_F(MarcoListasTest, ShowingAListPageRefillsItsTableFromTheModel) {
   delete vista;
 }
 
+TEST_F(MarcoListasTest, TheListOnShowFollowsTheTimetableWhenARunOrAnEditEnds) {
+  const int primera = e->sesion(e->lin);
+  const int segunda = e->sesion(e->lin);
+  TMarcoSoluc* vista = Abrir();
+  vista->MostrarPagina("TabSinColocar");
+  ASSERT_EQ(Posiciones(datos->TablaSinColocar), (std::vector<int>{primera, segunda}));
+  datos->TablaSinColocar.last();
+  ASSERT_EQ(vista->SesionFilaActual(), segunda);
+  // A run places the first session; its end refreshes the views.
+  ASSERT_EQ(PonAnillo(primera, Celda(1, 2)), 1);
+  serviciosSoluc().ActualizarEstadoHorario();
+  EXPECT_EQ(Posiciones(datos->TablaSinColocar), std::vector<int>{segunda})
+      << "the placed session has left the list";
+  EXPECT_EQ(vista->SesionFilaActual(), segunda) << "the row stays on its session";
+  delete vista;
+}
+
 TEST_F(MarcoListasTest, CopyAndPlaceTakeTheCurrentRowAndDoNothingOnAnEmptyList) {
   TMarcoSoluc* vista = Abrir();
   vista->MostrarPagina("TabSinColocar");

@@ -3,11 +3,15 @@
 #include <QAction>
 #include <QImage>
 #include <QTest>
+#include <cstdlib>
+#include <cstring>
 
 #include "generation/Generar.h"
 #include "model/ListaEntidades.h"
 #include "model/TablaComandos.h"
+#include "solutions/TextoCelda.h"
 #include "solutions/forms/EdicionSoluc.h"
+#include "solutions/forms/PintorCelda.h"
 #include "solutions/forms/RejillaHorario.h"
 #include "tests/solutions/forms/MarcoSolucPrueba.h"
 
@@ -55,14 +59,49 @@ TEST_F(MarcoRejillaTest, TheTeacherGridPaintsTitlesAndAFixedSession) {
   SesionesHorario[s].Marcas |= MARCA_FIJA;
   TMarcoSoluc* vista = Abrir();
   RejillaHorario& rejilla = *vista->RejillaVista;
-  EXPECT_EQ(rejilla.ColWidth(1), 112);  // 92 + the two colour bars
-  EXPECT_EQ(rejilla.CellRect(1, 2).width(), 112);
+  EXPECT_GE(rejilla.ColWidth(1), 112);  // 92 + the two colour bars, at least
+  EXPECT_EQ(rejilla.CellRect(1, 2).width(), rejilla.ColWidth(1));
   EXPECT_EQ(rejilla.RowCount(), 7);
   EXPECT_EQ(rejilla.ColCount(), 6);
   EXPECT_EQ(Pixel(rejilla, Fondo(rejilla, 1, 0)), QColor(255, 239, 205));
   EXPECT_EQ(Pixel(rejilla, Fondo(rejilla, 0, 3)), QColor(255, 239, 205));
   EXPECT_EQ(Pixel(rejilla, Fondo(rejilla, 1, 2)), QColor(146, 139, 167));
   EXPECT_EQ(Pixel(rejilla, Fondo(rejilla, 2, 2)), QColor(255, 255, 255));
+}
+
+TEST_F(MarcoRejillaTest, TheDaysShareTheViewsWidthAndNamesAreNoLongerCut) {
+  std::strcpy(NomAsignaturas[e->mat].ABREV, "Matematica");
+  const int s = e->sesion(e->lin, 2);  // Monday, second hour
+  TMarcoSoluc* vista = Abrir();
+  RejillaHorario& rejilla = *vista->RejillaVista;
+  auto usado = [&] {
+    int ancho = 0;
+    for (int c = 0; c < rejilla.ColCount(); ++c) ancho += rejilla.ColWidth(c) + 1;
+    return ancho;
+  };
+  const int visible = rejilla.viewport()->width();
+  ASSERT_GT(visible, 6 * 112);
+  EXPECT_EQ(usado(), visible) << "no unused strip at the right";
+  for (int c = 2; c < rejilla.ColCount(); ++c)
+    EXPECT_LE(std::abs(rejilla.ColWidth(c) - rejilla.ColWidth(1)), 1) << "the days alike";
+  // The layout's items draw as much wider: the subject fits its box.
+  const QRect celda = rejilla.CellRect(1, 2);
+  const QRect linea(celda.x(), celda.y(), celda.width(), vista->ConfVista->AltoLinea);
+  VistaHorario v = vista->Vista();
+  const LineaCelda escrita = ComponerTextoCelda(v, linea, 0, 0, 2, 0, s, {}, QColor(Qt::white));
+  ASSERT_FALSE(escrita.Renglon.Elementos.empty());
+  const TextoPlan& asignatura = escrita.Renglon.Elementos[0];
+  EXPECT_EQ(asignatura.Texto, "Matematica");
+  const QFont fuente = FuenteQt(vista->ConfVista->Fuentes[asignatura.Fuente]);
+  const TextoAjustado ajuste = AjustarTextoPantalla(asignatura.Texto, fuente, asignatura.Caja);
+  EXPECT_EQ(ajuste.Renglones, std::vector<std::string>{"Matematica"});
+  EXPECT_FALSE(ajuste.Recortado) << "whole, on one line";
+
+  // A view narrower than the layout keeps the layout's widths and scrolls.
+  vista->resize(400, 560);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(rejilla.ColWidth(1), 112);
+  delete vista;
 }
 
 TEST_F(MarcoRejillaTest, APressMakesTheCellCurrentAndHighlightsItsRing) {
