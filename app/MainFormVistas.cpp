@@ -101,7 +101,10 @@ void TMainForm::MostrarMarcoSoluc() {
   vista->setProperty("Tag", ranura);
   marcoSolucAbierto_[ranura] = 1;
   marcoSoluc_ = vista;
-  if (ranura > 0) vista->setParent(this, Qt::Window | Qt::WindowStaysOnTopHint);
+  // A floating view is a tool window of the main window: it stays above the
+  // main window only, so that the program's dialogs and other programs'
+  // windows come over it.
+  if (ranura > 0) vista->setParent(this, Qt::Tool);
   vista->show();
   // A floating view comes up as the active window.
   if (ranura > 0) ActivarMarcoSoluc(vista);
