@@ -122,7 +122,7 @@ TEST_F(FormGenerarTest, TheClocksStartWithTheRunNotWithTheDialog) {
   });
 }
 
-// Pressing Generar shows Parar and Saltar Sesión and fills the labels: the
+// Pressing Generar shows Parar and Saltar Sesion and fills the labels: the
 // dialog keeps its size and place, so the weight profile's text is not cut.
 TEST_F(FormGenerarTest, TheDialogKeepsItsSizeWhenTheRunStarts) {
   ConstructorEscuela e;
@@ -132,15 +132,17 @@ TEST_F(FormGenerarTest, TheDialogKeepsItsSizeWhenTheRunStarts) {
     QCoreApplication::processEvents();
     const QRect antes = form.geometry();
     const int perfil = form.findChild<QWidget*>("wwDBEditConfGen")->width();
+    bool visto = false;
     juego->pantalla.onProcessEvents([&] {
-      // Midway, with Parar and Saltar Sesión shown and the labels filled.
-      if (Motor.CursorGenerar > UltimaSesion - 3) return;
-      juego->pantalla.onProcessEvents(nullptr);
+      // Midway, with Parar and Saltar Sesion shown and the labels filled.
+      if (visto || Motor.CursorGenerar > UltimaSesion - 3) return;
+      visto = true;
       QCoreApplication::processEvents();
       EXPECT_EQ(form.geometry(), antes);
     });
     Pulsar(form, "BGenerar");
     juego->pantalla.onProcessEvents(nullptr);
+    EXPECT_TRUE(visto);
     QCoreApplication::processEvents();
     EXPECT_EQ(form.geometry(), antes);
     EXPECT_EQ(form.findChild<QWidget*>("wwDBEditConfGen")->width(), perfil);
