@@ -249,6 +249,13 @@ TEST_F(Shell, ClosingTheViewsHidesTheSidePanels) {
     panel->show();
     paneles.push_back(panel);
   }
+  // A view that loses the focus as it closes shows its session panel again.
+  zel::FijarFabricaMarcoDatos(DatosFalsos);
+  zel::FijarFabricaMarcoSoluc(SolucFalsa);
+  form.MostrarMarcoSoluc();
+  QWidget* vista = form.ListaMarcoSoluc(0);
+  ASSERT_NE(vista, nullptr);
+  QObject::connect(vista, &QObject::destroyed, paneles[0], &QWidget::show);
   form.CerrarVentanas();
   for (QWidget* panel : paneles)
     EXPECT_FALSE(panel->isVisibleTo(&form)) << panel->objectName().toStdString();
