@@ -244,6 +244,18 @@ TEST_F(BucleTest, PonerDesplazadasPlacesTheEqualRingTheRegenerationLeftUnplaced)
   SinViolaciones();
 }
 
+// The run shows the data view's subject-names page while it goes on; after it
+// the planner finds the data view on the page it was on.
+TEST_F(BucleTest, TheDataViewComesBackToItsPageAfterARun) {
+  ConstructorEscuela e;
+  EscuelaGenerar escuela(e);
+  for (ModoGeneracion modo : {ModoGeneracion::PonerTodas, ModoGeneracion::PonerNoColocadas}) {
+    juego.datos.pagina = PaginaMarco::Grupos;
+    ASSERT_TRUE(GenerarSinPantalla(modo, 8, parametros).terminada) << NombreModo(modo);
+    EXPECT_EQ(juego.datos.pagina, PaginaMarco::Grupos) << NombreModo(modo);
+  }
+}
+
 TEST_F(BucleTest, AFailedKeyBuildStopsTheRunWithAMessage) {
   ConstructorEscuela e;
   e.asignatura("OPT");
