@@ -256,11 +256,10 @@ void FilaDeAsignatura(dbf::Cursor& tabla) {
   ASSERT_TRUE(tabla.post());
 }
 
-// The assignment-lines list is wider than A4 portrait: at the listing font
-// it turns landscape and holds every column; in a large listing font it
-// goes on in blocks of columns on pages of their own. Either way every
-// heading is printed once, inside the page, clear of its neighbours, and
-// every block prints the table's row.
+// The assignment-lines list is wider than A4, portrait or landscape, at the
+// listing font and in a large one: it goes on in blocks of columns on pages
+// of their own. Every heading is printed once, inside the page, clear of its
+// neighbours, and every block prints the table's row.
 TEST_F(ListadosImpresos, AWideListKeepsEveryColumnOnThePageAndNoHeadingsTouch) {
   struct Caso {
     int puntos;
@@ -268,7 +267,7 @@ TEST_F(ListadosImpresos, AWideListKeepsEveryColumnOnThePageAndNoHeadingsTouch) {
     bool enBloques;
   };
   const Fuente antes = FuenteRejilla;
-  for (const Caso& caso : {Caso{8, report::Orientation::Landscape, false},
+  for (const Caso& caso : {Caso{8, report::Orientation::Portrait, true},
                            Caso{20, report::Orientation::Portrait, true}}) {
     SCOPED_TRACE(caso.puntos);
     FuenteRejilla.Tamano = caso.puntos;
