@@ -193,7 +193,7 @@ void TFormAsistenteFundirHorarios::FijarHorario(int numero, const std::string& r
 void TFormAsistenteFundirHorarios::BHorario1Click() {
   zel::FileRequest peticion;
   peticion.folder = zel::DirDatos;
-  peticion.filter = "Archivos Taluma (*.dat)|*.dat";
+  peticion.filter = "Archivos Zelterra (*.dat)|*.dat";
   peticion.defaultExtension = "dat";
   const std::optional<std::string> elegido = zel::fileChooser().chooseToOpen(peticion);
   if (!elegido) return;

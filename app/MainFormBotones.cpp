@@ -150,7 +150,7 @@ void TMainForm::CrearBotones() {
           {"SpeedButtonIntercambiar", S::SP_BrowserReload, "", "Intercambiar|Intercambiar",
            "SpeedButtonIntercambiar"},
           {"SpeedButtonCopiaClip", S::SP_CustomBase, "Clip",
-           "Copiar|Copiar horarios en el prortapapeles de Windows", "SpeedButtonCopiaClip"}});
+           "Copiar|Copiar horarios en el portapapeles", "SpeedButtonCopiaClip"}});
   static_cast<QHBoxLayout*>(panelSBSoluc_->layout())->addStretch(1);
 }
 

@@ -101,7 +101,10 @@ void TMainForm::MostrarMarcoSoluc() {
   vista->setProperty("Tag", ranura);
   marcoSolucAbierto_[ranura] = 1;
   marcoSoluc_ = vista;
-  if (ranura > 0) vista->setParent(this, Qt::Window | Qt::WindowStaysOnTopHint);
+  // A floating view is a tool window of the main window: it stays above the
+  // main window only, so that the program's dialogs and other programs'
+  // windows come over it.
+  if (ranura > 0) vista->setParent(this, Qt::Tool);
   vista->show();
   // A floating view comes up as the active window.
   if (ranura > 0) ActivarMarcoSoluc(vista);
@@ -122,14 +125,15 @@ void TMainForm::SolucCerrada(QObject* vista) {
 
 void TMainForm::CerrarVentanas() {
   for (auto& panel : panelesLaterales_) CerrarYLiberar(panel);
+  CerrarYLiberar(marcoDatos_);
+  CerrarMarcosSoluc();
   // The side panels that the views open in the information panel show the
   // closed document's session, preferences and colours: they go with the
   // views (the views show them again when wanted), so that a cancelled
-  // import or a start menu never shows them.
+  // import, a new document or a start menu never shows them. Hidden after
+  // the views: a view that loses the focus as it closes shows its panel.
   for (const char* nombre : {"FormInfoSesion", "FormPref", "FormColorNomAsg", "FormDistriConex"})
     if (auto* panel = findChild<QWidget*>(nombre)) panel->hide();
-  CerrarYLiberar(marcoDatos_);
-  CerrarMarcosSoluc();
 }
 
 void TMainForm::CerrarMarcosSoluc() {

@@ -29,6 +29,8 @@ class DatosSinVentana : public ServiciosDatos {
   void CargarTablaAsigProf() override;
   FiltrosAsig Filtros() const override { return filtros; }
   PaginaMarco PaginaActiva() const override { return pagina; }
+  void ActivarPaginaNomAsig() override { pagina = PaginaMarco::NomAsg; }
+  void MostrarPaginaDatos(PaginaMarco p) override { pagina = p; }
   std::string EtiquetaFlexible() const override { return etiquetaFlexible; }
   void PonerEtiquetaFlexible(const std::string& texto) override { etiquetaFlexible = texto; }
 

@@ -132,6 +132,30 @@ bool EnDesplazadas(int i) {
   return false;
 }
 
+bool EnPila(int i) { return i >= 0 && i <= UltimaSesion && i < CapSesiones; }
+
+// The list names rings by their place in the stack when the hand move wrote
+// it, but every mode other than a full generation first regenerates the
+// stack, which hands each placed ring's cell to the first equal ring of the
+// new stack (same line, same lengths). A listed ring may thus come back
+// placed, holding the cell of an equal ring that kept its own, while that
+// equal ring is the one left unplaced. Each entry is pointed at the ring it
+// now stands for: itself while unplaced, otherwise an unplaced equal ring
+// that no other entry has taken.
+void SeguirDesplazadasTrasRegenerar() {
+  for (int k = 0; k < MAX_DESPLAZADAS_MANUAL && Desplazadas[k] != -1; ++k) {
+    const int e = Desplazadas[k];
+    if (!EnPila(e) || !Colocada(e)) continue;
+    for (int i = UltimaSesion; i >= 0; --i) {
+      if (Relleno(i) || Colocada(i) || !AnillosIguales(e, i) || !AnillosIguales(i, e) ||
+          EnDesplazadas(i))
+        continue;
+      Desplazadas[k] = i;
+      break;
+    }
+  }
+}
+
 }  // namespace
 
 void BucleColocarTodas() {
@@ -170,7 +194,10 @@ void ColocarNoColocadas() {
 }
 
 void ColocarDesplazadas() {
+  // A run that starts (not one resumed after a pause) has just regenerated.
+  const bool empieza = Motor.EstadoGenerar == GENERAR_EN_MARCHA;
   EmpiezaRecorrido(1);
+  if (empieza && SesionesHorario) SeguirDesplazadasTrasRegenerar();
   // Nothing displaced: the run is finished, not left waiting with Stop shown.
   if (Desplazadas[0] == -1) {
     FinGenerar();

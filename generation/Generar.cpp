@@ -95,6 +95,9 @@ void Ejecuta(ModoGeneracion modo, bool avisos) {
     GeneracionTerminada = false;
     return;
   }
+  // The data view leaves its page while the run goes on, and comes back to
+  // it after: the planner finds the page as it was.
+  const PaginaMarco pagina = serviciosDatos().PaginaActiva();
   serviciosDatos().ActivarPaginaNomAsig();
   IniciarAzar();
   Motor.ModoGenerar = modo;
@@ -108,6 +111,7 @@ void Ejecuta(ModoGeneracion modo, bool avisos) {
   CerrarDialogoGenerar();
   // The rings were numbered for the run's links; edits after it change them.
   OlvidarNumeracionAnillos();
+  serviciosDatos().MostrarPaginaDatos(pagina);
   if (HayErrores == 0 && !serviciosSoluc().HayVistaSolucion()) serviciosShell().MostrarMarcoSoluc();
   ventanaGenerar().mostrarIncidencias();
   CerrarIncidencias();

@@ -101,6 +101,8 @@ Importador ImportadorDeEntrada(int entrada) {
 void MImportardatosClick() {
   if (!PreguntarGuardarCambios(false)) return;
   EmpezarDocumentoAnonimo();
+  // The wizard shows over the closed document: the title leaves its name.
+  serviciosShell().ActualizarTitulo();
   const Importador importador = ImportadorDeEntrada(CosturaAsistenteImportar().get()());
   if (importador == Importador::Ninguno) {
     Abandonar();

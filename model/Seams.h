@@ -148,6 +148,8 @@ class ServiciosDatos {
   virtual void PaginaActualAAsig() {}
   // Page control: the subject-names page active; the teacher-subject page shown.
   virtual void ActivarPaginaNomAsig() {}
+  // Makes `pagina` the current page again (one the planner was on).
+  virtual void MostrarPaginaDatos(PaginaMarco /*pagina*/) {}
   virtual void MostrarPaginaAsigProf() {}
   // The "Flexible" label of the connections page: set, and read (the
   // translation of "Flexible" while the current connection is flexible,

@@ -90,7 +90,7 @@ TFormConexPrint::TFormConexPrint(const dbf::Database& base, QWidget* dueno)
   Texto(QR.pageHeader, "QRLabel1", QR.title, 0, 3, FuenteArial(8, true));
   auto& fecha = QR.pageHeader.addSystemData(report::SystemDataKind::Date, "", 341, 3, 75, 14);
   fecha.name = "QRSysData1";
-  Texto(QR.pageHeader, "QRLabel7", "ZelTerra R12", 606, 4, FuenteArial(8));
+  Texto(QR.pageHeader, "QRLabel7", "Zelterra R12", 606, 4, FuenteArial(8));
   report::Item& centro = Texto(QR.pageHeader, "QRLabel3", "", 1, 29, FuenteArial(8), 500);
   QR.beforePrint = [&centro](report::RunControl&) { centro.text = NombreCentro(); };
 

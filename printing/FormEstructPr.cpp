@@ -98,7 +98,7 @@ TFormEstructPr::TFormEstructPr(const dbf::Database& base, EntidadEstructura enti
   fecha.name = "QRSysData1";
   auto& hora = QR.pageHeader.addSystemData(report::SystemDataKind::Time, "", 418, 3, 75, 14);
   hora.name = "QRSysData2";
-  Texto(QR.pageHeader, "QRLabel7", "ZelTerra R12", 606, 4, FuenteArial(8));
+  Texto(QR.pageHeader, "QRLabel7", "Zelterra R12", 606, 4, FuenteArial(8));
   report::Item& centro = Texto(QR.pageHeader, "QRLabel3", "", 1, 29, FuenteArial(8), 500);
   QR.beforePrint = [&centro](report::RunControl&) { centro.text = NombreCentro(); };
 

@@ -55,7 +55,7 @@ void TFormHorarioPorAsig::Cabecera(const std::string& nombreAsig,
                                             report::textHeight(fuente));
   fecha.name = "QRSysData1";
   fecha.font = fuente;
-  Texto(QR.pageHeader, "QRLabel7", "ZelTerra R12", 678, 1, fuente);
+  Texto(QR.pageHeader, "QRLabel7", "Zelterra R12", 678, 1, fuente);
   Texto(QR.pageHeader, "LabelCentro", NombreCentro(), 1, 24, fuente, 600);
   // The design's headings stand a pixel or two off their columns.
   static const double kIzquierdaEncabezado[] = {79, 274, 463, 661, 855};

@@ -21,6 +21,17 @@ constexpr double kAltoCabecera = 75;
 constexpr double kAltoDetalle = 20;
 constexpr double kMargen = 10;  // millimetres, all four sides
 constexpr double kXInicial = 5;
+constexpr double kXFecha = 227;
+constexpr double kXProducto = 342;
+constexpr double kAnchoFecha = 110;
+constexpr double kAnchoProducto = 120;
+constexpr double kAnchoTitulo = 226;
+constexpr double kHuecoCabecera = 8;  // between the title, the date and the product label
+
+report::Orientation Girada(report::Orientation o) {
+  return o == report::Orientation::Portrait ? report::Orientation::Landscape
+                                            : report::Orientation::Portrait;
+}
 
 ServiciosListas serviciosPorDefecto;
 
@@ -75,13 +86,14 @@ TFormLista::TFormLista(report::Orientation diseno, double altoTitulo, QWidget* d
   auto& centro = QR.pageHeader.addLabel(NombreCentro(), 1, 24, 400, 16);
   centro.name = "LabelCentro";
   centro.font = FuenteCabecera(false);
-  auto& producto = QR.pageHeader.addLabel("ZelTerra R12", 342, 1, 120, 16);
+  auto& producto = QR.pageHeader.addLabel("Zelterra R12", kXProducto, 1, kAnchoProducto, 16);
   producto.name = "QRLabel7";
   producto.font = FuenteCabecera(false);
-  auto& fecha = QR.pageHeader.addSystemData(report::SystemDataKind::DateTime, "", 227, 2, 110, 16);
+  auto& fecha = QR.pageHeader.addSystemData(report::SystemDataKind::DateTime, "", kXFecha, 2,
+                                            kAnchoFecha, 16);
   fecha.name = "QRSysData1";
   fecha.font = FuenteCabecera(false);
-  auto& titulo = QR.pageHeader.addLabel("", 0, altoTitulo_, 226, 16);
+  auto& titulo = QR.pageHeader.addLabel("", 0, altoTitulo_, kAnchoTitulo, 16);
   titulo.name = "LabelTitulo";
   titulo.font = FuenteCabecera(true);
   QR.detail.height = kAltoDetalle;
@@ -97,11 +109,26 @@ std::string TFormLista::Titulo() const {
 void TFormLista::PonerTitulo(const std::string& titulo) {
   if (report::Item* etiqueta = QR.pageHeader.find("LabelTitulo")) {
     etiqueta->text = titulo;
-    // The title may be longer than the room before the date: it then runs
-    // under the date rather than being cut.
-    etiqueta->width = std::max(etiqueta->width, report::textWidth(*etiqueta->font, titulo) + 4);
+    etiqueta->width = std::max(kAnchoTitulo, report::textWidth(*etiqueta->font, titulo) + 4);
   }
   QR.title = titulo;
+  ApartarDelTitulo();
+}
+
+void TFormLista::ApartarDelTitulo() {
+  report::Item* titulo = QR.pageHeader.find("LabelTitulo");
+  report::Item* fecha = QR.pageHeader.find("QRSysData1");
+  report::Item* producto = QR.pageHeader.find("QRLabel7");
+  if (titulo == nullptr || fecha == nullptr || producto == nullptr) return;
+  // A long title pushes the date and the product label to its right; where
+  // the page ends first, they keep to its right edge and the title gives way.
+  const double ancho = QR.page.bodyWidth();
+  const double texto = report::textWidth(titulo->font ? *titulo->font : QR.font, titulo->text);
+  const double desplazamiento = std::max(0.0, titulo->left + texto + kHuecoCabecera - kXFecha);
+  const double maximo = ancho - kAnchoProducto - (kXProducto - kXFecha);
+  fecha->left = std::max(kXFecha, std::min(kXFecha + desplazamiento, maximo));
+  producto->left = fecha->left + (kXProducto - kXFecha);
+  titulo->width = std::min(titulo->width, fecha->left - kHuecoCabecera - titulo->left);
 }
 
 report::Item& TFormLista::AnadirColumna(const std::string& campo, const std::string& titulo,
@@ -114,6 +141,68 @@ report::Item& TFormLista::AnadirColumna(const std::string& campo, const std::str
   return valor;
 }
 
+void TFormLista::ColocarColumnas(dbf::Cursor& tabla, const std::vector<ColumnaListado>& columnas,
+                                 double anchoCaracter) {
+  std::vector<double> anchos;
+  double total = 0;
+  for (const auto& columna : columnas) {
+    const double titulo = report::textWidth(QR.font, columna.titulo) + W / 2;
+    anchos.push_back(std::max(columna.ancho * anchoCaracter, titulo));
+    total += anchos.back();
+  }
+  if (kXInicial + total > QR.page.bodyWidth()) {
+    report::PageSetup girada = QR.page;
+    girada.orientation = Girada(QR.page.orientation);
+    if (kXInicial + total <= girada.bodyWidth()) {
+      QR.page.orientation = girada.orientation;
+      if (report::Item* regla = QR.pageHeader.find("ReglaTitulo"))
+        regla->width = QR.page.bodyWidth();
+      ApartarDelTitulo();
+    }
+  }
+  bloques_.clear();
+  double x = kXInicial;
+  for (std::size_t i = 0; i < columnas.size(); ++i) {
+    if (bloques_.empty() || (x > kXInicial && x + anchos[i] > QR.page.bodyWidth())) {
+      bloques_.emplace_back();
+      x = kXInicial;
+    }
+    report::Item& valor = AnadirColumna(columnas[i].campo, columnas[i].titulo, x, anchos[i]);
+    valor.cursor = &tabla;
+    bloques_.back().push_back(QR.pageHeader.items().back().get());
+    bloques_.back().push_back(&valor);
+    x += anchos[i];
+  }
+  QR.cursor = &tabla;
+  if (bloques_.size() < 2) return;
+  // Blocks: the report asks for its rows and walks the table once per block.
+  QR.cursor = nullptr;
+  QR.beforePrint = [this](report::RunControl&) {
+    bloque_ = 0;
+    primeraFila_ = true;
+    MostrarBloque(0);
+  };
+  QR.needData = [this, &tabla](report::RunControl& control) {
+    if (primeraFila_) {
+      primeraFila_ = false;
+      tabla.first();
+    } else {
+      tabla.next();
+    }
+    if (!tabla.eof() && !tabla.isEmpty()) return true;
+    if (bloque_ + 1 >= bloques_.size() || tabla.isEmpty()) return false;
+    MostrarBloque(++bloque_);
+    control.newPage();
+    tabla.first();
+    return true;
+  };
+}
+
+void TFormLista::MostrarBloque(std::size_t bloque) {
+  for (std::size_t b = 0; b < bloques_.size(); ++b)
+    for (report::Item* item : bloques_[b]) item->enabled = b == bloque;
+}
+
 void TFormLista::Imprimir(QWidget* padre) {
   if (Tag != 0) CosturaListas().get().VistaPrevia(QR, padre);
 }
@@ -122,15 +211,9 @@ TFormListas::TFormListas(dbf::Cursor& tabla, FuenteListado fuente,
                          const std::vector<EntradaColumna>& lista, QWidget* dueno)
     : TFormLista(report::Orientation::Landscape, 0, dueno), tabla_(tabla) {
   PonerTitulo(TituloListado(fuente));
-  QR.cursor = &tabla_;
   const std::vector<EntradaColumna> ficticias = ColumnasFicticias(fuente);
   columnas_ = ColumnasListas(fuente, tabla_.fieldDefs(), ficticias.empty() ? lista : ficticias);
-  double x = kXInicial;
-  for (const auto& columna : columnas_) {
-    const double ancho = columna.ancho * (W - 2);
-    AnadirColumna(columna.campo, columna.titulo, x, ancho);
-    x += ancho;
-  }
+  ColocarColumnas(tabla_, columnas_, W - 2);
   // The grids over the table stay still while the report walks it.
   tabla_.disableControls();
   marca_ = tabla_.bookmark();
@@ -145,14 +228,8 @@ TFormListasE::TFormListasE(dbf::Cursor& tabla, InformeProfes informe, int numDia
                            QWidget* dueno)
     : TFormLista(report::Orientation::Landscape, 0, dueno), tabla_(tabla) {
   PonerTitulo(TituloListasE(informe));
-  QR.cursor = &tabla_;
   columnas_ = ColumnasListasE(informe, tabla_.fieldDefs(), numDias, numHoras);
-  double x = kXInicial;
-  for (const auto& columna : columnas_) {
-    const double ancho = columna.ancho * W;
-    AnadirColumna(columna.campo, columna.titulo, x, ancho);
-    x += ancho;
-  }
+  ColocarColumnas(tabla_, columnas_, W);
   tabla_.disableControls();
   marca_ = tabla_.bookmark();
 }

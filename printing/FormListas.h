@@ -75,9 +75,24 @@ class TFormLista {
   // cursor (or is a label to fill row by row when `campo` is empty).
   report::Item& AnadirColumna(const std::string& campo, const std::string& titulo, double x,
                               double ancho);
+  // Lays the columns of `tabla` across the page, each `columna.ancho` times
+  // `anchoCaracter` wide and never narrower than its heading, so that no two
+  // headings touch. Columns wider than the page in the chosen orientation
+  // turn the page when that holds them all; otherwise they go on in blocks,
+  // each block the whole table again on pages of its own.
+  void ColocarColumnas(dbf::Cursor& tabla, const std::vector<ColumnaListado>& columnas,
+                       double anchoCaracter);
 
  private:
+  void MostrarBloque(std::size_t bloque);
+  // Moves the date and the product label clear of a title longer than the
+  // room before them.
+  void ApartarDelTitulo();
+
   double altoTitulo_;
+  std::vector<std::vector<report::Item*>> bloques_;
+  std::size_t bloque_ = 0;
+  bool primeraFila_ = true;
 };
 
 // A table of the program, columns from its fields.

@@ -52,7 +52,10 @@ bool EnLado(int dia, int hora, int d, int m) {
   return d == dia;
 }
 
-void LimpiaBusqueda() {
+// A swap is a move of its own: the change preview lists and marks only its
+// sessions, not the movements an earlier drag or paste left in the record.
+void EmpiezaCambio() {
+  BorrarCombinaciones(1);
   for (int i = 0; i <= UltimaSesion && i < CapSesiones; ++i)
     SesionesHorario[i].Marcas = static_cast<uint8_t>(SesionesHorario[i].Marcas & ~MARCA_BUSQUEDA);
 }
@@ -144,7 +147,7 @@ int IntercambiarHoras(const DatosIntercambioHoras& datos) {
   }
   if (sel.lado1.empty() && sel.lado2.empty()) return 0;
   const int modificadaAntes = SolucionModificada;
-  LimpiaBusqueda();
+  EmpiezaCambio();
   ExplicacionCambios dialogo;
   AnillosQuitados quitados;
   for (const auto* lado : {&sel.lado1, &sel.lado2})
@@ -252,7 +255,7 @@ int IntercambiarProfesores(const DatosIntercambioProfes& datos) {
     return 0;
   }
   const int modificadaAntes = SolucionModificada;
-  LimpiaBusqueda();
+  EmpiezaCambio();
   ExplicacionCambios dialogo;
   AnillosQuitados quitados;
   std::vector<AnilloIntercambio> colocados;

@@ -196,7 +196,7 @@ void FileOpen() {
   if (!PreguntarGuardarCambios()) return;
   FileRequest peticion;
   peticion.folder = LeerCarpetaDatosIni();
-  peticion.filter = almacen::Texto("SArchiDatos", "Archivos de datos de Taluma") + "|*.dat";
+  peticion.filter = almacen::Texto("SArchiDatos", "Archivos de datos de Zelterra") + "|*.dat";
   const std::optional<std::string> elegido = fileChooser().chooseToOpen(peticion);
   if (!elegido) return;
   AbrirElegido(*elegido);
@@ -226,7 +226,7 @@ int MSalvarDatosClick() {
 }
 
 int MSalvarDatosComoClick() {
-  const char* const espanol = "Archivos de datos de Taluma ";
+  const char* const espanol = "Archivos de datos de Zelterra ";
   const std::string formato = " (%s.dat)|*.dat";
   FileRequest peticion;
   peticion.folder = DirDatos;

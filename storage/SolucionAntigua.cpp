@@ -238,8 +238,8 @@ void MAbrirSolClick() {
   FileRequest peticion;
   peticion.folder = DirDatos;
   // The file dialog shows the pattern beside the description itself.
-  peticion.filter =
-      almacen::Texto("SArchiSoluc", "Archivos de soluciones de Taluma") + "|" + documento + ".R??";
+  peticion.filter = almacen::Texto("SArchiSoluc", "Archivos de soluciones de Zelterra") + "|" +
+                    documento + ".R??";
   const std::optional<std::string> elegido = fileChooser().chooseToOpen(peticion);
   if (!elegido) return;
   const fs::path ruta(*elegido);

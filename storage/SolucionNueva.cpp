@@ -4,6 +4,7 @@
 #include "model/Modelo.h"
 #include "model/Numerar.h"
 #include "model/Seams.h"
+#include "model/TextosLibres.h"
 #include "model/Traduccion.h"
 #include "platform/core/Screen.h"
 #include "storage/ComandosDocumento.h"
@@ -12,7 +13,19 @@
 namespace zel {
 namespace {
 
+// A timetable is lost only when a solution is in memory and holds a placed
+// session or a free text: a document read without its solution has none.
+bool HaySolucionQuePerder() {
+  if (HaySolucion == 0) return false;
+  for (int s = 0; SesionesHorario && s <= UltimaSesion && s < CapSesiones; ++s)
+    if (SesionesHorario[s].Celda >= 0) return true;
+  for (int i = 0; TextosLibres && i < CapTextosLibres; ++i)
+    if (TextoLibreEnUso(TextosLibres[i])) return true;
+  return false;
+}
+
 bool ConfirmarSolucionEliminada() {
+  if (!HaySolucionQuePerder()) return true;
   const std::string texto = almacen::Texto("SSolucEliminada",
                                            "La soluci\xF3n actual ser\xE1 eliminada. \xBF"
                                            "Continuar?");

@@ -25,6 +25,11 @@ void ServiciosMarcoDatos::PaginaActualAAsig() { marco_.MostrarPagina(PaginaMarco
 
 void ServiciosMarcoDatos::ActivarPaginaNomAsig() { marco_.MostrarPagina(PaginaMarco::NomAsg); }
 
+void ServiciosMarcoDatos::MostrarPaginaDatos(PaginaMarco pagina) {
+  if (pagina != PaginaMarco::Ninguna && pagina != marco_.PaginaActual())
+    marco_.MostrarPagina(pagina);
+}
+
 // The teacher-subject validation only makes the tab visible; the page the
 // planner is on stays current.
 void ServiciosMarcoDatos::MostrarPaginaAsigProf() {

@@ -20,6 +20,7 @@ class ServiciosMarcoDatos : public zel::DatosSinVentana {
   void ActualizarPref() override;
   void PaginaActualAAsig() override;
   void ActivarPaginaNomAsig() override;
+  void MostrarPaginaDatos(zel::PaginaMarco pagina) override;
   void MostrarPaginaAsigProf() override;
   zel::PaginaMarco PaginaActiva() const override;
   // The assignment page's filters and sort order.

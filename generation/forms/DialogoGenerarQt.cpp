@@ -34,7 +34,7 @@ void DialogoGenerarQt::refrescarCuadritos() {
 }
 
 void DialogoGenerarQt::iniciarRelojSesion() {
-  if (form_) form_->relojSesion().iniciar();
+  if (form_) form_->EmpezarRelojes();
 }
 
 void DialogoGenerarQt::pararRelojSesion() {
@@ -46,7 +46,7 @@ double DialogoGenerarQt::tiempoSesion() {
 }
 
 double DialogoGenerarQt::tiempoTotal() {
-  return form_ ? form_->relojTotal().transcurridoDias() : 0.0;
+  return form_ ? form_->relojDialogo().transcurridoDias() : 0.0;
 }
 
 bool DialogoGenerarQt::leerControles(ParametrosGenerar& parametros) {

@@ -57,7 +57,8 @@ TFormGenerar::TFormGenerar(TDataMod& datos, FuenteTiempo tiempo, QWidget* parent
       datos_(datos),
       tablaConfGen_(datos.TablaConfGen),
       relojTotal_(tiempo),
-      relojSesion_(tiempo) {
+      relojSesion_(tiempo),
+      relojDialogo_(tiempo) {
   setObjectName("FormGenerar");
   setProperty("HelpContext", 1043);
   setWindowTitle(QStringLiteral("Generar"));
@@ -235,8 +236,10 @@ void TFormGenerar::FormCreate() {
   mostrarBoton(BotonGenerar::Parar, false);
   mostrarBoton(BotonGenerar::SigSes, false);
   Timer1->start();
-  relojTotal_.iniciar();
-  relojSesion_.iniciar();
+  relojDialogo_.iniciar();
+  // The clocks start with the run's first ring (EmpezarRelojes): the time
+  // the dialog waits for Generar, or for the question about the checks that
+  // a full generation asks first, is no time of the run.
   OvcClockTotal->mostrar(relojTotal_);
   OvcClockSesion->mostrar(relojSesion_);
   if (!tablaConfGen_.isOpen()) (void)tablaConfGen_.Abrir();
@@ -244,6 +247,11 @@ void TFormGenerar::FormCreate() {
   const MedidasCuadritos m = MedirCuadritos();
   DGCuadritos->setToolTip(QStringLiteral("%1 x %2").arg(m.filas).arg(m.columnas));
   MostrarParametros();
+}
+
+void TFormGenerar::EmpezarRelojes() {
+  if (!relojTotal_.enMarcha()) relojTotal_.iniciar();
+  relojSesion_.iniciar();
 }
 
 void TFormGenerar::cargarGruposCuadritos() {
@@ -277,13 +285,36 @@ void TFormGenerar::FormClose() {
   Timer1->stop();
   relojTotal_.parar();
   relojSesion_.parar();
+  relojDialogo_.parar();
   tablaConfGen_.Cerrar();
   serviciosSoluc().ActualizarEstadoHorario();
 }
 
 void TFormGenerar::showEvent(QShowEvent* evento) {
   QDialog::showEvent(evento);
+  if (!tamanoFijado_) FijarTamano();
   Centrar();
+}
+
+void TFormGenerar::FijarTamano() {
+  tamanoFijado_ = true;
+  // The size every state of the dialog needs: the four buttons of a run and
+  // the controls of advanced generation shown, the figures at their widest.
+  std::array<bool, 4> ocultos{};
+  for (std::size_t i = 0; i < botones_.size(); ++i) {
+    ocultos[i] = botones_[i]->isHidden();
+    botones_[i]->setHidden(false);
+  }
+  mostrarControlesAvanzados(true);
+  const QString cifras = QStringLiteral("00000000");
+  for (QLabel* etiqueta : etiquetas_)
+    if (etiqueta->objectName() != QLatin1String("labTextoGen"))
+      etiqueta->setMinimumWidth(etiqueta->fontMetrics().horizontalAdvance(cifras));
+  layout()->activate();
+  const QSize tamano = sizeHint().expandedTo(size());
+  for (std::size_t i = 0; i < botones_.size(); ++i) botones_[i]->setHidden(ocultos[i]);
+  mostrarControlesAvanzados(CBGenAvanzada->isChecked());
+  setFixedSize(tamano);
 }
 
 void TFormGenerar::resizeEvent(QResizeEvent* evento) {

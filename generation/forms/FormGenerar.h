@@ -52,6 +52,12 @@ class TFormGenerar : public QDialog {
   void refrescarCuadritos();
   Cronometro& relojSesion() { return relojSesion_; }
   Cronometro& relojTotal() { return relojTotal_; }
+  // The time since the dialog opened, which the pause after a failure is
+  // measured on (a run may fail on its first ring, at 0 on the run's clock).
+  const Cronometro& relojDialogo() const { return relojDialogo_; }
+  // The start of a ring: the ring's clock from zero, and the total clock
+  // when the run has not started it yet.
+  void EmpezarRelojes();
 
   // ------------------------------------------------------ the controls
   // The controls as option numbers over the globals: a condition whose node
@@ -95,6 +101,9 @@ class TFormGenerar : public QDialog {
   QWidget* crearPanelProgreso();
   void FormClose();
   void Centrar();
+  // Fixes the dialog's size at its first showing, large enough for every
+  // state, so that it never grows or moves when a run starts.
+  void FijarTamano();
   // Generar pressed, and a resume after a pause; each queues the next resume
   // at once when the walk paused with nothing to wait for (a stop time of 0).
   void generar();
@@ -110,8 +119,10 @@ class TFormGenerar : public QDialog {
   TablaDatos& tablaConfGen_;
   Cronometro relojTotal_;
   Cronometro relojSesion_;
+  Cronometro relojDialogo_;
   ArbolCondiciones arbol_;
   bool cerrado_ = false;
+  bool tamanoFijado_ = false;
   bool cargandoArbol_ = false;
 
   std::array<QLabel*, 12> etiquetas_{};

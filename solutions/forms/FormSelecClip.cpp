@@ -77,7 +77,7 @@ TFormSelecClip::TFormSelecClip(int vista, const std::vector<std::string>& depart
   CBDias = Casilla("CBDias", "Poner encabezamiento de días", false, this);
   CBHoras = Casilla("CBHoras", "Poner encabezamiento de horas", false, this);
   LTexto = Etiqueta("LTexto",
-                    "Se copiarán los horarios en el portapapeles de Windows. Para convertir en "
+                    "Se copiarán los horarios en el portapapeles. Para convertir en "
                     "tabla, pegar en un documento.        Las celdas se separan mediante "
                     "tabuladores.",
                     this);

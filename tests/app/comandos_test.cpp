@@ -407,6 +407,14 @@ TEST_F(Comandos, NewSolutionItemAndButtonAskAndRebuildTheStack) {
   form.MostrarMarcoSoluc();
   QPointer<QWidget> vista = form.ListaMarcoSoluc(0);
   ASSERT_FALSE(vista.isNull());
+  // A solution with a placed session: there is something to lose.
+  zel::HaySolucion = 1;
+  zel::UltimaSesion = 0;
+  zel::SesionesHorario[0] = zel::Sesion{};
+  zel::SesionesHorario[0].Linea = 0;
+  zel::SesionesHorario[0].Siguiente = 0;
+  zel::SesionesHorario[0].Duracion = 2;
+  zel::SesionesHorario[0].Celda = 4;
 
   pantalla.expectMessage("eliminada", zel::Answer::No);
   QAction* item = form.findChild<QAction*>("MNuevaSol");
@@ -414,7 +422,7 @@ TEST_F(Comandos, NewSolutionItemAndButtonAskAndRebuildTheStack) {
   item->trigger();
   EXPECT_EQ(pantalla.pendingExpectations(), 0u);
   EXPECT_EQ(form.ListaMarcoSoluc(0), vista.data());
-  EXPECT_EQ(zel::HaySolucion, 0);
+  EXPECT_EQ(zel::SesionesHorario[0].Celda, 4) << "No keeps the solution";
 
   pantalla.expectMessage("eliminada", zel::Answer::Yes);
   auto* boton = form.findChild<QToolButton*>("SpeedButton5");

@@ -284,7 +284,7 @@ TEST_F(Menus, HintsGoToStatusPanelZeroAndButtonsSplitTheirDesignHint) {
                  {"SpeedButtonCopiar", "Copiar"},
                  {"SpeedButtonPoner", "Poner(Pegar)"},
                  {"SpeedButtonEditar", "Editar"},
-                 {"SpeedButtonCopiaClip", "Copiar horarios en el prortapapeles de Windows"}};
+                 {"SpeedButtonCopiaClip", "Copiar horarios en el portapapeles"}};
   for (const auto& b : botones) {
     auto* control = form.findChild<QToolButton*>(b.nombre);
     ASSERT_NE(control, nullptr) << b.nombre;

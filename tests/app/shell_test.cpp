@@ -209,7 +209,10 @@ TEST_F(Shell, SolutionViewsTakeTheFirstFreeOfTenSlots) {
     QWidget* vista = form.ListaMarcoSoluc(i);
     ASSERT_NE(vista, nullptr) << i;
     EXPECT_TRUE(vista->isWindow()) << i;
-    EXPECT_TRUE(vista->windowFlags() & Qt::WindowStaysOnTopHint) << i;
+    // Above the main window only, never above every window of the desktop.
+    EXPECT_EQ(vista->windowType(), Qt::Tool) << i;
+    EXPECT_EQ(vista->parentWidget(), &form) << i;
+    EXPECT_FALSE(vista->windowFlags() & Qt::WindowStaysOnTopHint) << i;
     EXPECT_EQ(vista->property("Tag").toInt(), i);
   }
   form.MostrarMarcoSoluc();
@@ -224,7 +227,7 @@ TEST_F(Shell, SolutionViewsTakeTheFirstFreeOfTenSlots) {
   form.MostrarMarcoSoluc();
   ASSERT_TRUE(form.MarcoSolucAbierto(3));
   EXPECT_TRUE(form.ListaMarcoSoluc(3)->isWindow());
-  EXPECT_TRUE(form.ListaMarcoSoluc(3)->windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_FALSE(form.ListaMarcoSoluc(3)->windowFlags() & Qt::WindowStaysOnTopHint);
 
   form.CerrarVentanas();
   EXPECT_EQ(form.MarcoDatos(), nullptr);
@@ -246,6 +249,13 @@ TEST_F(Shell, ClosingTheViewsHidesTheSidePanels) {
     panel->show();
     paneles.push_back(panel);
   }
+  // A view that loses the focus as it closes shows its session panel again.
+  zel::FijarFabricaMarcoDatos(DatosFalsos);
+  zel::FijarFabricaMarcoSoluc(SolucFalsa);
+  form.MostrarMarcoSoluc();
+  QWidget* vista = form.ListaMarcoSoluc(0);
+  ASSERT_NE(vista, nullptr);
+  QObject::connect(vista, &QObject::destroyed, paneles[0], &QWidget::show);
   form.CerrarVentanas();
   for (QWidget* panel : paneles)
     EXPECT_FALSE(panel->isVisibleTo(&form)) << panel->objectName().toStdString();

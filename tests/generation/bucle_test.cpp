@@ -10,6 +10,7 @@
 #include "generation/BucleGenerar.h"
 #include "generation/ColocarCuenta.h"
 #include "generation/Generar.h"
+#include "generation/ProfIndet.h"
 #include "model/AnillosRecorrido.h"
 #include "model/Combinacion.h"
 #include "storage/Reinicio.h"
@@ -212,6 +213,47 @@ TEST_F(BucleTest, PonerDesplazadasPlacesTheListedRingsAndFinishesWhenThereAreNon
   EXPECT_NE(-1, SesionesHorario[arriba].Celda);
   EXPECT_NE(-1, SesionesHorario[otra].Celda);
   EXPECT_EQ(0, SinColocarContadas());
+}
+
+// The regeneration that starts the mode hands every placed ring's cell to the
+// first equal ring of the rebuilt stack: the lowest of a line's equal rings,
+// taken out by hand, comes back holding its neighbour's cell, and the equal
+// ring left without one is the ring that waits. The mode places it.
+TEST_F(BucleTest, PonerDesplazadasPlacesTheEqualRingTheRegenerationLeftUnplaced) {
+  ConstructorEscuela e;
+  EscuelaGenerar escuela(e);
+  ASSERT_TRUE(GenerarSinPantalla(ModoGeneracion::PonerTodas, 8, parametros).terminada);
+  ASSERT_EQ(0, SinColocarContadas());
+  int baja = -1;
+  for (int i = 0; i <= UltimaSesion && baja == -1; ++i) {
+    if (!EsMiembroReal(SesionesHorario[i])) continue;
+    for (int j = i + 1; j <= UltimaSesion && baja == -1; ++j)
+      if (EsMiembroReal(SesionesHorario[j]) && MismoAnilloRecorrido(i, j) == 0 &&
+          AnillosIguales(i, j) && AnillosIguales(j, i))
+        baja = i;
+  }
+  ASSERT_GE(baja, 0) << "the school has a line of several equal rings";
+  QuitaAnillo(baja);
+  VaciarDesplazadas();
+  Desplazadas[0] = baja;
+  const int progresos = anfitrion.comparadas;
+
+  ASSERT_TRUE(GenerarSinPantalla(ModoGeneracion::PonerDesplazadas, 8, parametros).terminada);
+  EXPECT_EQ(0, SinColocarContadas());
+  EXPECT_GT(anfitrion.comparadas, progresos) << "a ring was tried, with its progress shown";
+  SinViolaciones();
+}
+
+// The run shows the data view's subject-names page while it goes on; after it
+// the planner finds the data view on the page it was on.
+TEST_F(BucleTest, TheDataViewComesBackToItsPageAfterARun) {
+  ConstructorEscuela e;
+  EscuelaGenerar escuela(e);
+  for (ModoGeneracion modo : {ModoGeneracion::PonerTodas, ModoGeneracion::PonerNoColocadas}) {
+    juego.datos.pagina = PaginaMarco::Grupos;
+    ASSERT_TRUE(GenerarSinPantalla(modo, 8, parametros).terminada) << NombreModo(modo);
+    EXPECT_EQ(juego.datos.pagina, PaginaMarco::Grupos) << NombreModo(modo);
+  }
 }
 
 TEST_F(BucleTest, AFailedKeyBuildStopsTheRunWithAMessage) {

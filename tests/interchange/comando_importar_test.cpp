@@ -100,6 +100,36 @@ TEST_F(ComandoImportar, ASchoolLargerThanTheCapacitiesIsRefusedSayingWhatDoesNot
   EXPECT_EQ(shell_.menusInicio, 1);
 }
 
+// What the main window shows while the wizard is up, noted by the wizard.
+struct VistoEnAsistente {
+  int cierres = -1;
+  int titulos = -1;
+  std::string documento;
+};
+VistoEnAsistente visto;
+const ShellGuionizado* shellVisto = nullptr;
+
+int AsistenteQueMira() {
+  visto = {shellVisto->cierres, shellVisto->titulos, ArchivoDatos};
+  return -1;
+}
+
+// The views and side panels close, and the title leaves the old document,
+// before the wizard shows.
+TEST_F(ComandoImportar, TheWizardShowsOverAClosedDocumentWithItsTitle) {
+  ArchivoDatos = UnirRuta(DirPrograma, "escuela.dat");
+  DocumentoCargado = 1;
+  shellVisto = &shell_;
+  Instalada<Costura::AsistenteImportar> instalado(&AsistenteQueMira);
+
+  MImportardatosClick();
+
+  EXPECT_EQ(visto.cierres, 1);
+  EXPECT_GE(visto.titulos, 1) << "the title was refreshed before the wizard";
+  EXPECT_EQ(visto.documento, UnirRuta(DirPrograma, "anonimo.dat"));
+  shellVisto = nullptr;
+}
+
 TEST_F(ComandoImportar, WhatTheWizardChoosesDecidesTheImporter) {
   struct Caso {
     int entrada;

@@ -5,12 +5,15 @@
 #include <QTemporaryDir>
 #include <algorithm>
 
+#include "platform/core/Cp1252.h"
 #include "platform/dbf/Cursor.h"
 #include "platform/dbf/Database.h"
 #include "platform/report/Layout.h"
+#include "platform/report/TextMetrics.h"
 #include "printing/ColumnasListas.h"
 #include "printing/FormConfImp.h"
 #include "printing/FormListas.h"
+#include "storage/Configuracion.h"
 #include "storage/EsquemasTablas.h"
 #include "storage/TablasTrabajo.h"
 
@@ -234,6 +237,97 @@ TEST_F(ListadosImpresos, SessionListReadsItsTableUnderItsKey) {
   ASSERT_EQ(guion.documento->rows.size(), 1u);
   const auto& fila = guion.documento->rows[0];
   EXPECT_NE(std::find(fila.begin(), fila.end(), "MAT"), fila.end());
+}
+
+// The texts of a laid-out page that come from items named with `prefijo`.
+std::vector<const report::DrawOp*> TextosDe(const report::Page& pagina,
+                                            const std::string& prefijo) {
+  std::vector<const report::DrawOp*> textos;
+  for (const report::DrawOp* op : pagina.texts())
+    if (op->item.rfind(prefijo, 0) == 0 && !op->text.isEmpty()) textos.push_back(op);
+  return textos;
+}
+
+// An assignment-lines table of one row with every field filled.
+void FilaDeAsignatura(dbf::Cursor& tabla) {
+  ASSERT_TRUE(tabla.append());
+  for (const auto& campo : tabla.fieldDefs())
+    if (campo.type == 'C') tabla.setFieldString(campo.name, std::string(campo.width, 'X'));
+  ASSERT_TRUE(tabla.post());
+}
+
+// The assignment-lines list is wider than A4, portrait or landscape, at the
+// listing font and in a large one: it goes on in blocks of columns on pages
+// of their own. Every heading is printed once, inside the page, clear of its
+// neighbours, and every block prints the table's row.
+TEST_F(ListadosImpresos, AWideListKeepsEveryColumnOnThePageAndNoHeadingsTouch) {
+  struct Caso {
+    int puntos;
+    report::Orientation orientacion;
+    bool enBloques;
+  };
+  const Fuente antes = FuenteRejilla;
+  for (const Caso& caso : {Caso{8, report::Orientation::Portrait, true},
+                           Caso{20, report::Orientation::Portrait, true}}) {
+    SCOPED_TRACE(caso.puntos);
+    FuenteRejilla.Tamano = caso.puntos;
+    TablaTemporal asig(EsquemaAsig());
+    FilaDeAsignatura(asig.cursor);
+    guion.papel = guion.orienta = 0;
+    std::vector<std::string> titulos;
+    {
+      TFormListas listado(asig.cursor, FuenteListado::Asig, {}, nullptr);
+      for (const auto& c : listado.Columnas()) titulos.push_back(c.titulo);
+      listado.Imprimir(nullptr);
+    }
+    ASSERT_TRUE(guion.documento.has_value());
+    const report::Document& doc = *guion.documento;
+    EXPECT_EQ(doc.page.orientation, caso.orientacion);
+    EXPECT_EQ(doc.pages.size() > 1, caso.enBloques);
+    const double derecha = doc.page.bodyLeft() + doc.page.bodyWidth();
+    std::vector<std::string> impresos;
+    for (const report::Page& pagina : doc.pages) {
+      const auto cabeceras = TextosDe(pagina, "Titulo");
+      for (std::size_t i = 0; i < cabeceras.size(); ++i) {
+        impresos.push_back(cp1252::fromUnicode(cabeceras[i]->text));
+        EXPECT_LE(cabeceras[i]->rect.right(), derecha + 0.5) << impresos.back();
+        const double texto = report::textWidth(cabeceras[i]->font, cabeceras[i]->text);
+        EXPECT_GT(cabeceras[i]->rect.width(), texto) << impresos.back() << " is cut";
+        for (std::size_t j = i + 1; j < cabeceras.size(); ++j)
+          EXPECT_FALSE(cabeceras[i]->rect.intersects(cabeceras[j]->rect))
+              << impresos.back() << " and " << cp1252::fromUnicode(cabeceras[j]->text);
+      }
+      EXPECT_FALSE(TextosDe(pagina, "Valor").empty()) << "page " << pagina.number;
+    }
+    EXPECT_EQ(impresos, titulos);
+    guion.documento.reset();
+  }
+  FuenteRejilla = antes;
+}
+
+// The title, the date and the product label never share room, whatever the
+// title's length; the product is spelt as on the timetables.
+TEST_F(ListadosImpresos, TheTitleKeepsClearOfTheDateAndTheProductLabel) {
+  for (const std::string& titulo :
+       {std::string("Aulas"), std::string("Cuadro de asignaturas por profesor y grupo"),
+        std::string(120, 'W')}) {
+    SCOPED_TRACE(titulo);
+    TFormListasb lista({{"A"}, {"1"}}, {40}, titulo, nullptr);
+    lista.Imprimir(nullptr);
+    ASSERT_TRUE(guion.documento.has_value());
+    const report::Page& pagina = guion.documento->pages.at(0);
+    const auto tituloImpreso = pagina.opsOf("LabelTitulo");
+    const auto fecha = pagina.opsOf("QRSysData1");
+    const report::DrawOp* producto = pagina.findText(QStringLiteral("Zelterra R12"));
+    ASSERT_EQ(tituloImpreso.size(), 1u);
+    ASSERT_EQ(fecha.size(), 1u);
+    ASSERT_NE(producto, nullptr);
+    EXPECT_FALSE(tituloImpreso[0]->rect.intersects(fecha[0]->rect));
+    EXPECT_FALSE(fecha[0]->rect.intersects(producto->rect));
+    EXPECT_LE(producto->rect.right(),
+              guion.documento->page.bodyLeft() + guion.documento->page.bodyWidth() + 0.5);
+    guion.documento.reset();
+  }
 }
 
 }  // namespace

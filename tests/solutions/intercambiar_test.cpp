@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
+#include <vector>
 
 #include "model/Combinacion.h"
 #include "model/Seams.h"
@@ -186,6 +189,47 @@ TEST_F(IntercambiarTest, ARefusedTeacherExchangeGivesEveryTeacherBack) {
   EXPECT_EQ(p2, SesionesHorario[b].Prof);
   EXPECT_EQ(Celda(0, 0), SesionesHorario[a].Celda);
   EXPECT_EQ(Celda(1, 0), SesionesHorario[b].Celda);
+}
+
+// The movements of an earlier, unrelated drag are still in the record when
+// a swap starts: the preview of either swap shows only the swap's sessions.
+TEST_F(IntercambiarTest, ThePreviewOfASwapShowsOnlyItsOwnMovements) {
+  struct Caso {
+    const char* nombre;
+    std::function<int()> intercambio;
+  };
+  const Caso casos[] = {
+      {"hours", [] { return IntercambiarHoras(Horas(0, 0, 1, 0, "P1")); }},
+      {"teachers",
+       [] {
+         return IntercambiarProfesores({"MAT", "1A", "P1", "LEN", "1A", "P2"});
+       }},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    const int a = Anillo("MAT", "1A", "P1", "A1", Celda(0, 0));
+    // Both swaps bring a ring where another of its group or teacher is.
+    const int b = Anillo("LEN", "1A", "P2", "A2", Celda(1, 0));
+    const int c = Anillo("ING", "1B", "P1", "A1", Celda(1, 0));
+    const int ajena = Anillo("QUI", "1B", "P3", "A2", Celda(4, 5));
+    Combinacion& registro = TablaCombinaciones[COMBINACION_EN_CURSO];
+    registro.NumMovimientos = 1;
+    registro.Movimientos[0] = {ajena, Celda(4, 5), Celda(4, 0)};
+    CombinacionActual = COMBINACION_EN_CURSO;
+    std::vector<int> movidas;
+    ventana.veces = 0;
+    ventana.respuesta = CAMBIOS_NO_PONER;
+    ventana.alMostrar = [&movidas] {
+      const Combinacion& r = TablaCombinaciones[COMBINACION_EN_CURSO];
+      for (int k = 0; k < r.NumMovimientos; ++k) movidas.push_back(r.Movimientos[k].Sesion);
+    };
+    EXPECT_EQ(CAMBIOS_NO_PONER, caso.intercambio());
+    ASSERT_EQ(1, ventana.veces);
+    EXPECT_FALSE(movidas.empty());
+    EXPECT_EQ(std::count(movidas.begin(), movidas.end(), ajena), 0);
+    ventana.alMostrar = nullptr;
+    for (int s : {a, b, c, ajena}) QuitaAnillo(s);
+  }
 }
 
 TEST_F(IntercambiarTest, IncompleteOrEqualTeachersAreRefusedWithAMessage) {

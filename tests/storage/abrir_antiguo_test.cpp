@@ -53,7 +53,6 @@ TEST_F(AbrirAntiguo, WithoutItsSolutionFileAnEarlyDocumentGetsANewSolution) {
   const std::string ruta = DocumentoD();
   elector_.choose(ruta);
   elector_.cancel();  // the solution file
-  pantalla_.expectMessage("ser\xE1 eliminada", Answer::Yes);
 
   FileOpen();
 
@@ -62,6 +61,8 @@ TEST_F(AbrirAntiguo, WithoutItsSolutionFileAnEarlyDocumentGetsANewSolution) {
   ASSERT_EQ(elector_.shown().size(), 2u);
   EXPECT_NE(elector_.shown()[1].request.filter.find("viejo.R??"), std::string::npos);
   EXPECT_EQ(pantalla_.pendingExpectations(), 0u);
+  for (const ShownMessage& mensaje : pantalla_.messages())
+    EXPECT_EQ(mensaje.text.find("eliminada"), std::string::npos) << "there was no solution to lose";
   EXPECT_EQ(HaySolucion, 1);
   ASSERT_EQ(UltimaSesion, 2);
   for (int s = 0; s <= UltimaSesion; ++s) EXPECT_EQ(SesionesHorario[s].Celda, -1);

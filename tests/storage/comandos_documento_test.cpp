@@ -137,6 +137,8 @@ TEST_F(ComandosDocumento, SaveOfAnAnonymousDocumentInAnyCaseGoesToSaveAs) {
     EXPECT_EQ(dialogo.request.defaultExtension, "dat");
     EXPECT_NE(dialogo.request.filter.find(" (" + fs::path(nombre).stem().string() + ".dat)|*.dat"),
               std::string::npos);
+    EXPECT_EQ(dialogo.request.filter.rfind("Archivos de datos de Zelterra ", 0), 0u)
+        << dialogo.request.filter;
     EXPECT_FALSE(fs::exists(ArchivoDatos));
   }
   EXPECT_TRUE(pantalla_.messages().empty());
@@ -249,6 +251,9 @@ TEST_F(ComandosDocumento, TheDataViewIsCommittedBeforeTheSaveQuestion) {
   pantalla.expectMessage("ha sido modificado", Answer::Yes);
   elector_.cancel();
   FileOpen();
+  ASSERT_FALSE(elector_.shown().empty());
+  EXPECT_EQ(elector_.shown().back().request.filter, "Archivos de datos de Zelterra|*.dat")
+      << "the documents are the program's own, by its name";
   EXPECT_EQ(datos.grabaciones, 1);
   ASSERT_EQ(pantalla.messages().size(), 1u);
   ASSERT_EQ(Leer(Datos("a.DAT")), 1);

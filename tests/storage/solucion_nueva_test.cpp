@@ -51,7 +51,6 @@ class SolucionNueva : public ComandosPrueba {
 
 TEST_F(SolucionNueva, YesDiscardsThePlacementAndStacksEverySessionUnplaced) {
   ASSERT_EQ(Colocadas(), 1);
-  HaySolucion = 0;
   SolucionModificada = 0;
   ModeloRegenerado = 1;
   PreguntarComprobaciones = 0;
@@ -105,18 +104,44 @@ TEST_F(SolucionNueva, AFailedSaveStopsTheCommandBeforeTheDiscardQuestion) {
   EXPECT_TRUE(shell_.llamadas.empty());
 }
 
-// A document read without a solution gets one through the installed hook.
+// A document read without a solution gets one through the installed hook,
+// without a question about a solution there is not.
 TEST_F(SolucionNueva, TheDocumentCommandsRunTheInstalledNewSolution) {
   VersionDatos = 'O';
   Instalada<Costura::NuevaSolucion> instalada(&NuevaSolucClick);
   HaySolucion = 0;
-  pantalla_.expectMessage("ser\xE1 eliminada", Answer::Yes);
   shell_.llamadas.clear();
 
   MostrarDocumentoLeido();
 
   EXPECT_EQ(HaySolucion, 1);
   EXPECT_EQ(Colocadas(), 0);
+  for (const ShownMessage& mensaje : pantalla_.messages())
+    EXPECT_EQ(mensaje.text.find("eliminada"), std::string::npos) << mensaje.text;
+}
+
+// The question is asked only when there is something to lose: a solution in
+// memory with a placed session.
+TEST_F(SolucionNueva, TheDiscardQuestionComesOnlyWithAPlacedSolution) {
+  struct Caso {
+    uint8_t haySolucion;
+    int celda;
+    bool pregunta;
+  };
+  for (const Caso& c : {Caso{1, 4, true}, Caso{1, -1, false}, Caso{0, 4, false}}) {
+    SCOPED_TRACE(testing::Message() << int{c.haySolucion} << " " << c.celda);
+    HaySolucion = c.haySolucion;
+    UltimaSesion = 0;
+    SesionesHorario[0].Celda = c.celda;
+    if (c.pregunta) pantalla_.expectMessage("ser\xE1 eliminada", Answer::No);
+    const std::size_t antes = pantalla_.messages().size();
+
+    NuevaSolucClick();
+
+    EXPECT_EQ(pantalla_.pendingExpectations(), 0u);
+    EXPECT_EQ(pantalla_.messages().size() - antes, c.pregunta ? 1u : 0u);
+    EXPECT_EQ(UltimaSesion, c.pregunta ? 0 : 2) << "No keeps the stack; no question, a new one";
+  }
 }
 
 }  // namespace

@@ -102,6 +102,54 @@ TEST_F(FormGenerarTest, GenerarRunsTheSchoolToItsFinishAndOnlySalirIsLeft) {
   EXPECT_EQ(0, informe.noColocadas);
 }
 
+// The clocks count the run: a minute spent with the dialog open before
+// Generar is not on them; they start with the run's first ring.
+TEST_F(FormGenerarTest, TheClocksStartWithTheRunNotWithTheDialog) {
+  ConstructorEscuela e;
+  EscuelaGenerar escuela(e);
+  SinComprobaciones();
+  Ejecutar("PonerTodas", [&](TFormGenerar& form) {
+    ahoraMs += 60000;
+    form.Timer1Timer();
+    EXPECT_EQ(0, form.relojTotal().transcurridoMs());
+    EXPECT_TRUE(Etiqueta(form, "OvcClockTotal").contains(QStringLiteral("0:00:00")));
+    Pulsar(form, "BGenerar");
+    ASSERT_TRUE(GeneracionTerminada);
+    EXPECT_EQ(0, form.relojTotal().transcurridoMs()) << "the run took no time on this clock";
+    ahoraMs += 3000;
+    EXPECT_EQ(3000, form.relojTotal().transcurridoMs());
+    Pulsar(form, "BSalir");
+  });
+}
+
+// Pressing Generar shows Parar and Saltar Sesion and fills the labels: the
+// dialog keeps its size and place, so the weight profile's text is not cut.
+TEST_F(FormGenerarTest, TheDialogKeepsItsSizeWhenTheRunStarts) {
+  ConstructorEscuela e;
+  EscuelaGenerar escuela(e);
+  SinComprobaciones();
+  Ejecutar("PonerTodas", [&](TFormGenerar& form) {
+    QCoreApplication::processEvents();
+    const QRect antes = form.geometry();
+    const int perfil = form.findChild<QWidget*>("wwDBEditConfGen")->width();
+    bool visto = false;
+    juego->pantalla.onProcessEvents([&] {
+      // Midway, with Parar and Saltar Sesion shown and the labels filled.
+      if (visto || Motor.CursorGenerar > UltimaSesion - 3) return;
+      visto = true;
+      QCoreApplication::processEvents();
+      EXPECT_EQ(form.geometry(), antes);
+    });
+    Pulsar(form, "BGenerar");
+    juego->pantalla.onProcessEvents(nullptr);
+    EXPECT_TRUE(visto);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.geometry(), antes);
+    EXPECT_EQ(form.findChild<QWidget*>("wwDBEditConfGen")->width(), perfil);
+    Pulsar(form, "BSalir");
+  });
+}
+
 TEST_F(FormGenerarTest, PararDuringTheRunLeavesAConsistentTimetableThatGenerarResumes) {
   ConstructorEscuela e;
   EscuelaGenerar escuela(e);

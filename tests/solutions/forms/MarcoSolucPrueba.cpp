@@ -55,7 +55,7 @@ void MarcoSolucPrueba::CargarTablas() {
 TMarcoSoluc* MarcoSolucPrueba::Abrir(int ranura) {
   auto* vista = new TMarcoSoluc(principal.get(), ranura);
   if (ranura > 0) {
-    vista->setParent(principal.get(), Qt::Window | Qt::WindowStaysOnTopHint);
+    vista->setParent(principal.get(), Qt::Tool);
     vista->resize(880, 560);
   } else {
     vista->setGeometry(0, 0, 880, 560);

@@ -26,6 +26,10 @@ TEST(FormSelecClip, MarksClearTheOtherOptionsAndTheAllTimetablesCopyHasNone) {
         "CBDias", "CBHoras", "LTexto", "BOK", "BCancelar", "LDesde", "Lhasta", "LAbrev", "LDepart"})
     EXPECT_NE(uno.findChild<QWidget*>(nombre), nullptr) << nombre;
   EXPECT_EQ(uno.windowTitle(), QString::fromUtf8("Selección de profesores"));
+  // The planner's clipboard, whatever the system.
+  const QString texto = uno.findChild<QLabel*>("LTexto")->text();
+  EXPECT_TRUE(texto.contains(QStringLiteral("en el portapapeles. ")));
+  EXPECT_FALSE(texto.contains(QStringLiteral("Windows")));
   EXPECT_TRUE(uno.Opciones().marcas);
   auto* marcas = uno.findChild<QCheckBox*>("CBMarcas");
   for (const char* n : {"CBIdent", "CBDias", "CBHoras"})
