@@ -90,7 +90,7 @@ Status Table::load(const std::string& path, const std::string& name) {
   name_ = name;
   path_ = path;
   std::string image;
-  if (!readWholeFile(path, image)) return failure("cannot open " + path);
+  if (!readWholeFile(path, image)) return failure(Texto(fallo::kNoSePuedeAbrir) + " " + path);
   const auto* bytes = reinterpret_cast<const unsigned char*>(image.data());
   Status status = format::parseHeader(bytes, image.size(), name_, layout_);
   if (!status) return status;
@@ -128,8 +128,8 @@ Status Table::load(const std::string& path, const std::string& name) {
 
 Status Table::loadMemo() {
   memoPath_ = files::companionPath(path_, ".dbt");
-  if (!readWholeFile(memoPath_, memo_)) return failure("memo file " + memoPath_ + " is missing");
-  if (memo_.size() < 4) return failure("memo file " + memoPath_ + " is cut off");
+  if (!readWholeFile(memoPath_, memo_)) return failure(Texto(fallo::kMemoFalta, memoPath_));
+  if (memo_.size() < 4) return failure(Texto(fallo::kNoSePuedeLeer) + " " + memoPath_);
   memoBlockSize_ = format::memoBlockSize(memo_, layout_.dBase4Memo());
   if (!readOnly_) memoFile_ = std::fopen(memoPath_.c_str(), "r+b");
   if (memoFile_) std::setvbuf(memoFile_, nullptr, _IONBF, 0);

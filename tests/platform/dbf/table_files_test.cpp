@@ -269,7 +269,7 @@ TEST_F(DbfTest, ValuesAreCutOrRefusedAtTheFieldWidth) {
   EXPECT_TRUE(c.setFieldInt("ABREV", 10));
   EXPECT_EQ(c.fieldAsString("ABREV"), "10");
   EXPECT_FALSE(c.setFieldString("NOPE", "x"));
-  EXPECT_EQ(c.lastError(), "Tabla 't': no field 'NOPE'");
+  EXPECT_EQ(c.lastError(), "Tabla 't': no existe el campo 'NOPE'");
   EXPECT_EQ(c.fieldAsString("NOPE"), "");
   EXPECT_TRUE(c.post());
   EXPECT_EQ(c.fieldAsInt("ABREV"), 10);
