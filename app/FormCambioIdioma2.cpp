@@ -59,6 +59,7 @@ TFormCambioIdioma2::TFormCambioIdioma2(TMainForm& principal)
   auto* fila = new QHBoxLayout;
   fila->addWidget(Etiqueta("LIdiomaActual", "Idioma actual: ", this));
   labIdioma_ = Etiqueta("labIdioma", "", this);
+  zel::MarcarTextoVivo(labIdioma_);  // the language in force
   QFont negrita = labIdioma_->font();
   negrita.setBold(true);
   labIdioma_->setFont(negrita);

@@ -148,7 +148,11 @@ void MarcarFormulario(QWidget* formulario) {
 }
 
 bool EsFormulario(const QWidget* widget) {
-  return widget->property(kPropiedadFormulario).toBool() || EsVentanaPropia(widget);
+  // A form docked in another (a side panel, the data view) is one by its
+  // name before its own first translation has marked it.
+  const QString nombre = widget->objectName();
+  return widget->property(kPropiedadFormulario).toBool() || EsVentanaPropia(widget) ||
+         nombre.startsWith(QLatin1String("Form")) || nombre.startsWith(QLatin1String("Marco"));
 }
 
 void MarcarGrupoRadio(QGroupBox* grupo) {

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -110,7 +111,7 @@ const std::vector<Ventana>& Ventanas() {
   static const std::vector<Ventana> ventanas = {
       {"MainForm", [](Entorno& e) -> QWidget* { return &e.principal; }},
       {"MarcoDatos", [](Entorno& e) -> QWidget* { return &e.marcoDatos; }},
-      {"MarcoSoluc", [](Entorno& e) -> QWidget* { return new TMarcoSoluc(&e.principal, 1); }},
+      {"MarcoSoluc", [](Entorno& e) -> QWidget* { return new TMarcoSoluc(&e.principal, 0); }},
       {"MarcoPlanti", [](Entorno& e) -> QWidget* { return new TMarcoPlanti(&e.principal); }},
       {"FormAcercade", [](Entorno& e) -> QWidget* { return new TFormAcercade(&e.principal); }},
       {"FormAsistenteEntrarDatos",
@@ -145,12 +146,15 @@ const std::vector<Ventana>& Ventanas() {
        [](Entorno& e) -> QWidget* { return new TFormGenerar(e.datos, &SinTiempo, &e.principal); }},
       {"FormConfGenAv2",
        [](Entorno& e) -> QWidget* {
-         e.datos.TablaConfGen.Abrir();
+         // Without the profiles table the dialog says there is no profile.
+         if (!e.datos.TablaConfGen.isOpen()) (void)e.datos.TablaConfGen.Abrir();
          return new TFormConfGenAv2(e.datos.TablaConfGen, &e.principal);
        }},
       {"FormIncidencias",
        [](Entorno& e) -> QWidget* {
-         if (!e.incidencias.isOpen()) e.incidencias.open(e.datos.Database, "inciden.dbf");
+         if (!e.incidencias.isOpen()) {
+           EXPECT_TRUE(e.incidencias.open(e.datos.Database, "inciden.dbf").ok);
+         }
          return new TFormIncidencias(e.incidencias, &e.principal);
        }},
       {"FormVerCambios", [](Entorno& e) -> QWidget* { return new TFormVerCambios(&e.principal); }},
@@ -201,7 +205,7 @@ struct Seccion {
 // given to setObjectName or opening a form's design ({"FormX", ...}).
 std::set<std::string> FormulariosDeLasFuentes() {
   static const std::regex nombre(
-      R"((?:setObjectName\(\s*(?:QStringLiteral\(|QLatin1String\()?|\{)\s*"((?:Form|Marco)[A-Z][A-Za-z0-9]*|MainForm)")");
+      R"re((?:setObjectName\(\s*(?:QStringLiteral\(|QLatin1String\()?|\{)\s*"((?:Form|Marco)[A-Z][A-Za-z0-9]*|MainForm)")re");
   std::set<std::string> nombres;
   for (const char* carpeta : {"app", "dataentry", "generation", "interchange", "printing",
                               "solutions", "storage", "platform"}) {
@@ -294,7 +298,11 @@ TEST_F(TextosVentanas, EveryShippedLanguageFileHoldsEveryTextOfEveryWindow) {
     std::ofstream salida(volcado, std::ios::binary);
     for (const Seccion& s : secciones) {
       salida << "[" << s.nombre << "]\r\n";
-      for (const auto& [clave, texto] : s.textos) salida << clave << "=" << texto << "\r\n";
+      // A caption of two lines is kept in one: a value ends at its line's end.
+      for (auto [clave, texto] : s.textos) {
+        std::replace(texto.begin(), texto.end(), '\n', ' ');
+        salida << clave << "=" << texto << "\r\n";
+      }
       salida << "\r\n";
     }
   }
