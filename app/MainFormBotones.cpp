@@ -30,18 +30,24 @@ struct Boton {
   const char* comando;
 };
 
-// The design texts of a button, kept on it for its translation.
+// The design texts of a button, kept on it for its translation; the menu
+// items keep their hints under the same name (MenusPrincipales).
 constexpr char kGlifoDisenado[] = "zelGlifo";
 constexpr char kPistaDisenada[] = "zelPista";
 
 // Tooltip and status text of a hint: a hint without a bar uses the whole
 // text for both; the status text ends at a second bar.
-void PonerPistas(QWidget* control, const QString& pista) {
+void PonerPistas(QObject* control, const QString& pista) {
   const QStringList partes = pista.split('|');
   const QString corta = partes.value(0);
   const QString larga = partes.size() > 1 ? partes.value(1) : corta;
-  control->setToolTip(corta);
-  control->setStatusTip(larga);
+  if (auto* accion = qobject_cast<QAction*>(control)) {
+    accion->setToolTip(corta);
+    accion->setStatusTip(larga);
+  } else if (auto* widget = qobject_cast<QWidget*>(control)) {
+    widget->setToolTip(corta);
+    widget->setStatusTip(larga);
+  }
 }
 
 void Pistas(QWidget* control, const char* pista) {
@@ -176,7 +182,7 @@ void TMainForm::FijarSincro(bool marcado) { cbSincro_->setChecked(marcado); }
 
 std::vector<zel::TextoComponente> TMainForm::TextosBotones() const {
   std::vector<zel::TextoComponente> textos;
-  for (QWidget* control : findChildren<QWidget*>()) {
+  for (QObject* control : findChildren<QObject*>()) {
     const QString nombre = control->objectName();
     if (nombre.isEmpty()) continue;
     const QByteArray glifo = control->property(kGlifoDisenado).toByteArray();
@@ -190,7 +196,7 @@ std::vector<zel::TextoComponente> TMainForm::TextosBotones() const {
 }
 
 void TMainForm::TraducirBotones() {
-  for (QWidget* control : findChildren<QWidget*>()) {
+  for (QObject* control : findChildren<QObject*>()) {
     const std::string nombre = zel::cp1252::fromUnicode(control->objectName());
     const QByteArray glifo = control->property(kGlifoDisenado).toByteArray();
     auto* boton = qobject_cast<QToolButton*>(control);

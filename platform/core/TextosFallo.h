@@ -76,10 +76,29 @@ inline constexpr TextoDeFallo kDbfRegistrosCortados{
     "SFalloDbfRegistrosCortados",
     "la cabecera anuncia %d registros pero el archivo solo contiene %d"};
 inline constexpr TextoDeFallo kMemoFalta{"SFalloMemoFalta", "falta el archivo de textos %s"};
+inline constexpr TextoDeFallo kMemoArchivoCortado{"SFalloMemoArchivoCortado",
+                                                  "el archivo de textos %s est\xE1 cortado"};
 inline constexpr TextoDeFallo kMemoFuera{
     "SFalloMemoFuera", "el bloque de texto %d pasa del final del archivo de textos"};
 inline constexpr TextoDeFallo kMemoCortado{"SFalloMemoCortado",
                                            "el bloque de texto %d est\xE1 cortado"};
+inline constexpr TextoDeFallo kMemoImposible{"SFalloMemoImposible",
+                                             "n\xFAmero de bloque de texto imposible"};
+inline constexpr TextoDeFallo kMemoNoEscribible{"SFalloMemoNoEscribible",
+                                                "no se puede escribir el archivo de textos"};
+// What is wrong with an index of a table.
+inline constexpr TextoDeFallo kIndiceSinNombre{"SFalloIndiceSinNombre",
+                                               "un \xEDndice necesita un nombre"};
+inline constexpr TextoDeFallo kIndiceNombreMalo{"SFalloIndiceNombreMalo",
+                                                "nombre de \xEDndice no v\xE1lido '%s'"};
+inline constexpr TextoDeFallo kIndiceRepetido{"SFalloIndiceRepetido",
+                                              "el \xEDndice '%s' aparece dos veces"};
+inline constexpr TextoDeFallo kIndiceCampo{"SFalloIndiceCampo",
+                                           "el \xEDndice '%s' nombra el campo desconocido '%s'"};
+inline constexpr TextoDeFallo kIndiceMemo{
+    "SFalloIndiceMemo", "el \xEDndice '%s' no puede ordenar el campo de texto largo '%s'"};
+inline constexpr TextoDeFallo kIndiceNoNumero{"SFalloIndiceNoNumero",
+                                              "\xEDndice '%s': '%s' no es un n\xFAmero"};
 // What is wrong with one field (after "Tabla 'x': campo 'y': ").
 inline constexpr TextoDeFallo kCampoCaracterNombre{"SFalloCampoCaracterNombre",
                                                    "car\xE1"

@@ -166,7 +166,7 @@ TEST_F(DamagedTest, MemoProblemsNameTableAndField) {
     const Status status = c.open(db, "t");
     EXPECT_FALSE(status);
     EXPECT_NE(status.message.find("Tabla 't'"), std::string::npos);
-    EXPECT_NE(status.message.find("memo"), std::string::npos) << status.message;
+    EXPECT_NE(status.message.find("archivo de textos"), std::string::npos) << status.message;
   }
   writeFile(dbt, memo.substr(0, 600));  // header and the first memo only
   Cursor c;

@@ -160,10 +160,10 @@ TEST_F(DbfTest, InvalidDefinitionsAreRefusedWithTheirNames) {
     std::string named;
   };
   const Case cases[] = {
-      {{}, {}, "at least one field"},
+      {{}, {}, "no tiene campos"},
       {{FieldDef::C("A", 0)}, {}, "'A'"},
       {{FieldDef::C("A", 255)}, {}, "'A'"},
-      {{FieldDef::C("A", 5), FieldDef::C("a", 5)}, {}, "twice"},
+      {{FieldDef::C("A", 5), FieldDef::C("a", 5)}, {}, "dos veces"},
       {{FieldDef::C("1A", 5)}, {}, "'1A'"},
       {{FieldDef::N("X", 21, 0)}, {}, "'X'"},
       {{FieldDef::N("X", 5, 4)}, {}, "'X'"},
