@@ -162,6 +162,7 @@ TFormCambioIdioma::TFormCambioIdioma(QWidget* principal) : QDialog(principal) {
     diasHoras_->setColumnWidth(d + 1, kAnchoDia);
     auto* etiqueta = new QLabel(this);
     etiqueta->setObjectName(kEtiquetasDias[d]);
+    zel::MarcarTextoVivo(etiqueta);  // the day names being edited
     etiqueta->setFixedWidth(kAnchoDia);
     etiqueta->setAlignment(Qt::AlignCenter);
     etiquetasDias_[static_cast<std::size_t>(d)] = etiqueta;

@@ -14,6 +14,7 @@
 #include "app/MainForm.h"
 #include "dataentry/forms/ExtensionesMarcoDatos.h"
 #include "dataentry/forms/MarcoDatos.h"
+#include "dataentry/forms/PanelPrefMarco.h"
 #include "model/Carpetas.h"
 #include "model/Modelo.h"
 #include "model/Traduccion.h"
@@ -58,6 +59,7 @@ TFormCambioIdioma2::TFormCambioIdioma2(TMainForm& principal)
   auto* fila = new QHBoxLayout;
   fila->addWidget(Etiqueta("LIdiomaActual", "Idioma actual: ", this));
   labIdioma_ = Etiqueta("labIdioma", "", this);
+  zel::MarcarTextoVivo(labIdioma_);  // the language in force
   QFont negrita = labIdioma_->font();
   negrita.setBold(true);
   labIdioma_->setFont(negrita);
@@ -244,8 +246,23 @@ void TFormCambioIdioma2::ReaplicarIdioma() {
         soluc->TraducirMarcoSoluc();
       }
   }
+  TraducirPanelesAcoplados();
   zel::ReleerTextosIdioma();
   RepintarVentanas();
+}
+
+void TFormCambioIdioma2::TraducirPanelesAcoplados() {
+  // The side panels (preferences, colours, connections, the session, find)
+  // are forms of their own inside the main window: its translation leaves
+  // them alone, so each is translated here, and the preference panel counts
+  // again to compose its headings in the new language.
+  for (QWidget* panel : principal_.findChildren<QWidget*>()) {
+    if (panel == this || panel == principal_.MarcoDatos() || !zel::EsFormulario(panel) ||
+        panel->objectName().startsWith(QLatin1String("MarcoSoluc")))
+      continue;
+    zel::TraducirForm(panel);
+  }
+  if (auto* datos = qobject_cast<TMarcoDatos*>(principal_.MarcoDatos())) ActualizarPref(*datos);
 }
 
 void RepintarVentanas() {

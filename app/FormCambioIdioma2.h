@@ -53,6 +53,8 @@ class TFormCambioIdioma2 : public QDialog {
   void MostrarFilas(const std::vector<zel::FilaIdioma>& filas);
   std::vector<zel::FilaIdioma> Filas();
   void ReaplicarIdioma();
+  // Translates the side panels docked in the main window again.
+  void TraducirPanelesAcoplados();
   void ListarSecciones();
   void MostrarIdiomaActual();
 

@@ -13,6 +13,7 @@
 #include <QStatusTipEvent>
 
 #include "app/MenusPrincipales.h"
+#include "app/TextosToolkit.h"
 #include "model/Modelo.h"
 #include "model/Traduccion.h"
 #include "platform/core/IniFile.h"
@@ -88,6 +89,7 @@ void TMainForm::FormCreate() {
   iniIdioma_ = std::make_unique<zel::IniFile>(zel::RutaIdioma());
   iniIdiomaAnterior_ = zel::IniIdioma;
   zel::IniIdioma = iniIdioma_.get();
+  zel::CargarTextosToolkit(zel::IdiomaActual);
   traductorFallosAnterior_ = zel::FijarTraductorFallos(&TraducirFallo);
 }
 
@@ -140,10 +142,12 @@ void TMainForm::AbrirIdioma() {
   auto idioma = std::make_unique<zel::IniFile>(zel::RutaIdioma());
   zel::IniIdioma = idioma.get();
   iniIdioma_ = std::move(idioma);
+  zel::CargarTextosToolkit(zel::IdiomaActual);
 }
 
 void TMainForm::FormActivate() {
   zel::TraducirForm(this);
+  TraducirBotones();
   zel::TraducirTitulos();
   zel::TraducirNombresDias();
   ActualizarTitulo();

@@ -6,10 +6,12 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/DespachoImpresion.h"
 #include "app/InstalacionVentanas.h"
 #include "model/Seams.h"
+#include "platform/widgets/TraducirForm.h"
 #include "storage/Configuracion.h"
 
 class MenusPrincipales;
@@ -129,6 +131,9 @@ class TMainForm : public QMainWindow, public zel::ServiciosShell, public zel::Ve
 
   // ---- the views
   QWidget* MarcoDatos() const { return marcoDatos_; }
+  // The keys and design texts of the toolbar's glyphs and hints, as
+  // TraducirBotones reads them.
+  std::vector<zel::TextoComponente> TextosBotones() const;
   // The active solution view (null when none).
   QWidget* MarcoSoluc() const { return marcoSoluc_; }
   QWidget* ListaMarcoSoluc(int ranura) const;
@@ -192,6 +197,10 @@ class TMainForm : public QMainWindow, public zel::ServiciosShell, public zel::Ve
  private:
   void CrearComponentes();
   void CrearBotones();
+  // The toolbar buttons' glyph texts and hints from section "Menu" of the
+  // language file: key = the button's name for its glyph text, the name
+  // followed by "Hint" for its hint ("tooltip|status text").
+  void TraducirBotones();
   // The toolbar's font boxes show the grid font.
   void MostrarFuenteRejilla();
   void RegistrarComandos();

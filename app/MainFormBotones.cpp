@@ -1,7 +1,9 @@
 // The buttons of the four toolbar groups. Each hint is held as the design
 // holds it, "tooltip|status text": the part before the bar shows beside the
 // button, the part after it in status panel 0. A click runs the command of
-// the button through the command table, as the menu items do.
+// the button through the command table, as the menu items do. The glyph
+// texts and the hints come from section "Menu" of the language file: the
+// button's name gives its glyph text, the name followed by "Hint" its hint.
 
 #include <QAction>
 #include <QCheckBox>
@@ -13,6 +15,7 @@
 #include <QToolButton>
 
 #include "app/MainForm.h"
+#include "model/Traduccion.h"
 #include "platform/core/Cp1252.h"
 #include "storage/Configuracion.h"
 
@@ -28,18 +31,29 @@ struct Boton {
   const char* comando;
 };
 
-// Tooltip and status text of a design hint: a hint without a bar uses the
-// whole text for both; the status text ends at a second bar.
-std::pair<QString, QString> PartesPista(const char* pista) {
-  const QStringList partes = zel::cp1252::toUnicode(pista).split('|');
+// The design texts of a button, kept on it for its translation; the menu
+// items keep their hints under the same name (MenusPrincipales).
+constexpr char kGlifoDisenado[] = "zelGlifo";
+constexpr char kPistaDisenada[] = "zelPista";
+
+// Tooltip and status text of a hint: a hint without a bar uses the whole
+// text for both; the status text ends at a second bar.
+void PonerPistas(QObject* control, const QString& pista) {
+  const QStringList partes = pista.split('|');
   const QString corta = partes.value(0);
-  return {corta, partes.size() > 1 ? partes.value(1) : corta};
+  const QString larga = partes.size() > 1 ? partes.value(1) : corta;
+  if (auto* accion = qobject_cast<QAction*>(control)) {
+    accion->setToolTip(corta);
+    accion->setStatusTip(larga);
+  } else if (auto* widget = qobject_cast<QWidget*>(control)) {
+    widget->setToolTip(corta);
+    widget->setStatusTip(larga);
+  }
 }
 
 void Pistas(QWidget* control, const char* pista) {
-  const auto [corta, larga] = PartesPista(pista);
-  control->setToolTip(corta);
-  control->setStatusTip(larga);
+  PonerPistas(control, zel::cp1252::toUnicode(pista));
+  control->setProperty(kPistaDisenada, QByteArray(pista));
 }
 
 }  // namespace
@@ -55,6 +69,7 @@ void TMainForm::CrearBotones() {
         boton->setIcon(style()->standardIcon(b.icono));
       } else {
         boton->setText(zel::cp1252::toUnicode(b.glifo));
+        boton->setProperty(kGlifoDisenado, QByteArray(b.glifo));
         QFont letra = boton->font();
         letra.setPointSize(7);
         boton->setFont(letra);
@@ -167,3 +182,33 @@ void TMainForm::MostrarFuenteRejilla() {
 bool TMainForm::Sincro() const { return cbSincro_->isChecked(); }
 
 void TMainForm::FijarSincro(bool marcado) { cbSincro_->setChecked(marcado); }
+
+std::vector<zel::TextoComponente> TMainForm::TextosBotones() const {
+  std::vector<zel::TextoComponente> textos;
+  for (QObject* control : findChildren<QObject*>()) {
+    const QString nombre = control->objectName();
+    if (nombre.isEmpty()) continue;
+    const QByteArray glifo = control->property(kGlifoDisenado).toByteArray();
+    if (!glifo.isEmpty()) textos.push_back({nombre, zel::cp1252::toUnicode(glifo.toStdString())});
+    const QByteArray pista = control->property(kPistaDisenada).toByteArray();
+    if (!pista.isEmpty())
+      textos.push_back(
+          {nombre + QStringLiteral("Hint"), zel::cp1252::toUnicode(pista.toStdString())});
+  }
+  return textos;
+}
+
+void TMainForm::TraducirBotones() {
+  for (QObject* control : findChildren<QObject*>()) {
+    const std::string nombre = zel::cp1252::fromUnicode(control->objectName());
+    const QByteArray glifo = control->property(kGlifoDisenado).toByteArray();
+    auto* boton = qobject_cast<QToolButton*>(control);
+    if (boton != nullptr && !nombre.empty() && !glifo.isEmpty())
+      boton->setText(
+          zel::cp1252::toUnicode(zel::TraducirEnSeccion("Menu", nombre, glifo.toStdString())));
+    const QByteArray pista = control->property(kPistaDisenada).toByteArray();
+    if (!nombre.empty() && !pista.isEmpty())
+      PonerPistas(control, zel::cp1252::toUnicode(zel::TraducirEnSeccion("Menu", nombre + "Hint",
+                                                                         pista.toStdString())));
+  }
+}

@@ -230,6 +230,9 @@ void MenusPrincipales::Construir(const std::vector<ElementoMenu>& elementos,
     if (e.pista != nullptr && *e.pista != '\0') {
       accion->setStatusTip(Texto(e.pista));
       accion->setToolTip(Texto(e.pista));
+      // The design hint, for the main window's translation of hints
+      // (TMainForm::TraducirBotones reads it under the item's name + "Hint").
+      accion->setProperty("zelPista", QByteArray(e.pista));
     }
   }
 }

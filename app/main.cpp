@@ -1,10 +1,8 @@
 #include <QApplication>
 #include <QDir>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 #include "app/ArranquePrograma.h"
+#include "app/TextosToolkit.h"
 #include "model/Carpetas.h"
 #include "model/Seams.h"
 #include "platform/widgets/QtScreen.h"
@@ -12,13 +10,10 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   // The toolkit's own texts -- the buttons of the question boxes ("Sí", "No",
-  // "Cancelar"), the file dialogs -- in the program's language. Without the
-  // toolkit's translations installed they stay in English.
-  QTranslator textosToolkit;
-  if (textosToolkit.load(QLocale(QLocale::Spanish, QLocale::Spain), "qtbase", "_",
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    QApplication::installTranslator(&textosToolkit);
-  }
+  // "Cancelar"), the file dialogs -- in Spanish until the main window puts
+  // those of the chosen language in force. Without the toolkit's
+  // translations installed they stay in English.
+  zel::CargarTextosToolkit("Castellano");
   // The trailing blank is part of the program's title.
   QApplication::setApplicationName("Zelterra. Generador de horarios ");
   // The program folder is the folder the program starts in, recorded once.

@@ -11,6 +11,7 @@
 
 #include "model/Traduccion.h"
 #include "platform/core/Cp1252.h"
+#include "platform/widgets/TraducirForm.h"
 #include "printing/OpcionesImpresion.h"
 #include "printing/SelectoresQt.h"
 #include "solutions/Colores.h"
@@ -92,6 +93,7 @@ DisenadorEtiquetas::DisenadorEtiquetas(bool rejilla8, QFrame::Shape borde, QWidg
   for (int i = 0; i < ETIQUETAS_DISENO; ++i) {
     auto* etiqueta = new QLabel(panel_);
     etiqueta->setObjectName(QString("Etiqueta%1").arg(i));
+    MarcarTextoVivo(etiqueta);  // an element of the page being designed
     etiqueta->setFrameShape(borde);
     etiqueta->setMargin(0);
     etiqueta->hide();

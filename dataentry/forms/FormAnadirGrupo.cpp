@@ -80,6 +80,7 @@ QWidget* TFormAnadirGrupo::CrearCabecera() {
   connect(nivCur_, &QComboBox::currentTextChanged, this,
           &TFormAnadirGrupo::wwDBLookupComboNivCurChange);
   nivelCurso_ = zel::EtiquetaNombrada("lnivelcur", "----", cabecera);
+  zel::MarcarTextoVivo(nivelCurso_);  // the level and course chosen
   turno_ = zel::CajaNombrada("EdTurno", "", 1, cabecera);
   grupo_ = zel::CajaNombrada("EdGrupo", "", 1, cabecera);
   abrev_ = zel::CajaNombrada("EdAbrev", "", 10, cabecera);

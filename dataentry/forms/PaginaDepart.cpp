@@ -34,6 +34,7 @@
 #include "platform/widgets/LookupDialogDelegate.h"
 #include "platform/widgets/Navigator.h"
 #include "platform/widgets/SearchDialog.h"
+#include "platform/widgets/TraducirForm.h"
 #include "storage/CamposDeclarados.h"
 #include "storage/ModuloDatos.h"
 
@@ -154,10 +155,12 @@ QWidget* TPaginaDepart::CrearCabecera() {
   fila->addSpacing(16);
   fila->addWidget(Etiqueta(cabecera, "LNumProfDepart", "N\xBA de profesores:"));
   numProfes_ = Etiqueta(cabecera, "LNumProfDepart2", "0");
+  zel::MarcarTextoVivo(numProfes_);
   fila->addWidget(numProfes_);
   fila->addSpacing(16);
   fila->addWidget(Etiqueta(cabecera, "LTotalHorasDepart", "Total horas:"));
   totalHoras_ = Etiqueta(cabecera, "LTotalHorasDepart2", "0");
+  zel::MarcarTextoVivo(totalHoras_);
   fila->addWidget(totalHoras_);
   fila->addStretch(1);
   return cabecera;

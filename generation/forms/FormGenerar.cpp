@@ -22,10 +22,12 @@
 #include "generation/forms/RejillaCuadritos.h"
 #include "model/Modelo.h"
 #include "model/Seams.h"
+#include "model/Traduccion.h"
 #include "platform/core/Cp1252.h"
 #include "platform/widgets/DataSource.h"
 #include "platform/widgets/DbEdit.h"
 #include "platform/widgets/Navigator.h"
+#include "platform/widgets/TraducirForm.h"
 #include "storage/ModuloDatos.h"
 
 namespace zel {
@@ -206,10 +208,17 @@ QWidget* TFormGenerar::crearPanelProgreso() {
   columna->addWidget(DGCuadritos, 0, Qt::AlignHCenter);
 
   auto* relojes = new QHBoxLayout;
-  OvcClockTotal = new RelojGenerar(QStringLiteral("Tiempo total"), panel);
+  // The clocks show their caption above the time they count: the caption
+  // is read here, and the clock's whole text is never replaced.
+  OvcClockTotal = new RelojGenerar(
+      cp1252::toUnicode(TraducirEnSeccion("Generar", "OvcClockTotal", "Tiempo total")), panel);
   OvcClockTotal->setObjectName("OvcClockTotal");
-  OvcClockSesion = new RelojGenerar(cp1252::toUnicode("Tiempo sesi\xF3n actual"), panel);
+  MarcarTextoVivo(OvcClockTotal);
+  OvcClockSesion = new RelojGenerar(
+      cp1252::toUnicode(TraducirEnSeccion("Generar", "OvcClockSesion", "Tiempo sesi\xF3n actual")),
+      panel);
   OvcClockSesion->setObjectName("OvcClockSesion");
+  MarcarTextoVivo(OvcClockSesion);
   relojes->addWidget(OvcClockTotal);
   relojes->addWidget(OvcClockSesion);
   columna->addLayout(relojes);

@@ -194,6 +194,9 @@ QWidget* TFormVerCambios::ConstruirValoracion() {
   for (int i = 0; i < 7; ++i) {
     actual_[i] = Valor(nombresActual[i], tabla, true);
     propuesta_[i] = Valor(nombresPropuesta[i], tabla, false);
+    // The figures of the two states, not texts of the window.
+    MarcarTextoVivo(actual_[i]);
+    MarcarTextoVivo(propuesta_[i]);
     g->addWidget(actual_[i], 2, i + 1);
     g->addWidget(propuesta_[i], 3, i + 1);
   }

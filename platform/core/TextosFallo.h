@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/SafeFormat.h"
+
 namespace zel {
 
 struct TextoDeFallo {
@@ -54,6 +56,116 @@ inline constexpr TextoDeFallo kLeerIndices{"SFalloLeerIndices",
                                            "no se puede leer su archivo de \xEDndices"};
 inline constexpr TextoDeFallo kEscribirIndices{"SFalloEscribirIndices",
                                                "no se puede escribir su archivo de \xEDndices"};
+// What is wrong inside a table file (after "Tabla 'x': ").
+inline constexpr TextoDeFallo kDbfCorto{"SFalloDbfCorto",
+                                        "el archivo es demasiado corto para una tabla dBase"};
+inline constexpr TextoDeFallo kDbfVersion{"SFalloDbfVersion",
+                                          "no es una tabla dBase (byte de versi\xF3n %d)"};
+inline constexpr TextoDeFallo kDbfCabeceraCorta{"SFalloDbfCabeceraCorta",
+                                                "la cabecera es demasiado corta"};
+inline constexpr TextoDeFallo kDbfCabeceraLarga{"SFalloDbfCabeceraLarga",
+                                                "la cabecera pasa del final del archivo"};
+inline constexpr TextoDeFallo kDbfDescriptorCortado{
+    "SFalloDbfDescriptorCortado", "la cabecera corta la descripci\xF3n de un campo"};
+inline constexpr TextoDeFallo kDbfDescriptoresAbiertos{
+    "SFalloDbfDescriptoresAbiertos", "la descripci\xF3n de los campos no termina"};
+inline constexpr TextoDeFallo kDbfSinCampos{"SFalloDbfSinCampos", "la tabla no tiene campos"};
+inline constexpr TextoDeFallo kDbfDemasiadosCampos{"SFalloDbfDemasiadosCampos",
+                                                   "la tabla tiene m\xE1s de 255 campos"};
+inline constexpr TextoDeFallo kDbfRegistroCorto{
+    "SFalloDbfRegistroCorto", "los registros de %d bytes no dan cabida a los campos (%d)"};
+inline constexpr TextoDeFallo kDbfRegistroLargo{"SFalloDbfRegistroLargo",
+                                                "un registro de m\xE1s de 65535 bytes"};
+inline constexpr TextoDeFallo kDbfRegistrosCortados{
+    "SFalloDbfRegistrosCortados",
+    "la cabecera anuncia %d registros pero el archivo solo contiene %d"};
+inline constexpr TextoDeFallo kMemoFalta{"SFalloMemoFalta", "falta el archivo de textos %s"};
+inline constexpr TextoDeFallo kMemoArchivoCortado{"SFalloMemoArchivoCortado",
+                                                  "el archivo de textos %s est\xE1 cortado"};
+inline constexpr TextoDeFallo kMemoFuera{
+    "SFalloMemoFuera", "el bloque de texto %d pasa del final del archivo de textos"};
+inline constexpr TextoDeFallo kMemoCortado{"SFalloMemoCortado",
+                                           "el bloque de texto %d est\xE1 cortado"};
+inline constexpr TextoDeFallo kMemoImposible{"SFalloMemoImposible",
+                                             "n\xFAmero de bloque de texto imposible"};
+inline constexpr TextoDeFallo kMemoNoEscribible{"SFalloMemoNoEscribible",
+                                                "no se puede escribir el archivo de textos"};
+// What is wrong with an index of a table.
+inline constexpr TextoDeFallo kIndiceSinNombre{"SFalloIndiceSinNombre",
+                                               "un \xEDndice necesita un nombre"};
+inline constexpr TextoDeFallo kIndiceNombreMalo{"SFalloIndiceNombreMalo",
+                                                "nombre de \xEDndice no v\xE1lido '%s'"};
+inline constexpr TextoDeFallo kIndiceRepetido{"SFalloIndiceRepetido",
+                                              "el \xEDndice '%s' aparece dos veces"};
+inline constexpr TextoDeFallo kIndiceCampo{"SFalloIndiceCampo",
+                                           "el \xEDndice '%s' nombra el campo desconocido '%s'"};
+inline constexpr TextoDeFallo kIndiceMemo{
+    "SFalloIndiceMemo", "el \xEDndice '%s' no puede ordenar el campo de texto largo '%s'"};
+inline constexpr TextoDeFallo kIndiceNoNumero{"SFalloIndiceNoNumero",
+                                              "\xEDndice '%s': '%s' no es un n\xFAmero"};
+// What is wrong with one field (after "Tabla 'x': campo 'y': ").
+inline constexpr TextoDeFallo kCampoCaracterNombre{"SFalloCampoCaracterNombre",
+                                                   "car\xE1"
+                                                   "cter no v\xE1lido en el nombre"};
+inline constexpr TextoDeFallo kCampoNombreVacio{"SFalloCampoNombreVacio",
+                                                "nombre de campo vac\xEDo"};
+inline constexpr TextoDeFallo kCampoNombreMalo{"SFalloCampoNombreMalo",
+                                               "nombre de campo no v\xE1lido"};
+inline constexpr TextoDeFallo kCampoRepetido{"SFalloCampoRepetido",
+                                             "el nombre del campo aparece dos veces"};
+inline constexpr TextoDeFallo kCampoNoExiste{"SFalloCampoNoExiste", "no existe el campo '%s'"};
+inline constexpr TextoDeFallo kCampoAnchoCaracteres{
+    "SFalloCampoAnchoCaracteres", "el ancho de un campo de caracteres va de 1 a 254"};
+inline constexpr TextoDeFallo kCampoAnchoNumerico{"SFalloCampoAnchoNumerico",
+                                                  "el ancho de un campo num\xE9rico va de 1 a %d"};
+inline constexpr TextoDeFallo kCampoDecimales{"SFalloCampoDecimales",
+                                              "demasiados decimales para el ancho"};
+inline constexpr TextoDeFallo kCampoSoloNumericoDecimales{
+    "SFalloCampoSoloNumericoDecimales", "solo los campos num\xE9ricos llevan decimales"};
+inline constexpr TextoDeFallo kCampoAnchoLogico{"SFalloCampoAnchoLogico",
+                                                "el ancho de un campo l\xF3gico es 1"};
+inline constexpr TextoDeFallo kCampoAnchoFecha{"SFalloCampoAnchoFecha",
+                                               "el ancho de un campo de fecha es 8"};
+inline constexpr TextoDeFallo kCampoAnchoMemo{"SFalloCampoAnchoMemo",
+                                              "el ancho de un campo de texto largo es 10"};
+inline constexpr TextoDeFallo kCampoTipo{"SFalloCampoTipo", "tipo de campo no admitido '%c'"};
+inline constexpr TextoDeFallo kCampoNoNumero{"SFalloCampoNoNumero", "'%s' no es un n\xFAmero"};
+inline constexpr TextoDeFallo kCampoNoLogico{"SFalloCampoNoLogico",
+                                             "'%s' no es un valor l\xF3gico"};
+inline constexpr TextoDeFallo kCampoNoFecha{"SFalloCampoNoFecha",
+                                            "'%s' no es una fecha (AAAAMMDD)"};
+inline constexpr TextoDeFallo kCampoNoFinito{"SFalloCampoNoFinito", "no es un n\xFAmero finito"};
+inline constexpr TextoDeFallo kCampoNoCabe{"SFalloCampoNoCabe",
+                                           "el valor no cabe en %d caracteres"};
+inline constexpr TextoDeFallo kCampoNoNumerico{"SFalloCampoNoNumerico",
+                                               "no es un campo num\xE9rico"};
+inline constexpr TextoDeFallo kFilaNoEditada{"SFalloFilaNoEditada",
+                                             "la fila no se est\xE1 editando"};
+// A filter the planner typed.
+inline constexpr TextoDeFallo kFiltroInesperado{"SFalloFiltroInesperado", "'%s' inesperado"};
+inline constexpr TextoDeFallo kFiltroFinTexto{"SFalloFiltroFinTexto", "fin del texto"};
+inline constexpr TextoDeFallo kFiltroComillas{"SFalloFiltroComillas", "falta cerrar las comillas"};
+inline constexpr TextoDeFallo kFiltroNumeroMalo{"SFalloFiltroNumeroMalo",
+                                                "n\xFAmero incorrecto '%s'"};
+inline constexpr TextoDeFallo kFiltroOperador{"SFalloFiltroOperador", "operador desconocido '%s'"};
+inline constexpr TextoDeFallo kFiltroAnidado{"SFalloFiltroAnidado",
+                                             "demasiados par\xE9ntesis anidados"};
+inline constexpr TextoDeFallo kFiltroFaltaCampo{"SFalloFiltroFaltaCampo",
+                                                "falta un nombre de campo en '%s'"};
+inline constexpr TextoDeFallo kFiltroFaltaComparacion{"SFalloFiltroFaltaComparacion",
+                                                      "falta una comparaci\xF3n tras '%s'"};
+inline constexpr TextoDeFallo kFiltroFaltaValor{"SFalloFiltroFaltaValor",
+                                                "falta un valor tras '%s'"};
+inline constexpr TextoDeFallo kFiltroSoloTexto{
+    "SFalloFiltroSoloTexto", "UPPER, STARTS y CONTAINS necesitan un campo de caracteres"};
+inline constexpr TextoDeFallo kFiltroFaltaNumero{"SFalloFiltroFaltaNumero", "falta un n\xFAmero"};
+inline constexpr TextoDeFallo kFiltroLogico{"SFalloFiltroLogico",
+                                            "un campo l\xF3gico solo admite = y <>"};
+inline constexpr TextoDeFallo kFiltroLogicoValor{"SFalloFiltroLogicoValor", "falta TRUE o FALSE"};
+inline constexpr TextoDeFallo kFiltroMemo{"SFalloFiltroMemo",
+                                          "los campos de texto largo no se pueden filtrar"};
+inline constexpr TextoDeFallo kFiltroFaltaTexto{"SFalloFiltroFaltaTexto",
+                                                "falta un texto entre comillas"};
 }  // namespace fallo
 
 // Every text above, for the check that the language file holds them all.
@@ -61,6 +173,14 @@ const std::vector<TextoDeFallo>& TextosDeFallo();
 
 // The text in the program's language.
 std::string Texto(const TextoDeFallo& texto);
+
+// The text in the program's language with its placeholders filled; a
+// translation whose placeholders do not match the Spanish text's gives way
+// to the Spanish text (platform/core/SafeFormat.h).
+template <typename... Args>
+std::string Texto(const TextoDeFallo& texto, const Args&... args) {
+  return safeFormat(Texto(texto), texto.espanol, args...);
+}
 
 // "Tabla 'nombre': " -- the start of every message about a table.
 std::string PrefijoTabla(const std::string& tabla);

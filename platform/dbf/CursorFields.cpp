@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/core/Cp1252.h"
+#include "platform/core/TextosFallo.h"
 #include "platform/dbf/Cursor.h"
 #include "platform/dbf/DbfFormat.h"
 
@@ -44,14 +45,6 @@ int logicalValue(const std::string& text) {
   return -2;
 }
 
-// "'value'" for messages, built by appending (no temporary concatenation).
-std::string quoted(const std::string& value) {
-  std::string out(1, '\'');
-  out += value;
-  out += '\'';
-  return out;
-}
-
 }  // namespace
 
 const char* Cursor::currentRecord() const {
@@ -66,7 +59,7 @@ int Cursor::needField(const std::string& field) {
     return -1;
   }
   const int index = table_->fieldIndex(field);
-  if (index < 0) fail("no field '" + field + "'");
+  if (index < 0) fail(Texto(fallo::kCampoNoExiste, field));
   return index;
 }
 
@@ -121,7 +114,7 @@ double Cursor::fieldAsDouble(const std::string& field) {
   }
   const std::string text = fieldAsString(field);
   if (!text.empty() && !format::parseNumber(text.data(), static_cast<int>(text.size()), value)) {
-    fieldFail(f.name, quoted(text) + " is not a number");
+    fieldFail(f.name, Texto(fallo::kCampoNoNumero, text));
     return 0;
   }
   return value;
@@ -163,9 +156,9 @@ bool Cursor::storeField(int field, const std::string& bytes) {
 
 bool Cursor::formatInto(int field, double value, std::string& bytes) {
   const FieldDef& f = table_->fields()[static_cast<std::size_t>(field)];
-  if (!std::isfinite(value)) return fieldFail(f.name, "not a finite number");
+  if (!std::isfinite(value)) return fieldFail(f.name, Texto(fallo::kCampoNoFinito));
   if (!format::formatNumber(value, f.width, f.decimals, bytes))
-    return fieldFail(f.name, "value does not fit in " + std::to_string(f.width) + " characters");
+    return fieldFail(f.name, Texto(fallo::kCampoNoCabe, f.width));
   return true;
 }
 
@@ -174,7 +167,7 @@ bool Cursor::setFieldString(const std::string& field, const std::string& value) 
   if (i < 0) return false;
   const FieldDef& f = table_->fields()[static_cast<std::size_t>(i)];
   if (state_ != CursorState::Edit && state_ != CursorState::Insert)
-    return fieldFail(f.name, "the row is not being edited");
+    return fieldFail(f.name, Texto(fallo::kFilaNoEditada));
   std::string bytes;
   const std::string trimmed = trim(value);
   switch (f.type) {
@@ -186,20 +179,20 @@ bool Cursor::setFieldString(const std::string& field, const std::string& value) 
       }
       double number = 0;
       if (!format::parseNumber(trimmed.data(), static_cast<int>(trimmed.size()), number))
-        return fieldFail(f.name, quoted(value) + " is not a number");
+        return fieldFail(f.name, Texto(fallo::kCampoNoNumero, value));
       if (!formatInto(i, number, bytes)) return false;
       break;
     }
     case 'L': {
       const int v = logicalValue(value);
-      if (v == -2) return fieldFail(f.name, quoted(value) + " is not a logical value");
+      if (v == -2) return fieldFail(f.name, Texto(fallo::kCampoNoLogico, value));
       bytes.assign(1, v == 1 ? 'T' : v == 0 ? 'F' : ' ');
       break;
     }
     case 'D': {
       if (!trimmed.empty() &&
           (trimmed.size() != 8 || trimmed.find_first_not_of("0123456789") != std::string::npos))
-        return fieldFail(f.name, quoted(value) + " is not a date (YYYYMMDD)");
+        return fieldFail(f.name, Texto(fallo::kCampoNoFecha, value));
       bytes = trimmed.empty() ? std::string(8, ' ') : trimmed;
       break;
     }
@@ -222,13 +215,13 @@ bool Cursor::setFieldNumber(const std::string& field, double value, const std::s
   const FieldDef& f = table_->fields()[static_cast<std::size_t>(i)];
   if (f.type == 'C') {
     if (static_cast<int>(text.size()) > f.width)
-      return fieldFail(f.name, "value does not fit in " + std::to_string(f.width) + " characters");
+      return fieldFail(f.name, Texto(fallo::kCampoNoCabe, f.width));
     return setFieldString(field, text);
   }
   if (f.type == 'L') return setFieldBool(field, value != 0);
-  if (!f.isNumeric()) return fieldFail(f.name, "not a numeric field");
+  if (!f.isNumeric()) return fieldFail(f.name, Texto(fallo::kCampoNoNumerico));
   if (state_ != CursorState::Edit && state_ != CursorState::Insert)
-    return fieldFail(f.name, "the row is not being edited");
+    return fieldFail(f.name, Texto(fallo::kFilaNoEditada));
   std::string bytes;
   if (!formatInto(i, value, bytes)) return false;
   return storeField(i, bytes);

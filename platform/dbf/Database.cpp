@@ -34,10 +34,10 @@ Status checkTags(const std::string& table, const std::vector<FieldDef>& fields,
   for (std::size_t i = 0; i < tags.size(); ++i) {
     const TagDef& tag = tags[i];
     if (tag.name.empty() || tag.name.find_first_of("\t\r\n") != std::string::npos)
-      return tableFailure(table, "invalid tag name '" + tag.name + "'");
+      return tableFailure(table, Texto(fallo::kIndiceNombreMalo, tag.name));
     for (std::size_t j = 0; j < i; ++j)
       if (cp1252::equalNoCase(tags[j].name, tag.name))
-        return tableFailure(table, "tag '" + tag.name + "' appears twice");
+        return tableFailure(table, Texto(fallo::kIndiceRepetido, tag.name));
     std::string part;
     const std::string expression = tag.expression + "+";
     for (char c : expression) {
@@ -49,8 +49,7 @@ Status checkTags(const std::string& table, const std::vector<FieldDef>& fields,
       bool found = false;
       for (const FieldDef& f : fields)
         if (cp1252::equalNoCase(f.name, part) && f.type != 'M') found = true;
-      if (!found)
-        return tableFailure(table, "tag '" + tag.name + "' names unknown field '" + part + "'");
+      if (!found) return tableFailure(table, Texto(fallo::kIndiceCampo, tag.name, part));
       part.clear();
     }
   }

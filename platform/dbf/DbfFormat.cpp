@@ -52,25 +52,24 @@ std::string tableError(const std::string& table, const std::string& what) {
 std::string checkWidth(char type, int width, int decimals, bool forWriting) {
   switch (type) {
     case 'C':
-      if (width < 1 || width > 254) return "character width must be 1 to 254";
+      if (width < 1 || width > 254) return Texto(fallo::kCampoAnchoCaracteres);
       return {};
     case 'N':
     case 'F': {
       const int maxWidth = forWriting ? 20 : 254;
-      if (width < 1 || width > maxWidth)
-        return "numeric width must be 1 to " + std::to_string(maxWidth);
+      if (width < 1 || width > maxWidth) return Texto(fallo::kCampoAnchoNumerico, maxWidth);
       if (decimals < 0 || (decimals > 0 && decimals > width - 2))
-        return "too many decimals for the width";
+        return Texto(fallo::kCampoDecimales);
       return {};
     }
     case 'L':
-      return width == 1 ? std::string() : "logical width must be 1";
+      return width == 1 ? std::string() : Texto(fallo::kCampoAnchoLogico);
     case 'D':
-      return width == 8 ? std::string() : "date width must be 8";
+      return width == 8 ? std::string() : Texto(fallo::kCampoAnchoFecha);
     case 'M':
-      return width == 10 ? std::string() : "memo width must be 10";
+      return width == 10 ? std::string() : Texto(fallo::kCampoAnchoMemo);
     default:
-      return std::string("unsupported field type '") + type + "'";
+      return Texto(fallo::kCampoTipo, type);
   }
 }
 
@@ -111,11 +110,10 @@ bool Layout::dBase4Memo() const {
 Status parseHeader(const unsigned char* data, std::size_t size, const std::string& table,
                    Layout& out) {
   out = Layout();
-  if (size < 32) return Status::failure(tableError(table, "file too short for a dBase header"));
+  if (size < 32) return Status::failure(tableError(table, Texto(fallo::kDbfCorto)));
   out.version = data[0];
   if (!knownVersion(out.version))
-    return Status::failure(
-        tableError(table, "not a dBase table (version byte " + std::to_string(data[0]) + ")"));
+    return Status::failure(tableError(table, Texto(fallo::kDbfVersion, static_cast<int>(data[0]))));
   out.longNames = isLongNameVersion(out.version);
   out.recordCount = readLE32(data + 4);
   out.headerLength = readLE16(data + 8);
@@ -123,9 +121,9 @@ Status parseHeader(const unsigned char* data, std::size_t size, const std::strin
   const std::size_t start = out.longNames ? 68 : 32;
   const std::size_t descSize = out.longNames ? 48 : 32;
   if (out.headerLength < start + 1)
-    return Status::failure(tableError(table, "header length too small"));
+    return Status::failure(tableError(table, Texto(fallo::kDbfCabeceraCorta)));
   if (out.headerLength > size)
-    return Status::failure(tableError(table, "header length beyond the end of the file"));
+    return Status::failure(tableError(table, Texto(fallo::kDbfCabeceraLarga)));
 
   std::set<std::string> seen;
   std::size_t pos = start;
@@ -137,7 +135,7 @@ Status parseHeader(const unsigned char* data, std::size_t size, const std::strin
       break;
     }
     if (pos + descSize > out.headerLength)
-      return Status::failure(tableError(table, "field descriptor cut off by the header length"));
+      return Status::failure(tableError(table, Texto(fallo::kDbfDescriptorCortado)));
     const std::size_t nameMax = out.longNames ? 32 : 11;
     std::size_t n = 0;
     while (n < nameMax && data[pos + n] != 0) ++n;
@@ -146,8 +144,9 @@ Status parseHeader(const unsigned char* data, std::size_t size, const std::strin
     const std::string shown = name.empty() ? "#" + std::to_string(out.fields.size() + 1) : name;
     for (char c : name)
       if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7F)
-        return Status::failure(fieldError(table, shown, "invalid character in field name"));
-    if (name.empty()) return Status::failure(fieldError(table, shown, "empty field name"));
+        return Status::failure(fieldError(table, shown, Texto(fallo::kCampoCaracterNombre)));
+    if (name.empty())
+      return Status::failure(fieldError(table, shown, Texto(fallo::kCampoNombreVacio)));
     FieldDef f;
     f.name = name;
     f.type = static_cast<char>(data[pos + (out.longNames ? 32 : 11)]);
@@ -157,49 +156,49 @@ Status parseHeader(const unsigned char* data, std::size_t size, const std::strin
     if (std::string why = checkWidth(f.type, f.width, f.decimals, false); !why.empty())
       return Status::failure(fieldError(table, name, why));
     if (!seen.insert(cp1252::upper(name)).second)
-      return Status::failure(fieldError(table, name, "field name appears twice"));
+      return Status::failure(fieldError(table, name, Texto(fallo::kCampoRepetido)));
     out.fields.push_back(f);
     out.offsets.push_back(offset);
     offset += f.width;
     pos += descSize;
   }
   if (!terminated)
-    return Status::failure(tableError(table, "field descriptors are not terminated"));
-  if (out.fields.empty()) return Status::failure(tableError(table, "no fields"));
+    return Status::failure(tableError(table, Texto(fallo::kDbfDescriptoresAbiertos)));
+  if (out.fields.empty()) return Status::failure(tableError(table, Texto(fallo::kDbfSinCampos)));
   if (offset > out.recordLength)
-    return Status::failure(tableError(table, "record length " + std::to_string(out.recordLength) +
-                                                 " cannot hold the fields (" +
-                                                 std::to_string(offset) + ")"));
+    return Status::failure(tableError(
+        table, Texto(fallo::kDbfRegistroCorto, static_cast<int>(out.recordLength), offset)));
   const unsigned long long needed =
       static_cast<unsigned long long>(out.headerLength) +
       static_cast<unsigned long long>(out.recordCount) * out.recordLength;
   if (needed > size) {
     const unsigned long long fit = (size - out.headerLength) / out.recordLength;
-    return Status::failure(tableError(table, "header claims " + std::to_string(out.recordCount) +
-                                                 " records but the file holds only " +
-                                                 std::to_string(fit)));
+    return Status::failure(
+        tableError(table, Texto(fallo::kDbfRegistrosCortados,
+                                static_cast<unsigned long long>(out.recordCount), fit)));
   }
   return Status::success();
 }
 
 Status checkNewFields(const std::vector<FieldDef>& fields, const std::string& table) {
-  if (fields.empty()) return Status::failure(tableError(table, "a table needs at least one field"));
-  if (fields.size() > 255) return Status::failure(tableError(table, "more than 255 fields"));
+  if (fields.empty()) return Status::failure(tableError(table, Texto(fallo::kDbfSinCampos)));
+  if (fields.size() > 255)
+    return Status::failure(tableError(table, Texto(fallo::kDbfDemasiadosCampos)));
   std::set<std::string> seen;
   long recordLength = 1;
   for (const FieldDef& f : fields) {
     if (!validNameChars(f.name) || static_cast<int>(f.name.size()) > kMaxLongName)
-      return Status::failure(fieldError(table, f.name, "invalid field name"));
+      return Status::failure(fieldError(table, f.name, Texto(fallo::kCampoNombreMalo)));
     if (!seen.insert(cp1252::upper(f.name)).second)
-      return Status::failure(fieldError(table, f.name, "field name appears twice"));
+      return Status::failure(fieldError(table, f.name, Texto(fallo::kCampoRepetido)));
     if (std::string why = checkWidth(f.type, f.width, f.decimals, true); !why.empty())
       return Status::failure(fieldError(table, f.name, why));
     if (f.type != 'N' && f.type != 'F' && f.decimals != 0)
-      return Status::failure(fieldError(table, f.name, "decimals only for numeric fields"));
+      return Status::failure(fieldError(table, f.name, Texto(fallo::kCampoSoloNumericoDecimales)));
     recordLength += f.width;
   }
   if (recordLength > 65535)
-    return Status::failure(tableError(table, "record longer than 65535 bytes"));
+    return Status::failure(tableError(table, Texto(fallo::kDbfRegistroLargo)));
   return Status::success();
 }
 
@@ -299,15 +298,12 @@ Status readMemo(const std::string& memoFile, long long block, int blockSize, std
   if (block <= 0) return Status::success();
   const unsigned long long start =
       static_cast<unsigned long long>(block) * static_cast<unsigned>(blockSize);
-  if (start >= memoFile.size())
-    return Status::failure("memo block " + std::to_string(block) +
-                           " lies beyond the end of the memo file");
+  if (start >= memoFile.size()) return Status::failure(Texto(fallo::kMemoFuera, block));
   const auto* p = reinterpret_cast<const unsigned char*>(memoFile.data()) + start;
   const std::size_t avail = memoFile.size() - start;
   if (avail >= 8 && p[0] == 0xFF && p[1] == 0xFF && p[2] == 0x08 && p[3] == 0x00) {
     const std::uint32_t total = readLE32(p + 4);
-    if (total < 8 || total > avail)
-      return Status::failure("memo block " + std::to_string(block) + " is cut off");
+    if (total < 8 || total > avail) return Status::failure(Texto(fallo::kMemoCortado, block));
     text.assign(reinterpret_cast<const char*>(p + 8), total - 8);
     return Status::success();
   }

@@ -47,7 +47,7 @@ class FilterParser {
     int root = -1;
     status = parseOr(root);
     if (!status) return status;
-    if (peek().kind != Tok::End) return error("unexpected '" + peek().text + "'");
+    if (peek().kind != Tok::End) return error(Texto(fallo::kFiltroInesperado, peek().text));
     f_.root_ = root;
     return Status::success();
   }
@@ -91,7 +91,7 @@ class FilterParser {
           }
           t.text += s_[i++];
         }
-        if (!closed) return error("quoted text not closed");
+        if (!closed) return error(Texto(fallo::kFiltroComillas));
       } else if (std::isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '+' || c == '.') {
         t.kind = Tok::Number;
         t.text += s_[i++];
@@ -99,7 +99,7 @@ class FilterParser {
           t.text += s_[i++];
         double v = 0;
         if (!format::parseNumber(t.text.data(), static_cast<int>(t.text.size()), v))
-          return error("bad number '" + t.text + "'");
+          return error(Texto(fallo::kFiltroNumeroMalo, t.text));
       } else if (c == '(' || c == ')') {
         t.kind = c == '(' ? Tok::LParen : Tok::RParen;
         t.text = std::string(1, c);
@@ -110,15 +110,15 @@ class FilterParser {
         if (i < s_.size() && (s_[i] == '=' || s_[i] == '<' || s_[i] == '>')) t.text += s_[i++];
         if (t.text != "=" && t.text != "<>" && t.text != "!=" && t.text != "<" && t.text != ">" &&
             t.text != "<=" && t.text != ">=")
-          return error("unknown operator '" + t.text + "'");
+          return error(Texto(fallo::kFiltroOperador, t.text));
       } else {
-        return error(std::string("unexpected character '") + c + "'");
+        return error(Texto(fallo::kFiltroInesperado, std::string(1, c)));
       }
       tokens_.push_back(t);
     }
     Token end;
     end.at = s_.size();
-    end.text = "end of text";
+    end.text = Texto(fallo::kFiltroFinTexto);
     tokens_.push_back(end);
     return Status::success();
   }
@@ -158,7 +158,7 @@ class FilterParser {
   }
 
   Status parseFactor(int& out) {
-    if (++depth_ > 200) return error("nested too deeply");
+    if (++depth_ > 200) return error(Texto(fallo::kFiltroAnidado));
     Status status;
     if (keyword("NOT")) {
       ++pos_;
@@ -189,26 +189,26 @@ class FilterParser {
   Status parseComparison(int& out) {
     const Token name = peek();
     if (name.kind != Tok::Name || isKeyword(name.text))
-      return error("field name expected at '" + name.text + "'");
+      return error(Texto(fallo::kFiltroFaltaCampo, name.text));
     Node n;
     Token field = name;
     if (cp1252::equalNoCase(name.text, "UPPER") && tokens_[pos_ + 1].kind == Tok::LParen) {
       pos_ += 2;
       field = peek();
       if (field.kind != Tok::Name || isKeyword(field.text))
-        return error("field name expected at '" + field.text + "'");
+        return error(Texto(fallo::kFiltroFaltaCampo, field.text));
       if (tokens_[pos_ + 1].kind != Tok::RParen) return error("')' expected");
       ++pos_;
       n.upper = true;
     }
     n.field = table_.fieldIndex(field.text);
-    if (n.field < 0) return error("no field '" + field.text + "'");
+    if (n.field < 0) return error(Texto(fallo::kCampoNoExiste, field.text));
     ++pos_;
     const Token op = peek();
     const bool wordOp = op.kind == Tok::Name && (cp1252::equalNoCase(op.text, "STARTS") ||
                                                  cp1252::equalNoCase(op.text, "CONTAINS"));
     if (op.kind != Tok::Op && !wordOp)
-      return error("comparison expected after '" + field.text + "'");
+      return error(Texto(fallo::kFiltroFaltaComparacion, field.text));
     n.op = wordOp           ? (cp1252::equalNoCase(op.text, "STARTS") ? Op::Starts : Op::Contains)
            : op.text == "=" ? Op::Eq
            : (op.text == "<>" || op.text == "!=") ? Op::Ne
@@ -219,7 +219,7 @@ class FilterParser {
     ++pos_;
     const Token value = peek();
     if (value.kind != Tok::Text && value.kind != Tok::Number && value.kind != Tok::Name)
-      return error("value expected after '" + name.text + " " + op.text + "'");
+      return error(Texto(fallo::kFiltroFaltaValor, name.text + " " + op.text));
     ++pos_;
     Status status = bindValue(table_.fields()[static_cast<std::size_t>(n.field)], value, n);
     if (!status) return status;
@@ -228,30 +228,28 @@ class FilterParser {
   }
 
   Status bindValue(const FieldDef& field, const Token& value, Node& n) {
-    const std::string where = "field '" + field.name + "': ";
+    const std::string where = Texto(fallo::kCampo) + " '" + field.name + "': ";
     const bool textOnly = n.upper || n.op == Op::Starts || n.op == Op::Contains;
-    if (textOnly && field.type != 'C')
-      return error(where + "UPPER, STARTS and CONTAINS need a character field");
+    if (textOnly && field.type != 'C') return error(where + Texto(fallo::kFiltroSoloTexto));
     if (field.isNumeric()) {
       if (value.kind != Tok::Number && value.kind != Tok::Text)
-        return error(where + "number expected");
+        return error(where + Texto(fallo::kFiltroFaltaNumero));
       n.numeric = true;
       if (!format::parseNumber(value.text.data(), static_cast<int>(value.text.size()), n.number))
-        return error(where + "'" + value.text + "' is not a number");
+        return error(where + Texto(fallo::kCampoNoNumero, value.text));
       return Status::success();
     }
     if (field.type == 'L') {
-      if (n.op != Op::Eq && n.op != Op::Ne)
-        return error(where + "a logical field allows only = and <>");
+      if (n.op != Op::Eq && n.op != Op::Ne) return error(where + Texto(fallo::kFiltroLogico));
       std::string v = cp1252::upper(value.text);
       if (value.kind == Tok::Name && (v == "TRUE" || v == "FALSE")) v = v.substr(0, 1);
       if ((value.kind != Tok::Name && value.kind != Tok::Text) || (v != "T" && v != "F"))
-        return error(where + "TRUE or FALSE expected");
+        return error(where + Texto(fallo::kFiltroLogicoValor));
       n.text = v;
       return Status::success();
     }
-    if (field.type == 'M') return error(where + "memo fields cannot be filtered");
-    if (value.kind != Tok::Text) return error(where + "quoted text expected");
+    if (field.type == 'M') return error(where + Texto(fallo::kFiltroMemo));
+    if (value.kind != Tok::Text) return error(where + Texto(fallo::kFiltroFaltaTexto));
     n.text = n.upper ? cp1252::upper(value.text) : value.text;
     while (!n.text.empty() && n.text.back() == ' ') n.text.pop_back();
     return Status::success();

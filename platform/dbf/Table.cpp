@@ -124,8 +124,8 @@ Status Table::loadMemo() {
   memoPath_ = files::companionPath(path_, ".dbt");
   std::string error;
   if (!readWholeFile(memoPath_, memo_, &error, kLargestTableFile))
-    return failure(error + " (memo)");
-  if (memo_.size() < 4) return failure("memo file " + memoPath_ + " is cut off");
+    return failure(Texto(fallo::kMemoFalta, memoPath_) + ": " + error);
+  if (memo_.size() < 4) return failure(Texto(fallo::kMemoArchivoCortado, memoPath_));
   memoBlockSize_ = format::memoBlockSize(memo_, layout_.dBase4Memo());
   if (!readOnly_) memoFile_ = std::fopen(memoPath_.c_str(), "r+b");
   if (memoFile_) std::setvbuf(memoFile_, nullptr, _IONBF, 0);
@@ -146,9 +146,9 @@ Status Table::readMemo(int field, const char* rec, std::string& text) const {
   // ("1e300", "-5") is damage, and converting it to an integer would be
   // undefined, so it is reported before any conversion.
   if (!(block >= 0 && block <= 4294967295.0))
-    return failure("field '" + f.name + "': impossible memo block number");
+    return failure(Texto(fallo::kCampo) + " '" + f.name + "': " + Texto(fallo::kMemoImposible));
   Status status = format::readMemo(memo_, static_cast<long long>(block), memoBlockSize_, text);
-  if (!status) return failure("field '" + f.name + "': " + status.message);
+  if (!status) return failure(Texto(fallo::kCampo) + " '" + f.name + "': " + status.message);
   return status;
 }
 
@@ -186,7 +186,9 @@ Status Table::storeMemos(std::string& bytes, const std::map<int, std::string>& m
       std::memset(slot, ' ', static_cast<std::size_t>(f.width));
       continue;
     }
-    if (!memoFile_) return failure("field '" + f.name + "': the memo file cannot be written");
+    if (!memoFile_)
+      return failure(Texto(fallo::kCampo) + " '" + f.name +
+                     "': " + Texto(fallo::kMemoNoEscribible));
     const std::string blocks = format::buildMemoBlocks(text, layout_.dBase4Memo());
     const std::size_t first = (memo_.size() + memoBlockSize_ - 1) / memoBlockSize_;
     memo_.resize(first * memoBlockSize_, '\0');
@@ -319,13 +321,12 @@ void Table::written() {
 Status Table::compileTag(const TagDef& def, Tag& out) const {
   out = Tag();
   out.def = def;
-  if (def.name.empty()) return failure("a tag needs a name");
+  if (def.name.empty()) return failure(Texto(fallo::kIndiceSinNombre));
   for (const std::string& part : splitExpression(def.expression)) {
     const int field = fieldIndex(part);
-    if (field < 0) return failure("tag '" + def.name + "' names unknown field '" + part + "'");
+    if (field < 0) return failure(Texto(fallo::kIndiceCampo, def.name, part));
     const FieldDef& f = layout_.fields[static_cast<std::size_t>(field)];
-    if (f.type == 'M')
-      return failure("tag '" + def.name + "' cannot index memo field '" + f.name + "'");
+    if (f.type == 'M') return failure(Texto(fallo::kIndiceMemo, def.name, f.name));
     out.fields.push_back(field);
     out.keyWidth += f.width;
   }
@@ -417,7 +418,7 @@ Status Table::makeKey(int tag, const std::vector<std::string>& values, SearchKey
     key.blank = value.find_first_not_of(' ') == std::string::npos;
     if (!key.blank &&
         !format::parseNumber(value.data(), static_cast<int>(value.size()), key.number))
-      return failure("tag '" + t.def.name + "': '" + value + "' is not a number");
+      return failure(Texto(fallo::kIndiceNoNumero, t.def.name, value));
     return Status::success();
   }
   if (values.size() <= 1) {

@@ -7,11 +7,14 @@
 #include <QHash>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QWidget>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/core/Cp1252.h"
@@ -24,6 +27,7 @@ namespace {
 
 constexpr char kPropiedadFormulario[] = "zelFormulario";
 constexpr char kPropiedadGrupoRadio[] = "zelGrupoRadio";
+constexpr char kPropiedadTextoVivo[] = "zelTextoVivo";
 constexpr int kMaxSeccion = 50;
 
 std::string RutaNinguna() { return {}; }
@@ -79,31 +83,52 @@ bool EsItemDeGrupoRadio(const QRadioButton* boton) {
   return padre != nullptr && padre->property(kPropiedadGrupoRadio).toBool();
 }
 
-void TraducirComponente(QObject* objeto, const TextosSeccion& textos) {
-  const QString nombre = objeto->objectName();
-  if (nombre.isEmpty()) return;
-  if (auto* accion = qobject_cast<QAction*>(objeto)) {
-    accion->setText(textos.Texto(nombre, accion->text()));
-    return;
-  }
+// The text of a component that a form's translation replaces, and how to
+// put another in its place; none for a component the translation leaves
+// alone. One dispatch serves the translation and the listing of the texts,
+// so both always agree on what is translated.
+struct TextoTraducible {
+  QString texto;
+  std::function<void(const QString&)> poner;
+};
+
+std::optional<TextoTraducible> TraducibleDe(QObject* objeto) {
+  if (objeto->objectName().isEmpty()) return std::nullopt;
+  if (auto* accion = qobject_cast<QAction*>(objeto))
+    return TextoTraducible{accion->text(), [accion](const QString& t) { accion->setText(t); }};
   auto* widget = qobject_cast<QWidget*>(objeto);
-  if (widget == nullptr) return;
-  if (auto* etiqueta = qobject_cast<QLabel*>(widget)) {
-    etiqueta->setText(textos.Texto(nombre, etiqueta->text()));
-  } else if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
-    if (!EsItemDeGrupoRadio(radio)) radio->setText(textos.Texto(nombre, radio->text()));
-  } else if (qobject_cast<QPushButton*>(widget) != nullptr ||
-             qobject_cast<QCheckBox*>(widget) != nullptr) {
-    auto* boton = static_cast<QAbstractButton*>(widget);
-    boton->setText(textos.Texto(nombre, boton->text()));
-  } else if (auto* grupo = qobject_cast<QGroupBox*>(widget)) {
-    grupo->setTitle(textos.Texto(nombre, grupo->title()));
-  } else if (auto* menu = qobject_cast<QMenu*>(widget)) {
-    menu->setTitle(textos.Texto(nombre, menu->title()));
-  } else if (QTabWidget* pestanas = PestanaDe(widget)) {
-    const int indice = pestanas->indexOf(widget);
-    if (indice >= 0) pestanas->setTabText(indice, textos.Texto(nombre, pestanas->tabText(indice)));
+  if (widget == nullptr || widget->property(kPropiedadTextoVivo).toBool()) return std::nullopt;
+  if (auto* etiqueta = qobject_cast<QLabel*>(widget))
+    return TextoTraducible{etiqueta->text(),
+                           [etiqueta](const QString& t) { etiqueta->setText(t); }};
+  if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
+    if (EsItemDeGrupoRadio(radio)) return std::nullopt;
+    return TextoTraducible{radio->text(), [radio](const QString& t) { radio->setText(t); }};
   }
+  if (qobject_cast<QPushButton*>(widget) != nullptr ||
+      qobject_cast<QCheckBox*>(widget) != nullptr) {
+    auto* boton = static_cast<QAbstractButton*>(widget);
+    return TextoTraducible{boton->text(), [boton](const QString& t) { boton->setText(t); }};
+  }
+  if (auto* grupo = qobject_cast<QGroupBox*>(widget))
+    return TextoTraducible{grupo->title(), [grupo](const QString& t) { grupo->setTitle(t); }};
+  if (auto* menu = qobject_cast<QMenu*>(widget))
+    return TextoTraducible{menu->title(), [menu](const QString& t) { menu->setTitle(t); }};
+  if (QTabWidget* pestanas = PestanaDe(widget)) {
+    const int indice = pestanas->indexOf(widget);
+    if (indice < 0) return std::nullopt;
+    QPointer<QWidget> pagina(widget);
+    return TextoTraducible{pestanas->tabText(indice), [pestanas, pagina](const QString& t) {
+                             const int i = pestanas->indexOf(pagina);
+                             if (i >= 0) pestanas->setTabText(i, t);
+                           }};
+  }
+  return std::nullopt;
+}
+
+void TraducirComponente(QObject* objeto, const TextosSeccion& textos) {
+  if (std::optional<TextoTraducible> t = TraducibleDe(objeto))
+    t->poner(textos.Texto(objeto->objectName(), t->texto));
 }
 
 }  // namespace
@@ -123,7 +148,11 @@ void MarcarFormulario(QWidget* formulario) {
 }
 
 bool EsFormulario(const QWidget* widget) {
-  return widget->property(kPropiedadFormulario).toBool() || EsVentanaPropia(widget);
+  // A form docked in another (a side panel, the data view) is one by its
+  // name before its own first translation has marked it.
+  const QString nombre = widget->objectName();
+  return widget->property(kPropiedadFormulario).toBool() || EsVentanaPropia(widget) ||
+         nombre.startsWith(QLatin1String("Form")) || nombre.startsWith(QLatin1String("Marco"));
 }
 
 void MarcarGrupoRadio(QGroupBox* grupo) {
@@ -141,6 +170,22 @@ void TraducirFormulario(QWidget* formulario, const std::string& rutaIdioma) {
   Componentes(formulario, componentes);
   for (auto it = componentes.rbegin(); it != componentes.rend(); ++it)
     TraducirComponente(*it, textos);
+}
+
+void MarcarTextoVivo(QWidget* widget) {
+  if (widget != nullptr) widget->setProperty(kPropiedadTextoVivo, true);
+}
+
+std::vector<TextoComponente> TextosTraducibles(QWidget* formulario) {
+  std::vector<TextoComponente> textos;
+  if (formulario == nullptr || formulario->objectName().isEmpty()) return textos;
+  textos.push_back({formulario->objectName(), formulario->windowTitle()});
+  std::vector<QObject*> componentes;
+  Componentes(formulario, componentes);
+  for (QObject* componente : componentes)
+    if (std::optional<TextoTraducible> t = TraducibleDe(componente))
+      textos.push_back({componente->objectName(), t->texto});
+  return textos;
 }
 
 RutaArchivoIdioma FijarRutaArchivoIdioma(RutaArchivoIdioma ruta) { return rutaInstalada.set(ruta); }

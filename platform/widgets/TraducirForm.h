@@ -28,6 +28,7 @@
 
 #include <QString>
 #include <string>
+#include <vector>
 
 class QGroupBox;
 class QWidget;
@@ -45,6 +46,24 @@ bool EsFormulario(const QWidget* widget);
 // Marks a group box whose radio buttons are the items of one choice: its
 // title is translated, its items keep their texts.
 void MarcarGrupoRadio(QGroupBox* grupo);
+
+// Marks a component whose text the window fills while it runs (a name, a
+// count, the language in force): the translation never replaces it, and it
+// needs no key.
+void MarcarTextoVivo(QWidget* widget);
+
+// One text the translation of a form replaces: the key it is read under
+// and the text the form shows now.
+struct TextoComponente {
+  QString clave;
+  QString texto;
+};
+
+// What TraducirFormulario would translate in `formulario`, as it stands: its
+// caption under its own name first, then every translatable component with
+// a name, in creation order (components of forms it holds left out). Lists
+// the keys a language file needs for the form.
+std::vector<TextoComponente> TextosTraducibles(QWidget* formulario);
 
 // Translates `formulario` from the language file at `rutaIdioma` (a missing
 // file leaves every text as designed). Marks the form as a form.

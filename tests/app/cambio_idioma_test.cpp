@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -23,6 +25,8 @@
 #include "app/FormCambioIdioma.h"
 #include "app/FormCambioIdioma2.h"
 #include "app/MainForm.h"
+#include "dataentry/forms/FormDistriConex.h"
+#include "dataentry/forms/MarcoDatos.h"
 #include "model/Carpetas.h"
 #include "model/Modelo.h"
 #include "model/TablaComandos.h"
@@ -286,6 +290,47 @@ TEST_F(CambioIdioma, ASavedSectionTranslatesTheDataViewAgain) {
   EXPECT_EQ(titulo("AULA4"), "Sala5");
   EXPECT_EQ(listaProfes()->Title(), "Docentes");
   EXPECT_STREQ(zel::NomAula, "Sala");
+  form.CerrarVentanas();
+}
+
+// With the language files that come with the program: a switch to English
+// translates a side panel docked in the main window and the toolkit's own
+// buttons at once, and a switch back to Spanish brings both back.
+TEST_F(CambioIdioma, ASwitchToEnglishTranslatesTheDockedPanelsAndTheToolkitsButtons) {
+  const QString fuentes = QStringLiteral(ZEL_SOURCE_DIR "/resources/programa/");
+  for (const char* nombre : {"Castellano.IDI", "Castellano.INI", "Ingles.IDI"}) {
+    QFile::remove(programa_.filePath(nombre));
+    ASSERT_TRUE(QFile::copy(fuentes + nombre, programa_.filePath(nombre))) << nombre;
+  }
+  const auto botonSi = [] {
+    QMessageBox caja;
+    caja.setStandardButtons(QMessageBox::Yes);
+    return caja.button(QMessageBox::Yes)->text();
+  };
+  ASSERT_EQ(zel::CrearTablas(), 1);
+  zel::TDataMod datos;
+  TMainForm form(&datos);
+  form.show();
+  form.MostrarMarcoDatos(0);
+  auto* marco = qobject_cast<TMarcoDatos*>(form.MarcoDatos());
+  ASSERT_NE(marco, nullptr);
+  auto* panel = new TFormDistriConex(*marco, &form);
+  zel::TraducirForm(panel);
+  const auto distribucion = [panel] {
+    return panel->findChild<QLabel*>("LDistribucion")->text().trimmed();
+  };
+  EXPECT_EQ(distribucion(), QString::fromLatin1("Distribuci\xF3n de las sesiones"));
+  EXPECT_EQ(botonSi(), QString::fromLatin1("&S\xED"));
+  {
+    TFormCambioIdioma2 dialogo(form);
+    Elegir(Idiomas(dialogo), "ingles");
+    EXPECT_EQ(distribucion(), QString("Distribution of the sessions"));
+    EXPECT_EQ(botonSi(), QString("&Yes"));
+    Elegir(Idiomas(dialogo), "castellano");
+    EXPECT_EQ(distribucion(), QString::fromLatin1("Distribuci\xF3n de las sesiones"));
+    EXPECT_EQ(botonSi(), QString::fromLatin1("&S\xED"));
+  }
+  delete panel;
   form.CerrarVentanas();
 }
 

@@ -68,5 +68,36 @@ TEST(TextosFallo, TheLayersSayTheirFailuresInTheProgramsLanguage) {
   IniIdioma = anterior;
 }
 
+// The details of a damaged table and of a typed filter, with their figures
+// and names, in the language of the file installed; a translation that lost
+// its placeholder gives way to the Spanish text.
+TEST(TextosFallo, TableAndFilterDetailsFillTheirPlaceholdersInTheProgramsLanguage) {
+  prueba::ProgramaPrueba programa;
+  const dbf::Database base(programa.Carpeta().string());
+  prueba::EscribirBytes(programa.Ruta("ruido.dbf"), std::string(40, 'V'));
+  dbf::Cursor cursor;
+  const std::string espanol = cursor.open(base, "ruido.dbf").message;
+  EXPECT_EQ(espanol, "Tabla 'ruido.dbf': no es una tabla dBase (byte de versi\xF3n 86)");
+
+  IniFile ingles(std::string(ZEL_SOURCE_DIR) + "/resources/programa/Ingles.IDI");
+  IniFile* anterior = IniIdioma;
+  IniIdioma = &ingles;
+  const TraductorFallos previo = FijarTraductorFallos(&Traductor);
+  EXPECT_EQ(cursor.open(base, "ruido.dbf").message,
+            "Table 'ruido.dbf': not a dBase table (version byte 86)");
+  ASSERT_TRUE(base.createTable("inciden.dbf", {dbf::FieldDef::I("NASIG")}, {}).ok);
+  dbf::Cursor tabla;
+  ASSERT_TRUE(tabla.open(base, "inciden.dbf").ok);
+  const std::string filtro = tabla.setFilter("NADA = 1").message;
+  EXPECT_NE(filtro.find("there is no field 'NADA'"), std::string::npos) << filtro;
+
+  IniFile roto(programa.Ruta("Roto.IDI"));
+  roto.writeString("Otros", "SFalloDbfVersion", "no es dBase");
+  IniIdioma = &roto;
+  EXPECT_EQ(Texto(fallo::kDbfVersion, 86), "no es una tabla dBase (byte de versi\xF3n 86)");
+  FijarTraductorFallos(previo);
+  IniIdioma = anterior;
+}
+
 }  // namespace
 }  // namespace zel

@@ -153,7 +153,7 @@ TEST_F(OrderTest, KeySearchAndNearest) {
   ASSERT_TRUE(c.findNearest("11"));
   EXPECT_EQ(c.fieldAsInt("N"), 20);
   EXPECT_FALSE(c.findKey("diez"));
-  EXPECT_NE(c.lastError().find("not a number"), std::string::npos);
+  EXPECT_NE(c.lastError().find("no es un n\xFAmero"), std::string::npos);
   ASSERT_TRUE(c.setIndex("HORAS"));
   ASSERT_TRUE(c.findNearest("3"));
   EXPECT_DOUBLE_EQ(c.fieldAsDouble("HORAS"), 2.5) << "nearest follows a descending order";

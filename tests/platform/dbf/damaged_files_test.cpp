@@ -136,15 +136,15 @@ TEST_F(DamagedTest, HeadersThatLieAboutSizes) {
     std::string message;
   };
   const Case cases[] = {
-      {4, std::string("\xFF\xFF\xFF\x7F", 4), "records but the file holds only"},
-      {4, std::string("\x05\x00\x00\x00", 4), "records but the file holds only"},
-      {8, std::string("\xFF\xFF", 2), "header length"},
-      {8, std::string("\x10\x00", 2), "header length"},
-      {10, std::string("\x02\x00", 2), "record length"},
-      {0, std::string("\x47", 1), "not a dBase table"},
+      {4, std::string("\xFF\xFF\xFF\x7F", 4), "pero el archivo solo contiene"},
+      {4, std::string("\x05\x00\x00\x00", 4), "pero el archivo solo contiene"},
+      {8, std::string("\xFF\xFF", 2), "la cabecera pasa del final"},
+      {8, std::string("\x10\x00", 2), "la cabecera es demasiado corta"},
+      {10, std::string("\x02\x00", 2), "no dan cabida a los campos"},
+      {0, std::string("\x47", 1), "no es una tabla dBase (byte de versi\xF3n 71)"},
       {32 + 16, std::string("\x00", 1), "'ABREV'"},
       {32 + 32 + 11, std::string("X", 1), "'NGRUPOS'"},
-      {32 + 32, std::string("ABREV\0", 6), "twice"},
+      {32 + 32, std::string("ABREV\0", 6), "dos veces"},
   };
   for (const Case& k : cases) {
     std::string bad = good;
@@ -168,7 +168,7 @@ TEST_F(DamagedTest, MemoProblemsNameTableAndField) {
     const Status status = c.open(db, "t");
     EXPECT_FALSE(status);
     EXPECT_NE(status.message.find("Tabla 't'"), std::string::npos);
-    EXPECT_NE(status.message.find("memo"), std::string::npos) << status.message;
+    EXPECT_NE(status.message.find("archivo de textos"), std::string::npos) << status.message;
   }
   writeFile(dbt, memo.substr(0, 600));  // header and the first memo only
   Cursor c;
@@ -206,7 +206,7 @@ TEST_F(DamagedTest, AnImpossibleMemoBlockNumberReadsAsAnEmptyMemoAndIsReported) 
     c.first();
     EXPECT_EQ(c.fieldAsString("DIA1"), "") << block;
     EXPECT_NE(c.lastError().find("'DIA1'"), std::string::npos) << block << ": " << c.lastError();
-    EXPECT_NE(c.lastError().find("memo block"), std::string::npos) << c.lastError();
+    EXPECT_NE(c.lastError().find("bloque de texto"), std::string::npos) << c.lastError();
     c.next();
     EXPECT_EQ(c.fieldAsString("DIA1"), std::string(700, 'x')) << "the next row reads as before";
   }

@@ -160,10 +160,10 @@ TEST_F(DbfTest, InvalidDefinitionsAreRefusedWithTheirNames) {
     std::string named;
   };
   const Case cases[] = {
-      {{}, {}, "at least one field"},
+      {{}, {}, "no tiene campos"},
       {{FieldDef::C("A", 0)}, {}, "'A'"},
       {{FieldDef::C("A", 255)}, {}, "'A'"},
-      {{FieldDef::C("A", 5), FieldDef::C("a", 5)}, {}, "twice"},
+      {{FieldDef::C("A", 5), FieldDef::C("a", 5)}, {}, "dos veces"},
       {{FieldDef::C("1A", 5)}, {}, "'1A'"},
       {{FieldDef::N("X", 21, 0)}, {}, "'X'"},
       {{FieldDef::N("X", 5, 4)}, {}, "'X'"},
@@ -269,7 +269,7 @@ TEST_F(DbfTest, ValuesAreCutOrRefusedAtTheFieldWidth) {
   EXPECT_TRUE(c.setFieldInt("ABREV", 10));
   EXPECT_EQ(c.fieldAsString("ABREV"), "10");
   EXPECT_FALSE(c.setFieldString("NOPE", "x"));
-  EXPECT_EQ(c.lastError(), "Tabla 't': no field 'NOPE'");
+  EXPECT_EQ(c.lastError(), "Tabla 't': no existe el campo 'NOPE'");
   EXPECT_EQ(c.fieldAsString("NOPE"), "");
   EXPECT_TRUE(c.post());
   EXPECT_EQ(c.fieldAsInt("ABREV"), 10);
