@@ -34,6 +34,7 @@
 #include "app/FormAsistenteEntrarDatos.h"
 #include "app/FormAsistenteFundirHorarios.h"
 #include "app/FormAsistenteGenerar.h"
+#include "app/FormAyuda.h"
 #include "app/FormCambioIdioma.h"
 #include "app/FormCambioIdioma2.h"
 #include "app/FormPrefAsist.h"
@@ -114,6 +115,7 @@ const std::vector<Ventana>& Ventanas() {
       {"MarcoSoluc", [](Entorno& e) -> QWidget* { return new TMarcoSoluc(&e.principal, 0); }},
       {"MarcoPlanti", [](Entorno& e) -> QWidget* { return new TMarcoPlanti(&e.principal); }},
       {"FormAcercade", [](Entorno& e) -> QWidget* { return new TFormAcercade(&e.principal); }},
+      {"FormAyuda", [](Entorno& e) -> QWidget* { return new TFormAyuda(QString(), &e.principal); }},
       {"FormAsistenteEntrarDatos",
        [](Entorno& e) -> QWidget* { return new TFormAsistenteEntrarDatos(e.principal); }},
       {"FormAsistenteFundirHorarios",
