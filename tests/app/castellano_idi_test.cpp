@@ -116,7 +116,9 @@ bool SigueTextoEspanol(const std::vector<Pieza>& piezas, size_t k) {
   const std::string siguiente = SinBlancos(piezas[k + 1].texto);
   if (piezas[k + 1].tipo != Pieza::Tipo::Codigo || siguiente.empty() || siguiente[0] != ',')
     return false;
-  if (siguiente == "," && k + 2 < piezas.size()) return piezas[k + 2].tipo == Pieza::Tipo::Cadena;
+  // A file extension after a name ({"SVG", ".svg", ...}) is no Spanish text.
+  if (siguiente == "," && k + 2 < piezas.size())
+    return piezas[k + 2].tipo == Pieza::Tipo::Cadena && piezas[k + 2].texto.compare(0, 1, ".") != 0;
   size_t fin = 1;
   if (fin >= siguiente.size() || !std::islower(static_cast<unsigned char>(siguiente[fin])))
     return false;
