@@ -89,12 +89,12 @@ TEST_F(RelojRespaldoPrueba, AFailingCopyIsReportedOnceUntilOneSucceeds) {
 // The copy is written, but the settings file beside it cannot be (a folder
 // holds its name): the planner is told once, not at every copy.
 TEST_F(RelojRespaldoPrueba, ASettingsFileTheClockCannotWriteIsReportedOnce) {
-  fs::create_directories(Datos("RESPALDO.CFG"));
+  fs::create_directories(Datos("COPIA.CFG"));
   RelojRespaldo reloj([this] { return ahora_; }, datos_.string());
   EXPECT_EQ(Copias(reloj, 0, 130), (std::vector<int64_t>{61, 122}));
   ASSERT_EQ(pantalla_.messages().size(), 1u);
   EXPECT_NE(pantalla_.messages()[0].text.find("archivo de configuraci\xF3n"), std::string::npos);
-  EXPECT_NE(pantalla_.messages()[0].text.find("RESPALDO.CFG"), std::string::npos);
+  EXPECT_NE(pantalla_.messages()[0].text.find("COPIA.CFG"), std::string::npos);
 }
 
 TEST_F(RelojRespaldoPrueba, ANameThatIsNotAPlainFileNameGivesRespaldo) {
