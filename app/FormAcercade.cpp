@@ -44,7 +44,6 @@ TFormAcercade::TFormAcercade(QWidget* principal)
   columna->addWidget(Etiqueta("OvcLabel3", "Versi\xF3n: 12.04", 10, this));
   columna->addSpacing(12);
   nombre_ = Etiqueta("OvcLabelNombre", "", 12, this);
-  zel::MarcarTextoVivo(nombre_);  // the school's name
   nombre_->setToolTip(Pantalla("Doble clic para cambiar el nombre del centro"));
   nombre_->installEventFilter(this);
   columna->addWidget(nombre_);
