@@ -28,7 +28,7 @@
 #include "model/TablaComandos.h"
 #include "model/Traduccion.h"
 #include "platform/core/Ayuda.h"
-#include "printing/FormSelecAsig.h"
+#include "printing/forms/FormSelecAsig.h"
 #include "storage/ComandosDocumento.h"
 #include "storage/Configuracion.h"
 #include "storage/Documento.h"

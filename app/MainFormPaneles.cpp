@@ -18,7 +18,7 @@
 #include "model/Modelo.h"
 #include "model/TablaComandos.h"
 #include "platform/core/Cp1252.h"
-#include "printing/SelectoresQt.h"
+#include "printing/forms/SelectoresQt.h"
 #include "storage/Configuracion.h"
 
 namespace {

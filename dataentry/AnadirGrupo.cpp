@@ -203,8 +203,7 @@ void AnadirGrupo::CopiarLineasGrupo(const std::string& abrev) {
   for (bool hay = asig.first(); hay && !asig.eof(); hay = asig.next()) {
     if (!temp.append()) return;
     (void)temp.setFieldInt("N", asig.fieldAsInt("N"));
-    CopiarCampos(asig, temp);
-    if (!temp.post()) temp.cancel();
+    if (!CopiarCampos(asig, temp) || !temp.post()) temp.cancel();
   }
 }
 
@@ -348,9 +347,9 @@ bool AnadirGrupo::CrearGrupo(const std::string& turno, const std::string& grupo,
     if (!completo) break;
     (void)asig.setFieldInt("N", n);
     (void)asig.setFieldInt("ID", slot);
-    CopiarCampos(temp, asig);
+    completo = CopiarCampos(temp, asig);
     (void)asig.setFieldString("GRUP", abrev);
-    completo = asig.post();
+    completo = completo && asig.post();
     if (!completo) {
       asig.cancel();
       break;

@@ -42,7 +42,7 @@ class AnadirGrupo {
   // else the first; opens the tables, empties the staging table and deletes
   // the groups page's lone placeholder row "10". False (and nothing opened)
   // when there is no template.
-  bool Abrir();
+  [[nodiscard]] bool Abrir();
   const std::vector<std::string>& Plantillas() const { return plantillas_; }
   const std::string& PlantillaElegida() const { return plantilla_; }
   // Points at another listed template and empties both lists.
@@ -76,7 +76,8 @@ class AnadirGrupo {
   // Writes the group (or, when grup.dbf has `abrev`, replaces its lines)
   // from the staging table. Refused (false, nothing written) for an empty
   // abbreviation. True when anything was written.
-  bool CrearGrupo(const std::string& turno, const std::string& grupo, const std::string& abrev);
+  [[nodiscard]] bool CrearGrupo(const std::string& turno, const std::string& grupo,
+                                const std::string& abrev);
   // Deletes the group `abrev` of grup.dbf with its lines; its group slot may
   // be handed out again in this opening. True when it was deleted.
   bool BorrarGrupo(const std::string& abrev);

@@ -52,7 +52,7 @@ class ConfigurarPlantillas {
   // Opens a listed template (compared without regard to case) and makes it
   // PlantillaActual; false for a name not listed or tables that cannot be
   // opened.
-  bool ElegirPlantilla(const std::string& nombre);
+  [[nodiscard]] bool ElegirPlantilla(const std::string& nombre);
   // Makes the template `nombre` from the blank tables (an existing one only
   // gets the files it lacks), lists it and chooses it.
   Creacion Crear(const std::string& nombre);
@@ -71,7 +71,7 @@ class ConfigurarPlantillas {
   void CambioCurso();
   const std::string& CursoMostrado() const { return cursoMostrado_; }
   // Posts a changed course row (its check runs); false when refused.
-  bool GrabarCurso();
+  [[nodiscard]] bool GrabarCurso();
   void Renumerar() {
     if (actual_ != nullptr) RenumerarPlanti(*actual_);
   }

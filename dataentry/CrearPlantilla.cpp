@@ -36,6 +36,7 @@ bool CrearPlantilla(const std::string& nombre) {
     return false;
   fs::create_directories(carpeta, error);
   if (error || !EsCarpetaPlantilla(carpeta)) return false;
+  bool copiadas = true;
   for (fs::directory_iterator it(plantillas, error), fin; !error && it != fin;
        it.increment(error)) {
     if (!it->is_regular_file(error)) continue;
@@ -43,9 +44,14 @@ bool CrearPlantilla(const std::string& nombre) {
     if (extension != ".dbf" && extension != ".tag" && extension != ".mdx") continue;
     const fs::path destino = carpeta / it->path().filename();
     if (fs::exists(destino, error)) continue;
-    CopiarArchivo(destino.string().c_str(), it->path().string().c_str());
+    if (CopiarArchivo(destino.string().c_str(), it->path().string().c_str()) == 1) continue;
+    // A copy cut short is removed, or the next try would keep it as a table
+    // the template already has.
+    if (fs::symlink_status(destino, error).type() == fs::file_type::regular)
+      fs::remove(destino, error);
+    copiadas = false;
   }
-  return true;
+  return copiadas;
 }
 
 }  // namespace zel

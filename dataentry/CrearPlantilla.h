@@ -3,7 +3,7 @@
 // the planner types becomes a folder of <program>/Plantillas holding a copy
 // of the blank template tables that lie in Plantillas itself.
 //
-//   if (NombrePlantillaValido(nombre)) CrearPlantilla(nombre);
+//   if (NombrePlantillaValido(nombre) && !CrearPlantilla(nombre)) Avisar(...);
 
 #include <filesystem>
 #include <string>
@@ -25,7 +25,9 @@ bool EsCarpetaPlantilla(const std::filesystem::path& carpeta);
 // (.dbf, with the tag files .tag kept beside them and any .mdx) that it
 // lacks; files already there stay as they are. False, with nothing done,
 // for a name refused by NombrePlantillaValido, a name taken by a link or a
-// file, or a folder that cannot be made.
-bool CrearPlantilla(const std::string& nombre);
+// file, or a folder that cannot be made; false too when a table could not
+// be copied (the other tables are copied, the failed one is not left half
+// written).
+[[nodiscard]] bool CrearPlantilla(const std::string& nombre);
 
 }  // namespace zel

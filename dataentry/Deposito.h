@@ -49,6 +49,6 @@ bool MismaEstructura(const std::vector<dbf::FieldDef>& a, const std::vector<dbf:
 // Copies every field of the current row of `origen` into the row in edit of
 // `destino`, by position; false (with the reason in destino's lastError)
 // when a value is refused.
-bool CopiarCampos(dbf::Cursor& origen, dbf::Cursor& destino);
+[[nodiscard]] bool CopiarCampos(dbf::Cursor& origen, dbf::Cursor& destino);
 
 }  // namespace zel

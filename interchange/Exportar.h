@@ -33,7 +33,7 @@ std::string CarpetaExportacion();
 dbf::Status ComprobarExportacion();
 
 // The two steps; each returns 1, or 0 after telling the planner why.
-int Exportar();
+[[nodiscard]] int Exportar();
 int Exportar2();
 
 // The name tables of Exportar2 by themselves (the scratch folder `temporal`).

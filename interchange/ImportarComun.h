@@ -28,7 +28,7 @@ class Maestras {
   // Fills NOMASG, GRUP, PROF and AULA from the tables that are there; each
   // work table whose source is missing is left as it is. False when a write
   // failed (the planner has been told).
-  bool Importar();
+  [[nodiscard]] bool Importar();
 
   Fuente& Grupos() { return grupos_; }
 

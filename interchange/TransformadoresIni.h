@@ -18,7 +18,7 @@ namespace zel {
 int LeerTransformado();
 // Writes [Transformadores] Transformado. False when the file cannot be
 // written (the planner is not told: the wait would then end only by hand).
-bool EscribirTransformado(int valor);
+[[nodiscard]] bool EscribirTransformado(int valor);
 
 // The folder where the translator programs lie: [Transformadores] Carpeta,
 // or the program folder when the key is missing or empty.

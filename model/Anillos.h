@@ -82,12 +82,12 @@ int UltimaSesionAnillo(int a);
 // SolucionModificada. Returns 1 when the whole ring was placed, 0 when it
 // could not be (it is then wholly unplaced). Callers that only need the
 // outcome may read the representative's Celda (-1 after a failure).
-int PonAnillo(int a, int inicio);
+[[nodiscard]] int PonAnillo(int a, int inicio);
 // Writes one member into the occupancy for ring start `inicio`. Returns 1, or
 // 0 when it failed; on failure the whole ring of `indice` has been removed.
 // `primera` marks the representative; every member fails alike on a held
 // cell, so that a ring is never left half placed.
-int PonSesionOcupacion(Sesion& miembro, int indice, int inicio, uint8_t primera);
+[[nodiscard]] int PonSesionOcupacion(Sesion& miembro, int indice, int inicio, uint8_t primera);
 
 // Removes a's ring and sets SolucionModificada. Returns the former Celda of
 // the first real member met from a, -1 when the ring was not placed.

@@ -12,7 +12,7 @@ namespace zel {
 // occupancy and sets HaySolucion. Returns 0, with the stack and OrdenAsig as
 // they were, when the sessions would not fit in the session array (reported
 // as an allocation failure) or when there is no numbering to stack.
-int Apila();
+[[nodiscard]] int Apila();
 
 // Session records the stack of the current OrdenAsig would need.
 int SesionesNecesarias();

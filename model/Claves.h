@@ -72,7 +72,7 @@ void ResuelveIndicesLinea(LineaAsig& linea);
 // InfoLineas, keeping the previous arrangement when the data did not change.
 // Returns 1 built (or kept); 0 when c has no member, its levels are out of
 // range (no matrix, Filas 0) or an allocation failed.
-int RehaceMatrizConexion(int c);
+[[nodiscard]] int RehaceMatrizConexion(int c);
 // Numbers the blocks of c's matrix into its block row and sets Desplazamiento.
 void NumeraBloquesConexion(int c);
 // Empties one matrix cell (the values listed above).

@@ -35,7 +35,7 @@ void EscribirInfoTexto(int a);
 
 // Resolves the typed subject, group, teacher and room texts. 0 when all
 // resolve (SIN_VALOR for an empty optional text), 1 after one error message.
-int ResolverNombresSesion(int& asig, int& grupo, int& prof, int& aula);
+[[nodiscard]] int ResolverNombresSesion(int& asig, int& grupo, int& prof, int& aula);
 
 // Finds a session matching the typed texts, circularly from `inicio`; from 0
 // unplaced sessions are preferred. For a session of a '*' line a typed

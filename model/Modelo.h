@@ -354,7 +354,7 @@ void ReiniciarEstadoEdicion();
 // ---------------------------------------------------------------- lifecycle
 // Allocates every array at full capacity, sets the week's start shape and
 // empties the model. Returns 1, or 0 (with nothing allocated) on failure.
-int ReservaMemoria();
+[[nodiscard]] int ReservaMemoria();
 // Releases everything, including connection lists and matrices; safe to repeat.
 void LiberaMemoria();
 // Empties records, notes, comments and connections; counts to 0. Leaves the

@@ -44,7 +44,7 @@ extern float* CargaConexion;
 
 // 1 when the lines are numbered and sorted; 0 when the keys, the checks or an
 // allocation failed (the checks have written their rows to the errors list).
-int Numerar();
+[[nodiscard]] int Numerar();
 
 // The session-shape term of a line's score, from its InfoSesAsig.
 float DificultadSesiones(int linea);

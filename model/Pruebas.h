@@ -19,7 +19,7 @@ namespace zel {
 // 1 when the data may be scheduled; 0 when a validator or a warning found
 // something, the key build or an allocation failed, or there is no subject
 // name or no assignment line. Leaves ClavesPendientes at 1.
-int Pruebas();
+[[nodiscard]] int Pruebas();
 
 // Renumbering of the assignment lines: writes into InfoSesAsig::N each line's
 // row (from 1) in the order the data view shows its assignment page, running

@@ -30,6 +30,6 @@ int CeldasPermitidasAula(const CuentaHora* tabla, const char* cuadriculaAula);
 // CargaAula), the second renumbering, the per-line warnings and the per-hour
 // comparisons. Returns 0 when the renumbering's key build or an allocation
 // failed; 1 otherwise, the findings being rows that set HayErrores.
-int AvisosComprobacion(FuncionRenumerarAsig renumerar);
+[[nodiscard]] int AvisosComprobacion(FuncionRenumerarAsig renumerar);
 
 }  // namespace zel

@@ -46,7 +46,7 @@ extern int UltimaGuardada;
 // On success: ModeloRegenerado 1, VersionDatos at least 'K', SesionActual -1.
 // PreguntarComprobaciones keeps its value on every way out (the numbering
 // runs with it at 0, so the checks do not ask).
-int Regenerar();
+[[nodiscard]] int Regenerar();
 
 // The comparison mask of rebuilt session n against saved session s: 0 when s
 // is used already; 15 for two connection fillers; otherwise 0 unless both

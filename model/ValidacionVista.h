@@ -23,7 +23,7 @@ class VistaValidacion {
   // Walks the page table of `tabla` in its current display order, with its
   // grid frozen and its current row kept, and fills `ids` with the field ID of
   // every row. False when there is no data view or the table is not open.
-  virtual bool idsEnOrden(TablaValidada tabla, std::vector<int>& ids) = 0;
+  [[nodiscard]] virtual bool idsEnOrden(TablaValidada tabla, std::vector<int>& ids) = 0;
 
   // Posts the pending edits of the assignment table and of the assignment
   // sub-grid table (teacher, group, room and connection pages) to disk.
@@ -38,7 +38,7 @@ class VistaValidacion {
 // No data view: nothing is shown and SinRefresco is a plain flag.
 class VistaValidacionAusente : public VistaValidacion {
  public:
-  bool idsEnOrden(TablaValidada, std::vector<int>&) override { return false; }
+  [[nodiscard]] bool idsEnOrden(TablaValidada, std::vector<int>&) override { return false; }
   void grabarTablasAsig() override {}
   bool sinRefresco() const override { return sinRefresco_; }
   void fijarSinRefresco(bool valor) override { sinRefresco_ = valor; }

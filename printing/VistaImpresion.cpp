@@ -4,7 +4,7 @@
 
 #include "platform/core/Cp1252.h"
 #include "platform/report/TextMetrics.h"
-#include "printing/SelectoresQt.h"
+#include "printing/FuentesQt.h"
 #include "solutions/Colores.h"
 #include "solutions/VistaHorario.h"
 

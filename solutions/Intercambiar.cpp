@@ -83,7 +83,10 @@ void Coloca(int s, int destino) {
       if (r >= 0 && !MismoAnillo(r, s)) QuitaAnillo(r);
     return true;
   });
-  PonAnillo(s, destino);
+  // Explica found `destino` possible and the way has just been cleared, so
+  // the ring goes in; were it refused, it stays unplaced and is listed with
+  // the unplaced sessions, which is all there is to do with it.
+  (void)PonAnillo(s, destino);
 }
 
 }  // namespace

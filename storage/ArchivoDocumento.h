@@ -22,8 +22,8 @@ std::size_t TamanoMaximoDocumento();
 // Reads `ruta` into `datos`. False when refused or unreadable, with the
 // reason, naming the file, in `motivo` (Windows-1252, in the program's
 // language); nothing is shown.
-bool CargarArchivoDocumento(const std::string& ruta, std::vector<uint8_t>& datos,
-                            std::string& motivo);
+[[nodiscard]] bool CargarArchivoDocumento(const std::string& ruta, std::vector<uint8_t>& datos,
+                                          std::string& motivo);
 
 // Whether the document image `imagen` (as ImagenDocumento builds it) is one
 // the reader takes back. A save checks it before it replaces a file, so that

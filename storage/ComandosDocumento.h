@@ -84,7 +84,7 @@ std::string NombreDocumento();
 // into the model. `conCancelar` offers Yes, No and Cancel, otherwise Yes and
 // No. Returns true to go on: nothing to save, No, or Yes
 // with a successful save.
-bool PreguntarGuardarCambios(bool conCancelar = true);
+[[nodiscard]] bool PreguntarGuardarCambios(bool conCancelar = true);
 
 // Closes every view (with ValidacionActiva at 0 meanwhile) and re-creates
 // the work tables.
@@ -98,7 +98,7 @@ void EmpezarDocumentoAnonimo();
 // Reads `ruta` as the current document (its settings file first). Returns
 // Leer's result; on failure ArchivoDatos still names the previous document
 // unless the reader had to give up the model (it is then "anonimo.dat").
-int LeerDocumento(const std::string& ruta);
+[[nodiscard]] int LeerDocumento(const std::string& ruta);
 
 // The panel sizes of a new document: the information panel as wide as the
 // window less 500 pixels, the solution panel half the height below the open

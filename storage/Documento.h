@@ -44,14 +44,14 @@ extern std::string ArchivoDatos;
 // ArchivoDatos once the document has been read; an empty one reads
 // ArchivoDatos. Returns 1 read, 0 not (with a message; model untouched where
 // the file could be judged before reading it).
-int Leer(const std::string& ruta = {});
+[[nodiscard]] int Leer(const std::string& ruta = {});
 
 // Judges `ruta` as Leer would before it touches anything: the file can be
 // read, its signature is known and, for versions 'H' to 'O', its blocks are
 // whole. A file Leer would refuse is refused here with Leer's message.
 // Returns 1 when Leer may be asked to read it, 0 otherwise. Nothing in
 // memory changes.
-int DocumentoLegible(const std::string& ruta);
+[[nodiscard]] int DocumentoLegible(const std::string& ruta);
 
 // The reader of versions 'H' to 'O' (Leer calls it; callable directly).
 // Same contract as Leer.

@@ -39,7 +39,7 @@ int MSalvarestadoactualClick();
 // and the work tables re-created, then the state file is read as the current
 // document (it becomes ArchivoDatos) and its views shown. Returns 1 when it
 // was read. A state file gone since the listing leaves the views closed.
-int RecuperarEstado(const EstadoGuardado& estado);
+[[nodiscard]] int RecuperarEstado(const EstadoGuardado& estado);
 
 // Deletes a listed state's file (state 00 is never deleted).
 void BorrarEstado(const EstadoGuardado& estado);

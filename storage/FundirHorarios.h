@@ -48,7 +48,7 @@ DiaCombinado CalculaDiaCombinado(int comienzo1, int horas1, int comienzo2, int h
 // files were refused, or emptied, unloaded and unnamed when the merge failed
 // after emptying it. `sinColocar`, when given, receives how many stored
 // placements could not be put back.
-int FundirHorarios(const std::string& ruta1, int comienzo1, const std::string& ruta2, int comienzo2,
-                   int* sinColocar = nullptr);
+[[nodiscard]] int FundirHorarios(const std::string& ruta1, int comienzo1, const std::string& ruta2,
+                                 int comienzo2, int* sinColocar = nullptr);
 
 }  // namespace zel

@@ -39,13 +39,13 @@ struct Correspondencias {
 // merged one. `solapan`: the documents' hours intersect, so lines and
 // teacher-subject lines identical to one already held are left out. Returns
 // false when a block does not fit beside what the model holds.
-bool FundirDocumento(const Documento& doc, bool solapan, Correspondencias& corresp);
+[[nodiscard]] bool FundirDocumento(const Documento& doc, bool solapan, Correspondencias& corresp);
 
 // The later blocks, after the lines (FundirDocumento calls them in order).
 // Connections: each number the merged lines use takes the kind and matrix of
 // the document whose lines use it. Sessions and free texts: false when they
 // do not fit.
-bool FundirConexiones(const Documento& doc, Correspondencias& corresp);
+[[nodiscard]] bool FundirConexiones(const Documento& doc, Correspondencias& corresp);
 bool FundirSesionesYTextos(const Documento& doc, Correspondencias& corresp);
 
 }  // namespace zel::fusion

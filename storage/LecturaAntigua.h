@@ -17,6 +17,6 @@ namespace zel {
 // teachers, rooms, lines, teacher-subject lines, comments and connection
 // colours; converts texts from the OEM code page below version 'B'; leaves
 // the document loaded without a solution. Returns 1 passed or read, 0 not.
-int LeerDocumentoAntiguo(const std::string& ruta, PasoLecturaAntigua paso);
+[[nodiscard]] int LeerDocumentoAntiguo(const std::string& ruta, PasoLecturaAntigua paso);
 
 }  // namespace zel

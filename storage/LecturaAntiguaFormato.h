@@ -120,7 +120,7 @@ void PartesDeAbreviatura(HorarioEntidad& grupo);
 
 // Reads a whole early document or solution file; one that cannot be read is
 // told, naming it.
-bool CargarArchivoAntiguo(const std::string& ruta, std::vector<uint8_t>& datos);
+[[nodiscard]] bool CargarArchivoAntiguo(const std::string& ruta, std::vector<uint8_t>& datos);
 
 // The entity named `texto` among `entidades`, looked up over the `cuenta`
 // records in use (the early files name entities by abbreviation); none for

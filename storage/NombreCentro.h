@@ -12,6 +12,6 @@ namespace zel {
 // The stored name; "" when the file or the key is missing.
 std::string NombreCentro();
 // Stores the name; false when the INI file cannot be written.
-bool FijarNombreCentro(const std::string& nombre);
+[[nodiscard]] bool FijarNombreCentro(const std::string& nombre);
 
 }  // namespace zel

@@ -48,7 +48,7 @@ ValoresParaGen LeerParametrosGenerales();
 // returns PARAMETROS_CANCELAR. A new shape re-lays the model (Redimensiona)
 // and makes every cell layout show hours 1 to the new number of hours. Any
 // stored change sets ArchivoModificado. Otherwise returns PARAMETROS_OK.
-int AplicarParametrosGenerales(ValoresParaGen& valores);
+[[nodiscard]] int AplicarParametrosGenerales(ValoresParaGen& valores);
 
 // Makes each of the six cell layouts show hours 1 to NumHoras.
 void MostrarTodasLasHoras();

@@ -27,7 +27,7 @@ namespace zel {
 
 // Returns 1, or 0 when the model's arrays could not be allocated (then the
 // model holds nothing, as after LiberaMemoria).
-int ReiniciarPrograma();
+[[nodiscard]] int ReiniciarPrograma();
 
 // A folder that storage cannot depend on registers the reset of its globals
 // once, from the file that defines them, so that every program holding those

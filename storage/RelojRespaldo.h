@@ -54,7 +54,7 @@ class RelojRespaldo {
 // left as they are. Returns 1 written, 0 not (with the reason in `error`).
 // A settings file that could not be written leaves its reason in
 // `errorConfiguracion` (untouched when it was written).
-int EscribirCopiaDocumento(const std::string& ruta, std::string* error,
-                           std::string* errorConfiguracion = nullptr);
+[[nodiscard]] int EscribirCopiaDocumento(const std::string& ruta, std::string* error,
+                                         std::string* errorConfiguracion = nullptr);
 
 }  // namespace zel

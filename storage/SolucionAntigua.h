@@ -30,7 +30,7 @@ void MAbrirSolClick();
 // extension beginning with "T", found without regard to case; none means no
 // free texts) into the open document, and fills the free-text words table.
 // Returns 1 read, 0 refused after a message (nothing changed).
-int LeerSoluciones(const std::string& ruta);
+[[nodiscard]] int LeerSoluciones(const std::string& ruta);
 
 // Reads one session record of a solution file of version `version` into
 // `s` (emptied first), resolving its abbreviations in the open document.

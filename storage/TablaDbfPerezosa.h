@@ -19,7 +19,7 @@ class TablaDbfPerezosa {
   // Opens the table when it is closed. False, with the reason kept, when it
   // cannot be opened; `recienAbierta` (when given) tells whether this call
   // opened it.
-  bool abierta(bool* recienAbierta = nullptr);
+  [[nodiscard]] bool abierta(bool* recienAbierta = nullptr);
   // Removes every row (when the table can be opened).
   void vaciar();
   // Ends a row the caller appended and filled: when `escrita` is false the

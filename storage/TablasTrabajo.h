@@ -31,7 +31,7 @@ int CrearTablaAsig();
 // Copies the file `origen` byte for byte to `destino`, creating it or
 // replacing its whole contents. When `origen` cannot be read, `destino` is
 // left as it was. Returns 1 on success, 0 otherwise.
-int CopiarArchivo(const char* destino, const char* origen);
+[[nodiscard]] int CopiarArchivo(const char* destino, const char* origen);
 
 // Deletes the layout's table in `carpeta` (data, memo and tag files, in any
 // letter case) and creates it empty with the layout's fields and tags, under

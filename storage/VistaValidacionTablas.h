@@ -15,7 +15,7 @@ class VistaValidacionTablas : public VistaValidacion {
   explicit VistaValidacionTablas(TDataMod& datos) : datos_(datos) {}
 
   // False when the page's table is closed. The current row is kept.
-  bool idsEnOrden(TablaValidada tabla, std::vector<int>& ids) override;
+  [[nodiscard]] bool idsEnOrden(TablaValidada tabla, std::vector<int>& ids) override;
   // Posts a pending edit of TablaAsigEstruct and TablaAsig.
   void grabarTablasAsig() override;
   bool sinRefresco() const override { return datos_.SinRefresco != 0; }

@@ -288,8 +288,8 @@ void TFormAnadirGrupo::BCrearGrupoClick() {
                           zel::TituloAtencion, zel::Buttons::Ok, zel::Icon::Warning);
     return;
   }
-  nucleo_.CrearGrupo(Bytes(turno_->text()), Bytes(grupo_->text()), abrev);
-  MostrarGrupos();
+  // Nothing written (no subject chosen) leaves the list as it is.
+  if (nucleo_.CrearGrupo(Bytes(turno_->text()), Bytes(grupo_->text()), abrev)) MostrarGrupos();
 }
 
 void TFormAnadirGrupo::wwDBGridGruposRowChanged() {

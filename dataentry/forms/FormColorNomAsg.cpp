@@ -14,7 +14,7 @@
 #include "model/Traduccion.h"
 #include "platform/core/Cp1252.h"
 #include "platform/widgets/TraducirForm.h"
-#include "printing/FormColor.h"
+#include "printing/forms/FormColor.h"
 #include "storage/ModuloDatos.h"
 
 namespace {

@@ -24,7 +24,7 @@
 #include "platform/core/Cp1252.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/TraducirForm.h"
-#include "printing/FormColor.h"
+#include "printing/forms/FormColor.h"
 #include "storage/ModuloDatos.h"
 
 namespace {

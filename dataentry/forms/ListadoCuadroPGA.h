@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "printing/FormListas.h"
+#include "printing/forms/FormListas.h"
 
 namespace zel {
 

@@ -11,9 +11,9 @@
 #include "model/Traduccion.h"
 #include "platform/core/Cp1252.h"
 #include "platform/widgets/Grid.h"
-#include "printing/FormConexPrint.h"
-#include "printing/FormEstructPr.h"
-#include "printing/FormListas.h"
+#include "printing/forms/FormConexPrint.h"
+#include "printing/forms/FormEstructPr.h"
+#include "printing/forms/FormListas.h"
 #include "storage/ModuloDatos.h"
 
 namespace {

@@ -29,7 +29,7 @@
 #include "platform/widgets/SearchDialog.h"
 #include "platform/widgets/SpinDelegate.h"
 #include "platform/widgets/TraducirForm.h"
-#include "printing/FormColor.h"
+#include "printing/forms/FormColor.h"
 #include "storage/Configuracion.h"
 #include "storage/ModuloDatos.h"
 
@@ -299,7 +299,12 @@ void TMarcoPlanti::BCrearPlantillaClick() {
           zel::TituloAtencion, zel::Buttons::Ok, zel::Icon::Warning);
       return;
     case zel::ConfigurarPlantillas::Creacion::NoCreada:
-      // A folder that cannot be made leaves the list as it was.
+      // A folder that cannot be made leaves the list as it was; the planner
+      // is told, rather than left wondering where the template went.
+      zel::screen().message(
+          zel::Traducir("SPlantillaNoCreada",
+                        "No se ha podido crear la plantilla o copiar en ella todas sus tablas."),
+          zel::TituloAtencion, zel::Buttons::Ok, zel::Icon::Warning);
       return;
     case zel::ConfigurarPlantillas::Creacion::Hecha:
       MostrarPlantilla();
@@ -459,7 +464,9 @@ void TMarcoPlanti::done(int resultado) {
         else
           tabla->cancel();
       }
-    nucleo_.GrabarCurso();
+    // A refused course row has been told by its check; the window closes
+    // all the same, as on leaving the row.
+    (void)nucleo_.GrabarCurso();
     GuardarDivisores();
   }
   QDialog::done(resultado);

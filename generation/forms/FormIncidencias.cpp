@@ -13,7 +13,7 @@
 #include "model/TablaComandos.h"
 #include "platform/core/Cp1252.h"
 #include "platform/dbf/Database.h"
-#include "printing/FormListas.h"
+#include "printing/forms/FormListas.h"
 
 namespace zel {
 

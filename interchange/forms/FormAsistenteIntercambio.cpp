@@ -18,9 +18,11 @@
 #include "platform/core/FileLookup.h"
 #include "platform/core/SafeFormat.h"
 #include "platform/core/Screen.h"
+#include "platform/core/TextosFallo.h"
 #include "platform/widgets/ControlesNombrados.h"
 #include "platform/widgets/PeticionAyuda.h"
 #include "platform/widgets/TraducirForm.h"
+#include "storage/IniPrograma.h"
 
 namespace zel {
 namespace {
@@ -130,7 +132,12 @@ void TFormAsistenteIntercambio::MostrarPaso() {
   bSiguiente_->setVisible(paso_ == 1);
   // A new choice starts from a flag that says "not finished".
   if (paso_ == 1) {
-    EscribirTransformado(0);
+    // Unwritten, an old "finished" flag would end the next wait at once:
+    // the planner is told the settings file could not be written.
+    if (!EscribirTransformado(0))
+      zel::screen().message(
+          zel::Texto(zel::fallo::kNoSePuedeEscribir) + " " + zel::RutaIniPrograma(),
+          zel::TituloAtencion, zel::Buttons::Ok, zel::Icon::Warning);
     return;
   }
   PrepararPaso2();

@@ -78,11 +78,14 @@ const IniFile::Contents& IniFile::load() const {
     if (lastLine) end = bytes.size();
     Line line;
     line.raw = bytes.substr(start, end - start);
-    line.ending = lastLine ? "" : "\n";
+    // The ending is built a character at a time: assigning or inserting the
+    // literals here makes GCC 12 warn of an overlapping copy of
+    // 2^63 bytes (a -Wrestrict false positive of its string inlining).
     if (!line.raw.empty() && line.raw.back() == '\r') {
       line.raw.pop_back();
-      line.ending.insert(0, "\r");
+      line.ending += '\r';
     }
+    if (!lastLine) line.ending += '\n';
     std::string_view text = line.raw;
     if (start == 0 && text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     const std::string trimmed = trim(text);

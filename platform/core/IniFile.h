@@ -48,9 +48,10 @@ class IniFile {
   // when the file cannot be written or the name is unusable: an empty key, a
   // key with '=', a section with ']', or a name with a line break. Line
   // breaks inside a value become blanks, so a value can never add lines.
-  bool writeString(const std::string& section, const std::string& key, const std::string& value);
-  bool writeInteger(const std::string& section, const std::string& key, int value);
-  bool writeBool(const std::string& section, const std::string& key, bool value);
+  [[nodiscard]] bool writeString(const std::string& section, const std::string& key,
+                                 const std::string& value);
+  [[nodiscard]] bool writeInteger(const std::string& section, const std::string& key, int value);
+  [[nodiscard]] bool writeBool(const std::string& section, const std::string& key, bool value);
 
   bool sectionExists(const std::string& section) const;
   bool valueExists(const std::string& section, const std::string& key) const;
@@ -62,9 +63,9 @@ class IniFile {
   std::vector<std::pair<std::string, std::string>> sectionValues(const std::string& section) const;
 
   // Removes every "[section]" line of that name and the lines under it.
-  bool eraseSection(const std::string& section);
+  [[nodiscard]] bool eraseSection(const std::string& section);
   // Removes every line of `key` in the section.
-  bool deleteKey(const std::string& section, const std::string& key);
+  [[nodiscard]] bool deleteKey(const std::string& section, const std::string& key);
 
   // Why the last write failed.
   const std::string& lastError() const { return lastError_; }

@@ -89,9 +89,16 @@ std::string kinds(const std::vector<Spec>& pieces) {
 }
 
 std::string printfNumber(const Spec& spec, const char* length, auto value) {
-  std::string format = "%" + spec.flags;
+  // Built by appending: a literal + a string ("%" + flags, "." + digits)
+  // makes GCC 12 (optimising) warn of an overlapping copy of 2^63 bytes, a
+  // -Wrestrict false positive of its string inlining.
+  std::string format(1, '%');
+  format += spec.flags;
   if (spec.width >= 0) format += std::to_string(spec.width);
-  if (spec.precision >= 0) format += "." + std::to_string(spec.precision);
+  if (spec.precision >= 0) {
+    format += '.';
+    format += std::to_string(spec.precision);
+  }
   format += length;
   format += spec.conversion;
   const int size = std::snprintf(nullptr, 0, format.c_str(), value);

@@ -12,7 +12,7 @@
 #include "model/TextosLibres.h"
 #include "platform/core/Screen.h"
 #include "platform/widgets/TraducirForm.h"
-#include "printing/FormConfCelda.h"
+#include "printing/forms/FormConfCelda.h"
 #include "solutions/CeldasMarcadas.h"
 #include "solutions/EditorSesion.h"
 #include "solutions/Intercambiar.h"

@@ -4,9 +4,9 @@
 
 #include "model/Modelo.h"
 #include "model/TablaComandos.h"
-#include "printing/FormListas.h"
-#include "printing/ImprimirHorarios.h"
 #include "printing/VistaImpresion.h"
+#include "printing/forms/FormListas.h"
+#include "printing/forms/ImprimirHorarios.h"
 #include "solutions/forms/EdicionSoluc.h"
 #include "solutions/forms/MarcoSoluc.h"
 

@@ -74,7 +74,9 @@ void TFormEstados::BRecuperarClick() {
   const int fila = Seleccionado();
   if (fila < 0) return;
   const zel::EstadoGuardado estado = estados_[static_cast<size_t>(fila)];
-  zel::RecuperarEstado(estado);
+  // Not recovered (the question cancelled, the file gone or refused): the
+  // list stays open for another choice.
+  if (zel::RecuperarEstado(estado) != 1) return;
   accept();
 }
 

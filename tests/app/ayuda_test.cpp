@@ -44,7 +44,7 @@
 #include "interchange/forms/FormAsistenteExportar.h"
 #include "interchange/forms/FormAsistenteImportarDatos.h"
 #include "model/Carpetas.h"
-#include "printing/FormSelecAsig.h"
+#include "printing/forms/FormSelecAsig.h"
 #include "solutions/forms/FormEditarSesion.h"
 #include "solutions/forms/FormPermutar.h"
 #include "storage/ListaCosturas.h"

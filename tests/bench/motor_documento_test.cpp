@@ -51,7 +51,7 @@ class MotorDocumentoTest : public ::testing::Test {
     FijarDirPrograma(carpeta_.string());
   }
   void TearDown() override {
-    ReiniciarPrograma();
+    EXPECT_EQ(ReiniciarPrograma(), 1);
     std::filesystem::remove_all(carpeta_);
   }
 

@@ -87,7 +87,7 @@ TEST(SinRastroTest, TheWholeFitCheckAgreesAndLeavesNothingBehind) {
   EXPECT_GT(atajos, 1000);
   EXPECT_GT(libres, 0);
   EXPECT_GT(conRastro, 0) << "rooms chosen by the check: rings the shortcut must leave alone";
-  ReiniciarPrograma();
+  EXPECT_EQ(ReiniciarPrograma(), 1);
 }
 
 }  // namespace

@@ -315,11 +315,11 @@ TEST_F(VerificadorTest, TheChecksumFollowsEveryCell) {
   const uint64_t antes = HuellaHorario();
   EXPECT_EQ(antes, HuellaHorario());
   QuitaAnillo(len);
-  PonAnillo(len, 2);
+  EXPECT_EQ(PonAnillo(len, 2), 1);
   const uint64_t movida = HuellaHorario();
   EXPECT_NE(antes, movida);
   QuitaAnillo(len);
-  PonAnillo(len, 0);
+  EXPECT_EQ(PonAnillo(len, 0), 1);
   EXPECT_EQ(antes, HuellaHorario());
   // Two sessions swapping cells is a different timetable.
   QuitaAnillo(fis2);

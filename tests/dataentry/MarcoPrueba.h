@@ -39,7 +39,7 @@ class MarcoPrueba : public ::testing::Test {
 
   void TearDown() override {
     modulo_.reset();
-    ReiniciarPrograma();
+    EXPECT_EQ(ReiniciarPrograma(), 1);
     std::error_code error;
     std::filesystem::remove_all(carpeta_, error);
     DirPrograma = anterior_;

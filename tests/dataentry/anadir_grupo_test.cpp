@@ -212,7 +212,7 @@ TEST_F(AnadirGrupoTest, TheTemplateChosenIsTheCurrentOneWhenListedAndNoneWithout
   std::strcpy(PlantillaActual, "otra");
   {
     AnadirGrupo a;
-    a.Abrir();
+    ASSERT_TRUE(a.Abrir());
     EXPECT_EQ(a.PlantillaElegida(), "otra");
   }
   std::filesystem::remove_all(carpeta_ / "Plantillas" / "otra");

@@ -79,5 +79,21 @@ TEST_F(CrearPlantillaTest, ALinkInsideTheTemplatesFolderIsNoTemplate) {
   EXPECT_TRUE(CrearPlantilla("real"));
 }
 
+// A table that cannot be copied (here its name in the template is a link to
+// a folder that is gone) makes the creation fail, so the planner is told;
+// the other tables are copied all the same.
+TEST_F(CrearPlantillaTest, ATableThatCannotBeCopiedIsAFailure) {
+  namespace fs = std::filesystem;
+  const fs::path plantillas = carpeta_ / "Plantillas";
+  ASSERT_EQ(CrearTablasPlantilla(plantillas.string()), "");
+  fs::create_directories(plantillas / "rota");
+  fs::create_symlink(carpeta_ / "no-existe" / "NivCurPl.dbf", plantillas / "rota" / "NivCurPl.dbf");
+
+  EXPECT_FALSE(CrearPlantilla("rota"));
+  EXPECT_TRUE(fs::is_symlink(plantillas / "rota" / "NivCurPl.dbf"));
+  for (const char* archivo : {"NomAsgpl.dbf", "NomAsgpl.tag", "AsigCurPl.dbf", "AsigCurPl.tag"})
+    EXPECT_TRUE(fs::is_regular_file(plantillas / "rota" / archivo)) << archivo;
+}
+
 }  // namespace
 }  // namespace zel

@@ -233,7 +233,7 @@ TEST_F(PruebasTest, HourWithFewAllowedLinesNamesTheDayFromTheDayNames) {
   std::strcpy(NombresDias[2], "Mi\xE9rcoles");
   ReservaComoNumerar();
   pantalla.expectMessage(kPregunta, Answer::Yes);
-  Pruebas();
+  (void)Pruebas();  // what it found is read from the errors list
   std::vector<std::string> textos;
   for (const FilaError& f : Filas())
     if (f.TEXTO.rfind("N\xBA de asig. permitidas", 0) == 0) textos.push_back(f.TEXTO);
@@ -267,7 +267,7 @@ TEST_F(PruebasTest, HourWithFewerOpenGroupsThanNeededTeachers) {
   e.cuadricula(e.g(b), 0, "......xx....");
   ReservaComoNumerar();
   pantalla.expectMessage(kPregunta, Answer::Yes);
-  Pruebas();
+  (void)Pruebas();  // what it found is read from the errors list
   std::vector<const FilaError*> filas;
   for (const FilaError& f : Filas())
     if (f.TEXTO.rfind("N\xBA de grup. permit.", 0) == 0) filas.push_back(&f);
@@ -298,7 +298,7 @@ TEST_F(PruebasTest, OpenGroupsAreComparedOnlyWhenTheChecksRun) {
     ReservaComoNumerar();
     PreguntarComprobaciones = c.preguntar ? 1 : 0;
     if (c.preguntar) pantalla.expectMessage(kPregunta, c.respuesta);
-    Pruebas();
+    (void)Pruebas();  // what it found is read from the errors list
     EXPECT_EQ(
         Busca("N\xBA de grup. permit. menor n\xBA de prof. permit. en Lunes hora: 1.0") != nullptr,
         c.fila)
@@ -413,7 +413,7 @@ TEST_F(PruebasTest, RoomPermittedCellsCountItsCapacity) {
   } casos[] = {{'2', false}, {'.', true}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.capacidad);
-    ReiniciarPrograma();
+    EXPECT_EQ(ReiniciarPrograma(), 1);
     tablaErroresEnMemoria().vaciar();
     ConstructorEscuela e;
     e.asignatura("EF");
@@ -429,7 +429,7 @@ TEST_F(PruebasTest, RoomPermittedCellsCountItsCapacity) {
     PreguntarComprobaciones = 1;
     ReservaComoNumerar();
     pantalla.expectMessage(kPregunta, Answer::Yes);
-    Pruebas();
+    (void)Pruebas();  // what it found is read from the errors list
     EXPECT_EQ(Busca("N\xBA de h. de clase mayor que n\xBA de h. permit. en aula  GIM") != nullptr,
               c.avisa)
         << Listado();

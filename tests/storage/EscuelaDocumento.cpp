@@ -1,5 +1,7 @@
 #include "EscuelaDocumento.h"
 
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
 #include <cstring>
 #include <fstream>
@@ -148,10 +150,10 @@ void CrearSesiones() {
   SesionesHorario[0].Marcas = MARCA_FIJA;
   SesionesHorario[1].Marcas = MARCA_MARCADA;
   SesionesHorario[3].Auxiliar = 77;
-  PonAnillo(0, 0);
-  PonAnillo(1, 12);
-  PonAnillo(2, 2);
-  PonAnillo(4, 14);
+  EXPECT_EQ(PonAnillo(0, 0), 1);
+  EXPECT_EQ(PonAnillo(1, 12), 1);
+  EXPECT_EQ(PonAnillo(2, 2), 1);
+  EXPECT_EQ(PonAnillo(4, 14), 1);
 }
 
 void CrearTextosYNotas() {
@@ -181,7 +183,7 @@ void CrearTextosYNotas() {
 }  // namespace
 
 void CrearEscuela() {
-  ReiniciarPrograma();
+  EXPECT_EQ(ReiniciarPrograma(), 1);
   InicializaDatos();
   BorraSesiones(1);
   NumDias = 5;

@@ -40,7 +40,7 @@ std::string Texto(const std::string& b, size_t pos) { return std::string(b.c_str
 class Configuracion : public ::testing::Test {
  protected:
   void SetUp() override {
-    ReiniciarPrograma();
+    EXPECT_EQ(ReiniciarPrograma(), 1);
     carpeta_ =
         CarpetaTemporalPrueba(::testing::UnitTest::GetInstance()->current_test_info()->name());
     FijarDirPrograma(carpeta_.string());

@@ -42,7 +42,7 @@ TEST(DocumentoTablas, ReadingFillsDepartmentsAndFreeTextWords) {
   const std::string ruta = (carpeta / "escuela.DAT").string();
   ASSERT_EQ(SalvarDatos(ruta), 1);
   ASSERT_EQ(SalvarDatos(ruta), 1);
-  ReiniciarPrograma();
+  EXPECT_EQ(ReiniciarPrograma(), 1);
   ASSERT_EQ(Leer(ruta), 1);
 
   EXPECT_STREQ(Profes[2].DEPART, "-");

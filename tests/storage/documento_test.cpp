@@ -205,7 +205,7 @@ TEST_F(Documento, RoundTripGivesTheSameBytesAndTheSameModel) {
   const std::string escrito = LeerBytes(ruta_);
   ASSERT_EQ(escrito, ImagenDocumento());
 
-  ReiniciarPrograma();
+  EXPECT_EQ(ReiniciarPrograma(), 1);
   ArchivoDatos.clear();
   ASSERT_EQ(Leer(ruta_), 1);
   EXPECT_EQ(ArchivoDatos, ruta_);

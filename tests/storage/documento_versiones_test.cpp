@@ -183,7 +183,7 @@ std::string DocumentoAntiguo(char version) {
 class VersionesAntiguas : public ::testing::Test {
  protected:
   void SetUp() override {
-    ReiniciarPrograma();
+    EXPECT_EQ(ReiniciarPrograma(), 1);
     carpeta_ = prueba::CarpetaTemporalPrueba(
         ::testing::UnitTest::GetInstance()->current_test_info()->name());
   }
@@ -300,7 +300,7 @@ TEST_F(VersionesAntiguas, AnOlderDocumentSavesAsVersionO) {
   const std::string ruta = (carpeta_ / "nuevo.DAT").string();
   ASSERT_EQ(SalvarDatos(ruta), 1);
   EXPECT_EQ(prueba::LeerBytes(ruta).substr(0, 14), "TALUMA-VO.00E ");
-  ReiniciarPrograma();
+  EXPECT_EQ(ReiniciarPrograma(), 1);
   ASSERT_EQ(zel::Leer(ruta), 1);
   EXPECT_STREQ(Lineas[0].AULA1, "A2");
   EXPECT_EQ(SesionesHorario[0].Celda, 14);

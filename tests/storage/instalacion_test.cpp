@@ -117,7 +117,7 @@ TEST(Instalacion, AScriptedSetOfEverySeamIsInstalledAndRestored) {
   EXPECT_EQ(despues.menus, nullptr);
   EXPECT_EQ(despues.regenerar, antes.regenerar);
   EXPECT_EQ(JuegoGuionizado::activo(), nullptr);
-  ReiniciarPrograma();
+  EXPECT_EQ(ReiniciarPrograma(), 1);
 }
 
 // Sets installed one over the other come off in reverse order, each putting

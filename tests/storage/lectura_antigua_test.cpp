@@ -26,7 +26,7 @@ using prueba::OpcionesAntiguo;
 class LecturaAntigua : public ::testing::Test {
  protected:
   void SetUp() override {
-    ReiniciarPrograma();
+    EXPECT_EQ(ReiniciarPrograma(), 1);
     anterior_ = FijarLectorVersionAntigua(&LeerDocumentoAntiguo);
     carpeta_ = prueba::CarpetaTemporalPrueba(
         ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -70,7 +70,7 @@ TEST_F(LecturaAntigua, ThePackedCutsOfTheHeaderAreSplit) {
 TEST_F(LecturaAntigua, EveryLayoutFamilyReadsTheSameSchool) {
   for (char v : {'2', '3', '8', '9', 'A', 'B', 'C', 'D', 'E', 'G'}) {
     SCOPED_TRACE(v);
-    ReiniciarPrograma();
+    EXPECT_EQ(ReiniciarPrograma(), 1);
     ASSERT_EQ(LeerVersion(v), 1);
     EXPECT_STREQ(NomAsignaturas[0].NOMBRE, "Lengua");
     EXPECT_STREQ(NomAsignaturas[0].ABREV, "LEN");
@@ -145,7 +145,7 @@ TEST_F(LecturaAntigua, GroupsOfOldVersionsTakeTheirPartsFromTheirAbbreviation) {
   EXPECT_STREQ(Grupos[0].TURNO, "");
 
   // Version '9' splits the stored name instead.
-  ReiniciarPrograma();
+  EXPECT_EQ(ReiniciarPrograma(), 1);
   ASSERT_EQ(LeerVersion('9'), 1);
   EXPECT_STREQ(Grupos[0].GRUPO, "A");
   EXPECT_STREQ(Grupos[0].NIVEL, "o A");
@@ -176,7 +176,7 @@ TEST_F(LecturaAntigua, Version9WritesTheDaysOfALinePreferenceAsLetters) {
   o.prefLinea = "1p029x01";
   ASSERT_EQ(LeerVersion('9', o), 1);
   EXPECT_STREQ(Lineas[0].CodigoPref, "Ap02Ix01");
-  ReiniciarPrograma();
+  EXPECT_EQ(ReiniciarPrograma(), 1);
   ASSERT_EQ(LeerVersion('A', o), 1);  // later versions keep them
   EXPECT_STREQ(Lineas[0].CodigoPref, "1p029x01");
 }
@@ -187,7 +187,7 @@ TEST_F(LecturaAntigua, TextsBeforeVersionBAreConvertedFromTheOemCodePage) {
   ASSERT_EQ(LeerVersion('A', o), 1);
   EXPECT_STREQ(NomAsignaturas[0].NOMBRE, "Ingl\xE9s");
   EXPECT_EQ(Grupos[0].N, 10);  // order numbers before 'C' follow the index
-  ReiniciarPrograma();
+  EXPECT_EQ(ReiniciarPrograma(), 1);
   ASSERT_EQ(LeerVersion('B', o), 1);
   EXPECT_STREQ(NomAsignaturas[0].NOMBRE, "Ingl\x82s");
 }
@@ -245,7 +245,7 @@ TEST_F(LecturaAntigua, AnOldDocumentIsSavedAsVersionO) {
   const std::string ruta = (carpeta_ / "nuevo.DAT").string();
   ASSERT_EQ(SalvarDatos(ruta), 1);
   EXPECT_EQ(prueba::LeerBytes(ruta).substr(0, 14), "TALUMA-VO.00E ");
-  ReiniciarPrograma();
+  EXPECT_EQ(ReiniciarPrograma(), 1);
   ASSERT_EQ(Leer(ruta), 1);
   EXPECT_STREQ(Grupos[0].NIVEL, "1E");
   EXPECT_EQ(Lineas[0].NCON, 12);
@@ -288,7 +288,7 @@ TEST_F(LecturaAntigua, CutOrScrambledFilesAreReadOrRefusedWhole) {
         for (int k = 0; k < 8; ++k)
           bytes[azar(static_cast<uint32_t>(bytes.size()))] = static_cast<char>(azar(256));
       }
-      ReiniciarPrograma();
+      EXPECT_EQ(ReiniciarPrograma(), 1);
       const std::string antes = prueba::DescribirModelo();
       if (LeerBytes(bytes) == 0) {
         EXPECT_EQ(prueba::DescribirModelo(), antes);

@@ -36,7 +36,7 @@ class ModuloDatosTest : public ::testing::Test {
   void TearDown() override {
     modulo.reset();
     FijarServiciosDatos(datosAnteriores_);
-    ReiniciarPrograma();
+    EXPECT_EQ(ReiniciarPrograma(), 1);
   }
 
   // A row written as the program fills a table: the new-record events stay out.

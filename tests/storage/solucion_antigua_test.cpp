@@ -72,7 +72,7 @@ std::string TextosD(int cuantos) {
 class SolucionAntigua : public ::testing::Test {
  protected:
   void SetUp() override {
-    ReiniciarPrograma();
+    EXPECT_EQ(ReiniciarPrograma(), 1);
     anterior_ = FijarLectorVersionAntigua(&LeerDocumentoAntiguo);
     carpeta_ = prueba::CarpetaTemporalPrueba(
         ::testing::UnitTest::GetInstance()->current_test_info()->name());

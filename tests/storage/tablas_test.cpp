@@ -248,6 +248,22 @@ TEST_F(TablasTrabajoTest, ATableThatCannotBeMadeIsReportedAndTheRestAreStillEmpt
   EXPECT_EQ(LeerEstructura(CarpetaImportacion(), "asig").campos.size(), 15u);
 }
 
+// A work table's file the Import folder lacks and that cannot be copied
+// there (a folder stands under its name in the program folder) is reported
+// with the others, and no half-written copy is left in Import to be taken
+// for the table next time.
+TEST_F(TablasTrabajoTest, AFileThatCannotBeCopiedToImportIsReportedAndLeavesNoCopy) {
+  ASSERT_EQ(CrearTablas(), 1);
+  fs::remove_all(CarpetaImportacion());
+  fs::create_directories(programa.Ruta("prof.dbt/dentro"));
+  EXPECT_EQ(CrearTablas(), 0);
+  ASSERT_EQ(pantalla.messages().size(), 1u);
+  EXPECT_NE(pantalla.messages()[0].text.find("prof.dbt"), std::string::npos)
+      << pantalla.messages()[0].text;
+  EXPECT_FALSE(fs::exists(fs::path(CarpetaImportacion()) / "prof.dbt"));
+  EXPECT_TRUE(dbf::Database(CarpetaImportacion()).tableExists("prof"));
+}
+
 TEST_F(TablasTrabajoTest, AMissingScratchFolderIsCreatedAndKeepsTheStagingFilesOnly) {
   ASSERT_FALSE(fs::exists(programa.Ruta("QTEMP")));
   ASSERT_EQ(CrearTablas(), 1);

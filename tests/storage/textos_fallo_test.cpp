@@ -58,8 +58,8 @@ TEST(TextosFallo, TheLayersSayTheirFailuresInTheProgramsLanguage) {
   EXPECT_EQ(error, "Archivo de solo lectura \"" + ruta + "\"");
 
   IniFile otro(programa.Ruta("Otro.IDI"));
-  otro.writeString("Otros", "SPalabraTabla", "Table");
-  otro.writeString("Otros", "SFalloTablaAbierta", "is in use");
+  ASSERT_TRUE(otro.writeString("Otros", "SPalabraTabla", "Table"));
+  ASSERT_TRUE(otro.writeString("Otros", "SFalloTablaAbierta", "is in use"));
   IniFile* anterior = IniIdioma;
   IniIdioma = &otro;
   const TraductorFallos previo = FijarTraductorFallos(&Traductor);
@@ -92,7 +92,7 @@ TEST(TextosFallo, TableAndFilterDetailsFillTheirPlaceholdersInTheProgramsLanguag
   EXPECT_NE(filtro.find("there is no field 'NADA'"), std::string::npos) << filtro;
 
   IniFile roto(programa.Ruta("Roto.IDI"));
-  roto.writeString("Otros", "SFalloDbfVersion", "no es dBase");
+  ASSERT_TRUE(roto.writeString("Otros", "SFalloDbfVersion", "no es dBase"));
   IniIdioma = &roto;
   EXPECT_EQ(Texto(fallo::kDbfVersion, 86), "no es una tabla dBase (byte de versi\xF3n 86)");
   FijarTraductorFallos(previo);

@@ -1,5 +1,7 @@
 #include "tests/support/EscuelaPrueba.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -60,7 +62,7 @@ void Enlaza(int primera, int n) {
 }  // namespace
 
 void EscuelaVacia(int dias, int horas, int mediasHoras) {
-  ReiniciarPrograma();
+  EXPECT_EQ(ReiniciarPrograma(), 1);
   NumDias = dias;
   NumHoras = horas;
   MediasHoras = mediasHoras;

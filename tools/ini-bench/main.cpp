@@ -26,6 +26,15 @@ void time(const char* what, int repeats, Lookup lookup) {
   std::printf("%-14s %10.1f us per lookup (%d lookups)\n", what, spent.count() / repeats, repeats);
 }
 
+// A key of the generated file: "S" and a number, built by appending, since
+// GCC 12 (optimising) warns of an overlapping 2^63-byte copy in
+// "S" + std::to_string(n) (a -Wrestrict false positive).
+std::string key(char first, int number) {
+  std::string k(1, first);
+  k += std::to_string(number);
+  return k;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -46,12 +55,10 @@ int main(int argc, char** argv) {
   zel::IniFile ini(path.string());
   const int repeats = 2000;
   std::size_t found = 0;
-  time("readString", repeats, [&](int i) {
-    found += ini.readString("Mensajes", "S" + std::to_string((i * 7919) % keys), "").size();
-  });
-  time("valueExists", repeats, [&](int i) {
-    found += ini.valueExists("mensajes", "s" + std::to_string((i * 104729) % keys)) ? 1 : 0;
-  });
+  time("readString", repeats,
+       [&](int i) { found += ini.readString("Mensajes", key('S', (i * 7919) % keys), "").size(); });
+  time("valueExists", repeats,
+       [&](int i) { found += ini.valueExists("mensajes", key('s', (i * 104729) % keys)) ? 1 : 0; });
   time("sectionExists", repeats, [&](int) { found += ini.sectionExists("MENSAJES") ? 1 : 0; });
   time("sections", 200, [&](int) { found += ini.sections().size(); });
   time("sectionValues", 200, [&](int) { found += ini.sectionValues("Mensajes").size(); });

@@ -24,7 +24,7 @@
 #include "model/Modelo.h"
 #include "model/TablaComandos.h"
 #include "platform/widgets/Navigator.h"
-#include "printing/FormColor.h"
+#include "printing/forms/FormColor.h"
 #include "tests/dataentry/forms/MarcoDatosPrueba.h"
 #include "tests/support/ConstructorEscuela.h"
 

@@ -127,7 +127,7 @@ TEST(VerCambiosEjemploTest, AnAdvancedGenerationShowsItsProposals) {
   for (const Violacion& v : informe.violaciones)
     ADD_FAILURE() << NombreClase(v.clase) << ": " << v.detalle;
   EXPECT_GE(informe.colocadas, 2);
-  ReiniciarPrograma();
+  EXPECT_EQ(ReiniciarPrograma(), 1);
 }
 
 }  // namespace

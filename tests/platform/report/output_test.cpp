@@ -5,12 +5,10 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QImage>
-#include <QPrinter>
 #include <QTemporaryDir>
 
 #include "platform/report/Export.h"
 #include "platform/report/Painting.h"
-#include "platform/report/Printing.h"
 #include "platform/report/TextMetrics.h"
 #include "tests/platform/report/ReportTestSupport.h"
 #include "tests/support/ScriptedScreen.h"
@@ -200,35 +198,4 @@ TEST(ReportOutput, TextIsMeasuredWithTheMetricsItIsDrawnWith) {
       if (qGray(image.pixel(x, y)) < 128) inkRight = std::max(inkRight, x - left);
   EXPECT_GT(inkRight, width * 0.9);
   EXPECT_LE(inkRight, width + 1);
-}
-
-TEST(ReportOutput, PrintingHonoursThePrintersPageRangeAndResolution) {
-  QTemporaryDir dir;
-  const Document doc = a5Document(70);
-  const QString path = dir.filePath(QStringLiteral("impreso.pdf"));
-  QPrinter printer(QPrinter::HighResolution);
-  preparePrinter(doc, printer);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(path);
-  printer.setResolution(600);  // a printer that keeps its own resolution
-  printer.setFromTo(2, 3);
-  ASSERT_TRUE(printDocument(doc, printer));
-  EXPECT_EQ(pdfPages(path), 2);
-  EXPECT_TRUE(pdfPageText(path, 1).contains(QStringLiteral("P.: 2")));
-  // The text keeps its report size and place: the same word boxes as the 96-dpi PDF.
-  const QString bbox =
-      runTool(QStringLiteral("pdftotext"),
-              {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
-               QStringLiteral("-l"), QStringLiteral("1"), path, QStringLiteral("-")});
-  const QString reference = dir.filePath(QStringLiteral("ref.pdf"));
-  ASSERT_TRUE(saveDocument(doc, local(reference), SaveFormat::Pdf));
-  const QString refBox =
-      runTool(QStringLiteral("pdftotext"),
-              {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("2"),
-               QStringLiteral("-l"), QStringLiteral("2"), reference, QStringLiteral("-")});
-  auto firstWord = [](const QString& xml) {
-    const int at = xml.indexOf(QStringLiteral("<word"));
-    return xml.mid(at, xml.indexOf(u'>', at) - at);
-  };
-  EXPECT_EQ(firstWord(bbox), firstWord(refBox));
 }

@@ -19,7 +19,7 @@
 #include "model/TablaComandos.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/LookupDialog.h"
-#include "printing/FormConfCelda.h"
+#include "printing/forms/FormConfCelda.h"
 #include "solutions/forms/CajaLista.h"
 #include "solutions/forms/EdicionQt.h"
 #include "solutions/forms/FormInfoSesion.h"
