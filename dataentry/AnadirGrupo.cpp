@@ -203,7 +203,8 @@ void AnadirGrupo::CopiarLineasGrupo(const std::string& abrev) {
   for (bool hay = asig.first(); hay && !asig.eof(); hay = asig.next()) {
     if (!temp.append()) return;
     (void)temp.setFieldInt("N", asig.fieldAsInt("N"));
-    if (!CopiarCampos(asig, temp) || !temp.post()) temp.cancel();
+    CopiarCampos(asig, temp);
+    if (!temp.post()) temp.cancel();
   }
 }
 
@@ -347,9 +348,9 @@ bool AnadirGrupo::CrearGrupo(const std::string& turno, const std::string& grupo,
     if (!completo) break;
     (void)asig.setFieldInt("N", n);
     (void)asig.setFieldInt("ID", slot);
-    completo = CopiarCampos(temp, asig);
+    CopiarCampos(temp, asig);
     (void)asig.setFieldString("GRUP", abrev);
-    completo = completo && asig.post();
+    completo = asig.post();
     if (!completo) {
       asig.cancel();
       break;

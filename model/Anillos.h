@@ -82,7 +82,7 @@ int UltimaSesionAnillo(int a);
 // SolucionModificada. Returns 1 when the whole ring was placed, 0 when it
 // could not be (it is then wholly unplaced). Callers that only need the
 // outcome may read the representative's Celda (-1 after a failure).
-[[nodiscard]] int PonAnillo(int a, int inicio);
+int PonAnillo(int a, int inicio);
 // Writes one member into the occupancy for ring start `inicio`. Returns 1, or
 // 0 when it failed; on failure the whole ring of `indice` has been removed.
 // `primera` marks the representative; every member fails alike on a held

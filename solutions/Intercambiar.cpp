@@ -83,10 +83,7 @@ void Coloca(int s, int destino) {
       if (r >= 0 && !MismoAnillo(r, s)) QuitaAnillo(r);
     return true;
   });
-  // Explica found `destino` possible and the way has just been cleared, so
-  // the ring goes in; were it refused, it stays unplaced and is listed with
-  // the unplaced sessions, which is all there is to do with it.
-  (void)PonAnillo(s, destino);
+  PonAnillo(s, destino);
 }
 
 }  // namespace

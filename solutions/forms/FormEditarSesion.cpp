@@ -21,6 +21,7 @@
 #include "solutions/Colores.h"
 #include "solutions/EditorSesion.h"
 #include "solutions/forms/CajaLista.h"
+#include "solutions/forms/CajasSesion.h"
 #include "solutions/forms/FormBuscarSesion.h"
 #include "solutions/forms/RejillaConexionQt.h"
 #include "storage/ModuloDatos.h"
@@ -93,31 +94,6 @@ TFormEditarSesion1::~TFormEditarSesion1() {
   if (FormEditarSesion1 == this) FormEditarSesion1 = nullptr;
 }
 
-CajaLista* TFormEditarSesion1::Caja(DataSource* lista, const char* nombre, int longitud,
-                                    QWidget* padre) {
-  std::vector<GridColumn> columnas;
-  const bool texto = lista == textos_.get() && lista != nullptr;
-  if (texto) {
-    columnas = {{"TEXTO", "Texto", 25}};
-  } else if (lista == grupos_.get() && lista != nullptr) {
-    columnas = {{"ABREV", "Abrev", 10},
-                {"NIVEL", "Nivel", 5},
-                {"CURSO", "Curso", 3},
-                {"GRUPO", "Grupo", 2}};
-  } else {
-    columnas = {{"ABREV", "Abrev", 10}, {"NOMBRE", "Nombre", 30}};
-  }
-  if (lista == nullptr) {
-    if (!sinTabla_) sinTabla_ = std::make_unique<dbf::Cursor>();
-    if (!sinFuente_) sinFuente_ = std::make_unique<DataSource>(*sinTabla_);
-    lista = sinFuente_.get();
-  }
-  auto* caja = new CajaLista(*lista, std::move(columnas), texto ? "TEXTO" : "ABREV", padre);
-  caja->setObjectName(nombre);
-  caja->FijarLongitud(longitud);
-  return caja;
-}
-
 void TFormEditarSesion1::CrearRejillaLineas(QWidget* padre) {
   if (!lineas_) {
     if (!sinTabla_) sinTabla_ = std::make_unique<dbf::Cursor>();
@@ -180,9 +156,11 @@ QWidget* TFormEditarSesion1::CrearPestanaSesion() {
   labAulaVar = Etiqueta("labAulaVar", "", tab);
   labses = Etiqueta("labses", "", tab);
   labdh = Etiqueta("labdh", "", tab);
-  wwDBLookupComboDlgProfesLib = Caja(profes_.get(), "wwDBLookupComboDlgProfesLib", 10, tab);
-  wwDBLookupComboDlgGruposLib = Caja(grupos_.get(), "wwDBLookupComboDlgGruposLib", 10, tab);
-  wwDBLookupComboDlgAulasLib = Caja(aulas_.get(), "wwDBLookupComboDlgAulasLib", 10, tab);
+  Reasignacion = new CajasReasignacion(profes_.get(), grupos_.get(), aulas_.get(),
+                                       ListaAulas::Nombres, {"", "", ""}, tab);
+  wwDBLookupComboDlgProfesLib = Reasignacion->Profes;
+  wwDBLookupComboDlgGruposLib = Reasignacion->Grupos;
+  wwDBLookupComboDlgAulasLib = Reasignacion->Aulas;
   CrearRejillaLineas(tab);
   DGConex = new RejillaConexionQt(tab);
   DGConex->FijarSoloColor([this] { return SesionDialogo; });
@@ -210,18 +188,9 @@ QWidget* TFormEditarSesion1::CrearPestanaSesion() {
   }
   datos->addWidget(labProfVar, 1, 2);
   datos->addWidget(labAulaVar, 3, 2);
-  auto* reasignar = new QGridLayout;
-  reasignar->addWidget(Etiqueta("LReasignar", "Reasignar a:", tab), 0, 0, 1, 2);
-  CajaLista* libres[] = {wwDBLookupComboDlgProfesLib, wwDBLookupComboDlgGruposLib,
-                         wwDBLookupComboDlgAulasLib};
-  const char* cajas[] = {"Prof:", "Grupo:", "Aula:"};
-  for (int k = 0; k < 3; ++k) {
-    reasignar->addWidget(Etiqueta("", cajas[k], tab), k + 1, 0);
-    reasignar->addWidget(libres[k], k + 1, 1);
-  }
   auto* arriba = new QHBoxLayout;
   arriba->addLayout(datos);
-  arriba->addLayout(reasignar);
+  arriba->addWidget(Reasignacion);
   auto* botones = new QHBoxLayout;
   for (QPushButton* b : {BOtraSesion, BLimpiar, BBuscaSesion, BDisgregar, BCerrar, BAyuda})
     botones->addWidget(b);
@@ -240,25 +209,15 @@ QWidget* TFormEditarSesion1::CrearPestanaTexto() {
   auto* tab = new QWidget(this);
   tab->setObjectName("TabTextoLibre");
   auto* columna = new QVBoxLayout(tab);
+  TextoLibre = new CajasTextoLibre(textos_.get(), profes_.get(), grupos_.get(), aulas_.get(),
+                                   "wwDBLookupComboDlgTexto", {"", "", ""}, tab);
   for (int k = 0; k < RENGLONES_TEXTO_LIBRE; ++k) {
-    const std::string nombre = "wwDBLookupComboDlgTexto" + std::to_string(k + 1);
-    CajaLista* caja = Caja(textos_.get(), nombre.c_str(), ANCHO_RENGLON - 1, tab);
-    caja->alSalir = [this, k] { wwDBLookupComboDlgTextoExit(k); };
-    wwDBLookupComboDlgTexto[k] = caja;
-    columna->addWidget(caja);
+    wwDBLookupComboDlgTexto[k] = TextoLibre->Renglon[k];
+    wwDBLookupComboDlgTexto[k]->alSalir = [this, k] { wwDBLookupComboDlgTextoExit(k); };
   }
-  wwDBLookupComboDlgProfesTexto = Caja(profes_.get(), "wwDBLookupComboDlgProfesTexto", 10, tab);
-  wwDBLookupComboDlgGruposTexto = Caja(grupos_.get(), "wwDBLookupComboDlgGruposTexto", 10, tab);
-  wwDBLookupComboDlgAulasTexto = Caja(aulas_.get(), "wwDBLookupComboDlgAulasTexto", 10, tab);
-  auto* duenios = new QGridLayout;
-  duenios->addWidget(Etiqueta("LPonerEn", "Poner estos textos en:", tab), 0, 0, 1, 2);
-  CajaLista* cajas[] = {wwDBLookupComboDlgProfesTexto, wwDBLookupComboDlgGruposTexto,
-                        wwDBLookupComboDlgAulasTexto};
-  const char* titulos[] = {"Prof:", "Grupo:", "Aula:"};
-  for (int k = 0; k < 3; ++k) {
-    duenios->addWidget(Etiqueta("", titulos[k], tab), k + 1, 0);
-    duenios->addWidget(cajas[k], k + 1, 1);
-  }
+  wwDBLookupComboDlgProfesTexto = TextoLibre->Profes;
+  wwDBLookupComboDlgGruposTexto = TextoLibre->Grupos;
+  wwDBLookupComboDlgAulasTexto = TextoLibre->Aulas;
   BOKTextos = Boton("BOKTextos", "&OK", tab);
   BCancelarTextos = Boton("BCancelarTextos", "&Cancelar", tab);
   connect(BOKTextos, &QPushButton::clicked, this, &TFormEditarSesion1::BOKTextosClick);
@@ -267,7 +226,7 @@ QWidget* TFormEditarSesion1::CrearPestanaTexto() {
   botones->addStretch();
   botones->addWidget(BOKTextos);
   botones->addWidget(BCancelarTextos);
-  columna->addLayout(duenios);
+  columna->addWidget(TextoLibre);
   columna->addStretch();
   columna->addLayout(botones);
   return tab;
@@ -392,38 +351,19 @@ void TFormEditarSesion1::TitulosRejillaAsig() {
                                    Traducir("SFlex", "Flex")
                              : std::string()}};
   for (const auto& [campo, titulo] : titulos) DBGridAsig->SetColumnTitle(campo, titulo);
-  const std::string grupos = Traducir("SListaGrup", "Lista de grupos");
-  const std::string profes = Traducir("SListaProf", "Lista de profesores");
-  const std::string aulas = Traducir("SListaAulas", "Lista de aulas");
-  wwDBLookupComboDlgGruposLib->FijarTitulo(grupos);
-  wwDBLookupComboDlgGruposTexto->FijarTitulo(grupos);
-  wwDBLookupComboDlgProfesLib->FijarTitulo(profes);
-  wwDBLookupComboDlgProfesTexto->FijarTitulo(profes);
-  wwDBLookupComboDlgAulasLib->FijarTitulo(aulas);
-  wwDBLookupComboDlgAulasTexto->FijarTitulo(aulas);
-  const std::string texto = Traducir("STexto", "Texto");
-  for (CajaLista* caja : wwDBLookupComboDlgTexto) caja->FijarTitulo(texto);
+  Reasignacion->TraducirTitulos();
+  TextoLibre->TraducirTitulos();
 }
 
-TextosReasignacion TFormEditarSesion1::Cajas() const {
-  return {wwDBLookupComboDlgProfesLib->Texto(), wwDBLookupComboDlgGruposLib->Texto(),
-          wwDBLookupComboDlgAulasLib->Texto()};
-}
+TextosReasignacion TFormEditarSesion1::Cajas() const { return Reasignacion->Textos(); }
 
 TextosReasignacion TFormEditarSesion1::Etiquetas() const {
   return {Texto(labProf), Texto(labGrup), Texto(labAula)};
 }
 
-RenglonesTexto TFormEditarSesion1::Renglones() const {
-  RenglonesTexto r;
-  for (int k = 0; k < RENGLONES_TEXTO_LIBRE; ++k) r[k] = wwDBLookupComboDlgTexto[k]->Texto();
-  return r;
-}
+RenglonesTexto TFormEditarSesion1::Renglones() const { return TextoLibre->Renglones(); }
 
-DueniosTexto TFormEditarSesion1::Duenios() const {
-  return {wwDBLookupComboDlgProfesTexto->Texto(), wwDBLookupComboDlgGruposTexto->Texto(),
-          wwDBLookupComboDlgAulasTexto->Texto()};
-}
+DueniosTexto TFormEditarSesion1::Duenios() const { return TextoLibre->Duenios(); }
 
 void TFormEditarSesion1::BCerrarClick() {
   SesionDialogo = CerrarEditorSesion(SesionDialogo, Cajas(), Etiquetas());

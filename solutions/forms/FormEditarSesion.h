@@ -29,6 +29,8 @@ namespace dbf {
 class Cursor;
 }
 class CajaLista;
+class CajasReasignacion;
+class CajasTextoLibre;
 class DataSource;
 class Grid;
 class RejillaConexionQt;
@@ -70,6 +72,8 @@ class TFormEditarSesion1 : public QDialog {
   QLabel *labNomAsg = nullptr, *labProf = nullptr, *labGrup = nullptr, *labAula = nullptr;
   QLabel *labSesion = nullptr, *labTipo = nullptr, *labProfVar = nullptr, *labAulaVar = nullptr;
   QLabel *labses = nullptr, *labdh = nullptr;
+  CajasReasignacion* Reasignacion = nullptr;
+  CajasTextoLibre* TextoLibre = nullptr;
   CajaLista* wwDBLookupComboDlgProfesLib = nullptr;
   CajaLista* wwDBLookupComboDlgGruposLib = nullptr;
   CajaLista* wwDBLookupComboDlgAulasLib = nullptr;
@@ -89,7 +93,6 @@ class TFormEditarSesion1 : public QDialog {
  private:
   QWidget* CrearPestanaSesion();
   QWidget* CrearPestanaTexto();
-  CajaLista* Caja(DataSource* lista, const char* nombre, int longitud, QWidget* padre);
   void CrearRejillaLineas(QWidget* padre);
   TextosReasignacion Cajas() const;
   TextosReasignacion Etiquetas() const;

@@ -16,6 +16,7 @@
 #include "platform/widgets/TraducirForm.h"
 #include "solutions/AulasLibresPanel.h"
 #include "solutions/forms/CajaLista.h"
+#include "solutions/forms/CajasSesion.h"
 #include "solutions/forms/FormBuscarSesion.h"
 #include "solutions/forms/RejillaConexionQt.h"
 #include "storage/ModuloDatos.h"
@@ -100,34 +101,6 @@ TFormInfoSesion::~TFormInfoSesion() {
   if (FormInfoSesion == this) FormInfoSesion = nullptr;
 }
 
-CajaLista* TFormInfoSesion::Caja(DataSource* lista, const char* nombre, int longitud,
-                                 QWidget* padre) {
-  std::vector<GridColumn> columnas;
-  const bool texto = lista == textos_.get();
-  if (texto) {
-    columnas = {{"TEXTO", "Texto", 25}};
-  } else if (lista == libres_.get()) {
-    columnas = {{"OCUP", "Ocup", 4}, {"ABREV", "Abrev", 10}, {"NOMBRE", "Nombre", 30}};
-  } else if (lista == nomAsg_.get() || lista == profes_.get() || lista == aulas_.get()) {
-    columnas = {{"ABREV", "Abrev", 10}, {"NOMBRE", "Nombre", 30}};
-  } else {
-    columnas = {{"ABREV", "Abrev", 10},
-                {"NIVEL", "Nivel", 5},
-                {"CURSO", "Curso", 3},
-                {"GRUPO", "Grupo", 2}};
-  }
-  // Without a data module the box keeps an edit of its own and no list.
-  if (lista == nullptr) {
-    if (!sinTabla_) sinTabla_ = std::make_unique<dbf::Cursor>();
-    if (!sinFuente_) sinFuente_ = std::make_unique<DataSource>(*sinTabla_);
-    lista = sinFuente_.get();
-  }
-  auto* caja = new CajaLista(*lista, std::move(columnas), texto ? "TEXTO" : "ABREV", padre);
-  caja->setObjectName(nombre);
-  caja->FijarLongitud(longitud);
-  return caja;
-}
-
 QWidget* TFormInfoSesion::CrearPestanaSesion() {
   auto* tab = new QWidget(this);
   tab->setObjectName("TabSesion");
@@ -141,9 +114,12 @@ QWidget* TFormInfoSesion::CrearPestanaSesion() {
   labdh = Etiqueta("labdh", "", tab);
   labProfVar = Etiqueta("labProfVar", "", tab);
   labAulaVar = Etiqueta("labAulaVar", "", tab);
-  wwDBLookupComboDlgProfesLib = Caja(profes_.get(), "wwDBLookupComboDlgProfesLib", 10, tab);
-  wwDBLookupComboDlgGruposLib = Caja(grupos_.get(), "wwDBLookupComboDlgGruposLib", 10, tab);
-  wwDBLookupComboDlgAulasLib = Caja(libres_.get(), "wwDBLookupComboDlgAulasLib", 10, tab);
+  Reasignacion =
+      new CajasReasignacion(profes_.get(), grupos_.get(), libres_.get(), ListaAulas::Libres,
+                            {"LProfLib", "LGrupLib", "LAulaLib"}, tab);
+  wwDBLookupComboDlgProfesLib = Reasignacion->Profes;
+  wwDBLookupComboDlgGruposLib = Reasignacion->Grupos;
+  wwDBLookupComboDlgAulasLib = Reasignacion->Aulas;
   for (CajaLista* caja :
        {wwDBLookupComboDlgProfesLib, wwDBLookupComboDlgGruposLib, wwDBLookupComboDlgAulasLib}) {
     caja->alCambiar = [this] { wwDBLookupComboDlgLibChange(); };
@@ -179,16 +155,6 @@ QWidget* TFormInfoSesion::CrearPestanaSesion() {
   datos->addWidget(labConex, 4, 1);
   datos->addWidget(Etiqueta("LConexFlex", "C.Flex:", tab), 4, 2);
   datos->addWidget(labConexFlex, 4, 3);
-  auto* reasignar = new QGridLayout;
-  reasignar->addWidget(Etiqueta("LReasignar", "Reasignar a:", tab), 0, 0, 1, 2);
-  const std::pair<const char*, const char*> cajas[] = {
-      {"LProfLib", "Prof:"}, {"LGrupLib", "Grupo:"}, {"LAulaLib", "Aula:"}};
-  CajaLista* libres[] = {wwDBLookupComboDlgProfesLib, wwDBLookupComboDlgGruposLib,
-                         wwDBLookupComboDlgAulasLib};
-  for (int k = 0; k < 3; ++k) {
-    reasignar->addWidget(Etiqueta(cajas[k].first, cajas[k].second, tab), k + 1, 0);
-    reasignar->addWidget(libres[k], k + 1, 1);
-  }
   auto* botones = new QGridLayout;
   QPushButton* todos[] = {BLimpiar, BBuscaSesion, BDisgregar, BCopiar, BQuitar, BPoner};
   for (int k = 0; k < 6; ++k) botones->addWidget(todos[k], k / 3, k % 3);
@@ -196,7 +162,7 @@ QWidget* TFormInfoSesion::CrearPestanaSesion() {
   columna->addLayout(datos);
   columna->addWidget(labses);
   columna->addWidget(labdh);
-  columna->addLayout(reasignar);
+  columna->addWidget(Reasignacion);
   columna->addWidget(Etiqueta("LDistribucion", "Distribuci\xF3n de las sesiones", tab));
   columna->addWidget(DGConex);
   columna->addLayout(botones);
@@ -208,27 +174,17 @@ QWidget* TFormInfoSesion::CrearPestanaTexto() {
   auto* tab = new QWidget(this);
   tab->setObjectName("TabTextoLibre");
   auto* columna = new QVBoxLayout(tab);
+  TextoLibre =
+      new CajasTextoLibre(textos_.get(), profes_.get(), grupos_.get(), aulas_.get(),
+                          "DBLookupComboDlgTexto", {"LProfTexto", "LGrupTexto", "LAulaTexto"}, tab);
   for (int k = 0; k < RENGLONES_TEXTO_LIBRE; ++k) {
-    const std::string nombre = "DBLookupComboDlgTexto" + std::to_string(k + 1);
-    CajaLista* caja = Caja(textos_.get(), nombre.c_str(), ANCHO_RENGLON - 1, tab);
-    caja->alSalir = [this, k] { DBLookupComboDlgTextoExit(k); };
-    caja->antesDeLista = [this] { DBLookupComboDlgTextoDropDown(); };
-    DBLookupComboDlgTexto[k] = caja;
-    columna->addWidget(caja);
+    DBLookupComboDlgTexto[k] = TextoLibre->Renglon[k];
+    DBLookupComboDlgTexto[k]->alSalir = [this, k] { DBLookupComboDlgTextoExit(k); };
+    DBLookupComboDlgTexto[k]->antesDeLista = [this] { DBLookupComboDlgTextoDropDown(); };
   }
-  wwDBLookupComboDlgProfesTexto = Caja(profes_.get(), "wwDBLookupComboDlgProfesTexto", 10, tab);
-  wwDBLookupComboDlgGruposTexto = Caja(grupos_.get(), "wwDBLookupComboDlgGruposTexto", 10, tab);
-  wwDBLookupComboDlgAulasTexto = Caja(aulas_.get(), "wwDBLookupComboDlgAulasTexto", 10, tab);
-  auto* duenios = new QGridLayout;
-  duenios->addWidget(Etiqueta("LPonerEn", "Poner estos textos en:", tab), 0, 0, 1, 2);
-  const std::pair<const char*, const char*> titulos[] = {
-      {"LProfTexto", "Prof:"}, {"LGrupTexto", "Grupo:"}, {"LAulaTexto", "Aula:"}};
-  CajaLista* cajas[] = {wwDBLookupComboDlgProfesTexto, wwDBLookupComboDlgGruposTexto,
-                        wwDBLookupComboDlgAulasTexto};
-  for (int k = 0; k < 3; ++k) {
-    duenios->addWidget(Etiqueta(titulos[k].first, titulos[k].second, tab), k + 1, 0);
-    duenios->addWidget(cajas[k], k + 1, 1);
-  }
+  wwDBLookupComboDlgProfesTexto = TextoLibre->Profes;
+  wwDBLookupComboDlgGruposTexto = TextoLibre->Grupos;
+  wwDBLookupComboDlgAulasTexto = TextoLibre->Aulas;
   BCopiarTexto = Boton("BCopiarTexto", "&Copiar", "Copiar sesi\xF3n", tab);
   BQuitarTexto = Boton("BQuitarTexto", "&Quitar", "Quitar texto actual", tab);
   BPonerTexto = Boton("BPonerTexto", "&Poner", "Poner/Pegar texto", tab);
@@ -240,24 +196,15 @@ QWidget* TFormInfoSesion::CrearPestanaTexto() {
   auto* botones = new QHBoxLayout;
   for (QPushButton* b : {BCopiarTexto, BQuitarTexto, BPonerTexto, BLimpiarTexto})
     botones->addWidget(b);
-  columna->addLayout(duenios);
+  columna->addWidget(TextoLibre);
   columna->addLayout(botones);
   columna->addStretch();
   return tab;
 }
 
 void TFormInfoSesion::TraducirTextosInfoSesion() {
-  const std::string grupos = Traducir("SListaGrup", "Lista de grupos");
-  const std::string profes = Traducir("SListaProf", "Lista de profesores");
-  const std::string aulas = Traducir("SListaAulas", "Lista de aulas");
-  wwDBLookupComboDlgGruposLib->FijarTitulo(grupos);
-  wwDBLookupComboDlgGruposTexto->FijarTitulo(grupos);
-  wwDBLookupComboDlgProfesLib->FijarTitulo(profes);
-  wwDBLookupComboDlgProfesTexto->FijarTitulo(profes);
-  wwDBLookupComboDlgAulasLib->FijarTitulo(aulas);
-  wwDBLookupComboDlgAulasTexto->FijarTitulo(aulas);
-  const std::string texto = Traducir("STexto", "Texto");
-  for (CajaLista* caja : DBLookupComboDlgTexto) caja->FijarTitulo(texto);
+  Reasignacion->TraducirTitulos();
+  TextoLibre->TraducirTitulos();
 }
 
 void TFormInfoSesion::AbrirTablas() {
@@ -339,25 +286,15 @@ void TFormInfoSesion::PonerTextoSesionEditada(const std::string& texto) {
   Poner(LSesEditada, texto);
 }
 
-TextosReasignacion TFormInfoSesion::Cajas() const {
-  return {wwDBLookupComboDlgProfesLib->Texto(), wwDBLookupComboDlgGruposLib->Texto(),
-          wwDBLookupComboDlgAulasLib->Texto()};
-}
+TextosReasignacion TFormInfoSesion::Cajas() const { return Reasignacion->Textos(); }
 
 TextosReasignacion TFormInfoSesion::Etiquetas() const {
   return {Texto(labProf), Texto(labGrup), Texto(labAula)};
 }
 
-RenglonesTexto TFormInfoSesion::Renglones() const {
-  RenglonesTexto r;
-  for (int k = 0; k < RENGLONES_TEXTO_LIBRE; ++k) r[k] = DBLookupComboDlgTexto[k]->Texto();
-  return r;
-}
+RenglonesTexto TFormInfoSesion::Renglones() const { return TextoLibre->Renglones(); }
 
-DueniosTexto TFormInfoSesion::Duenios() const {
-  return {wwDBLookupComboDlgProfesTexto->Texto(), wwDBLookupComboDlgGruposTexto->Texto(),
-          wwDBLookupComboDlgAulasTexto->Texto()};
-}
+DueniosTexto TFormInfoSesion::Duenios() const { return TextoLibre->Duenios(); }
 
 void TFormInfoSesion::BEditarClick() {
   PanelEditar();

@@ -30,6 +30,8 @@ namespace dbf {
 class Cursor;
 }
 class CajaLista;
+class CajasReasignacion;
+class CajasTextoLibre;
 class DataSource;
 class RejillaConexionQt;
 class TDataMod;
@@ -91,6 +93,8 @@ class TFormInfoSesion : public QWidget {
   QLabel *labNomAsg = nullptr, *labProf = nullptr, *labGrup = nullptr, *labAula = nullptr;
   QLabel *labConex = nullptr, *labConexFlex = nullptr, *labses = nullptr, *labdh = nullptr;
   QLabel *labProfVar = nullptr, *labAulaVar = nullptr;
+  CajasReasignacion* Reasignacion = nullptr;
+  CajasTextoLibre* TextoLibre = nullptr;
   CajaLista* wwDBLookupComboDlgProfesLib = nullptr;
   CajaLista* wwDBLookupComboDlgGruposLib = nullptr;
   CajaLista* wwDBLookupComboDlgAulasLib = nullptr;
@@ -107,7 +111,6 @@ class TFormInfoSesion : public QWidget {
  private:
   QWidget* CrearPestanaSesion();
   QWidget* CrearPestanaTexto();
-  CajaLista* Caja(DataSource* lista, const char* nombre, int longitud, QWidget* padre);
   TextosReasignacion Cajas() const;
   TextosReasignacion Etiquetas() const;
   RenglonesTexto Renglones() const;
@@ -117,8 +120,6 @@ class TFormInfoSesion : public QWidget {
   TDataMod* datos_;
   VistaPanel vista_;
   // What a box lists while there is no data module: a table never opened.
-  std::unique_ptr<dbf::Cursor> sinTabla_;
-  std::unique_ptr<DataSource> sinFuente_;
   std::unique_ptr<DataSource> nomAsg_, profes_, grupos_, aulas_, textos_, libres_;
   bool cargando_ = false;  // the boxes are being filled, not edited
 };
