@@ -2,7 +2,6 @@
 
 #include <QColorDialog>
 #include <QFontDialog>
-#include <utility>
 
 #include "platform/core/Cp1252.h"
 
@@ -23,18 +22,13 @@ std::optional<QColor> ColorQt(const QColor& inicial, QWidget* padre) {
   return c;
 }
 
-// The installed choosers; empty while the Qt dialogs (the stand-ins) serve.
-SelectorFuente& selectorFuente() {
-  static SelectorFuente s;
-  return s;
-}
-
-SelectorColor& selectorColor() {
-  static SelectorColor s;
-  return s;
-}
+Seam<FuncionSelectorFuente> selectorFuente{FuenteQt};
+Seam<FuncionSelectorColor> selectorColor{ColorQt};
 
 }  // namespace
+
+Seam<FuncionSelectorFuente>& CosturaSelectorFuente() { return selectorFuente; }
+Seam<FuncionSelectorColor>& CosturaSelectorColor() { return selectorColor; }
 
 QFont QFontDeFuente(const Fuente& f) {
   QFont q;
@@ -58,21 +52,11 @@ Fuente FuenteDeQFont(const QFont& q, int32_t color) {
 }
 
 std::optional<QFont> ElegirFuente(const QFont& inicial, QWidget* padre) {
-  const SelectorFuente& instalado = selectorFuente();
-  return instalado ? instalado(inicial, padre) : FuenteQt(inicial, padre);
+  return selectorFuente.get()(inicial, padre);
 }
 
 std::optional<QColor> ElegirColor(const QColor& inicial, QWidget* padre) {
-  const SelectorColor& instalado = selectorColor();
-  return instalado ? instalado(inicial, padre) : ColorQt(inicial, padre);
-}
-
-SelectorFuente FijarSelectorFuente(SelectorFuente selector) {
-  return std::exchange(selectorFuente(), std::move(selector));
-}
-
-SelectorColor FijarSelectorColor(SelectorColor selector) {
-  return std::exchange(selectorColor(), std::move(selector));
+  return selectorColor.get()(inicial, padre);
 }
 
 int32_t ValorWindows(const QColor& c) {
