@@ -121,9 +121,6 @@ Seam<FabricaInformes> fabricaInstalada{fabricaPorDefecto};
 }  // namespace
 
 FabricaInformes& fabricaInformes() { return fabricaInstalada.get(); }
-
-FabricaInformes* FijarFabricaInformes(FabricaInformes* fabrica) {
-  return fabricaInstalada.set(fabrica);
-}
+Seam<FabricaInformes>& CosturaFabricaInformes() { return fabricaInstalada; }
 
 }  // namespace zel

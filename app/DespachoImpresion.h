@@ -13,6 +13,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/Seam.h"
+
 class QWidget;
 
 namespace zel {
@@ -84,6 +86,6 @@ class FabricaInformes {
   virtual std::unique_ptr<InformeImpresion> Crear(Informe informe, QWidget* vista);
 };
 FabricaInformes& fabricaInformes();
-FabricaInformes* FijarFabricaInformes(FabricaInformes* fabrica);
+Seam<FabricaInformes>& CosturaFabricaInformes();
 
 }  // namespace zel

@@ -27,37 +27,14 @@ std::unique_ptr<DialogoModal> ParaGenPorDefecto(QWidget* principal) {
   return std::make_unique<ParaGenQt>(principal);
 }
 
-void AsistenteGenerarNoDisponible(QWidget*, int) { screen().setStatusText(0, TextoNoDisponible()); }
-
-int FundirNoDisponible(QWidget*) {
-  screen().setStatusText(0, TextoNoDisponible());
-  return 0;
-}
-
 Seam<std::unique_ptr<DialogoModal>(QWidget*)> fabricaParaGen{ParaGenPorDefecto};
-Seam<void(QWidget*, int)> asistenteGenerar{AsistenteGenerarNoDisponible};
-Seam<int(QWidget*)> fundirHorarios{FundirNoDisponible};
 
 }  // namespace
-
-FabricaParaGen FijarFabricaParaGen(FabricaParaGen fabrica) { return fabricaParaGen.set(fabrica); }
 
 std::unique_ptr<DialogoModal> CrearDialogoParaGen(QWidget* principal) {
   return fabricaParaGen.get()(principal);
 }
 
-DialogoAsistenteGenerar FijarDialogoAsistenteGenerar(DialogoAsistenteGenerar dialogo) {
-  return asistenteGenerar.set(dialogo);
-}
-
-void MostrarAsistenteGenerar(QWidget* principal, int tag) {
-  asistenteGenerar.get()(principal, tag);
-}
-
-DialogoFundirHorarios FijarDialogoFundirHorarios(DialogoFundirHorarios dialogo) {
-  return fundirHorarios.set(dialogo);
-}
-
-int MostrarAsistenteFundirHorarios(QWidget* principal) { return fundirHorarios.get()(principal); }
+Seam<std::unique_ptr<DialogoModal>(QWidget*)>& CosturaFabricaParaGen() { return fabricaParaGen; }
 
 }  // namespace zel

@@ -15,16 +15,11 @@ Seam<QWidget*(QWidget*, int)> fabricaSoluc{SinMarcoSoluc};
 
 }  // namespace
 
-FabricaMarcoDatos FijarFabricaMarcoDatos(FabricaMarcoDatos fabrica) {
-  return fabricaDatos.set(fabrica);
-}
+Seam<QWidget*(QWidget*, int)>& CosturaFabricaMarcoDatos() { return fabricaDatos; }
+Seam<QWidget*(QWidget*, int)>& CosturaFabricaMarcoSoluc() { return fabricaSoluc; }
 
 QWidget* CrearMarcoDatos(QWidget* principal, int modo) {
   return fabricaDatos.get()(principal, modo);
-}
-
-FabricaMarcoSoluc FijarFabricaMarcoSoluc(FabricaMarcoSoluc fabrica) {
-  return fabricaSoluc.set(fabrica);
 }
 
 QWidget* CrearMarcoSoluc(QWidget* principal, int ranura) {

@@ -2,9 +2,8 @@
 // How the main window gets its views. The data view (dataentry/) and the
 // solution views (solutions/) are built by their own folders; the main
 // window only asks for one through these factories, then docks, translates,
-// shows and frees it. Each factory is a seam of the usual form (model/
-// Seams.h): the setter returns the previous factory, nullptr puts the
-// stand-in back, and the stand-in creates nothing (the main window then
+// shows and frees it. Each factory is a seam, installed as every seam is
+// (model/Seams.h); the stand-in creates nothing (the main window then
 // simply has no such view).
 
 //
@@ -22,6 +21,8 @@
 // - the main window treats a view as the active one when the keyboard focus
 //   enters it: the toolbar groups and the menu follow it.
 
+#include "platform/core/Seam.h"
+
 class QWidget;
 
 namespace zel {
@@ -30,14 +31,14 @@ namespace zel {
 // tables from the model, 1 reads the model back from the tables (after an
 // import). Returns the view, or nullptr when none could be built.
 using FabricaMarcoDatos = QWidget* (*)(QWidget* principal, int modo);
-FabricaMarcoDatos FijarFabricaMarcoDatos(FabricaMarcoDatos fabrica);
 QWidget* CrearMarcoDatos(QWidget* principal, int modo);
+Seam<QWidget*(QWidget*, int)>& CosturaFabricaMarcoDatos();
 
 // Creates a solution view for slot `ranura` (0 to 9) as a child of
 // `principal`; the main window docks slot 0 and floats the others. Returns
 // the view, or nullptr.
 using FabricaMarcoSoluc = QWidget* (*)(QWidget* principal, int ranura);
-FabricaMarcoSoluc FijarFabricaMarcoSoluc(FabricaMarcoSoluc fabrica);
 QWidget* CrearMarcoSoluc(QWidget* principal, int ranura);
+Seam<QWidget*(QWidget*, int)>& CosturaFabricaMarcoSoluc();
 
 }  // namespace zel

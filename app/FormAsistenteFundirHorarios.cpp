@@ -279,8 +279,8 @@ void TFormAsistenteFundirHorarios::Fundir() {
   done(tag_);
 }
 
-int MostrarFormAsistenteFundirHorarios(QWidget* principal) {
-  TFormAsistenteFundirHorarios asistente(principal);
+int MostrarFormAsistenteFundirHorarios() {
+  TFormAsistenteFundirHorarios asistente(QApplication::activeWindow());
   zel::TraducirForm(&asistente);
   if (asistente.PasoFundir() == 1) asistente.exec();
   return asistente.Tag();

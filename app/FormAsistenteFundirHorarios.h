@@ -62,6 +62,7 @@ class TFormAsistenteFundirHorarios : public QDialog {
   int comienzoCombinado_ = 0, finalCombinado_ = 0;
 };
 
-// The launcher installed with FijarDialogoFundirHorarios: creates, translates
-// and shows the wizard modally; returns its Tag.
-int MostrarFormAsistenteFundirHorarios(QWidget* principal);
+// The launcher installed over CosturaAsistenteFundirHorarios: creates,
+// translates and shows the wizard modally over the active window; returns
+// its Tag.
+int MostrarFormAsistenteFundirHorarios();

@@ -1,5 +1,6 @@
 #include "app/FormAsistenteGenerar.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -242,8 +243,8 @@ void TFormAsistenteGenerar::BAnteriorClick() {
 
 void TFormAsistenteGenerar::BCerrarClick() { reject(); }
 
-void MostrarFormAsistenteGenerar(QWidget* principal, int tag) {
-  TFormAsistenteGenerar asistente(principal);
+void MostrarFormAsistenteGenerar(int tag) {
+  TFormAsistenteGenerar asistente(QApplication::activeWindow());
   asistente.FijarTag(tag);
   asistente.Traducir();
   asistente.FormActivate();

@@ -4,7 +4,7 @@
 // dialog applies the chosen level (the main window hands the level over
 // through ServiciosShell::NivelAsistenteGenerar while the wizard shows).
 //
-//   MostrarFormAsistenteGenerar(ventanaPrincipal, 1);   // modal
+//   MostrarFormAsistenteGenerar(1);   // modal, over the active window
 //
 // The choices themselves are worked out by app/PasosAsistenteGenerar.
 
@@ -65,6 +65,7 @@ class TFormAsistenteGenerar : public QDialog {
   QCheckBox* mostrarCambios_ = nullptr;
 };
 
-// The launcher the main window's "Asistente" commands reach (installed with
-// FijarDialogoAsistenteGenerar): creates, translates and shows the wizard.
-void MostrarFormAsistenteGenerar(QWidget* principal, int tag);
+// The launcher the main window's "Asistente" commands reach (installed over
+// CosturaAsistenteGenerar): creates, translates and shows the wizard over
+// the active window.
+void MostrarFormAsistenteGenerar(int tag);

@@ -2,8 +2,18 @@
 
 #include <QStatusBar>
 
+#include "app/MainForm.h"
+#include "dataentry/forms/ExtensionesMarcoDatos.h"
 #include "dataentry/forms/MarcoDatos.h"
+#include "generation/Avanzada.h"
+#include "generation/Generar.h"
 #include "generation/forms/InstalacionGenerar.h"
+#include "model/Pruebas.h"
+#include "model/Traduccion.h"
+#include "printing/FormListas.h"
+#include "printing/ImprimirHorarios.h"
+#include "printing/SelectoresQt.h"
+#include "storage/Historia.h"
 #include "storage/Idioma.h"
 #include "storage/ModuloDatos.h"
 #include "storage/ServiciosAlmacen.h"
@@ -17,32 +27,44 @@ QtScreen& Preparada(QtScreen& pantalla, QMainWindow& ventana) {
   return pantalla;
 }
 
+std::string TraducirFallo(const char* clave, const char* espanol) {
+  return Traducir(clave, espanol);
+}
+
 }  // namespace
 
 InstalacionVentanas::InstalacionVentanas(QMainWindow& ventana, TDataMod* datos,
                                          ServiciosShell* shell, VentanaConfiguracion* configuracion)
-    : pantallaInstalada_(&Preparada(pantalla_, ventana), &costuras_),
+    : pantallaInstalada_(CosturaPantalla(), &Preparada(pantalla_, ventana), &costuras_),
       elector_(&ventana),
+      traductorFallosInstalado_(CosturaTraductorFallos(), &TraducirFallo, &costuras_),
       cambios_(&ventana),
       almacen_(datos != nullptr ? std::make_unique<ServiciosAlmacen>(*datos, &costuras_) : nullptr),
-      shellInstalado_(shell, &costuras_),
-      configuracionInstalada_(configuracion, &costuras_),
-      idiomaInstalado_(RutaIdioma),
+      shellInstalado_(CosturaShell(), shell, &costuras_),
+      configuracionInstalada_(CosturaVentanaConfiguracion(), configuracion, &costuras_),
+      idiomaInstalado_(CosturaRutaArchivoIdioma(), RutaIdioma, &costuras_),
       edicion_(&ventana, datos),
       marcoDatosInstalado_(datos != nullptr
-                               ? std::make_unique<InstalacionMarcoDatos>(&CrearVistaMarcoDatos)
+                               ? std::make_unique<InstalacionMarcoDatos>(
+                                     CosturaFabricaMarcoDatos(), &CrearVistaMarcoDatos, &costuras_)
                                : nullptr),
       generar_(datos != nullptr ? std::make_unique<InstalacionGenerar>(*datos, &ventana, &costuras_)
                                 : nullptr) {
   // The program keeps these as they are: the data view installs its
-  // services while it is open and the menus their history hook while they
-  // exist; the standard renumbering and regeneration serve.
-  ConservarCosturas(costuras_, {Costura::ServiciosDatos, Costura::MenusHistoria,
-                                Costura::RenumerarAsig, Costura::Regenerar});
+  // services and its extensions while it is open and the menus their
+  // history hook while they exist; the standard renumbering, regeneration,
+  // report dialogs, font and colour dialogs and allocation serve, and no
+  // one watches the proposals.
+  ConservarCosturas(
+      costuras_,
+      {&CosturaDatos(), &CosturaMenusHistoria(), &CosturaRenumerarAsig(), &CosturaRegenerar(),
+       &CosturaObservadorPropuestas(), &CosturaFabricaParaGen(), &CosturaFabricaInformes(),
+       &CosturaServiciosImpresion(), &CosturaListas(), &CosturaExtensionesMarcoDatos(),
+       &CosturaSelectorFuente(), &CosturaSelectorColor(), &TMainForm::CosturaReservaMemoria()});
 }
 
-// Members go in the reverse order of their installation, so each setter gets
-// back exactly what it replaced.
+// Members go in the reverse order of their installation, so each seam gets
+// back exactly what it had.
 InstalacionVentanas::~InstalacionVentanas() = default;
 
 }  // namespace zel

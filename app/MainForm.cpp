@@ -37,16 +37,9 @@ zel::Seam<int()> reservaInstalada{zel::ReservaMemoria};
 // Collapsed panels at start: the information panel's minimum width applies.
 constexpr int kPanelPlegado = 5;
 
-// The file and table layers' failures in the language of the language file.
-std::string TraducirFallo(const char* clave, const char* espanol) {
-  return zel::Traducir(clave, espanol);
-}
-
 }  // namespace
 
-TMainForm::FuncionReserva TMainForm::FijarReservaMemoria(FuncionReserva reserva) {
-  return reservaInstalada.set(reserva);
-}
+zel::Seam<int()>& TMainForm::CosturaReservaMemoria() { return reservaInstalada; }
 
 TMainForm::TMainForm(zel::TDataMod* datos, QWidget* parent)
     : QMainWindow(parent), instalacion_(*this, datos, this, this) {
@@ -90,7 +83,6 @@ void TMainForm::FormCreate() {
   iniIdiomaAnterior_ = zel::IniIdioma;
   zel::IniIdioma = iniIdioma_.get();
   zel::CargarTextosToolkit(zel::IdiomaActual);
-  traductorFallosAnterior_ = zel::FijarTraductorFallos(&TraducirFallo);
 }
 
 void TMainForm::ReservarModelo() {
@@ -133,7 +125,6 @@ void TMainForm::FormDestroy() {
   // A window that never held the model writes no settings over the file.
   if (preparada_) zel::SalvarConfiguracionAvisando(zel::ConfGlobal);
   zel::LiberaMemoria();
-  zel::FijarTraductorFallos(traductorFallosAnterior_);
   zel::IniIdioma = iniIdiomaAnterior_;
   iniIdioma_.reset();
 }

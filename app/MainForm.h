@@ -184,10 +184,11 @@ class TMainForm : public QMainWindow, public zel::ServiciosShell, public zel::Ve
   void FijarPanelLateral(PanelLateral panel, QWidget* ventana);
   QWidget* PanelLateralAbierto(PanelLateral panel) const;
 
-  // How the constructor allocates the model (tests make it fail). The
-  // setter returns the previous function; nullptr puts ReservaMemoria back.
+  // How the constructor allocates the model (tests make it fail): a seam
+  // whose stand-in is ReservaMemoria, installed as every seam is
+  // (model/Seams.h).
   using FuncionReserva = int (*)();
-  static FuncionReserva FijarReservaMemoria(FuncionReserva reserva);
+  static zel::Seam<int()>& CosturaReservaMemoria();
 
  protected:
   bool event(QEvent* evento) override;
@@ -256,7 +257,6 @@ class TMainForm : public QMainWindow, public zel::ServiciosShell, public zel::Ve
   QTimer temporizadorIdle_;
   std::unique_ptr<zel::IniFile> iniIdioma_;
   zel::IniFile* iniIdiomaAnterior_ = nullptr;
-  std::string (*traductorFallosAnterior_)(const char*, const char*) = nullptr;
 };
 
 // The one main window while it exists.

@@ -21,6 +21,7 @@
 #include "app/MenusPrincipales.h"
 #include "dataentry/forms/MarcoPlanti.h"
 #include "generation/Generar.h"
+#include "interchange/Asistentes.h"
 #include "interchange/ComandoImportar.h"
 #include "interchange/Exportar.h"
 #include "model/Carpetas.h"
@@ -257,7 +258,7 @@ void TMainForm::MAsistenteGenerarClick(const QString& emisor) {
     tag = 3;
   // While the wizard shows, the generation entry applies its level.
   asistenteActivo_ = 1;
-  zel::MostrarAsistenteGenerar(this, tag);
+  zel::CosturaAsistenteGenerar().get()(tag);
   asistenteActivo_ = 0;
 }
 
@@ -296,7 +297,7 @@ void TMainForm::MAsistenteCombinarHorarios2Click() {
 
 void TMainForm::AbrirAsistenteFundirHorarios() {
   zel::CrearTablas();
-  if (zel::MostrarAsistenteFundirHorarios(this) == 0) return;
+  if (zel::CosturaAsistenteFundirHorarios().get()() == 0) return;
   // The merged school is in the model: an unnamed, modified document.
   zel::DocumentoCargado = 1;
   zel::HaySolucion = 1;

@@ -193,11 +193,11 @@ MenusPrincipales::MenusPrincipales(QMainWindow* ventana, Ejecutor ejecutor)
   ventana->findChild<QAction*>("MReorganizarAutomat")->setCheckable(true);
   Aplicar();
   instalados = this;
-  menusHistoriaAnteriores_ = zel::FijarMenusHistoria(ReconstruirMenusHistoria);
+  menusHistoriaAnteriores_ = zel::CosturaMenusHistoria().set(ReconstruirMenusHistoria);
 }
 
 MenusPrincipales::~MenusPrincipales() {
-  zel::FijarMenusHistoria(menusHistoriaAnteriores_);
+  zel::CosturaMenusHistoria().set(menusHistoriaAnteriores_);
   if (instalados == this) instalados = nullptr;
 }
 

@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
   // Messages before the main window exists (the program folder in use) go to
   // the screen too; the main window installs its own for its life.
   zel::QtScreen pantalla;
-  zel::Instalacion<zel::Screen, zel::setScreen> pantallaInstalada(&pantalla);
+  zel::Instalada<zel::Screen> pantallaInstalada(zel::CosturaPantalla(), &pantalla);
   QStringList argumentos = QApplication::arguments();
   argumentos.removeFirst();
   return EjecutarPrograma(argumentos);

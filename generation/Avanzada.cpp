@@ -13,7 +13,9 @@ namespace zel {
 
 namespace {
 
-ObservadorPropuestas observador = nullptr;
+void SinObservador(const Combinacion& /*propuesta*/, const ParametrosMotor& /*parametros*/) {}
+
+Seam<FuncionObservadorPropuestas> observador{SinObservador};
 
 bool MismosMovimientos(const Combinacion& a, const Combinacion& b) {
   if (a.NumMovimientos != b.NumMovimientos) return false;
@@ -68,12 +70,6 @@ int EligeCombinacion() {
 
 }  // namespace
 
-ObservadorPropuestas FijarObservadorPropuestas(ObservadorPropuestas nuevo) {
-  const ObservadorPropuestas anterior = observador;
-  observador = nuevo;
-  return anterior;
-}
-
 void GuardarCombinacion(const NodoBusqueda* nodos, const ParametrosMotor& parametros) {
   const int guardadas = NumCombinaciones;
   BorrarCombinaciones(1);
@@ -87,7 +83,7 @@ void GuardarCombinacion(const NodoBusqueda* nodos, const ParametrosMotor& parame
   for (int k = 0; k < MAX_MOVIMIENTOS; ++k) destino.Movimientos[k] = nueva.Movimientos[k];
   destino.NumMovimientos = nueva.NumMovimientos;
   PuntuarCambios(destino, parametros);
-  if (observador) observador(destino, parametros);
+  observador.get()(destino, parametros);
   ++NumCombinaciones;
   ventanaGenerar().ponerEtiqueta(EtiquetaGenerar::CombEncontradas,
                                  std::to_string(NumCombinaciones));
@@ -95,7 +91,7 @@ void GuardarCombinacion(const NodoBusqueda* nodos, const ParametrosMotor& parame
 
 int ColocaAvanzada(int r, int celdaAnterior, const ParametrosMotor& parametros) {
   PuntuarSolucionEnMarcha(parametros);
-  if (observador) observador(TablaCombinaciones[COMBINACION_ACTUAL], parametros);
+  observador.get()(TablaCombinaciones[COMBINACION_ACTUAL], parametros);
   BorrarCombinaciones(0);
   Motor.ArbolBusqueda = nullptr;
   // Every relaxable criterion is off (the scoring weighs what they would

@@ -19,6 +19,7 @@
 #include "generation/ColocarArbol.h"
 #include "generation/ParametrosMotor.h"
 #include "model/Combinacion.h"
+#include "platform/core/Seam.h"
 
 namespace zel {
 
@@ -57,10 +58,12 @@ void PuntuarCambios(Combinacion& combinacion, const ParametrosMotor& parametros)
 
 // Called with every proposal GuardarCombinacion stores, once it is scored,
 // and with the current timetable's score at the start of every advanced
-// placement; nullptr (the default) calls nothing. Returns the previous one.
-// A test compares these scores with a whole count through it.
-using ObservadorPropuestas = void (*)(const Combinacion& propuesta,
-                                      const ParametrosMotor& parametros);
-ObservadorPropuestas FijarObservadorPropuestas(ObservadorPropuestas observador);
+// placement; the stand-in does nothing. A test compares these scores with
+// a whole count through it. The seam's holder is installed as every seam is
+// (model/Seams.h).
+using FuncionObservadorPropuestas = void(const Combinacion& propuesta,
+                                         const ParametrosMotor& parametros);
+using ObservadorPropuestas = FuncionObservadorPropuestas*;
+Seam<FuncionObservadorPropuestas>& CosturaObservadorPropuestas();
 
 }  // namespace zel

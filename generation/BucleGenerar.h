@@ -53,10 +53,8 @@ class CopiaRespaldo {
   // document's modified flags are left as they are. 1 written, 0 not.
   virtual int escribir(const std::string& ruta) = 0;
 };
-// Installs the writer (not owned) and returns the previous one, as every
-// seam (model/Seams.h); the stand-in writes no copy.
-CopiaRespaldo* FijarCopiaRespaldo(CopiaRespaldo* copia);
-// The seam itself, for the list of every seam (storage/ListaCosturas.h).
+// The seam's holder, installed as every seam is (model/Seams.h); the
+// stand-in writes no copy.
 Seam<CopiaRespaldo>& CosturaCopiaRespaldo();
 
 // The name used for the copy: `nombre` when it is a plain file name (not

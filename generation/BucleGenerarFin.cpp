@@ -79,8 +79,6 @@ void EscribeCopiaRespaldo() {
 
 Seam<CopiaRespaldo>& CosturaCopiaRespaldo() { return copiaRespaldo; }
 
-CopiaRespaldo* FijarCopiaRespaldo(CopiaRespaldo* copia) { return copiaRespaldo.set(copia); }
-
 std::string NombreCopiaRespaldo(const std::string& nombre) {
   const bool valido = !nombre.empty() && nombre != "." && nombre != ".." &&
                       nombre.find_first_of("/\\:") == std::string::npos &&

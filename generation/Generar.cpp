@@ -134,7 +134,7 @@ ResultadoGenerar GenerarSinPantalla(ModoGeneracion modo, uint32_t semilla,
   Parametros.TiempoParada = 0;
   VentanaSinPantalla ventana(ventanaGenerar());
   {
-    Instalacion<VentanaGenerar, FijarVentanaGenerar> instalada(&ventana);
+    Instalada<VentanaGenerar> instalada(CosturaVentanaGenerar(), &ventana);
     FijarSemillaAzar(semilla);
     Ejecuta(modo, avisosPrevios);
     QuitarSemillaAzar();

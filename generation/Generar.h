@@ -82,11 +82,9 @@ void MoverAnillo(int s);
 
 // The regeneration of the model after data changes, which the preparation
 // of the modes other than "PonerTodas" runs: Regenerar (model/Regenerar.h)
-// unless a test installs another. Returns 1 regenerated, 0 failed. Installed as every seam is
-// (model/Seams.h): nullptr stands for the stand-in.
+// unless a test installs another. Returns 1 regenerated, 0 failed.
 using FuncionRegenerar = int (*)();
-FuncionRegenerar FijarRegenerar(FuncionRegenerar regenerar);
-// The seam itself, for the list of every seam (storage/ListaCosturas.h).
+// The seam's holder, installed as every seam is (model/Seams.h).
 Seam<int()>& CosturaRegenerar();
 int RegenerarModelo();
 

@@ -29,10 +29,6 @@ Seam<VentanaGenerar>& CosturaVentanaGenerar() {
 
 VentanaGenerar& ventanaGenerar() { return CosturaVentanaGenerar().get(); }
 
-VentanaGenerar* FijarVentanaGenerar(VentanaGenerar* ventana) {
-  return CosturaVentanaGenerar().set(ventana);
-}
-
 void BotonesParado() {
   VentanaGenerar& dialogo = ventanaGenerar();
   dialogo.mostrarBoton(BotonGenerar::Parar, false);

@@ -155,10 +155,9 @@ class VentanaGenerarSinPantalla : public VentanaGenerar {
 };
 
 // The window in force: the installed one, else a process-wide
-// VentanaGenerarSinPantalla. Installed as every seam is (model/Seams.h).
+// VentanaGenerarSinPantalla.
 VentanaGenerar& ventanaGenerar();
-VentanaGenerar* FijarVentanaGenerar(VentanaGenerar* ventana);
-// The seam itself, for the list of every seam (storage/ListaCosturas.h).
+// The seam's holder, installed as every seam is (model/Seams.h).
 Seam<VentanaGenerar>& CosturaVentanaGenerar();
 // The stand-in (what the engine showed while no window was installed).
 VentanaGenerarSinPantalla& ventanaGenerarSinPantalla();

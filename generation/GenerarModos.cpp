@@ -42,10 +42,6 @@ void TrasUnAnillo(int s) {
 
 Seam<int()>& CosturaRegenerar() { return regenerarInstalado; }
 
-FuncionRegenerar FijarRegenerar(FuncionRegenerar regenerar) {
-  return regenerarInstalado.set(regenerar);
-}
-
 int RegenerarModelo() { return regenerarInstalado.get()(); }
 
 void MoverAnillo(int s) {

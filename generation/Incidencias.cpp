@@ -36,10 +36,6 @@ Seam<DestinoIncidencias>& CosturaIncidencias() {
 
 DestinoIncidencias& Incidencias() { return CosturaIncidencias().get(); }
 
-DestinoIncidencias* FijarDestinoIncidencias(DestinoIncidencias* destino) {
-  return CosturaIncidencias().set(destino);
-}
-
 void ReiniciarIncidencias() {
   incidenciasEnMemoria().vaciar();
   lineasAnotadas.clear();

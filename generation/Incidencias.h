@@ -47,11 +47,9 @@ class IncidenciasEnMemoria : public DestinoIncidencias {
 
 // The sink in use: the installed one, else a process-wide in-memory one.
 DestinoIncidencias& Incidencias();
-// Installs a sink (not owned) and returns the previous one, as every seam
-// (model/Seams.h); null goes back to the in-memory one. The lines
-// remembered for one sink are forgotten when another is written to.
-DestinoIncidencias* FijarDestinoIncidencias(DestinoIncidencias* destino);
-// The seam itself, for the list of every seam (storage/ListaCosturas.h).
+// The seam's holder, installed as every seam is (model/Seams.h); its
+// stand-in is the in-memory sink. The lines remembered for one sink are
+// forgotten when another is written to.
 Seam<DestinoIncidencias>& CosturaIncidencias();
 // The in-memory sink (the stand-in).
 IncidenciasEnMemoria& incidenciasEnMemoria();

@@ -37,7 +37,6 @@ int VentanaCambiosSinPantalla::Mostrar(int modo, const ExplicacionCambios& expli
 
 Seam<VentanaCambios>& CosturaVentanaCambios() { return ventanaActual; }
 VentanaCambios& ventanaCambios() { return ventanaActual.get(); }
-VentanaCambios* FijarVentanaCambios(VentanaCambios* ventana) { return ventanaActual.set(ventana); }
 
 int MostrarCambios(int modo, ExplicacionCambios& explicacion) {
   CombinacionActual = 0;

@@ -58,10 +58,7 @@ class VentanaCambiosSinPantalla : public VentanaCambios {
 
 // The dialog in force: the installed one, else the process-wide stand-in.
 VentanaCambios& ventanaCambios();
-// Installs a dialog (not owned); null puts the stand-in back. Returns the
-// previous one, null when the stand-in was in force.
-VentanaCambios* FijarVentanaCambios(VentanaCambios* ventana);
-// The seam itself, for the list of every seam (storage/ListaCosturas.h).
+// The seam's holder, installed as every seam is (model/Seams.h).
 Seam<VentanaCambios>& CosturaVentanaCambios();
 
 // Shows a change: the working text and the hourglass meanwhile; in mode 1

@@ -110,10 +110,6 @@ int Final(bool fallo) {
 
 Seam<int(int)>& CosturaRenumerarAsig() { return renumerarInstalada; }
 
-FuncionRenumerarAsig FijarRenumerarAsig(FuncionRenumerarAsig funcion) {
-  return renumerarInstalada.set(funcion);
-}
-
 int RenumerarAsigEnOrden(int /*fase*/) {
   {
     SinRefrescoMientras sinRefresco;

@@ -27,11 +27,8 @@ namespace zel {
 // renumbering (before the validators), 2 the second (before the per-line
 // warnings).
 using FuncionRenumerarAsig = int (*)(int fase);
-// Installs a renumbering (nullptr restores the standard one); returns the
-// previous one. The data module may install one that re-sorts its own
-// tables; the standard one serves otherwise.
-FuncionRenumerarAsig FijarRenumerarAsig(FuncionRenumerarAsig funcion);
-// The seam itself, for the list of every seam (storage/ListaCosturas.h).
+// The data module may install one that re-sorts its own tables over this
+// seam's holder (model/Seams.h); the standard one serves otherwise.
 Seam<int(int)>& CosturaRenumerarAsig();
 // The standard renumbering: posts the assignment tables, builds the keys and
 // numbers the lines in the display order of the assignment page

@@ -30,13 +30,10 @@ void ServiciosShell::ReiniciarErrores() {
 
 Seam<ServiciosShell>& CosturaShell() { return shellActual; }
 ServiciosShell& serviciosShell() { return shellActual.get(); }
-ServiciosShell* FijarServiciosShell(ServiciosShell* s) { return shellActual.set(s); }
 Seam<ServiciosDatos>& CosturaDatos() { return datosActual; }
 ServiciosDatos& serviciosDatos() { return datosActual.get(); }
-ServiciosDatos* FijarServiciosDatos(ServiciosDatos* s) { return datosActual.set(s); }
 Seam<ServiciosSoluc>& CosturaSoluc() { return solucActual; }
 ServiciosSoluc& serviciosSoluc() { return solucActual.get(); }
-ServiciosSoluc* FijarServiciosSoluc(ServiciosSoluc* s) { return solucActual.set(s); }
 
 void ReiniciarEstadoVistas() {
   DatosModificados = 0;

@@ -7,60 +7,46 @@
 // processing of pending events go through zel::screen()
 // (platform/core/Screen.h), not through these.
 //
-// How every seam of the headless core is installed
-// ------------------------------------------------
-// A seam is an interface (or, for a single routine, a function pointer) the
-// core calls through an accessor, and that a window or a test replaces. Every
-// seam follows one convention, so that one object can install a whole set
-// and put it back:
+// How every seam is named and installed
+// -------------------------------------
+// A seam is an interface (or, for a single routine, a function type) the
+// code below the windows calls, and that a window or a test replaces. Every
+// seam, in every layer, has the same three parts:
 //
-//   T&  accessor();        // the implementation in force, never null
-//   T*  FijarX(T* nuevo);  // installs `nuevo` (not owned) and returns the
-//                          // implementation installed before it; nullptr
-//                          // in, or out, stands for the plain stand-in
+//   Seam<T>& CosturaX();   // its holder (platform/core/Seam.h): X is the
+//                          // seam's name in app/ListaCosturas.h
+//   T& x();                // the implementation in force, never null
+//                          // (optional; it reads CosturaX().get())
+//   Instalada<T> i(CosturaX(), &impl);  // installs `impl` for the lifetime
+//                          // of `i` and puts back what was there
 //
+// - There are no setters: an install goes through the holder, with an
+//   `Instalada` object (model/Instalada.h) wherever it has a lifetime, or
+//   with CosturaX().set(...), which returns what it replaced, where a test
+//   needs the bare step.
 // - Until something is installed, and whenever nullptr is installed, a plain
 //   stand-in answers: it does nothing, or only the headless part of the job,
 //   and never asks the planner anything. A stand-in lives as long as the
 //   program, so a call through the accessor is always safe.
-// - The setter returns nullptr when the stand-in was in force, so installing
-//   what it returned always puts back exactly what was there.
 // - Whoever installs an implementation restores the previous one before the
-//   implementation dies. `Instalacion` below does both for one seam; the
-//   program installs its windows through app/InstalacionVentanas.h, tests
-//   through tests/support/JuegoGuionizado.h (every seam at once).
-// - The screen (platform/core/Screen.h) and the file dialogs
-//   (platform/core/FileChooser.h) follow the same form under the platform
-//   layer's English names, setScreen and setFileChooser.
-// - Every seam is held by one `Seam<T>` (platform/core/Seam.h), which keeps
-//   these rules; the accessor and the setter only forward to it.
-// - Every seam of the headless core is named once in storage/ListaCosturas.h;
-//   both sets above install it through that list, and a test fails when
-//   either forgets one. A new seam is added there (the header says how).
+//   implementation dies; `Instalada` does both. The program installs its
+//   windows through app/InstalacionVentanas.h, tests through
+//   tests/support/JuegoGuionizado.h (every seam of the core at once).
+// - The platform layer's seams follow the same pattern; only its types keep
+//   that layer's English names (Seam, Screen, FileChooser): the screen is
+//   CosturaPantalla(), the file dialogs CosturaElectorArchivos().
+// - Every seam is named once in app/ListaCosturas.h; both sets above note
+//   what they install in a `CosturasInstaladas` record, and a test fails
+//   when either forgets one. A new seam is added there (the header says how).
 
 #include <string>
 #include <vector>
 
+#include "model/Instalada.h"
 #include "model/PaginasDatos.h"
 #include "platform/core/Seam.h"
 
 namespace zel {
-
-// Installs an implementation of one seam for the lifetime of the object and
-// puts back what was installed before it. `Fijar` is the seam's setter:
-//
-//   Instalacion<ServiciosShell, FijarServiciosShell> shell(&miShell);
-template <typename T, T* (*Fijar)(T*)>
-class Instalacion {
- public:
-  explicit Instalacion(T* nuevo) : anterior_(Fijar(nuevo)) {}
-  ~Instalacion() { Fijar(anterior_); }
-  Instalacion(const Instalacion&) = delete;
-  Instalacion& operator=(const Instalacion&) = delete;
-
- private:
-  T* anterior_;
-};
 
 // The level chosen in the generation wizard (its options RBPrueba, RBMedia1,
 // RBMedia2 and RBAlta) and its box CBMostrarCambios.
@@ -213,15 +199,11 @@ class ServiciosSoluc {
   virtual void OrdenarEntidades(char /*clase*/, const std::string& /*indice*/) {}
 };
 
-// The implementations in force (the stand-ins until others are installed),
-// installed as described at the top.
+// The implementations in force (the stand-ins until others are installed)
+// and their seams' holders, installed as described at the top.
 ServiciosShell& serviciosShell();
-ServiciosShell* FijarServiciosShell(ServiciosShell* servicios);
 ServiciosDatos& serviciosDatos();
-ServiciosDatos* FijarServiciosDatos(ServiciosDatos* servicios);
 ServiciosSoluc& serviciosSoluc();
-ServiciosSoluc* FijarServiciosSoluc(ServiciosSoluc* servicios);
-// The seams themselves, for the list of every seam (storage/ListaCosturas.h).
 Seam<ServiciosShell>& CosturaShell();
 Seam<ServiciosDatos>& CosturaDatos();
 Seam<ServiciosSoluc>& CosturaSoluc();

@@ -68,7 +68,7 @@ inline TablaErroresEnMemoria& tablaErroresEnMemoria() {
   return tabla;
 }
 
-// The seam itself, for the list of every seam (storage/ListaCosturas.h).
+// The seam's holder, installed as every seam is (model/Seams.h).
 inline Seam<TablaErrores>& CosturaTablaErrores() {
   static Seam<TablaErrores> costura{tablaErroresEnMemoria()};
   return costura;
@@ -76,11 +76,5 @@ inline Seam<TablaErrores>& CosturaTablaErrores() {
 
 // The errors table in force.
 inline TablaErrores& tablaErrores() { return CosturaTablaErrores().get(); }
-
-// Installs a table (nullptr restores the in-memory one) and returns the
-// previous installed one (nullptr when it was the in-memory one).
-inline TablaErrores* FijarTablaErrores(TablaErrores* tabla) {
-  return CosturaTablaErrores().set(tabla);
-}
 
 }  // namespace zel

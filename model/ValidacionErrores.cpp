@@ -41,10 +41,6 @@ std::vector<int>& FilasSinInfo() {
 
 VistaValidacion& vistaValidacion() { return CosturaVistaValidacion().get(); }
 
-VistaValidacion* FijarVistaValidacion(VistaValidacion* vista) {
-  return CosturaVistaValidacion().set(vista);
-}
-
 void ReiniciarValidacion() {
   std::memset(FilaNomAsig, 0, sizeof FilaNomAsig);
   std::memset(FilaAsigProf, 0, sizeof FilaAsigProf);

@@ -49,10 +49,7 @@ class VistaValidacionAusente : public VistaValidacion {
 
 // The view in force (the stand-in above while none is installed).
 VistaValidacion& vistaValidacion();
-// Installs a view (nullptr restores the stand-in) and returns the previous
-// installed one.
-VistaValidacion* FijarVistaValidacion(VistaValidacion* vista);
-// The seam itself, for the list of every seam (storage/ListaCosturas.h).
+// The seam's holder, installed as every seam is (model/Seams.h).
 Seam<VistaValidacion>& CosturaVistaValidacion();
 
 // Sets SinRefresco for the lifetime of a validation pass and restores the

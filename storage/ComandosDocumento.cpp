@@ -63,19 +63,9 @@ void MoverNotas(const std::string& anterior, const std::string& nuevo) {
 
 }  // namespace
 
-DialogoParametrosGenerales FijarDialogoParametrosGenerales(DialogoParametrosGenerales dialogo) {
-  return dialogoParametros.set(dialogo);
-}
-
-AbrirSolucionAntigua FijarAbrirSolucionAntigua(AbrirSolucionAntigua comando) {
-  return abrirSolucionAntigua.set(comando);
-}
-
 Seam<int()>& CosturaDialogoParametrosGenerales() { return dialogoParametros; }
 Seam<void()>& CosturaAbrirSolucionAntigua() { return abrirSolucionAntigua; }
 Seam<void()>& CosturaNuevaSolucion() { return nuevaSolucion; }
-
-NuevaSolucion FijarNuevaSolucion(NuevaSolucion comando) { return nuevaSolucion.set(comando); }
 
 void AjustarPanelesNuevoDocumento() {
   VentanaConfiguracion& ventana = ventanaConfiguracion();

@@ -22,26 +22,23 @@
 
 namespace zel {
 
-// ---- hooks to the dialogs and commands of other windows. Each setter
-// returns the previous hook; nullptr puts the stand-in back.
+// ---- hooks to the dialogs and commands of other windows, installed as
+// every seam is (model/Seams.h).
 
 // Shows the general-parameters dialog modally and returns its result
 // (1 OK, 2 cancel, 3 abort: shown again). Stand-in: returns 1 at once, so a
 // new document keeps its 5 x 6 week.
 using DialogoParametrosGenerales = int (*)();
-DialogoParametrosGenerales FijarDialogoParametrosGenerales(DialogoParametrosGenerales dialogo);
 
 // Asks for and reads the separate solution file of a document older than
 // version 'H' (MAbrirSolClick, storage/SolucionAntigua.h). Stand-in: nothing.
 using AbrirSolucionAntigua = void (*)();
-AbrirSolucionAntigua FijarAbrirSolucionAntigua(AbrirSolucionAntigua comando);
 
 // Prepares a new solution for a document that has none and opens its view.
 // Stand-in: nothing.
 using NuevaSolucion = void (*)();
-NuevaSolucion FijarNuevaSolucion(NuevaSolucion comando);
 
-// The seams themselves, for the list of every seam (storage/ListaCosturas.h).
+// The seams' holders, installed as every seam is (model/Seams.h).
 Seam<int()>& CosturaDialogoParametrosGenerales();
 Seam<void()>& CosturaAbrirSolucionAntigua();
 Seam<void()>& CosturaNuevaSolucion();

@@ -194,9 +194,6 @@ Fuente FuenteTrabajo() {
 
 Seam<VentanaConfiguracion>& CosturaVentanaConfiguracion() { return ventanaActual; }
 VentanaConfiguracion& ventanaConfiguracion() { return ventanaActual.get(); }
-VentanaConfiguracion* FijarVentanaConfiguracion(VentanaConfiguracion* ventana) {
-  return ventanaActual.set(ventana);
-}
 
 std::string RutaConfiguracion(TipoConfiguracion tipo) {
   if (tipo == ConfGlobal) return UnirRuta(DirPrograma, "ZELTERRA.CFG");

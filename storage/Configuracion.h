@@ -154,8 +154,7 @@ class VentanaConfiguracion {
 // The window in force: until the shell installs its own, a stand-in of
 // 1024 x 768 pixels on a 768-pixel screen that keeps the check box state.
 VentanaConfiguracion& ventanaConfiguracion();
-VentanaConfiguracion* FijarVentanaConfiguracion(VentanaConfiguracion* ventana);
-// The seam itself, for the list of every seam (storage/ListaCosturas.h).
+// The seam's holder, installed as every seam is (model/Seams.h).
 Seam<VentanaConfiguracion>& CosturaVentanaConfiguracion();
 
 // Path of the settings file of a kind ("" for a document when ArchivoDatos is empty).

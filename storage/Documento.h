@@ -4,7 +4,7 @@
 //
 // The writer always writes the current version 'O'; the reader takes versions
 // 'H' to 'O' itself and hands older ones to the reader of the early formats
-// (see FijarLectorVersionAntigua).
+// (see CosturaLectorVersionAntigua).
 //
 // Safety of the planner's work:
 // - A file is written to a temporary file in the same folder and only then
@@ -76,13 +76,11 @@ std::string ImagenDocumento();
 //   document "anonimo.dat" in DirDatos, so that a half-read model is never
 //   saved over a file.
 // Without a reader installed (the stand-in), those versions are refused as
-// incompatible with the model untouched. Installed as every seam is
-// (model/Seams.h).
+// incompatible with the model untouched.
 enum class PasoLecturaAntigua { Comprobar, Llenar };
 using FuncionLectorAntiguo = int(const std::string& ruta, PasoLecturaAntigua paso);
 using LectorVersionAntigua = FuncionLectorAntiguo*;
-LectorVersionAntigua FijarLectorVersionAntigua(LectorVersionAntigua lector);
-// The seam itself, for the list of every seam (storage/ListaCosturas.h).
+// The seam's holder, installed as every seam is (model/Seams.h).
 Seam<FuncionLectorAntiguo>& CosturaLectorVersionAntigua();
 
 }  // namespace zel

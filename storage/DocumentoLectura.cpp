@@ -301,10 +301,6 @@ void LimpiaCuadriculas(HorarioEntidad* entidades, int cuenta, bool aula) {
 
 Seam<FuncionLectorAntiguo>& CosturaLectorVersionAntigua() { return lectorAntiguo; }
 
-LectorVersionAntigua FijarLectorVersionAntigua(LectorVersionAntigua lector) {
-  return lectorAntiguo.set(lector);
-}
-
 namespace {
 
 int LeerDatosNuevosDe(const std::string& origen, const std::vector<uint8_t>& datos) {

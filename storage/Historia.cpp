@@ -48,10 +48,6 @@ void Compacta(const std::string& nueva) {
 
 Seam<void()>& CosturaMenusHistoria() { return menusHistoria; }
 
-ReconstruirMenusHistoria FijarMenusHistoria(ReconstruirMenusHistoria reconstruir) {
-  return menusHistoria.set(reconstruir);
-}
-
 std::vector<std::string> EntradasHistoria() {
   std::vector<std::string> entradas;
   for (int i = ULTIMA; i >= 0; --i) {

@@ -30,11 +30,9 @@ void NormalizarHistoriaLeida();
 std::vector<std::string> EntradasHistoria();
 
 // Rebuilds the shell's history menus from EntradasHistoria. Stand-in:
-// nothing. The setter returns the previous hook; nullptr puts the stand-in
-// back.
+// nothing.
 using ReconstruirMenusHistoria = void (*)();
-ReconstruirMenusHistoria FijarMenusHistoria(ReconstruirMenusHistoria reconstruir);
-// The seam itself, for the list of every seam (storage/ListaCosturas.h).
+// The seam's holder, installed as every seam is (model/Seams.h).
 Seam<void()>& CosturaMenusHistoria();
 
 }  // namespace zel

@@ -1,6 +1,6 @@
 #pragma once
 // The incidents of a generation over the work table "inciden.dbf" (NASIG I,
-// TEXTO C200; tag NASIG). The shell installs it with FijarDestinoIncidencias
+// TEXTO C200; tag NASIG). The shell installs it with CosturaIncidencias
 // once the data module exists; each row is posted at once, so the incidents
 // list reads it straight after the run, in line order through its tag.
 

@@ -1,6 +1,6 @@
 #pragma once
 // The reader of the documents written by the early versions ('2' to 'G'),
-// installed over the document reader's hook (FijarLectorVersionAntigua).
+// installed over the document reader's hook (CosturaLectorVersionAntigua).
 // These documents carry the school's data only; their timetable lies in a
 // separate solution file that the document commands ask for afterwards.
 

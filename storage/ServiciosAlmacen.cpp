@@ -14,9 +14,9 @@ ServiciosAlmacen::ServiciosAlmacen(TDataMod& datos, CosturasInstaladas* registro
     : errores_(datos.TablaErrores, datos.Database),
       vista_(datos),
       incidencias_(tablaIncidencias_, datos.Database),
-      erroresInstalados_(&errores_, registro),
-      vistaInstalada_(&vista_, registro),
-      incidenciasInstaladas_(&incidencias_, registro),
-      respaldoInstalado_(&respaldo_, registro) {}
+      erroresInstalados_(CosturaTablaErrores(), &errores_, registro),
+      vistaInstalada_(CosturaVistaValidacion(), &vista_, registro),
+      incidenciasInstaladas_(CosturaIncidencias(), &incidencias_, registro),
+      respaldoInstalado_(CosturaCopiaRespaldo(), &respaldo_, registro) {}
 
 }  // namespace zel

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "generation/BucleGenerar.h"
+#include "model/Instalada.h"
 #include "model/Seams.h"
 #include "storage/IncidenciasDbf.h"
-#include "storage/ListaCosturas.h"
 #include "storage/ModuloDatos.h"
 #include "storage/TablaErroresDbf.h"
 #include "storage/VistaValidacionTablas.h"
@@ -45,10 +45,10 @@ class ServiciosAlmacen {
   IncidenciasDbf incidencias_;
   CopiaRespaldoDocumento respaldo_;
 
-  Instalada<Costura::TablaErrores> erroresInstalados_;
-  Instalada<Costura::VistaValidacion> vistaInstalada_;
-  Instalada<Costura::Incidencias> incidenciasInstaladas_;
-  Instalada<Costura::CopiaRespaldo> respaldoInstalado_;
+  Instalada<TablaErrores> erroresInstalados_;
+  Instalada<VistaValidacion> vistaInstalada_;
+  Instalada<DestinoIncidencias> incidenciasInstaladas_;
+  Instalada<CopiaRespaldo> respaldoInstalado_;
 };
 
 }  // namespace zel

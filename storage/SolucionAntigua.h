@@ -20,7 +20,7 @@
 namespace zel {
 
 // The command the document commands run after opening an early document
-// (installed with FijarAbrirSolucionAntigua): asks for the solution file in
+// (installed with CosturaAbrirSolucionAntigua): asks for the solution file in
 // the data folder, refuses another name ("SIgualNombre") or an extension not
 // beginning with "R" ("SPriLetraR"), both compared without regard to case,
 // reads it and opens a solution view. Cancel reads nothing.

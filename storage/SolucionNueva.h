@@ -3,7 +3,7 @@
 // menu and the toolbar's "Sol." button): it throws the placed timetable
 // away and builds a fresh stack of unplaced sessions from the data. The
 // document commands also run it when a document was opened without a
-// solution (installed with FijarNuevaSolucion).
+// solution (installed with CosturaNuevaSolucion).
 
 namespace zel {
 

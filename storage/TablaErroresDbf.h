@@ -1,7 +1,7 @@
 #pragma once
 // The errors table of the validation over the work table "errores.dbf"
 // (TEXTO C100, TABLA C20, LINEA S, ITEM S; no tags). The shell installs it
-// with FijarTablaErrores once the data module exists; every row is appended
+// over CosturaTablaErrores() once the data module exists; every row is appended
 // and posted at once, so the errors list and other readers see it directly.
 
 #include <string>

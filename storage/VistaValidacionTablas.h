@@ -3,7 +3,7 @@
 // page tables: the rows of a page in its current order (index, range and
 // filter as the grid shows them), the posting of the assignment tables and
 // the data module's SinRefresco. The shell installs it with
-// FijarVistaValidacion while the data view exists.
+// CosturaVistaValidacion while the data view exists.
 
 #include "model/ValidacionVista.h"
 #include "storage/ModuloDatos.h"

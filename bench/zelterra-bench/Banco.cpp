@@ -133,11 +133,11 @@ bool PrepararDocumento(ModoGeneracion modo, std::string& error) {
 
 int EjecutarBanco(const OpcionesBanco& opciones, std::ostream& salida, std::ostream& errores) {
   PantallaBanco pantalla(errores);
-  Screen* anterior = setScreen(&pantalla);
+  Screen* anterior = CosturaPantalla().set(&pantalla);
   CarpetaDeTrabajo carpeta;
   struct Restaura {
     Screen* pantalla;
-    ~Restaura() { setScreen(pantalla); }
+    ~Restaura() { CosturaPantalla().set(pantalla); }
   } restaura{anterior};
 
   std::error_code ec;

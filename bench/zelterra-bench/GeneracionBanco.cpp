@@ -22,8 +22,8 @@ ResultadoBancoGeneracion GenerarHorario(uint32_t semilla, ModoGeneracion modo,
   // Labels, sounds and incidents stay in memory: nothing is shown or written.
   VentanaGenerarSinPantalla ventana;
   IncidenciasEnMemoria incidencias;
-  Instalacion<VentanaGenerar, FijarVentanaGenerar> ventanaInstalada(&ventana);
-  Instalacion<DestinoIncidencias, FijarDestinoIncidencias> incidenciasInstaladas(&incidencias);
+  Instalada<VentanaGenerar> ventanaInstalada(CosturaVentanaGenerar(), &ventana);
+  Instalada<DestinoIncidencias> incidenciasInstaladas(CosturaIncidencias(), &incidencias);
 
   ResultadoBancoGeneracion resultado;
   resultado.motor = GenerarSinPantalla(modo, semilla, parametros);

@@ -23,11 +23,11 @@ void CompararConCuentaEntera(const Combinacion& guardada, const ParametrosMotor&
 VerificacionPuntuacion::VerificacionPuntuacion(bool activa) : activa_(activa) {
   if (!activa_) return;
   cuentaComparadas = cuentaDistintas = 0;
-  anterior_ = FijarObservadorPropuestas(&CompararConCuentaEntera);
+  anterior_ = CosturaObservadorPropuestas().set(&CompararConCuentaEntera);
 }
 
 VerificacionPuntuacion::~VerificacionPuntuacion() {
-  if (activa_) FijarObservadorPropuestas(anterior_);
+  if (activa_) CosturaObservadorPropuestas().set(anterior_);
 }
 
 int VerificacionPuntuacion::comparadas() const { return cuentaComparadas; }

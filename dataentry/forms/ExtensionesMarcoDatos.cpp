@@ -9,15 +9,11 @@ ExtensionesMarcoDatos& Ninguna() {
   return ninguna;
 }
 
-zel::Seam<ExtensionesMarcoDatos>& Instaladas() {
+}  // namespace
+
+zel::Seam<ExtensionesMarcoDatos>& CosturaExtensionesMarcoDatos() {
   static zel::Seam<ExtensionesMarcoDatos> costura{Ninguna()};
   return costura;
 }
 
-}  // namespace
-
-ExtensionesMarcoDatos& extensionesMarcoDatos() { return Instaladas().get(); }
-
-ExtensionesMarcoDatos* FijarExtensionesMarcoDatos(ExtensionesMarcoDatos* extensiones) {
-  return Instaladas().set(extensiones);
-}
+ExtensionesMarcoDatos& extensionesMarcoDatos() { return CosturaExtensionesMarcoDatos().get(); }

@@ -5,8 +5,10 @@
 // translation of the data view's grids and the synchronisation of the
 // solution views. Each is a plain no-op here; the window that provides one
 // derives from ExtensionesMarcoDatos, overrides what it provides and
-// installs itself with FijarExtensionesMarcoDatos (the usual seam form: the
-// previous one is returned, nullptr puts the no-ops back).
+// installs itself over CosturaExtensionesMarcoDatos as every seam is
+// installed (model/Seams.h; nullptr puts the no-ops back).
+
+#include "platform/core/Seam.h"
 
 class QWidget;
 class TMarcoDatos;
@@ -37,4 +39,5 @@ class ExtensionesMarcoDatos {
 };
 
 ExtensionesMarcoDatos& extensionesMarcoDatos();
-ExtensionesMarcoDatos* FijarExtensionesMarcoDatos(ExtensionesMarcoDatos* extensiones);
+// The seam's holder, installed as every seam is (model/Seams.h).
+zel::Seam<ExtensionesMarcoDatos>& CosturaExtensionesMarcoDatos();

@@ -12,9 +12,11 @@
 #include "storage/ModuloDatos.h"
 
 ExtensionesMarcoDatosQt::ExtensionesMarcoDatosQt(TMarcoDatos& marco)
-    : marco_(marco), anteriores_(FijarExtensionesMarcoDatos(this)) {}
+    : marco_(marco), anteriores_(CosturaExtensionesMarcoDatos().set(this)) {}
 
-ExtensionesMarcoDatosQt::~ExtensionesMarcoDatosQt() { FijarExtensionesMarcoDatos(anteriores_); }
+ExtensionesMarcoDatosQt::~ExtensionesMarcoDatosQt() {
+  CosturaExtensionesMarcoDatos().set(anteriores_);
+}
 
 // The preference editor.
 void ExtensionesMarcoDatosQt::MostrarPanelPref(TMarcoDatos& marco) { ::MostrarPanelPref(marco); }

@@ -79,7 +79,7 @@ TMarcoDatos::TMarcoDatos(QWidget* principal, int modo) : QWidget(principal), pri
   setProperty("HelpContext", 1030);
   CrearComponentes();
   servicios_ = std::make_unique<ServiciosMarcoDatos>(*this);
-  serviciosAnteriores_ = zel::FijarServiciosDatos(servicios_.get());
+  serviciosAnteriores_ = zel::CosturaDatos().set(servicios_.get());
   extensiones_ = std::make_unique<ExtensionesMarcoDatosQt>(*this);
   zel::Marco().TextoComentarios = [this] { return TextoMemoComent(); };
   EnchufarPaginas(*this);
@@ -95,7 +95,7 @@ TMarcoDatos::~TMarcoDatos() {
   extensionesMarcoDatos().LiberarVentanas();
   CerrarTraductorMatIB();
   zel::Marco().TextoComentarios = nullptr;
-  zel::FijarServiciosDatos(serviciosAnteriores_);
+  zel::CosturaDatos().set(serviciosAnteriores_);
   if (instancia == this) instancia = nullptr;
   // The pages go before the data sources they show.
   delete splitErrores_;

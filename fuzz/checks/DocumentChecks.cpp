@@ -24,7 +24,7 @@ void prepareModel() {
   if (ready) return;
   FijarDirPrograma(scratchFolder());
   ReiniciarModelo();
-  FijarLectorVersionAntigua(&LeerDocumentoAntiguo);
+  CosturaLectorVersionAntigua().set(&LeerDocumentoAntiguo);
   ready = true;
 }
 

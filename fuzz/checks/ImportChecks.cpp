@@ -98,8 +98,8 @@ struct ImportSetting {
   ImportSetting() {
     prepareModel();
     module = std::make_unique<TDataMod>();
-    FijarServiciosShell(&shell);
-    FijarServiciosDatos(&data);
+    CosturaShell().set(&shell);
+    CosturaDatos().set(&data);
     CosturaAsistenteImportar().set(&firstEntry);
     CosturaDialogoParametrosGenerales().set(&parametersAccepted);
     base = scratchFolder() + "/base_intercambio";

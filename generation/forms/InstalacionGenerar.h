@@ -5,8 +5,8 @@
 #include <QWidget>
 
 #include "generation/forms/DialogoGenerarQt.h"
+#include "model/Instalada.h"
 #include "model/Seams.h"
-#include "storage/ListaCosturas.h"
 
 namespace zel {
 
@@ -14,12 +14,12 @@ class InstalacionGenerar {
  public:
   // Records the installation in `registro` when given.
   InstalacionGenerar(TDataMod& datos, QWidget* ventana, CosturasInstaladas* registro = nullptr)
-      : dialogo_(datos, ventana), instalada_(&dialogo_, registro) {}
+      : dialogo_(datos, ventana), instalada_(CosturaVentanaGenerar(), &dialogo_, registro) {}
   DialogoGenerarQt& dialogo() { return dialogo_; }
 
  private:
   DialogoGenerarQt dialogo_;
-  Instalada<Costura::VentanaGenerar> instalada_;
+  Instalada<VentanaGenerar> instalada_;
 };
 
 }  // namespace zel

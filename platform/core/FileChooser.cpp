@@ -15,8 +15,7 @@ Seam<FileChooser> current{noFileChooser};
 
 }  // namespace
 
-Seam<FileChooser>& fileChooserSeam() { return current; }
+Seam<FileChooser>& CosturaElectorArchivos() { return current; }
 FileChooser& fileChooser() { return current.get(); }
-FileChooser* setFileChooser(FileChooser* next) { return current.set(next); }
 
 }  // namespace zel

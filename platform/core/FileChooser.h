@@ -42,10 +42,8 @@ class FileChooser {
 
 // The chooser in force.
 FileChooser& fileChooser();
-// Installs a chooser (nullptr restores the stand-in, which cancels every
-// request) and returns the previous one (nullptr for the stand-in).
-FileChooser* setFileChooser(FileChooser* chooser);
-// The seam itself, for the list of every seam (storage/ListaCosturas.h).
-Seam<FileChooser>& fileChooserSeam();
+// The seam's holder, installed as every seam is (model/Seams.h); its
+// stand-in cancels every request.
+Seam<FileChooser>& CosturaElectorArchivos();
 
 }  // namespace zel

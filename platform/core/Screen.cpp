@@ -20,8 +20,7 @@ Seam<Screen> current{silentScreen};
 
 }  // namespace
 
-Seam<Screen>& screenSeam() { return current; }
+Seam<Screen>& CosturaPantalla() { return current; }
 Screen& screen() { return current.get(); }
-Screen* setScreen(Screen* next) { return current.set(next); }
 
 }  // namespace zel

@@ -39,11 +39,8 @@ class Screen {
 // The screen in force. Until a shell or a test installs one, a silent screen
 // answers every question with its first button (Ok or Yes).
 Screen& screen();
-// Installs a screen (nullptr restores the silent one) and returns the one
-// installed before it (nullptr for the silent one), as every seam of the
-// core is installed (model/Seams.h).
-Screen* setScreen(Screen* screen);
-// The seam itself, for the list of every seam (storage/ListaCosturas.h).
-Seam<Screen>& screenSeam();
+// The seam's holder: a shell or a test installs its screen over it as every
+// seam is installed (model/Seams.h); nullptr puts the silent one back.
+Seam<Screen>& CosturaPantalla();
 
 }  // namespace zel

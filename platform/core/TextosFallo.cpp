@@ -3,9 +3,13 @@
 namespace zel {
 namespace {
 
-TraductorFallos traductorInstalado = nullptr;
+std::string EnEspanol(const char* /*clave*/, const char* espanol) { return espanol; }
+
+Seam<FuncionTraductorFallos> traductorInstalado{EnEspanol};
 
 }  // namespace
+
+Seam<FuncionTraductorFallos>& CosturaTraductorFallos() { return traductorInstalado; }
 
 const std::vector<TextoDeFallo>& TextosDeFallo() {
   using namespace fallo;
@@ -93,18 +97,11 @@ const std::vector<TextoDeFallo>& TextosDeFallo() {
 }
 
 std::string Texto(const TextoDeFallo& texto) {
-  if (traductorInstalado != nullptr) return traductorInstalado(texto.clave, texto.espanol);
-  return texto.espanol;
+  return traductorInstalado.get()(texto.clave, texto.espanol);
 }
 
 std::string PrefijoTabla(const std::string& tabla) {
   return Texto(fallo::kTabla) + " '" + tabla + "': ";
-}
-
-TraductorFallos FijarTraductorFallos(TraductorFallos traductor) {
-  const TraductorFallos anterior = traductorInstalado;
-  traductorInstalado = traductor;
-  return anterior;
 }
 
 }  // namespace zel

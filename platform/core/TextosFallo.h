@@ -4,7 +4,7 @@
 // key of the language file and its Spanish text; the layers build their
 // messages from them, so that whatever reaches the planner is in the
 // program's language, with the system's own reason appended where there is
-// one. The program installs its language-file lookup (FijarTraductorFallos);
+// one. The program installs its language-file lookup (CosturaTraductorFallos());
 // without one the Spanish texts are used.
 //
 // Texts are Windows-1252 bytes.
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/core/SafeFormat.h"
+#include "platform/core/Seam.h"
 
 namespace zel {
 
@@ -186,8 +187,10 @@ std::string Texto(const TextoDeFallo& texto, const Args&... args) {
 std::string PrefijoTabla(const std::string& tabla);
 
 // The lookup of a key in the language file, with the Spanish text as its
-// default. Returns the previous one; nullptr goes back to the Spanish texts.
-using TraductorFallos = std::string (*)(const char* clave, const char* espanol);
-TraductorFallos FijarTraductorFallos(TraductorFallos traductor);
+// default. Its seam's holder is installed as every seam is (model/Seams.h);
+// the stand-in gives the Spanish texts.
+using FuncionTraductorFallos = std::string(const char* clave, const char* espanol);
+using TraductorFallos = FuncionTraductorFallos*;
+Seam<FuncionTraductorFallos>& CosturaTraductorFallos();
 
 }  // namespace zel

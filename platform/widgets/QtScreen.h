@@ -2,7 +2,7 @@
 // The screen of the running program: message boxes, the main window's status
 // bar panels and progress meter, the hourglass cursor, sounds and the event
 // loop, all through Qt. The shell creates one, points it at its widgets and
-// installs it with zel::setScreen. Texts arrive as Windows-1252 bytes and
+// installs it over zel::CosturaPantalla(). Texts arrive as Windows-1252 bytes and
 // are converted here, at the screen.
 //
 // Widgets may be destroyed before the screen: they are watched, and a panel

@@ -188,7 +188,7 @@ std::vector<TextoComponente> TextosTraducibles(QWidget* formulario) {
   return textos;
 }
 
-RutaArchivoIdioma FijarRutaArchivoIdioma(RutaArchivoIdioma ruta) { return rutaInstalada.set(ruta); }
+Seam<std::string()>& CosturaRutaArchivoIdioma() { return rutaInstalada; }
 
 void TraducirForm(QWidget* formulario) { TraducirFormulario(formulario, rutaInstalada.get()()); }
 

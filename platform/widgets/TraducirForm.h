@@ -30,6 +30,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Seam.h"
+
 class QGroupBox;
 class QWidget;
 
@@ -71,10 +73,10 @@ void TraducirFormulario(QWidget* formulario, const std::string& rutaIdioma);
 
 // The language file TraducirForm reads, asked for at every call. The shell
 // installs the program's own (DirPrograma/IdiomaActual.IDI) for the lifetime
-// of the main window. The setter returns the previous hook; nullptr puts the
-// stand-in back, which names no file (every form keeps its designed texts).
+// of the main window, over this seam's holder (model/Seams.h); its stand-in
+// names no file (every form keeps its designed texts).
 using RutaArchivoIdioma = std::string (*)();
-RutaArchivoIdioma FijarRutaArchivoIdioma(RutaArchivoIdioma ruta);
+Seam<std::string()>& CosturaRutaArchivoIdioma();
 
 // Translates `formulario` from the current language file.
 void TraducirForm(QWidget* formulario);

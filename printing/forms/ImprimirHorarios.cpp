@@ -21,10 +21,6 @@ ServiciosImpresion& Predeterminados() {
   static ServiciosImpresion servicios;
   return servicios;
 }
-Seam<ServiciosImpresion>& Instalados() {
-  static Seam<ServiciosImpresion> costura{Predeterminados()};
-  return costura;
-}
 
 // The departments the selection offers on the teacher views.
 QStringList Departamentos() {
@@ -66,11 +62,12 @@ void ServiciosImpresion::VistaPrevia(report::Report& informe, QWidget* padre) {
   report::showPreview(informe, padre);
 }
 
-ServiciosImpresion& serviciosImpresion() { return Instalados().get(); }
-
-ServiciosImpresion* FijarServiciosImpresion(ServiciosImpresion* servicios) {
-  return Instalados().set(servicios);
+Seam<ServiciosImpresion>& CosturaServiciosImpresion() {
+  static Seam<ServiciosImpresion> costura{Predeterminados()};
+  return costura;
 }
+
+ServiciosImpresion& serviciosImpresion() { return CosturaServiciosImpresion().get(); }
 
 void ImprimirHorariosIndividuales(const VistaImpresion& vista, QWidget* ventana) {
   if (vista.Conf == nullptr || vista.Vista < 1 || vista.Vista > 3) return;

@@ -10,6 +10,7 @@
 // colour setting of the screen is put back after the run, so a draft print
 // leaves the view in colour. The clamped shown hours stay in the record.
 
+#include "platform/core/Seam.h"
 #include "printing/VistaImpresion.h"
 
 class QWidget;
@@ -32,9 +33,8 @@ class ServiciosImpresion {
   virtual void VistaPrevia(report::Report& informe, QWidget* padre);
 };
 ServiciosImpresion& serviciosImpresion();
-// Installs the services and returns the previous ones (null for the
-// stand-in); null puts the stand-in back.
-ServiciosImpresion* FijarServiciosImpresion(ServiciosImpresion* servicios);
+// The seam's holder, installed as every seam is (model/Seams.h).
+Seam<ServiciosImpresion>& CosturaServiciosImpresion();
 
 void ImprimirHorariosIndividuales(const VistaImpresion& vista, QWidget* ventana);
 void ImprimirHorariosTodos(const VistaImpresion& vista, QWidget* ventana);

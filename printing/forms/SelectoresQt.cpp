@@ -2,7 +2,6 @@
 
 #include <QColorDialog>
 #include <QFontDialog>
-#include <utility>
 
 namespace zel {
 
@@ -21,35 +20,20 @@ std::optional<QColor> ColorQt(const QColor& inicial, QWidget* padre) {
   return c;
 }
 
-// The installed choosers; empty while the Qt dialogs (the stand-ins) serve.
-SelectorFuente& selectorFuente() {
-  static SelectorFuente s;
-  return s;
-}
-
-SelectorColor& selectorColor() {
-  static SelectorColor s;
-  return s;
-}
+Seam<FuncionSelectorFuente> selectorFuente{FuenteQt};
+Seam<FuncionSelectorColor> selectorColor{ColorQt};
 
 }  // namespace
 
+Seam<FuncionSelectorFuente>& CosturaSelectorFuente() { return selectorFuente; }
+Seam<FuncionSelectorColor>& CosturaSelectorColor() { return selectorColor; }
+
 std::optional<QFont> ElegirFuente(const QFont& inicial, QWidget* padre) {
-  const SelectorFuente& instalado = selectorFuente();
-  return instalado ? instalado(inicial, padre) : FuenteQt(inicial, padre);
+  return selectorFuente.get()(inicial, padre);
 }
 
 std::optional<QColor> ElegirColor(const QColor& inicial, QWidget* padre) {
-  const SelectorColor& instalado = selectorColor();
-  return instalado ? instalado(inicial, padre) : ColorQt(inicial, padre);
-}
-
-SelectorFuente FijarSelectorFuente(SelectorFuente selector) {
-  return std::exchange(selectorFuente(), std::move(selector));
-}
-
-SelectorColor FijarSelectorColor(SelectorColor selector) {
-  return std::exchange(selectorColor(), std::move(selector));
+  return selectorColor.get()(inicial, padre);
 }
 
 }  // namespace zel

@@ -6,9 +6,9 @@
 
 #include <QColor>
 #include <QFont>
-#include <functional>
 #include <optional>
 
+#include "platform/core/Seam.h"
 #include "printing/FuentesQt.h"
 
 class QWidget;
@@ -16,17 +16,18 @@ class QWidget;
 namespace zel {
 
 // A font chooser: the chosen font, or nothing when the planner cancels.
-using SelectorFuente = std::function<std::optional<QFont>(const QFont& inicial, QWidget* padre)>;
+using FuncionSelectorFuente = std::optional<QFont>(const QFont& inicial, QWidget* padre);
+using SelectorFuente = FuncionSelectorFuente*;
 // A colour chooser, likewise.
-using SelectorColor = std::function<std::optional<QColor>(const QColor& inicial, QWidget* padre)>;
+using FuncionSelectorColor = std::optional<QColor>(const QColor& inicial, QWidget* padre);
+using SelectorColor = FuncionSelectorColor*;
 
 std::optional<QFont> ElegirFuente(const QFont& inicial, QWidget* padre);
 std::optional<QColor> ElegirColor(const QColor& inicial, QWidget* padre);
 
-// Install a chooser and return the previous one, as every seam
-// (model/Seams.h): an empty one puts the Qt dialog (the stand-in) back, and
-// an empty one is returned while the Qt dialog was in force.
-SelectorFuente FijarSelectorFuente(SelectorFuente selector);
-SelectorColor FijarSelectorColor(SelectorColor selector);
+// The seams' holders, installed as every seam is (model/Seams.h); the
+// stand-ins open Qt's dialogs.
+Seam<FuncionSelectorFuente>& CosturaSelectorFuente();
+Seam<FuncionSelectorColor>& CosturaSelectorColor();
 
 }  // namespace zel

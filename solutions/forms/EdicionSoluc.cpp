@@ -11,15 +11,13 @@ EdicionSoluc& Sustituto() {
   return sustituto;
 }
 
-Seam<EdicionSoluc>& Costura() {
+}  // namespace
+
+Seam<EdicionSoluc>& CosturaEdicionSoluc() {
   static Seam<EdicionSoluc> costura{Sustituto()};
   return costura;
 }
 
-}  // namespace
-
-EdicionSoluc& edicionSoluc() { return Costura().get(); }
-
-EdicionSoluc* FijarEdicionSoluc(EdicionSoluc* edicion) { return Costura().set(edicion); }
+EdicionSoluc& edicionSoluc() { return CosturaEdicionSoluc().get(); }
 
 }  // namespace zel

@@ -7,7 +7,7 @@
 // installs its implementation as every seam is installed (model/Seams.h):
 //
 //   class EdicionQt : public zel::EdicionSoluc { ... };
-//   zel::Instalacion<zel::EdicionSoluc, zel::FijarEdicionSoluc> edicion(&miEdicion);
+//   zel::Instalada<zel::EdicionSoluc> edicion(zel::CosturaEdicionSoluc(), &miEdicion);
 //
 // When each hook runs:
 // - Pulsar: a mouse press made a cell of the week current: the press has
@@ -72,6 +72,7 @@ class EdicionSoluc {
 };
 
 EdicionSoluc& edicionSoluc();
-EdicionSoluc* FijarEdicionSoluc(EdicionSoluc* edicion);
+// The seam's holder, installed as every seam is (model/Seams.h).
+Seam<EdicionSoluc>& CosturaEdicionSoluc();
 
 }  // namespace zel

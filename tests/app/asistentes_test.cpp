@@ -170,9 +170,9 @@ class IdiomaDePrueba {
   explicit IdiomaDePrueba(const std::string& contenido) {
     ruta() = dir_.filePath("Prueba.IDI").toStdString();
     std::ofstream(ruta()) << contenido;
-    anterior_ = FijarRutaArchivoIdioma([] { return ruta(); });
+    anterior_ = CosturaRutaArchivoIdioma().set([] { return ruta(); });
   }
-  ~IdiomaDePrueba() { FijarRutaArchivoIdioma(anterior_); }
+  ~IdiomaDePrueba() { CosturaRutaArchivoIdioma().set(anterior_); }
 
  private:
   static std::string& ruta() {
@@ -260,7 +260,7 @@ TEST(AsistenteGenerarVentana, TheThirdStepGeneratesWithTheChosenModeAndLevel) {
   ScriptedScreen pantalla;  // over the main window's own
   pantalla.expectMessage("COMPROBACIONES", Answer::No);
   DialogoQueRegistra dialogo;
-  Instalacion<VentanaGenerar, FijarVentanaGenerar> instalado(&dialogo);
+  Instalada<VentanaGenerar> instalado(CosturaVentanaGenerar(), &dialogo);
   QTimer::singleShot(0, [] {
     auto* asistente = qobject_cast<TFormAsistenteGenerar*>(QApplication::activeModalWidget());
     ASSERT_NE(asistente, nullptr);

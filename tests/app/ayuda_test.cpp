@@ -44,10 +44,10 @@
 #include "interchange/forms/FormAsistenteExportar.h"
 #include "interchange/forms/FormAsistenteImportarDatos.h"
 #include "model/Carpetas.h"
+#include "model/Instalada.h"
 #include "printing/forms/FormSelecAsig.h"
 #include "solutions/forms/FormEditarSesion.h"
 #include "solutions/forms/FormPermutar.h"
-#include "storage/ListaCosturas.h"
 #include "storage/ModuloDatos.h"
 #include "storage/TablasTrabajo.h"
 #include "storage/forms/FormEstados.h"
@@ -362,7 +362,7 @@ TEST_F(Ayuda, EveryHelpButtonAsksForItsContext) {
   TMainForm form(&datos);
   ASSERT_TRUE(form.preparada());
   zel::AyudaGuionizada ayuda;
-  zel::Instalada<zel::Costura::VentanaAyuda> instalada(&ayuda);
+  zel::Instalada<zel::VentanaAyuda> instalada(zel::CosturaAyuda(), &ayuda);
   const struct {
     Fabrica fabrica;
     int contexto;

@@ -21,6 +21,7 @@
 #include "app/MainForm.h"
 #include "generation/EstadoGenerar.h"
 #include "generation/GenerarDialogo.h"
+#include "interchange/Asistentes.h"
 #include "model/Carpetas.h"
 #include "model/Modelo.h"
 #include "model/TablaComandos.h"
@@ -76,15 +77,15 @@ class Comandos : public ::testing::Test {
     carpeta_ = programa_.path().toStdString();
     zel::FijarDirPrograma(carpeta_);
     sucesos.clear();
-    zel::FijarFabricaMarcoDatos(DatosFalsos);
-    zel::FijarFabricaMarcoSoluc(SolucFalsa);
+    zel::CosturaFabricaMarcoDatos().set(DatosFalsos);
+    zel::CosturaFabricaMarcoSoluc().set(SolucFalsa);
   }
   void TearDown() override {
-    zel::FijarFabricaMarcoDatos(nullptr);
-    zel::FijarFabricaMarcoSoluc(nullptr);
-    zel::FijarFabricaParaGen(nullptr);
-    zel::FijarDialogoAsistenteGenerar(nullptr);
-    zel::FijarDialogoFundirHorarios(nullptr);
+    zel::CosturaFabricaMarcoDatos().set(nullptr);
+    zel::CosturaFabricaMarcoSoluc().set(nullptr);
+    zel::CosturaFabricaParaGen().set(nullptr);
+    zel::CosturaAsistenteGenerar().set(nullptr);
+    zel::CosturaAsistenteFundirHorarios().set(nullptr);
   }
   QTemporaryDir programa_;
   std::string carpeta_;
@@ -100,7 +101,7 @@ class DialogoQueAnota : public zel::VentanaGenerarSinPantalla {
 TEST_F(Comandos, EachGenerationItemRunsTheGenerationWithItsModeName) {
   TMainForm form;
   DialogoQueAnota dialogo;
-  zel::Instalacion<zel::VentanaGenerar, zel::FijarVentanaGenerar> instalado(&dialogo);
+  zel::Instalada<zel::VentanaGenerar> instalado(zel::CosturaVentanaGenerar(), &dialogo);
   zel::DocumentoCargado = 1;
   const std::pair<const char*, const char*> items[] = {
       {"MPonerTodas", "PonerTodas"},       {"MPonerNoColocadas", "PonerNoColocadas"},
@@ -213,7 +214,7 @@ uintmax_t TamanoAsig(const std::string& carpeta) {
 }
 
 TEST_F(Comandos, GeneralParametersShowAgainWhileRefusedAndOnOkRebuildTheViews) {
-  zel::FijarFabricaParaGen(CrearParaGenGuionizado);
+  zel::CosturaFabricaParaGen().set(CrearParaGenGuionizado);
   TMainForm form;
   form.MostrarMarcoSoluc();
   QWidget* datos = form.MarcoDatos();
@@ -246,14 +247,14 @@ TEST_F(Comandos, GeneralParametersShowAgainWhileRefusedAndOnOkRebuildTheViews) {
 
 std::vector<std::pair<int, bool>> asistentesVistos;
 TMainForm* formAsistente = nullptr;
-void AsistenteQueAnota(QWidget*, int tag) {
+void AsistenteQueAnota(int tag) {
   asistentesVistos.emplace_back(tag, formAsistente->AsistenteActivo());
 }
 
 TEST_F(Comandos, TheGenerationWizardStartsOnTheModeItsSenderNames) {
   TMainForm form;
   // Over the wizard the main window installs, for this test's life.
-  zel::Instalacion<void(QWidget*, int), zel::FijarDialogoAsistenteGenerar> guion(AsistenteQueAnota);
+  zel::Instalada<zel::AsistenteGenerar> guion(zel::CosturaAsistenteGenerar(), AsistenteQueAnota);
   formAsistente = &form;
   asistentesVistos.clear();
   form.findChild<QAction*>("MAsistenteGenerar")->trigger();
@@ -267,7 +268,7 @@ TEST_F(Comandos, TheGenerationWizardStartsOnTheModeItsSenderNames) {
 
 int tagFundir = 0;
 int fundidos = 0;
-int FundirGuionizado(QWidget*) {
+int FundirGuionizado() {
   ++fundidos;
   return tagFundir;
 }
@@ -275,7 +276,8 @@ int FundirGuionizado(QWidget*) {
 TEST_F(Comandos, TheMergeAsksForUnsavedWorkAndNeverReplacesItUnsaved) {
   TMainForm form;
   // After the form: the program's own wizard is installed with its windows.
-  zel::Instalacion<int(QWidget*), zel::FijarDialogoFundirHorarios> guion(FundirGuionizado);
+  zel::Instalada<zel::AsistenteFundirHorarios> guion(zel::CosturaAsistenteFundirHorarios(),
+                                                     FundirGuionizado);
   zel::ScriptedScreen pantalla;
   form.MostrarMarcoSoluc();
   QWidget* datos = form.MarcoDatos();
@@ -311,7 +313,8 @@ TEST_F(Comandos, TheMergeAsksForUnsavedWorkAndNeverReplacesItUnsaved) {
 TEST_F(Comandos, AMergedSchoolIsAnUnnamedModifiedDocumentInTheDataFolder) {
   TMainForm form;
   // After the form: the program's own wizard is installed with its windows.
-  zel::Instalacion<int(QWidget*), zel::FijarDialogoFundirHorarios> guion(FundirGuionizado);
+  zel::Instalada<zel::AsistenteFundirHorarios> guion(zel::CosturaAsistenteFundirHorarios(),
+                                                     FundirGuionizado);
   zel::ScriptedScreen pantalla;
   zel::DirDatos = carpeta_ + "/datos";
   zel::NumHoras = 7;
@@ -357,7 +360,7 @@ int ParametrosAceptados() { return 1; }
 TEST_F(Comandos, TheDataEntryGuideStartsANewDocumentOnlyWhenItMust) {
   TMainForm form;
   // Over the real dialog the main window installed.
-  const auto anterior = zel::FijarDialogoParametrosGenerales(ParametrosAceptados);
+  const auto anterior = zel::CosturaDialogoParametrosGenerales().set(ParametrosAceptados);
   zel::ScriptedScreen pantalla;
   int guias = 0;
   zel::RegistrarComando(
@@ -374,7 +377,7 @@ TEST_F(Comandos, TheDataEntryGuideStartsANewDocumentOnlyWhenItMust) {
   EXPECT_EQ(guias, 2);
   EXPECT_EQ(zel::ArchivoDatos, carpeta_ + "/IES.DAT") << "the open document stays";
   EXPECT_EQ(form.MarcoDatos(), datos);
-  zel::FijarDialogoParametrosGenerales(anterior);
+  zel::CosturaDialogoParametrosGenerales().set(anterior);
 }
 
 TEST_F(Comandos, ReorganisingRegeneratesAndBringsTheDataViewUp) {

@@ -1,6 +1,6 @@
 // The program's installation of its windows and the tests' scripted set
-// both take charge of every seam of the one list (storage/ListaCosturas.h):
-// a seam added to the list and forgotten by either set fails here.
+// both take charge of every seam of the one list (app/ListaCosturas.h): a
+// seam added to the list and forgotten by either set fails here.
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 
 #include "app/InstalacionVentanas.h"
+#include "app/ListaCosturas.h"
 #include "model/Carpetas.h"
-#include "storage/ListaCosturas.h"
 #include "storage/ModuloDatos.h"
 #include "storage/TablasTrabajo.h"
 #include "tests/support/JuegoGuionizado.h"
@@ -34,10 +34,31 @@ TEST(ListaCosturas, TheProgramAndTheScriptedSetTakeChargeOfEverySeam) {
     JuegoGuionizado juego;
     delJuego = juego.costuras();
   }
-  for (std::size_t i = 0; i < NUM_COSTURAS; ++i) {
-    EXPECT_TRUE(delPrograma.test(i)) << NombresCosturas[i] << " is missing from the program's set";
-    EXPECT_TRUE(delJuego.test(i)) << NombresCosturas[i] << " is missing from the scripted set";
-  }
+#define ZEL_COMPRUEBA_AMBOS(nombre)                       \
+  EXPECT_TRUE(delPrograma.contiene(Costura##nombre()))    \
+      << #nombre << " is missing from the program's set"; \
+  EXPECT_TRUE(delJuego.contiene(Costura##nombre()))       \
+      << #nombre << " is missing from the scripted set";
+  ZEL_COSTURAS(ZEL_COMPRUEBA_AMBOS)
+#undef ZEL_COMPRUEBA_AMBOS
+#define ZEL_COMPRUEBA_PROGRAMA(nombre)                 \
+  EXPECT_TRUE(delPrograma.contiene(Costura##nombre())) \
+      << #nombre << " is missing from the program's set";
+  ZEL_COSTURAS_VENTANAS(ZEL_COMPRUEBA_PROGRAMA)
+#undef ZEL_COMPRUEBA_PROGRAMA
+}
+
+// A record holds what was noted and nothing else, so the comparison above
+// cannot pass by a record that answers yes to everything.
+TEST(ListaCosturas, ARecordHoldsOnlyTheSeamsNotedInIt) {
+  CosturasInstaladas registro;
+  EXPECT_FALSE(registro.contiene(CosturaShell()));
+  { Instalada<ServiciosShell> shell(CosturaShell(), nullptr, &registro); }
+  ConservarCosturas(registro, {&CosturaRegenerar()});
+  EXPECT_TRUE(registro.contiene(CosturaShell()));
+  EXPECT_TRUE(registro.contiene(CosturaRegenerar()));
+  EXPECT_FALSE(registro.contiene(CosturaDatos()));
+  EXPECT_FALSE(registro.contiene(CosturaFabricaInformes()));
 }
 
 }  // namespace

@@ -150,15 +150,15 @@ class Imprimir : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(programa_.isValid());
     FijarDirPrograma(programa_.path().toStdString());
-    FijarFabricaMarcoDatos(DatosConPaginas);
-    FijarFabricaMarcoSoluc(SolucConPaginas);
-    anterior_ = FijarFabricaInformes(&fabrica_);
+    CosturaFabricaMarcoDatos().set(DatosConPaginas);
+    CosturaFabricaMarcoSoluc().set(SolucConPaginas);
+    anterior_ = CosturaFabricaInformes().set(&fabrica_);
     panelesPref = 0;
   }
   void TearDown() override {
-    FijarFabricaInformes(anterior_);
-    FijarFabricaMarcoDatos(nullptr);
-    FijarFabricaMarcoSoluc(nullptr);
+    CosturaFabricaInformes().set(anterior_);
+    CosturaFabricaMarcoDatos().set(nullptr);
+    CosturaFabricaMarcoSoluc().set(nullptr);
   }
   std::vector<Informe> Informes() const {
     std::vector<Informe> informes;
@@ -256,7 +256,7 @@ TEST_F(Imprimir, ASolutionViewPrintsItsTimetablesOrTheCurrentOtherReport) {
 // Without a report of its own installed, a report runs the target its view
 // registered, or says that it is not available yet.
 TEST_F(Imprimir, TheStandInFactoryRunsTheViewsRegisteredReport) {
-  FijarFabricaInformes(nullptr);
+  CosturaFabricaInformes().set(nullptr);
   TMainForm form;
   ScriptedScreen pantalla;
   form.MostrarMarcoSoluc();

@@ -50,6 +50,6 @@ TEST(MainForm, InstallsTheRealSeamsForItsLifetime) {
         << "the errors go to the work table";
   }
   EXPECT_EQ(dynamic_cast<zel::QtScreen*>(&zel::screen()), nullptr);
-  EXPECT_EQ(zel::setScreen(nullptr), nullptr) << "the silent screen is back";
+  EXPECT_EQ(zel::CosturaPantalla().set(nullptr), nullptr) << "the silent screen is back";
   EXPECT_EQ(&zel::tablaErrores(), static_cast<zel::TablaErrores*>(&zel::tablaErroresEnMemoria()));
 }

@@ -34,8 +34,8 @@ class Menus : public ::testing::Test {
     zel::FijarDirPrograma(programa_.path().toStdString());
   }
   void TearDown() override {
-    zel::FijarFabricaMarcoDatos(nullptr);
-    zel::FijarFabricaMarcoSoluc(nullptr);
+    zel::CosturaFabricaMarcoDatos().set(nullptr);
+    zel::CosturaFabricaMarcoSoluc().set(nullptr);
   }
   QTemporaryDir programa_;
 };
@@ -205,8 +205,8 @@ QWidget* SolucSimple(QWidget* principal, int) {
 }
 
 TEST_F(Menus, TheMenuAndTheToolbarGroupsFollowTheActiveView) {
-  zel::FijarFabricaMarcoDatos(VistaSimple);
-  zel::FijarFabricaMarcoSoluc(SolucSimple);
+  zel::CosturaFabricaMarcoDatos().set(VistaSimple);
+  zel::CosturaFabricaMarcoSoluc().set(SolucSimple);
   TMainForm form;
   form.show();
   using Set = std::set<std::string>;

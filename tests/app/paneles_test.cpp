@@ -46,12 +46,12 @@ class Paneles : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(programa_.isValid());
     zel::FijarDirPrograma(programa_.path().toStdString());
-    zel::FijarFabricaMarcoDatos(DatosFalsos);
-    zel::FijarFabricaMarcoSoluc(SolucFalsa);
+    zel::CosturaFabricaMarcoDatos().set(DatosFalsos);
+    zel::CosturaFabricaMarcoSoluc().set(SolucFalsa);
   }
   void TearDown() override {
-    zel::FijarFabricaMarcoDatos(nullptr);
-    zel::FijarFabricaMarcoSoluc(nullptr);
+    zel::CosturaFabricaMarcoDatos().set(nullptr);
+    zel::CosturaFabricaMarcoSoluc().set(nullptr);
   }
   // A window of `ancho` x 768 pixels (toolbar 38) with the data view open.
   void Abrir(TMainForm& form, int ancho = 1024) {
@@ -163,7 +163,7 @@ TEST_F(Paneles, TheDataItemWidensTheInformationPanelWithinItsMinimum) {
 // digits leave the size; the data view's grids and memo take the font.
 TEST_F(Paneles, TheSizeBoxSetsTheGridFontOfTheDataView) {
   ASSERT_EQ(zel::CrearTablas(), 1);
-  zel::FijarFabricaMarcoDatos(nullptr);
+  zel::CosturaFabricaMarcoDatos().set(nullptr);
   zel::TDataMod datos;
   TMainForm form(&datos);
   Abrir(form);

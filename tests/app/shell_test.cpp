@@ -38,8 +38,8 @@ class Shell : public ::testing::Test {
     zel::FijarDirPrograma(carpeta_);
   }
   void TearDown() override {
-    zel::FijarFabricaMarcoDatos(nullptr);
-    zel::FijarFabricaMarcoSoluc(nullptr);
+    zel::CosturaFabricaMarcoDatos().set(nullptr);
+    zel::CosturaFabricaMarcoSoluc().set(nullptr);
   }
   void EscribirIdioma(const std::string& bytes) {
     std::ofstream(carpeta_ + "/Castellano.IDI", std::ios::binary) << bytes;
@@ -95,7 +95,7 @@ int FalloReserva() { return 0; }
 
 TEST_F(Shell, AModelThatCannotBeAllocatedIsReportedAndNothingIsWritten) {
   zel::LiberaMemoria();
-  const auto anterior = TMainForm::FijarReservaMemoria(FalloReserva);
+  const auto anterior = TMainForm::CosturaReservaMemoria().set(FalloReserva);
   // The report is a real message box (the window's own screen): read and close it.
   QString aviso;
   QTimer::singleShot(0, [&aviso] {
@@ -109,7 +109,7 @@ TEST_F(Shell, AModelThatCannotBeAllocatedIsReportedAndNothingIsWritten) {
     EXPECT_FALSE(form.preparada());
   }
   EXPECT_TRUE(aviso.startsWith("MEMORIA INSUFICIENTE")) << aviso.toStdString();
-  TMainForm::FijarReservaMemoria(anterior);
+  TMainForm::CosturaReservaMemoria().set(anterior);
   EXPECT_TRUE(zel::findFileNoCase(carpeta_, "ZELTERRA.CFG").empty());
 }
 
@@ -186,8 +186,8 @@ QWidget* SolucFalsa(QWidget* principal, int) {
 TEST_F(Shell, SolutionViewsTakeTheFirstFreeOfTenSlots) {
   modosDatos.clear();
   solucesCreadas = 0;
-  zel::FijarFabricaMarcoDatos(DatosFalsos);
-  zel::FijarFabricaMarcoSoluc(SolucFalsa);
+  zel::CosturaFabricaMarcoDatos().set(DatosFalsos);
+  zel::CosturaFabricaMarcoSoluc().set(SolucFalsa);
   TMainForm form;
   zel::HayErrores = 1;
   form.MostrarMarcoSoluc();
@@ -250,8 +250,8 @@ TEST_F(Shell, ClosingTheViewsHidesTheSidePanels) {
     paneles.push_back(panel);
   }
   // A view that loses the focus as it closes shows its session panel again.
-  zel::FijarFabricaMarcoDatos(DatosFalsos);
-  zel::FijarFabricaMarcoSoluc(SolucFalsa);
+  zel::CosturaFabricaMarcoDatos().set(DatosFalsos);
+  zel::CosturaFabricaMarcoSoluc().set(SolucFalsa);
   form.MostrarMarcoSoluc();
   QWidget* vista = form.ListaMarcoSoluc(0);
   ASSERT_NE(vista, nullptr);
@@ -284,7 +284,7 @@ TEST_F(Shell, EveryActivationTranslatesTheWindowFromTheLanguageFile) {
   EscribirIdioma(
       "[Menu]\r\nMNuevosDatos=&Datos nuevos\r\nLDocumento=del men\xFA\r\n"
       "[Otros]\r\nSAtencion=Cuidado\r\n");
-  zel::FijarFabricaMarcoDatos(DatosFalsos);
+  zel::CosturaFabricaMarcoDatos().set(DatosFalsos);
   TMainForm form;
   EXPECT_STREQ(zel::IdiomaActual, "Castellano");
   std::strcpy(zel::NombresDias[0], "Monday");

@@ -187,7 +187,7 @@ TEST_F(MotorDocumentoTest, CandidateTeacherUsesMatchTheRecountAfterHandEditsAndR
   UsosIgualesAlRecuento();
 
   CambiosConDesplazadas cambios;
-  Instalacion<VentanaCambios, FijarVentanaCambios> instalada(&cambios);
+  Instalada<VentanaCambios> instalada(CosturaVentanaCambios(), &cambios);
   int resultado = PONER_RECHAZADO;
   for (int celda = 0; celda < NumDias * mediasDia && resultado != PONER_DESPLAZADAS; ++celda) {
     if (celda == origen || Grupos[grupo].Ocupacion[celda] == -1) continue;

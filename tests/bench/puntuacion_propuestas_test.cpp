@@ -32,8 +32,8 @@ void CompararConCuentaEntera(const Combinacion& propuesta, const ParametrosMotor
 
 class PuntuacionPropuestasTest : public ::testing::TestWithParam<const char*> {
  protected:
-  void SetUp() override { anterior_ = FijarObservadorPropuestas(&CompararConCuentaEntera); }
-  void TearDown() override { FijarObservadorPropuestas(anterior_); }
+  void SetUp() override { anterior_ = CosturaObservadorPropuestas().set(&CompararConCuentaEntera); }
+  void TearDown() override { CosturaObservadorPropuestas().set(anterior_); }
   ObservadorPropuestas anterior_ = nullptr;
 };
 
@@ -53,7 +53,7 @@ TEST_P(PuntuacionPropuestasTest, EveryScoreOfTheRunIsTheWholeCountOfTheTimetable
 // The benchmark's debug switch runs the same comparison and says what it
 // found; a difference would fail the run with its own exit code.
 TEST_P(PuntuacionPropuestasTest, TheBenchmarksSwitchComparesEveryKeptScore) {
-  FijarObservadorPropuestas(anterior_);  // the switch installs its own
+  CosturaObservadorPropuestas().set(anterior_);  // the switch installs its own
   OpcionesBanco o;
   o.documento = std::string(ZEL_ESCUELAS_DIR) + "/" + GetParam();
   o.nivel = NivelAsistente::Alta;

@@ -81,10 +81,10 @@ class CambioEntidadTest : public MarcoPrueba {
     std::swap(Lineas[l].AULA0, Lineas[l].AULA2);
     Lineas[l].IdAula = 1;
     CargarTablaAsigProf();
-    anterior_ = FijarServiciosSoluc(&vistas_);
+    anterior_ = CosturaSoluc().set(&vistas_);
   }
   void TearDown() override {
-    FijarServiciosSoluc(anterior_);
+    CosturaSoluc().set(anterior_);
     MarcoPrueba::TearDown();
   }
 
@@ -272,7 +272,7 @@ TEST_F(CambioEntidadTest, SortButtonsOrderTheTablesAndTheRowNumbersButNoN) {
 
   // The checks number their rows in the page table's order.
   VistaValidacionTablas vista(M());
-  Instalacion<VistaValidacion, FijarVistaValidacion> instalada(&vista);
+  Instalada<VistaValidacion> instalada(CosturaVistaValidacion(), &vista);
   PrepararPaginaEntidades(ClaseEntidad::Profesor);
   ASSERT_TRUE(M().TablaProfList.Abrir());
   ASSERT_TRUE(OrdenarEntidades(ClaseEntidad::Profesor, 4));
@@ -290,7 +290,7 @@ TEST_F(CambioEntidadTest, EnteringTheSubGridOfATeacherWithoutLinesStartsOne) {
   struct PaginaProfes : ServiciosDatos {
     PaginaMarco PaginaActiva() const override { return PaginaMarco::Profes; }
   } pagina;
-  Instalacion<ServiciosDatos, FijarServiciosDatos> instalada(&pagina);
+  Instalada<ServiciosDatos> instalada(CosturaDatos(), &pagina);
   PrepararPaginaEntidades(ClaseEntidad::Profesor);
   IrA(ClaseEntidad::Profesor, "d'Alba");
   EntrarSubRejilla();

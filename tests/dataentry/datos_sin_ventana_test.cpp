@@ -18,7 +18,7 @@ using DatosSinVentanaTest = MarcoPrueba;
 // bridges as the data view: every column, sort keys and grids included.
 TEST_F(DatosSinVentanaTest, WritesEveryColumnThroughTheBridges) {
   DatosSinVentana datos;
-  Instalacion<ServiciosDatos, FijarServiciosDatos> instalada(&datos);
+  Instalada<ServiciosDatos> instalada(CosturaDatos(), &datos);
   ConstructorEscuela e;
   e.asignatura("MAT");
   e.grupo("1A");
@@ -44,7 +44,7 @@ TEST_F(DatosSinVentanaTest, WritesEveryColumnThroughTheBridges) {
 
 TEST_F(DatosSinVentanaTest, ANewTeacherRowReachesTheModel) {
   DatosSinVentana datos;
-  Instalacion<ServiciosDatos, FijarServiciosDatos> instalada(&datos);
+  Instalada<ServiciosDatos> instalada(CosturaDatos(), &datos);
   ConstructorEscuela e;
   e.profesor("P1");
   ASSERT_TRUE(M().TablaProf.Abrir());

@@ -31,7 +31,7 @@ class EdicionFilasTest : public MarcoPrueba {
  protected:
   void SetUp() override {
     MarcoPrueba::SetUp();
-    anterior_ = FijarServiciosDatos(&datos_);
+    anterior_ = CosturaDatos().set(&datos_);
     escuela_ = std::make_unique<ConstructorEscuela>();
     ConstructorEscuela& e = *escuela_;
     e.asignatura("MAT");
@@ -57,7 +57,7 @@ class EdicionFilasTest : public MarcoPrueba {
   }
   void TearDown() override {
     escuela_.reset();
-    FijarServiciosDatos(anterior_);
+    CosturaDatos().set(anterior_);
     MarcoPrueba::TearDown();
   }
 

@@ -276,7 +276,7 @@ TEST_F(PuenteAsigTest, ARowTheTableRefusesIsToldAndNoGenerationRuns) {
   for (int i = 0; i < 3; ++i) e.linea("MAT", "1A", "P1", "B1", "2", "11");
   const auto vacia = std::filesystem::file_size(M().Database.tablePath("asig.dbf"));
   DatosSinVentana datos;
-  Instalacion<ServiciosDatos, FijarServiciosDatos> instalados(&datos);
+  Instalada<ServiciosDatos> instalados(CosturaDatos(), &datos);
   ScriptedScreen pantalla;
   {
     prueba::DiscoLleno lleno(vacia);

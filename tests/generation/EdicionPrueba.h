@@ -58,12 +58,12 @@ class EdicionPrueba : public MotorPrueba {
  protected:
   void SetUp() override {
     MotorPrueba::SetUp();
-    anteriorVentana = FijarVentanaCambios(&ventana);
-    anteriorSoluc = FijarServiciosSoluc(&soluc);
+    anteriorVentana = CosturaVentanaCambios().set(&ventana);
+    anteriorSoluc = CosturaSoluc().set(&soluc);
   }
   void TearDown() override {
-    FijarVentanaCambios(anteriorVentana);
-    FijarServiciosSoluc(anteriorSoluc);
+    CosturaVentanaCambios().set(anteriorVentana);
+    CosturaSoluc().set(anteriorSoluc);
     MotorPrueba::TearDown();
   }
 

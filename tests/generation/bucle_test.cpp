@@ -141,7 +141,7 @@ class BucleTest : public PruebaVerificada {
   JuegoGuionizado juego;
   ScriptedScreen& pantalla = juego.pantalla;
   AnfitrionQueCuenta anfitrion;
-  Instalacion<VentanaGenerar, FijarVentanaGenerar> anfitrionInstalado{&anfitrion};
+  Instalada<VentanaGenerar> anfitrionInstalado{CosturaVentanaGenerar(), &anfitrion};
   ParametrosGenerar parametros;
 };
 
@@ -164,7 +164,7 @@ TEST_F(BucleTest, TheBackupCopyIsAPlainFileInTheWorkingFolderAndLeavesTheFlags) 
   ConstructorEscuela e;
   EscuelaGenerar escuela(e);
   CopiaDocumento copia;
-  Instalacion<CopiaRespaldo, FijarCopiaRespaldo> copiaInstalada(&copia);
+  Instalada<CopiaRespaldo> copiaInstalada(CosturaCopiaRespaldo(), &copia);
   for (const char* nombre : {"COPIA", "../fuera", ""}) {
     NombreRespaldoConfigurado(nombre);
     ArchivoModificado = 1;

@@ -280,7 +280,7 @@ class TablaContada : public IncidenciasEnMemoria {
 TEST_F(CabeSesionPrueba, RefusedCandidatesDoNotSearchTheIncidentsTableAgain) {
   TablaContada tabla;
   tabla.filas.push_back({7, "an earlier row"});
-  Instalacion<DestinoIncidencias, FijarDestinoIncidencias> instalada(&tabla);
+  Instalada<DestinoIncidencias> instalada(CosturaIncidencias(), &tabla);
   AnadeAsignatura("MAT");
   AnadeGrupo("1A");
   const int l = Linea("MAT", "1A", "*", "");

@@ -62,7 +62,7 @@ class EscaleraTest : public MotorPrueba {
   }
 
   AnfitrionEscalera registro;
-  Instalacion<VentanaGenerar, FijarVentanaGenerar> registroInstalado{&registro};
+  Instalada<VentanaGenerar> registroInstalado{CosturaVentanaGenerar(), &registro};
   int ana = 0, linea = 0, s = 0;
 };
 

@@ -166,14 +166,14 @@ TEST_F(AnfitrionMotor, MemoryCounterIsShownAndAStopPressedDuringEventsIsSeen) {
 }
 
 TEST_F(AnfitrionMotor, WithoutAWindowTheStandInRecords) {
-  VentanaGenerar* instalada = FijarVentanaGenerar(nullptr);
+  VentanaGenerar* instalada = CosturaVentanaGenerar().set(nullptr);
   EXPECT_EQ(instalada, &ventana);
   EXPECT_EQ(&ventanaGenerar(), &ventanaGenerarSinPantalla());
   ventanaGenerar().ponerEtiqueta(EtiquetaGenerar::TextoGen, "x");
   EXPECT_EQ(ventanaGenerar().tiempoTotal(), 0.0);
   EXPECT_EQ(ventanaGenerarSinPantalla().etiquetas[EtiquetaGenerar::TextoGen], "x");
   EXPECT_TRUE(ventana.etiquetas.empty()) << "the test's window was not used";
-  EXPECT_EQ(FijarVentanaGenerar(instalada), nullptr) << "null stands for the stand-in";
+  EXPECT_EQ(CosturaVentanaGenerar().set(instalada), nullptr) << "null stands for the stand-in";
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ TEST_F(GenerarTest, TheTimerResumesAfterThePauseAndSkipsARingOverItsTimeLimit) {
   ConstructorEscuela::llena(e.p(noe).Cuadricula, 'z');
   e.linea("REL", "2B", "NOE", "A4", "1", "1");  // cannot be placed anywhere
   DialogoReloj dialogo;
-  Instalacion<VentanaGenerar, FijarVentanaGenerar> instalado(&dialogo);
+  Instalada<VentanaGenerar> instalado(CosturaVentanaGenerar(), &dialogo);
   PreguntarComprobaciones = 0;
   Motor.ModoGenerar = ModoGeneracion::PonerTodas;
   AbrirDialogoGenerar();
@@ -135,7 +135,7 @@ TEST_F(GenerarTest, TheTimerResumesAfterThePauseAndSkipsARingOverItsTimeLimit) {
 
 TEST_F(GenerarTest, PararDuringAPauseStopsTheAutomaticResume) {
   DialogoReloj dialogo;
-  Instalacion<VentanaGenerar, FijarVentanaGenerar> instalado(&dialogo);
+  Instalada<VentanaGenerar> instalado(CosturaVentanaGenerar(), &dialogo);
   ConstructorEscuela e;
   EscuelaGenerar escuela(e);
   AbrirDialogoGenerar();

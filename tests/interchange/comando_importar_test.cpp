@@ -46,7 +46,7 @@ class ComandoImportar : public ImportacionPrueba {
   }
 
   ShellConMarco shell_;
-  Instalacion<ServiciosShell, FijarServiciosShell> shellInstalado_{&shell_};
+  Instalada<ServiciosShell> shellInstalado_{CosturaShell(), &shell_};
   std::unique_ptr<TDataMod> modulo_;
 };
 
@@ -120,7 +120,7 @@ TEST_F(ComandoImportar, TheWizardShowsOverAClosedDocumentWithItsTitle) {
   ArchivoDatos = UnirRuta(DirPrograma, "escuela.dat");
   DocumentoCargado = 1;
   shellVisto = &shell_;
-  Instalada<Costura::AsistenteImportar> instalado(&AsistenteQueMira);
+  Instalada<AsistenteImportar> instalado(CosturaAsistenteImportar(), &AsistenteQueMira);
 
   MImportardatosClick();
 

@@ -117,8 +117,8 @@ TEST_F(ImportarGestion, DaysAndHoursNameTheModelsDaysAndHourRows) {
     ASSERT_EQ(ReiniciarModelo(), 1);
     std::strcpy(NombresDias[1], "MARTES");
     EscribirTemporal("DIASHORAST.DBF", campos, filas);
-    Instalada<Costura::DialogoParametrosGenerales> semana(caso.mediasHoras ? &ConMediasHoras
-                                                                           : nullptr);
+    Instalada<int()> semana(CosturaDialogoParametrosGenerales(),
+                            caso.mediasHoras ? &ConMediasHoras : nullptr);
     const FilaHora antes = TablaHoras[caso.fila == 2 ? 1 : 2];
     ASSERT_EQ(ImportardatosGestion(), 1);
     EXPECT_STREQ(NombresDias[0], "LUNES");

@@ -23,9 +23,9 @@ class EdicionSesionTest : public ::testing::Test {
  protected:
   void SetUp() override {
     EscuelaVacia();
-    anterior = FijarServiciosSoluc(&soluc);
+    anterior = CosturaSoluc().set(&soluc);
   }
-  void TearDown() override { FijarServiciosSoluc(anterior); }
+  void TearDown() override { CosturaSoluc().set(anterior); }
 
   void Escuela(int mediasHoras) {
     EscuelaVacia(5, 6, mediasHoras);

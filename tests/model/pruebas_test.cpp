@@ -330,10 +330,10 @@ TEST_F(PruebasTest, RowsOfLinesFollowTheInstalledRenumbering) {
   ConstructorEscuela::llena(e.l(l).Cuadricula, 'x');
   ReservaComoNumerar();
   FasesRenumeradas.clear();
-  FuncionRenumerarAsig anterior = FijarRenumerarAsig(RenumerarAlReves);
+  FuncionRenumerarAsig anterior = CosturaRenumerarAsig().set(RenumerarAlReves);
   pantalla.expectMessage(kPregunta, Answer::Yes);
   EXPECT_EQ(Pruebas(), 0);
-  FijarRenumerarAsig(anterior);
+  CosturaRenumerarAsig().set(anterior);
   EXPECT_EQ(FasesRenumeradas, (std::vector<int>{1, 2}));
   const FilaError* fila = Busca("N\xBA de huecos insuficiente");
   ASSERT_NE(fila, nullptr) << Listado();
@@ -347,9 +347,9 @@ TEST_F(PruebasTest, FailedRenumberingStopsBeforeTheValidators) {
   e.linea("MAT", "", "", "", "1", "1");
   ReservaComoNumerar();
   FasesRenumeradas.clear();
-  FuncionRenumerarAsig anterior = FijarRenumerarAsig(RenumerarFallando);
+  FuncionRenumerarAsig anterior = CosturaRenumerarAsig().set(RenumerarFallando);
   EXPECT_EQ(Pruebas(), 0);
-  FijarRenumerarAsig(anterior);
+  CosturaRenumerarAsig().set(anterior);
   EXPECT_EQ(FasesRenumeradas, (std::vector<int>{1}));
   ASSERT_EQ(Filas().size(), 1u) << Listado();
   EXPECT_EQ(Filas()[0].TEXTO, "ERRORES:");
@@ -389,10 +389,10 @@ TEST_F(PruebasTest, StandardRenumberingFollowsTheAssignmentPage) {
   ConstructorEscuela::llena(e.l(l).Cuadricula, 'x');
   ReservaComoNumerar();
   VistaAlReves vista;
-  VistaValidacion* anterior = FijarVistaValidacion(&vista);
+  VistaValidacion* anterior = CosturaVistaValidacion().set(&vista);
   pantalla.expectMessage(kPregunta, Answer::Yes);
   EXPECT_EQ(Pruebas(), 0);
-  FijarVistaValidacion(anterior);
+  CosturaVistaValidacion().set(anterior);
   const FilaError* fila = Busca("N\xBA de huecos insuficiente");
   ASSERT_NE(fila, nullptr) << Listado();
   EXPECT_EQ(fila->TEXTO, "N\xBA de huecos insuficiente para asig. n\xBA  1");

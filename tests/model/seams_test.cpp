@@ -20,12 +20,12 @@ TEST(SeamsTest, StandInsAnswerQuietlyUntilReplaced) {
   serviciosShell().MostrarMarcoDatos(0);
 
   ShellDePrueba prueba;
-  ServiciosShell* anterior = FijarServiciosShell(&prueba);
+  ServiciosShell* anterior = CosturaShell().set(&prueba);
   serviciosShell().MostrarMarcoDatos(1);
   EXPECT_EQ(prueba.modos, std::vector<int>{1});
-  EXPECT_EQ(FijarServiciosShell(anterior), &prueba);
+  EXPECT_EQ(CosturaShell().set(anterior), &prueba);
   EXPECT_NE(&serviciosShell(), &prueba);
-  FijarServiciosShell(nullptr);
+  CosturaShell().set(nullptr);
   serviciosShell().MostrarMarcoDatos(2);
   EXPECT_EQ(prueba.modos.size(), 1u) << "nullptr restores the stand-in";
 }

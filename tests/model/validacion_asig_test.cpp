@@ -560,9 +560,9 @@ class VistaDePrueba : public VistaValidacionAusente, public ServiciosDatos, publ
 
 TEST_F(ValidacionAsig, ConVistaLasFilasSiguenSuOrdenYSeQuitaElFiltro) {
   VistaDePrueba vista;
-  Instalacion<VistaValidacion, FijarVistaValidacion> instaladaVista(&vista);
-  Instalacion<ServiciosDatos, FijarServiciosDatos> instaladosDatos(&vista);
-  Instalacion<ServiciosShell, FijarServiciosShell> instaladoShell(&vista);
+  Instalada<VistaValidacion> instaladaVista(CosturaVistaValidacion(), &vista);
+  Instalada<ServiciosDatos> instaladosDatos(CosturaDatos(), &vista);
+  Instalada<ServiciosShell> instaladoShell(CosturaShell(), &vista);
   vista.orden = {1, 0};
   CopiaTexto(Lineas[0].ASIG, "XX");
   ComprobarAsig();

@@ -187,7 +187,7 @@ TEST_F(Validacion, ConVistaLasFilasSiguenElOrdenDeLaPagina) {
   NuevoGrupo("1C");
   VistaGrupos vista;
   vista.orden = {2, 5000, 1, 0};  // a row whose ID is past the capacity still counts
-  Instalacion<VistaValidacion, FijarVistaValidacion> instaladaVista(&vista);
+  Instalada<VistaValidacion> instaladaVista(CosturaVistaValidacion(), &vista);
   ComprobarGrupProfAula("Grup");
   EXPECT_EQ(FilaGrup[2], 1);
   EXPECT_EQ(FilaGrup[1], 3);
@@ -339,7 +339,7 @@ class VistaPestana : public ServiciosDatos {
 
 TEST_F(ValidacionAsigProf, UnHallazgoMuestraLaPaginaDeAsignaturasDeProfesores) {
   VistaPestana vista;
-  Instalacion<ServiciosDatos, FijarServiciosDatos> instaladosDatos(&vista);
+  Instalada<ServiciosDatos> instaladosDatos(CosturaDatos(), &vista);
   ComprobarAsigProf();
   EXPECT_EQ(vista.mostrada, 0);
   CopiaTexto(AsigProfs[0].PR[0], "PX");

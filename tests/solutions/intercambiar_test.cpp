@@ -156,7 +156,7 @@ class DatosCuenta : public ServiciosDatos {
 
 TEST_F(IntercambiarTest, UnplacedLinesSwapTheirTeachersOnly) {
   DatosCuenta datos;
-  ServiciosDatos* anteriores = FijarServiciosDatos(&datos);
+  ServiciosDatos* anteriores = CosturaDatos().set(&datos);
   const int l1 = Linea("MAT", "1A", "P1", "A1");
   const int l2 = Linea("LEN", "1B", "P2", "A2");
   const int l3 = Linea("MAT", "1B", "P1", "A1");  // another line of P1: untouched
@@ -174,7 +174,7 @@ TEST_F(IntercambiarTest, UnplacedLinesSwapTheirTeachersOnly) {
   EXPECT_STREQ("P1", Lineas[l3].PROF);
   EXPECT_EQ(1, ArchivoModificado);
   EXPECT_EQ(1, datos.cargas);  // the data view's lines show the new teachers
-  FijarServiciosDatos(anteriores);
+  CosturaDatos().set(anteriores);
 }
 
 TEST_F(IntercambiarTest, ARefusedTeacherExchangeGivesEveryTeacherBack) {

@@ -45,11 +45,11 @@ class ComandosPrueba : public ::testing::Test {
   void SetUp() override {
     CrearEscuela();
     datos_ = CarpetaTemporalPrueba(::testing::UnitTest::GetInstance()->current_test_info()->name());
-    anteriorShell_ = FijarServiciosShell(&shell_);
+    anteriorShell_ = CosturaShell().set(&shell_);
     std::memset(Historia, 0, sizeof Historia);
   }
   void TearDown() override {
-    FijarServiciosShell(anteriorShell_);
+    CosturaShell().set(anteriorShell_);
     ArchivoDatos.clear();
     std::memset(Historia, 0, sizeof Historia);
     std::error_code error;

@@ -22,14 +22,14 @@ class AbrirAntiguo : public prueba::ComandosPrueba {
  protected:
   void SetUp() override {
     prueba::ComandosPrueba::SetUp();
-    lector_ = FijarLectorVersionAntigua(&LeerDocumentoAntiguo);
-    solucion_ = FijarAbrirSolucionAntigua(&MAbrirSolClick);
-    nueva_ = FijarNuevaSolucion(&NuevaSolucClick);
+    lector_ = CosturaLectorVersionAntigua().set(&LeerDocumentoAntiguo);
+    solucion_ = CosturaAbrirSolucionAntigua().set(&MAbrirSolClick);
+    nueva_ = CosturaNuevaSolucion().set(&NuevaSolucClick);
   }
   void TearDown() override {
-    FijarNuevaSolucion(nueva_);
-    FijarAbrirSolucionAntigua(solucion_);
-    FijarLectorVersionAntigua(lector_);
+    CosturaNuevaSolucion().set(nueva_);
+    CosturaAbrirSolucionAntigua().set(solucion_);
+    CosturaLectorVersionAntigua().set(lector_);
     prueba::ComandosPrueba::TearDown();
   }
   // A version 'D' document of one line of three one-hour sessions.

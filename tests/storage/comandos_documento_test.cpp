@@ -50,10 +50,10 @@ TEST_F(ComandosDocumento, NewMakesAnEmptyFiveBySixAnonymousDocumentInTheRemember
   ArchivoModificado = SolucionModificada = 0;
   vecesParametros = 0;
   pantallaParametros = &pantalla_;
-  FijarDialogoParametrosGenerales(ParametrosAbortaUnaVez);
+  CosturaDialogoParametrosGenerales().set(ParametrosAbortaUnaVez);
 
   FileNew();
-  FijarDialogoParametrosGenerales(nullptr);
+  CosturaDialogoParametrosGenerales().set(nullptr);
 
   EXPECT_EQ(ArchivoDatos, Datos("anonimo.dat"));
   EXPECT_EQ(DirDatos, datos_.string());
@@ -246,7 +246,7 @@ class DatosConEdicion : public ServiciosDatos {
 TEST_F(ComandosDocumento, TheDataViewIsCommittedBeforeTheSaveQuestion) {
   DocumentoActual("a.DAT");
   DatosConEdicion datos;
-  Instalacion<ServiciosDatos, FijarServiciosDatos> instalados(&datos);
+  Instalada<ServiciosDatos> instalados(CosturaDatos(), &datos);
   ScriptedScreen pantalla;
   pantalla.expectMessage("ha sido modificado", Answer::Yes);
   elector_.cancel();

@@ -367,14 +367,14 @@ int LectorQueRechaza(const std::string&, PasoLecturaAntigua paso) {
 TEST_F(LecturaDocumento, EarlyVersionsGoToTheirReaderAndAFailureLeavesNoLoadedDocument) {
   std::string antigua = imagen_;
   antigua[8] = 'C';
-  FijarLectorVersionAntigua(&LectorQueLee);
+  CosturaLectorVersionAntigua().set(&LectorQueLee);
   EXPECT_EQ(LeerComo(antigua), 1);
   EXPECT_EQ(ArchivoDatos, (carpeta_ / "prueba.DAT").string());
   EXPECT_EQ(NumNomAsig, 1);
 
-  FijarLectorVersionAntigua(&LectorQueFalla);
+  CosturaLectorVersionAntigua().set(&LectorQueFalla);
   EXPECT_EQ(Leer((carpeta_ / "prueba.DAT").string()), 0);
-  FijarLectorVersionAntigua(nullptr);
+  CosturaLectorVersionAntigua().set(nullptr);
   EXPECT_EQ(DocumentoCargado, 0);
   EXPECT_EQ(HaySolucion, 0);
   EXPECT_EQ(NumNomAsig, 0);
@@ -388,10 +388,10 @@ TEST_F(LecturaDocumento, AnEarlyDocumentRefusedByItsCheckLeavesTheOpenDocumentAs
   std::string antigua = imagen_;
   antigua[8] = 'D';
   pasosRechazados = 0;
-  FijarLectorVersionAntigua(&LectorQueRechaza);
+  CosturaLectorVersionAntigua().set(&LectorQueRechaza);
   EXPECT_EQ(LeerComo(antigua), 0);  // LeerComo checks that nothing changed
   EXPECT_EQ(DocumentoLegible((carpeta_ / "prueba.DAT").string()), 0);
-  FijarLectorVersionAntigua(nullptr);
+  CosturaLectorVersionAntigua().set(nullptr);
   EXPECT_EQ(pasosRechazados, 2);
 }
 

@@ -56,10 +56,10 @@ TEST_F(HistoriaPrueba, ReopeningTheNewestInAnotherCaseLeavesTheListAsItWas) {
   std::memcpy(antes, Historia, sizeof Historia);
   EscuelaVacia();
   reconstrucciones = 0;
-  FijarMenusHistoria(CuentaReconstruccion);
+  CosturaMenusHistoria().set(CuentaReconstruccion);
 
   MHistClick(Datos("ESCUELA.dat"));
-  FijarMenusHistoria(nullptr);
+  CosturaMenusHistoria().set(nullptr);
 
   EXPECT_EQ(ArchivoDatos, Datos("Escuela.DAT"));
   EXPECT_GT(NumLineas, 0);

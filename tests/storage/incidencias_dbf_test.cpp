@@ -32,10 +32,10 @@ class IncidenciasEnDisco : public ::testing::Test {
     }
     ASSERT_NE(esquema, nullptr);
     ASSERT_EQ(RecrearTabla(carpeta_.string(), *esquema), "");
-    FijarDestinoIncidencias(&tabla_);
+    CosturaIncidencias().set(&tabla_);
   }
   void TearDown() override {
-    FijarDestinoIncidencias(nullptr);
+    CosturaIncidencias().set(nullptr);
     cursor_.close();
     std::filesystem::remove_all(carpeta_);
   }

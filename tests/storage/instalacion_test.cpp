@@ -45,16 +45,16 @@ struct EnVigor {
     e.generar = &ventanaGenerar();
     e.incidencias = &Incidencias();
     e.cambios = &ventanaCambios();
-    e.respaldo = FijarCopiaRespaldo(nullptr);
-    FijarCopiaRespaldo(e.respaldo);
-    e.renumerar = FijarRenumerarAsig(nullptr);
-    FijarRenumerarAsig(e.renumerar);
-    e.lector = FijarLectorVersionAntigua(nullptr);
-    FijarLectorVersionAntigua(e.lector);
-    e.menus = FijarMenusHistoria(nullptr);
-    FijarMenusHistoria(e.menus);
-    e.regenerar = FijarRegenerar(nullptr);
-    FijarRegenerar(e.regenerar);
+    e.respaldo = CosturaCopiaRespaldo().set(nullptr);
+    CosturaCopiaRespaldo().set(e.respaldo);
+    e.renumerar = CosturaRenumerarAsig().set(nullptr);
+    CosturaRenumerarAsig().set(e.renumerar);
+    e.lector = CosturaLectorVersionAntigua().set(nullptr);
+    CosturaLectorVersionAntigua().set(e.lector);
+    e.menus = CosturaMenusHistoria().set(nullptr);
+    CosturaMenusHistoria().set(e.menus);
+    e.regenerar = CosturaRegenerar().set(nullptr);
+    CosturaRegenerar().set(e.regenerar);
     return e;
   }
 };
@@ -62,7 +62,7 @@ struct EnVigor {
 TEST(Instalacion, AScriptedSetOfEverySeamIsInstalledAndRestored) {
   const EnVigor antes = EnVigor::Lee();
   // Nothing is installed before: every accessor answers its stand-in and
-  // every setter says so with nullptr.
+  // every holder says so with nullptr.
   EXPECT_EQ(antes.errores, static_cast<TablaErrores*>(&tablaErroresEnMemoria()));
   EXPECT_EQ(antes.generar, static_cast<VentanaGenerar*>(&ventanaGenerarSinPantalla()));
   EXPECT_EQ(antes.incidencias, static_cast<DestinoIncidencias*>(&incidenciasEnMemoria()));

@@ -27,12 +27,12 @@ class LecturaAntigua : public ::testing::Test {
  protected:
   void SetUp() override {
     EXPECT_EQ(ReiniciarPrograma(), 1);
-    anterior_ = FijarLectorVersionAntigua(&LeerDocumentoAntiguo);
+    anterior_ = CosturaLectorVersionAntigua().set(&LeerDocumentoAntiguo);
     carpeta_ = prueba::CarpetaTemporalPrueba(
         ::testing::UnitTest::GetInstance()->current_test_info()->name());
   }
   void TearDown() override {
-    FijarLectorVersionAntigua(anterior_);
+    CosturaLectorVersionAntigua().set(anterior_);
     ArchivoDatos.clear();
     std::filesystem::remove_all(carpeta_);
   }

@@ -30,12 +30,12 @@ class ModuloDatosTest : public ::testing::Test {
     BorraSesiones(1);
     ASSERT_EQ(CrearTablas(), 1);
     ASSERT_EQ(CrearTablasPlantilla(UnirRuta(UnirRuta(DirPrograma, "plantillas"), "general")), "");
-    datosAnteriores_ = FijarServiciosDatos(&datos);
+    datosAnteriores_ = CosturaDatos().set(&datos);
     modulo = std::make_unique<TDataMod>();
   }
   void TearDown() override {
     modulo.reset();
-    FijarServiciosDatos(datosAnteriores_);
+    CosturaDatos().set(datosAnteriores_);
     EXPECT_EQ(ReiniciarPrograma(), 1);
   }
 

@@ -226,7 +226,7 @@ TEST(ReiniciarPrograma, EveryKindOfGlobalComesBackToItsStartValue) {
 TEST(ReiniciarPrograma, InstalledSeamsAreLeftAsTheyAre) {
   IncidenciasEnMemoria propias;
   propias.anadir({1, "de la prueba"});
-  Instalacion<DestinoIncidencias, FijarDestinoIncidencias> instalada(&propias);
+  Instalada<DestinoIncidencias> instalada(CosturaIncidencias(), &propias);
   ASSERT_EQ(ReiniciarPrograma(), 1);
   EXPECT_EQ(&Incidencias(), &propias);
   EXPECT_EQ(propias.filas.size(), 1u);

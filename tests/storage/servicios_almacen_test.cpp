@@ -44,7 +44,7 @@ TEST(ServiciosAlmacen, ErrorsAndIncidentsReachTheWorkTables) {
   servicios.reset();
   EXPECT_EQ(&tablaErrores(), static_cast<TablaErrores*>(&tablaErroresEnMemoria()));
   EXPECT_EQ(&Incidencias(), static_cast<DestinoIncidencias*>(&incidenciasEnMemoria()));
-  EXPECT_EQ(FijarCopiaRespaldo(nullptr), nullptr);
+  EXPECT_EQ(CosturaCopiaRespaldo().set(nullptr), nullptr);
 }
 
 // A run empties the incidents table, and so opens it, and writes its

@@ -73,7 +73,7 @@ class SolucionAntigua : public ::testing::Test {
  protected:
   void SetUp() override {
     EXPECT_EQ(ReiniciarPrograma(), 1);
-    anterior_ = FijarLectorVersionAntigua(&LeerDocumentoAntiguo);
+    anterior_ = CosturaLectorVersionAntigua().set(&LeerDocumentoAntiguo);
     carpeta_ = prueba::CarpetaTemporalPrueba(
         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     prueba::OpcionesAntiguo o;
@@ -83,7 +83,7 @@ class SolucionAntigua : public ::testing::Test {
     ASSERT_EQ(Leer(documento), 1);
   }
   void TearDown() override {
-    FijarLectorVersionAntigua(anterior_);
+    CosturaLectorVersionAntigua().set(anterior_);
     ArchivoDatos.clear();
     std::filesystem::remove_all(carpeta_);
   }

@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "ComandosPrueba.h"
+#include "model/Instalada.h"
 #include "model/Modelo.h"
 #include "storage/ComandosDocumento.h"
-#include "storage/ListaCosturas.h"
 #include "storage/SolucionNueva.h"
 #include "tests/support/ConstructorEscuela.h"
 
@@ -108,7 +108,7 @@ TEST_F(SolucionNueva, AFailedSaveStopsTheCommandBeforeTheDiscardQuestion) {
 // without a question about a solution there is not.
 TEST_F(SolucionNueva, TheDocumentCommandsRunTheInstalledNewSolution) {
   VersionDatos = 'O';
-  Instalada<Costura::NuevaSolucion> instalada(&NuevaSolucClick);
+  Instalada<void()> instalada(CosturaNuevaSolucion(), &NuevaSolucClick);
   HaySolucion = 0;
   shell_.llamadas.clear();
 

@@ -24,7 +24,7 @@ class TablaErroresEnDisco : public EscuelaValidacion {
   void SetUp() override {
     EscuelaValidacion::SetUp();
     ASSERT_EQ(CrearTablas(), 1);
-    FijarTablaErrores(&tabla_);
+    CosturaTablaErrores().set(&tabla_);
   }
   void TearDown() override {
     EscuelaValidacion::TearDown();
@@ -128,7 +128,7 @@ TEST_F(TablaErroresEnDisco, ConLasTablasDeLaVistaLasFilasSiguenSuOrden) {
   ASSERT_TRUE(grupos.setIndex("N").ok);
   ASSERT_TRUE(grupos.findKey("30"));
   VistaValidacionTablas vista(modulo_);
-  Instalacion<VistaValidacion, FijarVistaValidacion> instaladaVista(&vista);
+  Instalada<VistaValidacion> instaladaVista(CosturaVistaValidacion(), &vista);
   EXPECT_EQ(ComprobarGrupProfAula("Grup"), 1);
   EXPECT_EQ(FilaGrup[2], 1);
   EXPECT_EQ(FilaGrup[1], 2);
@@ -168,7 +168,7 @@ TEST_F(TablaErroresEnDisco, UnaFilaPendienteDeLaPaginaDeAsignaturasSeGrabaYSeNum
   asig.setFieldInt("N", 2);
   asig.setFieldInt("ID", 0);
   VistaValidacionTablas vista(modulo_);
-  Instalacion<VistaValidacion, FijarVistaValidacion> instaladaVista(&vista);
+  Instalada<VistaValidacion> instaladaVista(CosturaVistaValidacion(), &vista);
   ComprobarAsig();
   EXPECT_EQ(asig.state(), dbf::CursorState::Browse);
   EXPECT_EQ(asig.recordCount(), 2);

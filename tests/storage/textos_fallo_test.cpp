@@ -62,9 +62,9 @@ TEST(TextosFallo, TheLayersSayTheirFailuresInTheProgramsLanguage) {
   ASSERT_TRUE(otro.writeString("Otros", "SFalloTablaAbierta", "is in use"));
   IniFile* anterior = IniIdioma;
   IniIdioma = &otro;
-  const TraductorFallos previo = FijarTraductorFallos(&Traductor);
+  const TraductorFallos previo = CosturaTraductorFallos().set(&Traductor);
   EXPECT_EQ(base.deleteTable("inciden.dbf").message, "Table 'inciden.dbf': is in use");
-  FijarTraductorFallos(previo);
+  CosturaTraductorFallos().set(previo);
   IniIdioma = anterior;
 }
 
@@ -82,7 +82,7 @@ TEST(TextosFallo, TableAndFilterDetailsFillTheirPlaceholdersInTheProgramsLanguag
   IniFile ingles(std::string(ZEL_SOURCE_DIR) + "/resources/programa/Ingles.IDI");
   IniFile* anterior = IniIdioma;
   IniIdioma = &ingles;
-  const TraductorFallos previo = FijarTraductorFallos(&Traductor);
+  const TraductorFallos previo = CosturaTraductorFallos().set(&Traductor);
   EXPECT_EQ(cursor.open(base, "ruido.dbf").message,
             "Table 'ruido.dbf': not a dBase table (version byte 86)");
   ASSERT_TRUE(base.createTable("inciden.dbf", {dbf::FieldDef::I("NASIG")}, {}).ok);
@@ -95,7 +95,7 @@ TEST(TextosFallo, TableAndFilterDetailsFillTheirPlaceholdersInTheProgramsLanguag
   ASSERT_TRUE(roto.writeString("Otros", "SFalloDbfVersion", "no es dBase"));
   IniIdioma = &roto;
   EXPECT_EQ(Texto(fallo::kDbfVersion, 86), "no es una tabla dBase (byte de versi\xF3n 86)");
-  FijarTraductorFallos(previo);
+  CosturaTraductorFallos().set(previo);
   IniIdioma = anterior;
 }
 

@@ -51,19 +51,42 @@ void AsistenteExportarContando() {
   if (juegoActivo != nullptr) ++juegoActivo->asistentesExportar;
 }
 
+void AsistenteGenerarAnotando(int tag) {
+  if (juegoActivo != nullptr) juegoActivo->asistentesGenerar.push_back(tag);
+}
+
+int AsistenteFundirGuionizado() {
+  if (juegoActivo == nullptr) return 0;
+  ++juegoActivo->asistentesFundir;
+  return juegoActivo->resultadoAsistenteFundir;
+}
+
+std::string FalloEnEspanol(const char* /*clave*/, const char* espanol) {
+  if (juegoActivo != nullptr) ++juegoActivo->fallosTraducidos;
+  return espanol;
+}
+
+void PropuestaContando(const Combinacion& /*propuesta*/, const ParametrosMotor& /*parametros*/) {
+  if (juegoActivo != nullptr) ++juegoActivo->propuestasObservadas;
+}
+
 }  // namespace
 
 JuegoGuionizado::JuegoGuionizado()
     : anterior_(juegoActivo),
-      renumerar_(&Renumerar, &costuras_),
-      lector_(&LeerVersionAntigua, &costuras_),
-      menus_(&ReconstruirMenus, &costuras_),
-      regenerar_(&RegenerarContando, &costuras_),
-      parametros_(&DialogoParametros, &costuras_),
-      solucionAntigua_(&AbrirSolucionAntiguaContando, &costuras_),
-      solucionNueva_(&NuevaSolucionContando, &costuras_),
-      asistenteImportar_(&AsistenteImportarGuionizado, &costuras_),
-      asistenteExportar_(&AsistenteExportarContando, &costuras_) {
+      renumerar_(CosturaRenumerarAsig(), &Renumerar, &costuras_),
+      lector_(CosturaLectorVersionAntigua(), &LeerVersionAntigua, &costuras_),
+      menus_(CosturaMenusHistoria(), &ReconstruirMenus, &costuras_),
+      regenerar_(CosturaRegenerar(), &RegenerarContando, &costuras_),
+      parametros_(CosturaDialogoParametrosGenerales(), &DialogoParametros, &costuras_),
+      solucionAntigua_(CosturaAbrirSolucionAntigua(), &AbrirSolucionAntiguaContando, &costuras_),
+      solucionNueva_(CosturaNuevaSolucion(), &NuevaSolucionContando, &costuras_),
+      asistenteImportar_(CosturaAsistenteImportar(), &AsistenteImportarGuionizado, &costuras_),
+      asistenteExportar_(CosturaAsistenteExportar(), &AsistenteExportarContando, &costuras_),
+      asistenteGenerar_(CosturaAsistenteGenerar(), &AsistenteGenerarAnotando, &costuras_),
+      asistenteFundir_(CosturaAsistenteFundirHorarios(), &AsistenteFundirGuionizado, &costuras_),
+      traductorFallos_(CosturaTraductorFallos(), &FalloEnEspanol, &costuras_),
+      observadorPropuestas_(CosturaObservadorPropuestas(), &PropuestaContando, &costuras_) {
   juegoActivo = this;
 }
 

@@ -17,18 +17,24 @@
 #include <vector>
 
 #include "dataentry/DatosSinVentana.h"
+#include "generation/Avanzada.h"
 #include "generation/BucleGenerar.h"
+#include "generation/Generar.h"
 #include "generation/GenerarDialogo.h"
 #include "generation/Incidencias.h"
 #include "generation/VerCambios.h"
+#include "interchange/Asistentes.h"
+#include "model/Instalada.h"
 #include "model/Pruebas.h"
 #include "model/Seams.h"
 #include "model/TablaErrores.h"
 #include "model/ValidacionVista.h"
+#include "platform/core/Ayuda.h"
+#include "platform/core/TextosFallo.h"
+#include "storage/ComandosDocumento.h"
 #include "storage/Configuracion.h"
 #include "storage/Documento.h"
 #include "storage/Historia.h"
-#include "storage/ListaCosturas.h"
 #include "tests/support/ScriptedFileChooser.h"
 #include "tests/support/ScriptedScreen.h"
 
@@ -149,7 +155,11 @@ class JuegoGuionizado {
   // Function hooks: the renumbering and the regeneration run the standard
   // ones, the old-version reader refuses (0) and records the path, the
   // general-parameters dialog answers `resultadoParametros`, the import
-  // wizard answers `resultadoAsistenteImportar` (-1: closed); each counts.
+  // wizard answers `resultadoAsistenteImportar` (-1: closed), the generation
+  // wizard records its tags, the merge wizard answers
+  // `resultadoAsistenteFundir` (0: merged nothing), the failures keep their
+  // Spanish texts and the proposals of the advanced generation are counted;
+  // each counts.
   int renumeraciones = 0;
   std::vector<std::string> lecturasAntiguas;
   int menusHistoria = 0;
@@ -161,35 +171,46 @@ class JuegoGuionizado {
   int asistentesImportar = 0;
   int resultadoAsistenteImportar = -1;
   int asistentesExportar = 0;
+  std::vector<int> asistentesGenerar;
+  int asistentesFundir = 0;
+  int resultadoAsistenteFundir = 0;
+  int fallosTraducidos = 0;
+  int propuestasObservadas = 0;
 
-  // The seams of the core's list this set installs (storage/ListaCosturas.h).
+  // The seams of the core's list (app/ListaCosturas.h) this set installs.
   const CosturasInstaladas& costuras() const { return costuras_; }
 
  private:
   CosturasInstaladas costuras_;
   JuegoGuionizado* anterior_;
-  Instalada<Costura::Pantalla> pantalla_{&pantalla, &costuras_};
-  Instalada<Costura::ElectorArchivos> elector_{&elector, &costuras_};
-  Instalada<Costura::ServiciosShell> shell_{&shell, &costuras_};
-  Instalada<Costura::ServiciosDatos> datos_{&datos, &costuras_};
-  Instalada<Costura::ServiciosSoluc> soluc_{&soluc, &costuras_};
-  Instalada<Costura::TablaErrores> errores_{&errores, &costuras_};
-  Instalada<Costura::VistaValidacion> vistaValidacion_{&vistaValidacion, &costuras_};
-  Instalada<Costura::VentanaConfiguracion> ventanaConfiguracion_{&ventanaConfiguracion, &costuras_};
-  Instalada<Costura::VentanaGenerar> ventanaGenerar_{&ventanaGenerar, &costuras_};
-  Instalada<Costura::Incidencias> incidencias_{&incidencias, &costuras_};
-  Instalada<Costura::CopiaRespaldo> respaldo_{&respaldo, &costuras_};
-  Instalada<Costura::VentanaCambios> cambios_{&cambios, &costuras_};
-  Instalada<Costura::VentanaAyuda> ayuda_{&ayuda, &costuras_};
-  Instalada<Costura::RenumerarAsig> renumerar_;
-  Instalada<Costura::LectorVersionAntigua> lector_;
-  Instalada<Costura::MenusHistoria> menus_;
-  Instalada<Costura::Regenerar> regenerar_;
-  Instalada<Costura::DialogoParametrosGenerales> parametros_;
-  Instalada<Costura::AbrirSolucionAntigua> solucionAntigua_;
-  Instalada<Costura::NuevaSolucion> solucionNueva_;
-  Instalada<Costura::AsistenteImportar> asistenteImportar_;
-  Instalada<Costura::AsistenteExportar> asistenteExportar_;
+  Instalada<Screen> pantalla_{CosturaPantalla(), &pantalla, &costuras_};
+  Instalada<FileChooser> elector_{CosturaElectorArchivos(), &elector, &costuras_};
+  Instalada<ServiciosShell> shell_{CosturaShell(), &shell, &costuras_};
+  Instalada<ServiciosDatos> datos_{CosturaDatos(), &datos, &costuras_};
+  Instalada<ServiciosSoluc> soluc_{CosturaSoluc(), &soluc, &costuras_};
+  Instalada<TablaErrores> errores_{CosturaTablaErrores(), &errores, &costuras_};
+  Instalada<VistaValidacion> vistaValidacion_{CosturaVistaValidacion(), &vistaValidacion,
+                                              &costuras_};
+  Instalada<VentanaConfiguracion> ventanaConfiguracion_{CosturaVentanaConfiguracion(),
+                                                        &ventanaConfiguracion, &costuras_};
+  Instalada<VentanaGenerar> ventanaGenerar_{CosturaVentanaGenerar(), &ventanaGenerar, &costuras_};
+  Instalada<DestinoIncidencias> incidencias_{CosturaIncidencias(), &incidencias, &costuras_};
+  Instalada<CopiaRespaldo> respaldo_{CosturaCopiaRespaldo(), &respaldo, &costuras_};
+  Instalada<VentanaCambios> cambios_{CosturaVentanaCambios(), &cambios, &costuras_};
+  Instalada<VentanaAyuda> ayuda_{CosturaAyuda(), &ayuda, &costuras_};
+  Instalada<int(int)> renumerar_;
+  Instalada<FuncionLectorAntiguo> lector_;
+  Instalada<void()> menus_;
+  Instalada<int()> regenerar_;
+  Instalada<int()> parametros_;
+  Instalada<void()> solucionAntigua_;
+  Instalada<void()> solucionNueva_;
+  Instalada<AsistenteImportar> asistenteImportar_;
+  Instalada<AsistenteExportar> asistenteExportar_;
+  Instalada<AsistenteGenerar> asistenteGenerar_;
+  Instalada<AsistenteFundirHorarios> asistenteFundir_;
+  Instalada<FuncionTraductorFallos> traductorFallos_;
+  Instalada<FuncionObservadorPropuestas> observadorPropuestas_;
 };
 
 }  // namespace zel

@@ -4,10 +4,10 @@
 
 namespace zel {
 
-ScriptedFileChooser::ScriptedFileChooser() : previous_(setFileChooser(this)) {}
+ScriptedFileChooser::ScriptedFileChooser() : previous_(CosturaElectorArchivos().set(this)) {}
 
 ScriptedFileChooser::~ScriptedFileChooser() {
-  setFileChooser(previous_);
+  CosturaElectorArchivos().set(previous_);
   for (const auto& a : answers_)
     ADD_FAILURE() << "a file dialog was scripted to " << (a ? "choose " + *a : "cancel")
                   << ", but none was shown";

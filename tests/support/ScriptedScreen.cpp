@@ -49,10 +49,10 @@ Answer refusal(Buttons buttons) {
 
 }  // namespace
 
-ScriptedScreen::ScriptedScreen() : previous_(setScreen(this)) {}
+ScriptedScreen::ScriptedScreen() : previous_(CosturaPantalla().set(this)) {}
 
 ScriptedScreen::~ScriptedScreen() {
-  setScreen(previous_);
+  CosturaPantalla().set(previous_);
   for (const Expectation& e : expected_) {
     ADD_FAILURE() << "expected a message containing \"" << e.textContains << "\" (to answer "
                   << nameOf(e.answer) << "), but none was shown";

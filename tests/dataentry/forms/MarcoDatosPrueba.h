@@ -19,12 +19,12 @@ class MarcoDatosPrueba : public MarcoPrueba {
   void SetUp() override {
     MarcoPrueba::SetUp();
     errores_ = std::make_unique<TablaErroresDbf>(M().TablaErrores, M().Database);
-    erroresAnteriores_ = FijarTablaErrores(errores_.get());
+    erroresAnteriores_ = CosturaTablaErrores().set(errores_.get());
   }
 
   void TearDown() override {
     marco_.reset();
-    FijarTablaErrores(erroresAnteriores_);
+    CosturaTablaErrores().set(erroresAnteriores_);
     errores_.reset();
     MarcoPrueba::TearDown();
   }

@@ -95,7 +95,7 @@ class PaginaAsigPrueba : public MarcoPrueba {
     UsarConexFlex = 1;
     UsarAulaIndet = 1;
     CrearMarcoDatos(0);
-    anterior_ = FijarServiciosDatos(&datos_);
+    anterior_ = CosturaDatos().set(&datos_);
     pagina_ = std::make_unique<TPaginaAsig>(marco_);
     marco_.paginaAsig = pagina_.get();
     datos_.pagina = pagina_.get();
@@ -109,7 +109,7 @@ class PaginaAsigPrueba : public MarcoPrueba {
 
   void TearDown() override {
     pagina_.reset();
-    FijarServiciosDatos(anterior_);
+    CosturaDatos().set(anterior_);
     MarcoPrueba::TearDown();
   }
 

@@ -21,8 +21,8 @@ using ListaErroresTest = MarcoDatosPrueba;
 // Counts what the frame asked of the side panels.
 class PanelesContados : public ExtensionesMarcoDatos {
  public:
-  PanelesContados() : anteriores_(FijarExtensionesMarcoDatos(this)) {}
-  ~PanelesContados() override { FijarExtensionesMarcoDatos(anteriores_); }
+  PanelesContados() : anteriores_(CosturaExtensionesMarcoDatos().set(this)) {}
+  ~PanelesContados() override { CosturaExtensionesMarcoDatos().set(anteriores_); }
   void MostrarPanelPref(TMarcoDatos&) override { ++paneles; }
   void TraducirMarcoDatos(TMarcoDatos&) override { ++traducciones; }
   int paneles = 0;

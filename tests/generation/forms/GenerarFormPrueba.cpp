@@ -16,7 +16,7 @@ void GenerarFormPrueba::SetUp() {
                     {"M\xEDnimo de huecos (100,0,0,0,0)", {100, 0, 0, 0, 0}}});
   dialogo = std::make_unique<DialogoGenerarQt>(*datos, nullptr);
   dialogo->FijarFuenteTiempo([this] { return ahoraMs; });
-  instalado = std::make_unique<Instalacion<VentanaGenerar, FijarVentanaGenerar>>(dialogo.get());
+  instalado = std::make_unique<Instalada<VentanaGenerar>>(CosturaVentanaGenerar(), dialogo.get());
 }
 
 void GenerarFormPrueba::TearDown() {

@@ -36,7 +36,7 @@ class GenerarFormPrueba : public ::testing::Test {
   std::unique_ptr<TDataMod> datos;
   std::unique_ptr<JuegoGuionizado> juego;
   std::unique_ptr<DialogoGenerarQt> dialogo;
-  std::unique_ptr<Instalacion<VentanaGenerar, FijarVentanaGenerar>> instalado;
+  std::unique_ptr<Instalada<VentanaGenerar>> instalado;
   int64_t ahoraMs = 1000;  // the clocks' time
 };
 

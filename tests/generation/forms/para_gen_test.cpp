@@ -182,7 +182,7 @@ TEST_F(ParaGenTest, MoreDaysAskNothing) {
 
 TEST_F(ParaGenTest, TheStructureButtonClosesOnlyWhenTheStructureDialogApplies) {
   EstructuraGuion estructura;
-  ServiciosSoluc* anterior = FijarServiciosSoluc(&estructura);
+  ServiciosSoluc* anterior = CosturaSoluc().set(&estructura);
   form.show();
   QPushButton* boton = form.findChild<QPushButton*>("BEstructHor");
   boton->click();
@@ -197,7 +197,7 @@ TEST_F(ParaGenTest, TheStructureButtonClosesOnlyWhenTheStructureDialogApplies) {
   EXPECT_FALSE(form.isVisible());
   EXPECT_EQ(form.result(), 1);
   EXPECT_EQ(ConfCeldas[2].HoraHasta, NumHoras);
-  FijarServiciosSoluc(anterior);
+  CosturaSoluc().set(anterior);
 }
 
 }  // namespace

@@ -41,10 +41,10 @@ class PerfilesTest : public prueba::GenerarFormPrueba {
  protected:
   void SetUp() override {
     GenerarFormPrueba::SetUp();
-    shellAnterior_ = FijarServiciosShell(&shell);
+    shellAnterior_ = CosturaShell().set(&shell);
   }
   void TearDown() override {
-    FijarServiciosShell(shellAnterior_);
+    CosturaShell().set(shellAnterior_);
     GenerarFormPrueba::TearDown();
   }
 

@@ -66,8 +66,8 @@ TEST(VerCambiosEjemploTest, AnAdvancedGenerationShowsItsProposals) {
   generar.parametros.tiempoMaxSesion = 0;
   generar.parametros.tiempoParada = 0;
   VentanaCambiosQt cambios;
-  Instalacion<VentanaGenerar, FijarVentanaGenerar> g(&generar);
-  Instalacion<VentanaCambios, FijarVentanaCambios> c(&cambios);
+  Instalada<VentanaGenerar> g(CosturaVentanaGenerar(), &generar);
+  Instalada<VentanaCambios> c(CosturaVentanaCambios(), &cambios);
 
   const char* espera = std::getenv("ZEL_ESPERA_CAMBIOS");
   const int ms = espera != nullptr ? std::atoi(espera) * 1000 : 0;

@@ -40,9 +40,9 @@ class VerCambiosFormTest : public ::testing::Test {
     linea = AnadeLinea({.asig = "MAT", .grup = "1A", .prof = "P1", .aula = "A1"});
     ResuelveLineasPrueba();
     BorrarCombinaciones(0);
-    anterior = FijarVentanaCambios(&ventana);
+    anterior = CosturaVentanaCambios().set(&ventana);
   }
-  void TearDown() override { FijarVentanaCambios(anterior); }
+  void TearDown() override { CosturaVentanaCambios().set(anterior); }
 
   // `n` proposals, each moving a fresh one-hour ring to hour k + 1 of Monday.
   void Propuestas(int n) {

@@ -73,7 +73,7 @@ class ImportarConAsistente : public ::testing::Test {
 
   prueba::ProgramaPrueba programa_;
   JuegoGuionizado juego_;
-  Instalada<Costura::AsistenteImportar> asistente_{&MostrarAsistenteImportar};
+  Instalada<AsistenteImportar> asistente_{CosturaAsistenteImportar(), &MostrarAsistenteImportar};
   std::string pid_ = programa_.Ruta("pid.txt");
 };
 

@@ -197,10 +197,10 @@ TEST_F(TraducirFormTest, TraducirFormReadsTheInstalledLanguageFile) {
   EXPECT_EQ(etiqueta->text(), QString("Nombre")) << "the stand-in names no file";
 
   rutaPrueba = ruta_;
-  EXPECT_EQ(zel::FijarRutaArchivoIdioma(RutaPrueba), nullptr);
+  EXPECT_EQ(zel::CosturaRutaArchivoIdioma().set(RutaPrueba), nullptr);
   zel::TraducirForm(&form);
   EXPECT_EQ(etiqueta->text(), QString("Archivo:"));
-  EXPECT_EQ(zel::FijarRutaArchivoIdioma(nullptr), &RutaPrueba);
+  EXPECT_EQ(zel::CosturaRutaArchivoIdioma().set(nullptr), &RutaPrueba);
 }
 
 }  // namespace

@@ -65,10 +65,10 @@ TEST(FormColor, AnOtherColourSurvivesASecondActivation) {
   TFormColor form;
   form.ColorFondo = 0xFFFFFF;
   form.FormActivate();
-  const SelectorColor previo = FijarSelectorColor(
+  const SelectorColor previo = CosturaSelectorColor().set(
       [](const QColor&, QWidget*) { return std::optional<QColor>(QColor(0x12, 0x34, 0x56)); });
   form.findChild<QPushButton*>("BOtrosColores")->click();
-  FijarSelectorColor(previo);
+  CosturaSelectorColor().set(previo);
   EXPECT_EQ(form.ColorFondo, 0x563412);
   form.FormActivate();
   EXPECT_EQ(form.ColorFondo, 0x563412);

@@ -206,14 +206,14 @@ TEST_F(FormConfCeldaTest, FontsOfTheTargetLabelFromTheDialogAndTheCombos) {
   EXPECT_TRUE(d.PoliticaObjetivo().SoloTamano);
   ASSERT_TRUE(d.FijarObjetivo(d.Etiqueta(0)));
   EXPECT_TRUE(bFuente->isEnabled());
-  const SelectorFuente previo = FijarSelectorFuente([](const QFont& f, QWidget*) {
+  const SelectorFuente previo = CosturaSelectorFuente().set([](const QFont& f, QWidget*) {
     QFont elegida = f;
     elegida.setPointSize(16);
     elegida.setBold(true);
     return std::optional<QFont>(elegida);
   });
   bFuente->click();
-  FijarSelectorFuente(previo);
+  CosturaSelectorFuente().set(previo);
   QComboBox* tamano = Hijo<QComboBox>(form, "FontSizeCombo");
   EXPECT_EQ(tamano->currentText(), "16");
   ASSERT_TRUE(d.FijarObjetivo(d.Etiqueta(1)));

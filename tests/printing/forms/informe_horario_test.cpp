@@ -219,10 +219,10 @@ TEST_F(InformeHorarioTest, ADraftRunPrintsWithoutColourAndPutsTheViewsColourBack
     d.findChild<QCheckBox*>("CBBorrador")->setChecked(true);
     d.findChild<QCheckBox*>("CBHorActual")->setChecked(true);
   };
-  ServiciosImpresion* anterior = FijarServiciosImpresion(&s);
+  ServiciosImpresion* anterior = CosturaServiciosImpresion().set(&s);
   ASSERT_EQ(vista.Conf->EnColor, 1);
   ImprimirHorariosIndividuales(vista, nullptr);
-  FijarServiciosImpresion(anterior);
+  CosturaServiciosImpresion().set(anterior);
   ASSERT_TRUE(s.documento.has_value());
   EXPECT_EQ(s.enColorDurante, 0);
   EXPECT_EQ(vista.Conf->EnColor, 1);
@@ -236,9 +236,9 @@ TEST_F(InformeHorarioTest, ADraftRunPrintsWithoutColourAndPutsTheViewsColourBack
 
   s.documento.reset();
   s.aceptar = false;
-  FijarServiciosImpresion(&s);
+  CosturaServiciosImpresion().set(&s);
   ImprimirHorariosIndividuales(vista, nullptr);
-  FijarServiciosImpresion(anterior);
+  CosturaServiciosImpresion().set(anterior);
   EXPECT_FALSE(s.documento.has_value()) << "cancelled: nothing printed";
 }
 

@@ -24,7 +24,7 @@ void MarcoSolucPrueba::SetUp() {
   ASSERT_EQ(CrearTablas(), 1);
   datos = std::make_unique<TDataMod>();
   juego = std::make_unique<JuegoGuionizado>();
-  solucInstalado_ = std::make_unique<Instalacion<ServiciosSoluc, FijarServiciosSoluc>>(&soluc);
+  solucInstalado_ = std::make_unique<Instalada<ServiciosSoluc>>(CosturaSoluc(), &soluc);
   OrdenInformes.clear();
   principal = std::make_unique<QWidget>();
   principal->resize(900, 600);

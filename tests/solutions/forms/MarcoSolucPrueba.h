@@ -42,7 +42,7 @@ class MarcoSolucPrueba : public ::testing::Test {
   std::unique_ptr<QWidget> principal;
 
  private:
-  std::unique_ptr<Instalacion<ServiciosSoluc, FijarServiciosSoluc>> solucInstalado_;
+  std::unique_ptr<Instalada<ServiciosSoluc>> solucInstalado_;
   std::filesystem::path carpeta_;
   std::string dirAnterior_;
 };

@@ -36,7 +36,7 @@ class EdicionQtTest : public MarcoSolucPrueba {
   void SetUp() override {
     MarcoSolucPrueba::SetUp();
     edicion = std::make_unique<EdicionQt>(principal.get(), datos.get());
-    instalada = std::make_unique<Instalacion<EdicionSoluc, FijarEdicionSoluc>>(edicion.get());
+    instalada = std::make_unique<Instalada<EdicionSoluc>>(CosturaEdicionSoluc(), edicion.get());
     BorrarCombinaciones(1);
     // Teachers free to teach every hour of a day: a drop reports nothing.
     Profes[e->ana].MAXHDIA = Profes[e->luis].MAXHDIA = 6;
@@ -67,7 +67,7 @@ class EdicionQtTest : public MarcoSolucPrueba {
   static int Celda(int dia, int hora) { return dia * 12 + 2 * (hora - 1); }
 
   std::unique_ptr<EdicionQt> edicion;
-  std::unique_ptr<Instalacion<EdicionSoluc, FijarEdicionSoluc>> instalada;
+  std::unique_ptr<Instalada<EdicionSoluc>> instalada;
 };
 
 TEST_F(EdicionQtTest, ADragOnTheTeacherGridMovesTheRingAndLoadsThePanel) {

@@ -153,7 +153,7 @@ TEST_F(EditarSesionTest, ThePopupEditOpensTheDialogOnTheCellsSession) {
   const int s = e->sesion(e->lin, Celda(0, 1));
   Lineas();
   EdicionQt edicion(principal.get(), datos.get());
-  Instalacion<EdicionSoluc, FijarEdicionSoluc> instalada(&edicion);
+  Instalada<EdicionSoluc> instalada(CosturaEdicionSoluc(), &edicion);
   TMarcoSoluc* vista = Abrir();
   ASSERT_TRUE(HayComando("AbrirEditorSesion"));
   RejillaHorario& r = *vista->RejillaVista;

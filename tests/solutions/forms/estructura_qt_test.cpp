@@ -27,9 +27,9 @@ class EstructuraQtTest : public ::testing::Test {
  protected:
   void SetUp() override {
     regeneraciones = 0;
-    anterior = FijarRegenerar(&Regenera);
+    anterior = CosturaRegenerar().set(&Regenera);
   }
-  void TearDown() override { FijarRegenerar(anterior); }
+  void TearDown() override { CosturaRegenerar().set(anterior); }
   EscuelaVistas e;
   FuncionRegenerar anterior = nullptr;
 };

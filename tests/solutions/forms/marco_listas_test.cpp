@@ -26,7 +26,7 @@ class MarcoListasTest : public MarcoSolucPrueba {
   void SetUp() override {
     MarcoSolucPrueba::SetUp();
     edicion = std::make_unique<EdicionQt>(principal.get(), datos.get());
-    instalada = std::make_unique<Instalacion<EdicionSoluc, FijarEdicionSoluc>>(edicion.get());
+    instalada = std::make_unique<Instalada<EdicionSoluc>>(CosturaEdicionSoluc(), edicion.get());
     Profes[e->ana].MAXHDIA = Profes[e->luis].MAXHDIA = 6;
     ReorganizacionAutomatica = 0;
     HaySolucion = 1;
@@ -52,7 +52,7 @@ class MarcoListasTest : public MarcoSolucPrueba {
   static int Celda(int dia, int hora) { return dia * 12 + 2 * (hora - 1); }
 
   std::unique_ptr<EdicionQt> edicion;
-  std::unique_ptr<Instalacion<EdicionSoluc, FijarEdicionSoluc>> instalada;
+  std::unique_ptr<Instalada<EdicionSoluc>> instalada;
 };
 
 TEST_F(MarcoListasTest, ShowingAListPageRefillsItsTableFromTheModel) {

@@ -37,7 +37,7 @@ struct EdicionAnotada : EdicionSoluc {
 
 struct MarcoRejillaTest : MarcoSolucPrueba {
   EdicionAnotada edicion;
-  Instalacion<EdicionSoluc, FijarEdicionSoluc> instalada{&edicion};
+  Instalada<EdicionSoluc> instalada{CosturaEdicionSoluc(), &edicion};
 
   static QColor Pixel(RejillaHorario& rejilla, QPoint punto) {
     const QImage imagen = rejilla.viewport()->grab().toImage();

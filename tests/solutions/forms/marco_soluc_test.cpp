@@ -158,7 +158,7 @@ int RegenerarContando() {
 }
 
 TEST_F(MarcoSolucTest, ActivationRegeneratesOnceWhenTheModelIsBehind) {
-  Instalacion<int(), FijarRegenerar> regenerar(&RegenerarContando);
+  Instalada<int()> regenerar(CosturaRegenerar(), &RegenerarContando);
   TMarcoSoluc* vista = Abrir();
   ReorganizacionAutomatica = 1;
   ModeloRegenerado = 0;

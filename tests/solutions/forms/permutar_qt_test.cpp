@@ -28,7 +28,7 @@ class PermutarQtTest : public MarcoSolucPrueba {
   void SetUp() override {
     MarcoSolucPrueba::SetUp();
     edicion = std::make_unique<EdicionQt>(principal.get(), datos.get());
-    instalada = std::make_unique<Instalacion<EdicionSoluc, FijarEdicionSoluc>>(edicion.get());
+    instalada = std::make_unique<Instalada<EdicionSoluc>>(CosturaEdicionSoluc(), edicion.get());
     Profes[e->ana].MAXHDIA = 6;
     ReorganizacionAutomatica = 0;
     HaySolucion = 1;
@@ -55,7 +55,7 @@ class PermutarQtTest : public MarcoSolucPrueba {
   }
 
   std::unique_ptr<EdicionQt> edicion;
-  std::unique_ptr<Instalacion<EdicionSoluc, FijarEdicionSoluc>> instalada;
+  std::unique_ptr<Instalada<EdicionSoluc>> instalada;
 };
 
 TEST_F(PermutarQtTest, ThreeMarkedSessionsMoveAlongTheCycle) {

@@ -56,7 +56,7 @@ class PortapapelesTest : public MarcoSolucPrueba {
   void SetUp() override {
     MarcoSolucPrueba::SetUp();
     edicion = std::make_unique<EdicionQt>(principal.get(), datos.get());
-    instalada = std::make_unique<Instalacion<EdicionSoluc, FijarEdicionSoluc>>(edicion.get());
+    instalada = std::make_unique<Instalada<EdicionSoluc>>(CosturaEdicionSoluc(), edicion.get());
     ReorganizacionAutomatica = 0;
   }
   void TearDown() override {
@@ -66,7 +66,7 @@ class PortapapelesTest : public MarcoSolucPrueba {
     MarcoSolucPrueba::TearDown();
   }
   std::unique_ptr<EdicionQt> edicion;
-  std::unique_ptr<Instalacion<EdicionSoluc, FijarEdicionSoluc>> instalada;
+  std::unique_ptr<Instalada<EdicionSoluc>> instalada;
 };
 
 TEST_F(PortapapelesTest, OkCopiesTheChosenTimetablesAndCancelLeavesTheClipboard) {

@@ -88,10 +88,10 @@ class SelecAulaEdicionTest : public EdicionPrueba {
     ResuelveLineasPrueba();
     anillo = AnadeAnilloDeLineas({l1, l2});
     CualquierAula = -1;
-    anterior = FijarServiciosSoluc(&conDialogo);
+    anterior = CosturaSoluc().set(&conDialogo);
   }
   void TearDown() override {
-    FijarServiciosSoluc(anterior);
+    CosturaSoluc().set(anterior);
     EdicionPrueba::TearDown();
   }
   int Pon(int dia) {

@@ -100,11 +100,11 @@ TEST(ReportPreview, SaveMenuNamesEachFormatInTheProgramsLanguage) {
   ASSERT_NE(xlsx, nullptr);
   EXPECT_EQ(xlsx->text(), QStringLiteral("Hoja de c\u00E1lculo (Excel)"));
   const zel::TraductorFallos previous =
-      zel::FijarTraductorFallos([](const char* key, const char* spanish) -> std::string {
+      zel::CosturaTraductorFallos().set([](const char* key, const char* spanish) -> std::string {
         return std::string(key) == "SFormatoSvg" ? "Vector image (SVG)" : spanish;
       });
   PreviewDialog translated(threePages());
-  zel::FijarTraductorFallos(previous);
+  zel::CosturaTraductorFallos().set(previous);
   EXPECT_EQ(translated.findChild<QAction*>(QStringLiteral("SaveSvg"))->text(),
             QStringLiteral("Vector image (SVG)"));
 }

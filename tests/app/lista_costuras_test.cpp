@@ -1,19 +1,19 @@
 // The list of every seam: each one, read after installing nothing (nullptr),
 // answers its plain stand-in, whatever was installed before, and installing
-// back what the setter returned restores it.
+// back what the holder handed back restores it.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "storage/ListaCosturas.h"
+#include "app/ListaCosturas.h"
 #include "tests/support/JuegoGuionizado.h"
 
 namespace zel {
 namespace {
 
 // Installs nullptr over seam `costura` and checks that it then reads as its
-// stand-in, that the setter handed back what a set had installed, and that
+// stand-in, that the holder handed back what a set had installed, and that
 // installing that back restores it.
 template <typename Holder>
 void CompruebaStandIn(Holder& costura, const char* nombre, bool instaladaPorJuego) {
@@ -23,7 +23,7 @@ void CompruebaStandIn(Holder& costura, const char* nombre, bool instaladaPorJueg
   EXPECT_EQ(&costura.get(), &costura.standIn());
   EXPECT_TRUE(costura.standInInForce());
   if (instaladaPorJuego) {
-    EXPECT_EQ(anterior, antes) << "the setter hands back what was installed";
+    EXPECT_EQ(anterior, antes) << "the holder hands back what was installed";
     EXPECT_NE(anterior, &costura.standIn());
   }
   EXPECT_EQ(costura.set(anterior), nullptr) << "the stand-in was in force";
@@ -32,18 +32,20 @@ void CompruebaStandIn(Holder& costura, const char* nombre, bool instaladaPorJueg
 
 TEST(ListaCosturas, EverySeamReadAfterInstallingNullIsItsStandIn) {
   JuegoGuionizado juego;
-  ASSERT_TRUE(juego.costuras().all());
-#define ZEL_COMPRUEBA(nombre, acceso) CompruebaStandIn(acceso(), #nombre, true);
+#define ZEL_COMPRUEBA(nombre)                                           \
+  ASSERT_TRUE(juego.costuras().contiene(Costura##nombre())) << #nombre; \
+  CompruebaStandIn(Costura##nombre(), #nombre, true);
   ZEL_COSTURAS(ZEL_COMPRUEBA)
 #undef ZEL_COMPRUEBA
 }
 
 // Without any set every seam answers its stand-in from the start.
 TEST(ListaCosturas, WithoutASetEverySeamAnswersItsStandIn) {
-#define ZEL_COMPRUEBA(nombre, acceso)                \
-  EXPECT_TRUE(acceso().standInInForce()) << #nombre; \
-  CompruebaStandIn(acceso(), #nombre, false);
+#define ZEL_COMPRUEBA(nombre)                                 \
+  EXPECT_TRUE(Costura##nombre().standInInForce()) << #nombre; \
+  CompruebaStandIn(Costura##nombre(), #nombre, false);
   ZEL_COSTURAS(ZEL_COMPRUEBA)
+  ZEL_COSTURAS_VENTANAS(ZEL_COMPRUEBA)
 #undef ZEL_COMPRUEBA
 }
 
@@ -52,9 +54,9 @@ TEST(ListaCosturas, TheScriptedSetPutsBackWhatItFound) {
   ScriptedScreen fuera;
   { JuegoGuionizado juego; }
   EXPECT_EQ(&screen(), &fuera);
-#define ZEL_COMPRUEBA(nombre, acceso)                  \
-  if (std::string(#nombre) != "Pantalla") {            \
-    EXPECT_TRUE(acceso().standInInForce()) << #nombre; \
+#define ZEL_COMPRUEBA(nombre)                                   \
+  if (std::string(#nombre) != "Pantalla") {                     \
+    EXPECT_TRUE(Costura##nombre().standInInForce()) << #nombre; \
   }
   ZEL_COSTURAS(ZEL_COMPRUEBA)
 #undef ZEL_COMPRUEBA
