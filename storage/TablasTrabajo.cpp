@@ -134,7 +134,7 @@ std::string PrepararAsigImportacion(const std::string& carpeta) {
 // instead of taking the broken file for the table.
 std::string CopiarTablasAImportacion(const std::string& carpeta) {
   static const char* const kNombres[] = {"nomasg", "prof", "grup", "aula", "asig"};
-  std::string fallo;
+  std::string primerFallo;
   for (const char* nombre : kNombres) {
     const std::string datos = findFileNoCase(DirPrograma, std::string(nombre) + ".dbf");
     if (datos.empty() || !findFileNoCase(carpeta, std::string(nombre) + ".dbf").empty()) continue;
@@ -147,10 +147,11 @@ std::string CopiarTablasAImportacion(const std::string& carpeta) {
       std::error_code error;
       if (fs::symlink_status(destino, error).type() == fs::file_type::regular)
         fs::remove(destino, error);
-      if (fallo.empty()) fallo = "Import: " + Texto(fallo::kNoSePuedeCopiar) + " " + origen;
+      if (primerFallo.empty())
+        primerFallo = "Import: " + Texto(fallo::kNoSePuedeCopiar) + " " + origen;
     }
   }
-  return fallo;
+  return primerFallo;
 }
 
 std::string CompletarImportacion() {
