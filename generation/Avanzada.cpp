@@ -70,6 +70,8 @@ int EligeCombinacion() {
 
 }  // namespace
 
+Seam<FuncionObservadorPropuestas>& CosturaObservadorPropuestas() { return observador; }
+
 void GuardarCombinacion(const NodoBusqueda* nodos, const ParametrosMotor& parametros) {
   const int guardadas = NumCombinaciones;
   BorrarCombinaciones(1);
