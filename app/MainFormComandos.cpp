@@ -217,7 +217,7 @@ void TMainForm::ConfigurarceldaClick() {
   if (marcoSoluc_.isNull()) return;
   if (!zel::EjecutarComandoDe(marcoSoluc_, "ConfigurarCelda")) return;
   if (zel::HayComando("AplicarFuente")) zel::EjecutarComando("AplicarFuente");
-  zel::SalvarConfiguracionAvisando(zel::ConfDocumento);
+  zel::SalvarConfiguracionAvisando(zel::ConfDocumento, zel::ParametrosDialogoGenerar().Vigentes());
 }
 
 void TMainForm::SpeedButtonCopiaClipClick() {

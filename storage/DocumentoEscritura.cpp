@@ -201,7 +201,7 @@ int SalvarDatos(const std::string& ruta) {
   // The document is saved whatever befalls its settings file; the planner
   // is told when that one could not be written. The settings go beside the
   // file written, so a copy never rewrites the current document's.
-  SalvarConfiguracionJuntoAAvisando(destino);
+  SalvarConfiguracionJuntoAAvisando(destino, ParametrosDialogoGenerar().Vigentes());
   return 1;
 }
 

@@ -401,7 +401,8 @@ int Leer(const std::string& ruta) {
   FormaDelModelo forma;
   // Without its settings file a document shows every hour of its own day,
   // not the shown hours left by the first run or the previous document.
-  const bool conAjustes = LeerConfiguracion(ConfDocumento);
+  const bool conAjustes =
+      LeerConfiguracion(ConfDocumento, ParametrosDialogoGenerar().ParaConfiguracion());
   const std::string origen = ruta.empty() ? ArchivoDatos : ruta;
   std::vector<uint8_t> datos;
   if (!CargarArchivo(origen, datos)) return 0;

@@ -296,7 +296,8 @@ TEST_F(Documento, AReadOnlyDocumentAndItsSettingsAreNotReplaced) {
   EXPECT_EQ(ArchivoModificado, 1);
   EXPECT_EQ(SolucionModificada, 1);
   EXPECT_TRUE(LeerBytes(ruta_) == documento);
-  EXPECT_FALSE(SalvarConfiguracion(ConfDocumento)) << "a read-only settings file is refused";
+  EXPECT_FALSE(SalvarConfiguracion(ConfDocumento, ParametrosDialogoGenerar().Vigentes()))
+      << "a read-only settings file is refused";
   EXPECT_TRUE(LeerBytes(cfg) == ajustes);
   EXPECT_EQ(std::filesystem::status(ruta_).permissions(), soloLectura);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(carpeta_),
