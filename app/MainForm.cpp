@@ -106,8 +106,7 @@ void TMainForm::ReservarModelo() {
     return;
   }
   preparada_ = true;
-  zel::SolucionModificada = 0;
-  zel::ArchivoModificado = 0;
+  zel::DocumentoEnCurso.SinCambios();
   zel::ValidacionActiva = 1;
   zel::ClavesPendientes = 1;
   zel::SesionPanel = -1;

@@ -220,7 +220,7 @@ void GenerarTodas() {
   }
   Motor.Regenerando = 0;
   Motor.PasadaRepaso = 0;
-  HaySolucion = 1;
+  DocumentoEnCurso.SolucionCreada();
   serviciosShell().ActualizarTitulo();
   ClavesPendientes = 1;
   BorraSesiones(1);

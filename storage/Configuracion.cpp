@@ -364,12 +364,10 @@ bool AplicarConfiguracion(TipoConfiguracion tipo, const std::string& bytes,
   return true;
 }
 
-bool LeerConfiguracion(TipoConfiguracion tipo, ParametrosMotor& parametros) {
-  if (tipo == ConfGlobal) {
-    ConfiguracionPorDefecto();
-    PesosPorDefecto(parametros);
-  }
-  const std::string ruta = RutaConfiguracion(tipo);
+namespace {
+
+bool LeerConfiguracionDe(TipoConfiguracion tipo, const std::string& ruta,
+                         ParametrosMotor& parametros) {
   std::string bytes;
   std::vector<VistaConf> restablecidas;
   const bool aplicada = !ruta.empty() && std::filesystem::exists(ruta) &&
@@ -378,6 +376,20 @@ bool LeerConfiguracion(TipoConfiguracion tipo, ParametrosMotor& parametros) {
   AjustaPaneles();
   if (!restablecidas.empty()) AvisarVistasRestablecidas(ruta, restablecidas);
   return aplicada;
+}
+
+}  // namespace
+
+bool LeerConfiguracion(TipoConfiguracion tipo, ParametrosMotor& parametros) {
+  if (tipo == ConfGlobal) {
+    ConfiguracionPorDefecto();
+    PesosPorDefecto(parametros);
+  }
+  return LeerConfiguracionDe(tipo, RutaConfiguracion(tipo), parametros);
+}
+
+bool LeerConfiguracionJuntoA(const std::string& rutaDocumento, ParametrosMotor& parametros) {
+  return LeerConfiguracionDe(ConfDocumento, RutaConfiguracionDe(rutaDocumento), parametros);
 }
 
 std::string RutaConfiguracionDe(const std::string& rutaDocumento) {

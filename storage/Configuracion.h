@@ -184,6 +184,10 @@ bool LeerConfiguracion(TipoConfiguracion tipo, ParametrosMotor& parametros);
 // and the reason, as an error notice. Returns what SalvarConfiguracion did.
 bool SalvarConfiguracionAvisando(TipoConfiguracion tipo, const ParametrosMotor& parametros);
 
+// LeerConfiguracion of the document kind for the document at `rutaDocumento`
+// (which need not be the current one: the reader takes the settings of the
+// document it is asked to read).
+bool LeerConfiguracionJuntoA(const std::string& rutaDocumento, ParametrosMotor& parametros);
 // The settings file that belongs beside the document at `rutaDocumento`:
 // the same path with the extension "CFG".
 std::string RutaConfiguracionDe(const std::string& rutaDocumento);

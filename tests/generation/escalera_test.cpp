@@ -48,7 +48,7 @@ class EscaleraTest : public MotorPrueba {
   struct Niveles {
     int w, wMin, a, aMin, k, kMin, p, pMin, m, potencia;
   };
-  static void Fija(const Niveles& n) {
+  void Fija(const Niveles& n) {
     parametrosMotor.Ponderacion = static_cast<int8_t>(n.w);
     parametrosMotor.PonderacionMin = static_cast<int8_t>(n.wMin);
     parametrosMotor.Alternancia = static_cast<int8_t>(n.a);
