@@ -211,8 +211,10 @@ void TFormCambioIdioma2::BSalirClick() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const bool guardado = GuardarSeccionIdioma();
   if (guardado) {
-    zel::SalvarConfiguracionAvisando(zel::ConfGlobal);
-    if (zel::DocumentoCargado != 0) zel::SalvarConfiguracionAvisando(zel::ConfDocumento);
+    zel::SalvarConfiguracionAvisando(zel::ConfGlobal, zel::ParametrosDialogoGenerar().Vigentes());
+    if (zel::DocumentoCargado != 0)
+      zel::SalvarConfiguracionAvisando(zel::ConfDocumento,
+                                       zel::ParametrosDialogoGenerar().Vigentes());
   }
   QApplication::restoreOverrideCursor();
   // Texts that could not be written are not thrown away by leaving.

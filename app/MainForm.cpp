@@ -68,7 +68,7 @@ void TMainForm::FormCreate() {
   // Hints reach status panel 0 through event() (StatusTip).
   // The program folder is recorded once by the program entry, before the
   // data module that points its databases there.
-  zel::LeerConfiguracion(zel::ConfGlobal);
+  zel::LeerConfiguracion(zel::ConfGlobal, zel::ParametrosDialogoGenerar().ParaConfiguracion());
   zel::ActualizarHistoria();
   MostrarFuenteRejilla();
   FijarAltoPanelSol(kPanelPlegado);
@@ -98,8 +98,7 @@ void TMainForm::ReservarModelo() {
     return;
   }
   preparada_ = true;
-  zel::SolucionModificada = 0;
-  zel::ArchivoModificado = 0;
+  zel::DocumentoEnCurso.SinCambios();
   zel::ValidacionActiva = 1;
   zel::ClavesPendientes = 1;
   zel::SesionPanel = -1;
@@ -123,7 +122,8 @@ TMainForm::~TMainForm() {
 void TMainForm::FormDestroy() {
   reloj_.reset();
   // A window that never held the model writes no settings over the file.
-  if (preparada_) zel::SalvarConfiguracionAvisando(zel::ConfGlobal);
+  if (preparada_)
+    zel::SalvarConfiguracionAvisando(zel::ConfGlobal, zel::ParametrosDialogoGenerar().Vigentes());
   zel::LiberaMemoria();
   zel::IniIdioma = iniIdiomaAnterior_;
   iniIdioma_.reset();

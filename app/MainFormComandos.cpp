@@ -218,7 +218,7 @@ void TMainForm::ConfigurarceldaClick() {
   if (marcoSoluc_.isNull()) return;
   if (!zel::EjecutarComandoDe(marcoSoluc_, "ConfigurarCelda")) return;
   if (zel::HayComando("AplicarFuente")) zel::EjecutarComando("AplicarFuente");
-  zel::SalvarConfiguracionAvisando(zel::ConfDocumento);
+  zel::SalvarConfiguracionAvisando(zel::ConfDocumento, zel::ParametrosDialogoGenerar().Vigentes());
 }
 
 void TMainForm::SpeedButtonCopiaClipClick() {
@@ -299,17 +299,13 @@ void TMainForm::AbrirAsistenteFundirHorarios() {
   zel::CrearTablas();
   if (zel::CosturaAsistenteFundirHorarios().get()() == 0) return;
   // The merged school is in the model: an unnamed, modified document.
-  zel::DocumentoCargado = 1;
-  zel::HaySolucion = 1;
-  zel::SolucionModificada = 1;
+  if (zel::DirDatos.empty()) zel::DirDatos = QDir::currentPath().toStdString();
+  zel::DocumentoEnCurso.NuevoSinGuardar(zel::UnirRuta(zel::DirDatos, "anonimo.dat"));
   zel::ModeloRegenerado = 0;
-  zel::ArchivoModificado = 1;
   zel::ClavesPendientes = 1;
   for (zel::ConfCelda& conf : zel::ConfCeldas) conf.NumLineasCelda = 1;
   zel::MostrarTodasLasHoras();
   MostrarMarcoSoluc();
-  if (zel::DirDatos.empty()) zel::DirDatos = QDir::currentPath().toStdString();
-  zel::ArchivoDatos = zel::UnirRuta(zel::DirDatos, "anonimo.dat");
   ActualizarTitulo();
   if (!marcoDatos_.isNull()) marcoDatos_->setFocus();
   MarcarReorganizarAutomatico(zel::ReorganizacionAutomatica != 0);

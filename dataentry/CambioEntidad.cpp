@@ -143,7 +143,7 @@ ArrastreEntidad GrabarFilaEditada(ClaseEntidad clase, TablaDatos& tabla) {
   ArrastreEntidad arrastre;
   {
     BanderaTemporal cargando(DataMod->CargandoDatos, 1);
-    ArchivoModificado = 1;
+    DocumentoEnCurso.DatosModificados();
     DatosModificados = 1;
     const int id = static_cast<int>(tabla.fieldAsInt("ID"));
     LeerRegistroEntidad(clase, tabla, id);

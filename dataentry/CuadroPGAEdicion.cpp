@@ -158,7 +158,7 @@ bool MoverLineaPGA(int filaOrigen, int columnaOrigen, int filaDestino, int colum
   const int indice = OcuparRegistro(arrastre);
   std::memset(PGA().TextoCeldaVaciaPGA, 0, sizeof PGA().TextoCeldaVaciaPGA);
   PonerCeldaPGA(indice, filaDestino, columnaDestino);
-  ArchivoModificado = 1;
+  DocumentoEnCurso.DatosModificados();
   return true;
 }
 
@@ -173,7 +173,7 @@ bool CortarPGA(int fila, int columna) {
     PonerCeldaPGA(SIN_VALOR, fila, columna);
     SiguienteAsigPGA(fila, columna);
   }
-  ArchivoModificado = 1;
+  DocumentoEnCurso.DatosModificados();
   return true;
 }
 
@@ -189,7 +189,7 @@ bool CopiarPGA(int fila, int columna) {
 bool PegarPGA(int fila, int columna) {
   if (!CeldaDeDatos(fila, columna)) return false;
   EstadoPGA& e = PGA();
-  ArchivoModificado = 1;
+  DocumentoEnCurso.DatosModificados();
   if (e.PortapapelesPGA.ASIG[0] == 0) return true;
   LineaAsig pegada = e.PortapapelesPGA;
   PonerEjesDeCelda(pegada, fila, columna);
@@ -207,7 +207,7 @@ bool BorrarPGA(int fila, int columna) {
     LiberarLineaPGA(a);
     PonerCeldaPGA(SIN_VALOR, fila, columna);
   }
-  ArchivoModificado = 1;
+  DocumentoEnCurso.DatosModificados();
   return true;
 }
 

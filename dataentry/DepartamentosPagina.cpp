@@ -73,7 +73,7 @@ void MarcarLineasDepart(bool marca) {
     LeerRegistroAsigDepart(tabla, static_cast<int>(tabla.fieldAsInt("ID")));
   }
   tabla.gotoBookmark(actual);
-  ArchivoModificado = 1;
+  DocumentoEnCurso.DatosModificados();
   DatosModificados = 1;
 }
 

@@ -68,7 +68,7 @@ void PrepararOdometro(OdometroFila& od) {
   od.numPares = usadas * (usadas - 1) / 2;
 }
 
-void MarcarModificado() { ArchivoModificado = 1; }
+void MarcarModificado() { DocumentoEnCurso.DatosModificados(); }
 
 }  // namespace
 

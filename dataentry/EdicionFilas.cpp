@@ -55,7 +55,7 @@ std::string NumeroActual(dbf::Cursor& tabla) {
 }
 
 void MarcarModificado() {
-  ArchivoModificado = 1;
+  DocumentoEnCurso.DatosModificados();
   DatosModificados = 1;
 }
 
@@ -119,7 +119,7 @@ bool EdicionFilas::Cortar(dbf::Cursor& tabla, std::vector<dbf::Bookmark>& selecc
   seleccion.clear();
   if (!tabla.gotoBookmark(actual)) tabla.first();
   tabla.enableControls();
-  ArchivoModificado = 1;
+  DocumentoEnCurso.DatosModificados();
   return true;
 }
 
@@ -165,7 +165,7 @@ bool EdicionFilas::BorrarFilas(dbf::Cursor& tabla, std::vector<dbf::Bookmark>& s
   tabla.first();
   tabla.enableControls();
   // Deleting the last rows changes the document as much as any other rows.
-  if (borrada) ArchivoModificado = 1;
+  if (borrada) DocumentoEnCurso.DatosModificados();
   return true;
 }
 

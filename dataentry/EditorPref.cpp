@@ -262,7 +262,7 @@ void EditorPref::Teclear(char tecla) {
     Avanzar();
     return;
   }
-  ArchivoModificado = 1;
+  DocumentoEnCurso.DatosModificados();
   char* destino = actual_ == ClasePref::Linea ? tecleada_ : b.mostrada;
   if (tecla == ' ') {
     destino[i] = Siguiente(actual_, destino[i]);
@@ -324,7 +324,7 @@ std::string EditorPref::CopiaRegistro(ClasePref clase) const {
 }
 
 void EditorPref::MarcarSiCambia(ClasePref clase, const std::string& antes) const {
-  if (CopiaRegistro(clase) != antes) ArchivoModificado = 1;
+  if (CopiaRegistro(clase) != antes) DocumentoEnCurso.DatosModificados();
 }
 
 void EditorPref::AplicarTexto(const std::string& texto) {

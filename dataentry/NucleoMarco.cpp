@@ -254,7 +254,7 @@ void GrabarPaginaActual(PaginaMarco pagina) {
   // Only an edit makes the document modified: a page committed as it was
   // filled leaves nothing to save and the timetable matching the data.
   if (HayErrores == 0) {
-    if (DatosModificados != 0 || RegistrosModificados != 0) ArchivoModificado = 1;
+    if (DatosModificados != 0 || RegistrosModificados != 0) DocumentoEnCurso.DatosModificados();
     DatosModificados = 0;
   }
   if (DatosModificados != 0 || RegistrosModificados != 0) ModeloRegenerado = 0;
@@ -307,7 +307,7 @@ int ComprobarDatos() {
     serviciosShell().AjustarPaneles();
   }
   if (HayErrores == 0) {
-    if (DatosModificados != 0 || RegistrosModificados != 0) ArchivoModificado = 1;
+    if (DatosModificados != 0 || RegistrosModificados != 0) DocumentoEnCurso.DatosModificados();
     DatosModificados = 0;
   }
   screen().setBusy(false);
@@ -333,7 +333,7 @@ std::string RegistrarDepartamento(const std::string& texto) {
 
 void DataSourcesUpdateData(const dbf::Cursor* tablaActual) {
   if (tablaActual == nullptr || !tablaActual->modified()) return;
-  ArchivoModificado = 1;
+  DocumentoEnCurso.DatosModificados();
   DatosModificados = 1;
 }
 

@@ -65,7 +65,7 @@ void AnadirEntidades(ClaseEntidad clase, const std::function<bool()>& dialogo) {
   const bool escrito = dialogo && dialogo();
   tabla.enableControls();
   if (escrito) {
-    ArchivoModificado = 1;
+    DocumentoEnCurso.DatosModificados();
     DatosModificados = 1;
     RegistrosModificados = 1;
   }

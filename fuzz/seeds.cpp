@@ -213,9 +213,11 @@ int main(int argc, char** argv) {
   writeSeed(corpus / "document", "ejemplo", school);
 
   ConfiguracionPorDefecto();
-  writeSeed(corpus / "settings", "global", "\x01" + ImagenConfiguracion(ConfGlobal));
+  writeSeed(corpus / "settings", "global",
+            "\x01" + ImagenConfiguracion(ConfGlobal, ParametrosDialogoGenerar().Vigentes()));
   writeSeed(corpus / "settings", "documento",
-            std::string(1, '\0') + ImagenConfiguracion(ConfDocumento));
+            std::string(1, '\0') +
+                ImagenConfiguracion(ConfDocumento, ParametrosDialogoGenerar().Vigentes()));
   const std::string cfg = companion(ejemplo, ".CFG");
   if (!cfg.empty()) writeSeed(corpus / "settings", "ejemplo", std::string(1, '\0') + cfg);
 

@@ -153,8 +153,7 @@ void FinGenerar() {
   dialogo.ponerEtiqueta(EtiquetaGenerar::TextoGen, " \n* * *   F I N   * * * ");
   CopiaTexto(Motor.TextoFallo, sizeof Motor.TextoFallo, cuenta);
   Motor.InicioPausa = 0.0;
-  HaySolucion = 1;
-  SolucionModificada = 1;
+  DocumentoEnCurso.SolucionGenerada();
   EscribeCopiaRespaldo();
   Botones(false, false, false, true);
   GeneracionTerminada = true;

@@ -146,7 +146,7 @@ bool ColocaAnillo(int celda, const int* lista) {
     QuitaAnillo(lista[k]);
   }
   if (PonAnillo(SesionActual, celda) == 1) {
-    SolucionModificada = 1;
+    DocumentoEnCurso.SolucionCambiada();
     return true;
   }
   for (int k = 0; k < TAM_LISTA_DESPLAZADAS; ++k) {
@@ -205,7 +205,7 @@ bool ColocaTextoLibre(int celda) {
   const int r = NuevoTextoLibre();
   if (r < 0) return false;
   TextosLibres[r] = nuevo;
-  SolucionModificada = 1;
+  DocumentoEnCurso.SolucionCambiada();
   return true;
 }
 
@@ -241,7 +241,7 @@ void FijarHorario(const HorarioEntidad* entidades, int indice, int dia, int medi
 void QuitarSesion(const HorarioEntidad* entidades, int indice, int dia, int media) {
   const int s = SesionEnCelda(entidades, indice, dia, media);
   if (s < 0) return;
-  SolucionModificada = 1;
+  DocumentoEnCurso.SolucionCambiada();
   QuitaAnillo(s);
   AulasElegidasSinValor(s);
 }

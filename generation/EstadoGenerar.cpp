@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
+#include "generation/FuenteParametros.h"
 #include "model/Anillos.h"
 #include "model/Modelo.h"
 
 namespace zel {
 
 EstadoMotor Motor;
-ParametrosMotor Parametros;
 
 void ReiniciarEstadoGenerar() {
   Motor = EstadoMotor{};
-  Parametros = ParametrosMotor{};
+  ParametrosDialogoGenerar().Reiniciar();
   OlvidarNumeracionAnillos();
 }
 

@@ -6,14 +6,9 @@
 // value (tests, benchmarks, a clean restart).
 //
 // The engine reaches its run state through the instance `Motor`. The
-// parameters in force (`Parametros`) are what the planner last set in the
-// generation dialog: only the dialog's reading writes them, and a run takes a
-// copy at its reading points (LeerParametrosGenerar) and hands it down to the
-// search and its checks as an argument.
-//
-// Start values are those of the program at start-up; they survive from one
-// generation dialog to the next within a run (only the weights are stored, in
-// the settings file).
+// parameters are not part of it: a run reads them from the source it was
+// handed (FuenteParametros.h) at its reading points (LeerParametrosGenerar)
+// and hands the record down to the search and its checks as an argument.
 
 #include <cstdint>
 #include <string>
@@ -149,10 +144,10 @@ struct EstadoMotor {
 };
 
 extern EstadoMotor Motor;
-extern ParametrosMotor Parametros;
 
-// The engine's one reset: the run state and the parameters back to their
-// start values (the work arrays and caches emptied).
+// The engine's one reset: the run state and the planner's parameters
+// (ParametrosDialogoGenerar) back to their start values (the work arrays and
+// caches emptied).
 void ReiniciarEstadoGenerar();
 // Every per-teacher cache entry (CapProfes of them) set to -1, and the
 // advanced mode's kept score counts forgotten (OlvidarPartesPuntuadas): done

@@ -6,6 +6,7 @@
 #include "generation/BucleGenerar.h"
 #include "generation/ColocarCuenta.h"
 #include "generation/EstadoGenerar.h"
+#include "generation/FuenteParametros.h"
 #include "generation/GenerarParametros.h"
 #include "generation/Incidencias.h"
 #include "model/Anillos.h"
@@ -84,8 +85,10 @@ class VentanaSinPantalla final : public VentanaGenerar {
 };
 
 // The run of EjecutarGenerar; `avisos`: a full generation asks for the
-// warnings of the pre-generation checks.
-void Ejecuta(ModoGeneracion modo, bool avisos) {
+// warnings of the pre-generation checks. The run reads its parameters from
+// `fuente` (the planner's dialog, or a headless run's fixed record).
+void Ejecuta(ModoGeneracion modo, bool avisos, FuenteParametros& fuente) {
+  const UsarFuenteParametros enUso(fuente);
   serviciosDatos().GrabarTodo();
   IniciarCachesProfesores();
   // The assignment table is the data view's copy of the lines: a run over a
@@ -124,25 +127,28 @@ void EjecutarGenerar(const std::string& modo) { EjecutarGenerar(ModoDeNombre(mod
 void EjecutarGenerar(ModoGeneracion modo) {
   // The windowed dialog always asks; a dialog without controls too.
   ParametrosGenerar controles;
-  Ejecuta(modo, !ventanaGenerar().leerControles(controles) || controles.avisosPrevios);
+  Ejecuta(modo, !ventanaGenerar().leerControles(controles) || controles.avisosPrevios,
+          ParametrosDialogoGenerar());
 }
 
 ResultadoGenerar GenerarSinPantalla(ModoGeneracion modo, uint32_t semilla,
                                     const ParametrosMotor& parametros, bool avisosPrevios) {
-  Parametros = parametros;
-  Parametros.TiempoMaxSesion = 0;
-  Parametros.TiempoParada = 0;
+  // No pauses and no time limit: nobody is there to resume or to wait.
+  ParametrosMotor sinRelojes = parametros;
+  sinRelojes.TiempoMaxSesion = 0;
+  sinRelojes.TiempoParada = 0;
+  ParametrosFijos fijos(sinRelojes);
   VentanaSinPantalla ventana(ventanaGenerar());
   {
     Instalada<VentanaGenerar> instalada(CosturaVentanaGenerar(), &ventana);
     FijarSemillaAzar(semilla);
-    Ejecuta(modo, avisosPrevios);
+    Ejecuta(modo, avisosPrevios, fijos);
     QuitarSemillaAzar();
   }
   ResultadoGenerar resultado;
   resultado.terminada = GeneracionTerminada;
   CuentaSesiones(resultado);
-  PuntuarSolucion(Parametros);
+  PuntuarSolucion(fijos.Vigentes());
   resultado.puntuacion = TablaCombinaciones[COMBINACION_ACTUAL].Total;
   resultado.incidencias = Motor.IncidenciasGeneracion;
   return resultado;
@@ -214,7 +220,7 @@ void GenerarTodas() {
   }
   Motor.Regenerando = 0;
   Motor.PasadaRepaso = 0;
-  HaySolucion = 1;
+  DocumentoEnCurso.SolucionCreada();
   serviciosShell().ActualizarTitulo();
   ClavesPendientes = 1;
   BorraSesiones(1);

@@ -43,9 +43,10 @@ struct ResultadoGenerar {
 };
 
 // Headless run of `modo` on the model in memory, through the code path of
-// EjecutarGenerar with a silent dialog that has no controls: `parametros`
-// become the parameters in force (without time limit per ring and without
-// pause after a failure: the run resumes at once with the next ring, as the
+// EjecutarGenerar with a silent dialog that has no controls: the run reads
+// `parametros` as a fixed record (ParametrosFijos; the planner's parameters
+// are left as they are), without time limit per ring and without pause
+// after a failure (the run resumes at once with the next ring, as the
 // dialog's timer would), the random source is seeded with `semilla` (same
 // model, parameters and seed: same timetable), no windows. A full
 // generation asks for the warnings of the pre-generation checks only when

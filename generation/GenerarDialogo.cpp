@@ -2,6 +2,7 @@
 
 #include "generation/AnfitrionGenerar.h"
 #include "generation/EstadoGenerar.h"
+#include "generation/FuenteParametros.h"
 #include "generation/GenerarParametros.h"
 #include "model/Modelo.h"
 
@@ -100,11 +101,13 @@ void BSalirClick() {
 }
 
 bool Timer1Timer() {
+  // The clocks act on the parameters as the run last read them.
+  const ParametrosMotor& parametros = FuenteParametrosEnUso().Vigentes();
   const double pausa =
-      (Motor.Colocando == 0 ? 1.0 : static_cast<double>(Parametros.TiempoParada)) / SEGUNDOS_DIA;
+      (Motor.Colocando == 0 ? 1.0 : static_cast<double>(parametros.TiempoParada)) / SEGUNDOS_DIA;
   if (BusquedaAnilloEnCurso && Motor.EstadoGenerar == GENERAR_EN_MARCHA &&
-      Parametros.TiempoMaxSesion > 0 &&
-      ventanaGenerar().tiempoSesion() * SEGUNDOS_DIA > Parametros.TiempoMaxSesion * 60.0) {
+      parametros.TiempoMaxSesion > 0 &&
+      ventanaGenerar().tiempoSesion() * SEGUNDOS_DIA > parametros.TiempoMaxSesion * 60.0) {
     BSigSesClick();
   }
   if (Motor.ParadaUsuario == 0 && Motor.InicioPausa != 0.0 &&
@@ -117,8 +120,9 @@ bool Timer1Timer() {
 }
 
 bool PausaSinEspera() {
+  const ParametrosMotor& parametros = FuenteParametrosEnUso().Vigentes();
   if (Motor.ParadaUsuario != 0 || Motor.InicioPausa == 0.0 || Motor.Colocando == 0 ||
-      Parametros.TiempoParada > 0)
+      parametros.TiempoParada > 0)
     return false;
   Motor.InicioPausa = 0.0;
   Motor.EstadoGenerar = GENERAR_PARADO;

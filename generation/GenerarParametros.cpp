@@ -4,6 +4,7 @@
 
 #include "generation/Avanzada.h"
 #include "generation/EstadoGenerar.h"
+#include "generation/FuenteParametros.h"
 #include "model/Modelo.h"
 
 namespace zel {
@@ -70,59 +71,55 @@ ParametrosMotor ParametrosDeControles(const ParametrosGenerar& p, ModoGeneracion
 }
 
 void AplicarParametrosGenerar(const ParametrosGenerar& p) {
-  Parametros = ParametrosDeControles(p, Motor.ModoGenerar);
-  SesionesEnMitadHora = (MediasHoras != 0 && p.sesionesEnMitadHora != 0) ? 1 : 0;
+  ParametrosDialogoGenerar().Aplicar(p, Motor.ModoGenerar);
 }
 
 ParametrosMotor LeerParametrosGenerar() {
-  ParametrosGenerar p;
-  const bool controles = ventanaGenerar().leerControles(p);
-  if (controles) AplicarParametrosGenerar(p);
-  ParametrosMotor leidos = Parametros;
+  ParametrosMotor leidos = FuenteParametrosEnUso().Leer(Motor.ModoGenerar);
   if (Motor.PasadaRepaso != 0) leidos.Potencia = 1;
   if (Motor.PasadaRepaso == 2) {
     leidos.Contiguidad = 2;
     leidos.ContiguidadMin = 1;
   }
-  if (controles) ventanaGenerar().parametrosLeidos();
   return leidos;
 }
 
-void PuntuarSolucion() { PuntuarSolucion(Parametros); }
+void PuntuarSolucion() { PuntuarSolucion(ParametrosDialogoGenerar().Vigentes()); }
 
 ParametrosGenerar ParametrosActuales() {
+  const ParametrosMotor& r = ParametrosDialogoGenerar().Vigentes();
   ParametrosGenerar p;
-  p.potencia = Parametros.Potencia;
-  p.ponderacion = OpcionSiNo(Parametros.Ponderacion, Parametros.PonderacionMin);
-  if (Parametros.Alternancia == 2 && Parametros.AlternanciaMin == 0)
+  p.potencia = r.Potencia;
+  p.ponderacion = OpcionSiNo(r.Ponderacion, r.PonderacionMin);
+  if (r.Alternancia == 2 && r.AlternanciaMin == 0)
     p.alternancia = 1;
-  else if (Parametros.Alternancia == 2 && Parametros.AlternanciaMin == 2)
+  else if (r.Alternancia == 2 && r.AlternanciaMin == 2)
     p.alternancia = 2;
-  else if (Parametros.Alternancia == 3 && Parametros.AlternanciaMin == 3)
+  else if (r.Alternancia == 3 && r.AlternanciaMin == 3)
     p.alternancia = 3;
   else
     p.alternancia = 0;
-  if (Parametros.Contiguidad == 2 && Parametros.ContiguidadMin == 2)
+  if (r.Contiguidad == 2 && r.ContiguidadMin == 2)
     p.contiguidad = 2;
-  else if (Parametros.Contiguidad == 2)
+  else if (r.Contiguidad == 2)
     p.contiguidad = 1;
   else
     p.contiguidad = 0;
-  p.preferencias = OpcionSiNo(Parametros.Preferencias, Parametros.PreferenciasMin);
-  p.prohibiciones = Parametros.Prohibiciones;
-  p.mostrarCambios = Parametros.MostrarCambiosGen;
-  p.asigPonderacionAlta = Parametros.AsigPonderacionAlta;
+  p.preferencias = OpcionSiNo(r.Preferencias, r.PreferenciasMin);
+  p.prohibiciones = r.Prohibiciones;
+  p.mostrarCambios = r.MostrarCambiosGen;
+  p.asigPonderacionAlta = r.AsigPonderacionAlta;
   p.sesionesEnMitadHora = SesionesEnMitadHora;
-  p.cambioEdificioCortes = Parametros.CambioEdificioCortes;
-  p.minSesionesProf = Parametros.MinSesionesProf;
-  p.tiempoMaxSesion = Parametros.TiempoMaxSesion;
-  p.tiempoParada = Parametros.TiempoParada;
-  p.genAvanzada = Parametros.GenAvanzada;
-  p.pesoHuecos = Parametros.PesoHuecos;
-  p.pesoProhib = Parametros.PesoProhib;
-  p.pesoPrefer = Parametros.PesoPrefer;
-  p.pesoPonder = Parametros.PesoPonder;
-  p.pesoAlter = Parametros.PesoAlter;
+  p.cambioEdificioCortes = r.CambioEdificioCortes;
+  p.minSesionesProf = r.MinSesionesProf;
+  p.tiempoMaxSesion = r.TiempoMaxSesion;
+  p.tiempoParada = r.TiempoParada;
+  p.genAvanzada = r.GenAvanzada;
+  p.pesoHuecos = r.PesoHuecos;
+  p.pesoProhib = r.PesoProhib;
+  p.pesoPrefer = r.PesoPrefer;
+  p.pesoPonder = r.PesoPonder;
+  p.pesoAlter = r.PesoAlter;
   return p;
 }
 

@@ -8,13 +8,12 @@
 
 namespace zel {
 
-// The parameters for the part of the run that follows: the dialog's controls
-// (ventanaGenerar().leerControles) become the parameters in force
-// (AplicarParametrosGenerar), and a copy of those is returned with the rules
-// of the review passes applied: depth 1 during a pass, contiguity start 2
-// floor 1 during pass 2. Without controls the parameters in force stand as
-// they are. The returned record is what the run hands down; the parameters
-// in force keep the planner's values.
+// The parameters for the part of the run that follows: the run's source is
+// read (FuenteParametrosEnUso: the dialog's controls become the planner's
+// parameters, or the fixed record of a headless run), and a copy is returned
+// with the rules of the review passes applied: depth 1 during a pass,
+// contiguity start 2 floor 1 during pass 2. The returned record is what the
+// run hands down; the source keeps the planner's values.
 ParametrosMotor LeerParametrosGenerar();
 
 // Option numbers to criterion levels (start and floor), clamped to their
@@ -22,12 +21,11 @@ ParametrosMotor LeerParametrosGenerar();
 // else (2, 0). Showing the proposals turns the advanced mode on.
 ParametrosMotor ParametrosDeControles(const ParametrosGenerar& p, ModoGeneracion modo);
 
-// The dialog's controls become the parameters in force (ParametrosDeControles
-// for the mode of the run), and with half hours off sessions never start on a
-// half hour (SesionesEnMitadHora).
+// The dialog's controls become the planner's parameters
+// (ParametrosDialogo::Aplicar for the mode of the run).
 void AplicarParametrosGenerar(const ParametrosGenerar& p);
 
-// The parameters in force back into option numbers (the reverse of the
+// The planner's parameters back into option numbers (the reverse of the
 // above, for a dialog that shows the current values).
 ParametrosGenerar ParametrosActuales();
 

@@ -30,13 +30,9 @@ constexpr int ENTRADA_CARPETANIA = 20;
 // the work tables empty, the start menu.
 void Abandonar() {
   // No document is open, so the title names none (as when the program starts).
-  ArchivoDatos.clear();
+  DocumentoEnCurso.Cerrado();
   InicializaDatos();
   BorraSesiones(1);
-  DocumentoCargado = 0;
-  HaySolucion = 0;
-  ArchivoModificado = 0;
-  SolucionModificada = 0;
   serviciosShell().ActualizarTitulo();
   serviciosShell().MostrarMenuInicio();
 }
@@ -59,15 +55,12 @@ int Importar(Importador importador) {
 // solution view.
 void MostrarImportado() {
   BorraSesiones(1);
-  DocumentoCargado = 1;
-  HaySolucion = 1;
-  SolucionModificada = 0;
+  DocumentoEnCurso.Cargado(true);
   ModeloRegenerado = 0;
-  ArchivoModificado = 0;
   ClavesPendientes = 1;
   ServiciosShell& shell = serviciosShell();
   shell.MostrarMarcoDatos(1);
-  ArchivoModificado = 1;
+  DocumentoEnCurso.DatosModificados();
   shell.ActualizarTitulo();
   AjustarPanelesNuevoDocumento();
   // Numbering an imported school asks nothing; the questions come back

@@ -224,7 +224,7 @@ ResultadoImportacion AplicarTablasDepartamento(const std::string& dep) {
   AplicarAsignaciones(LeerAsignaciones(base), dep, r);
   AplicarDisponibilidades(LeerDisponibilidades(base, dep), dep, r);
   if (r.cambios > 0) {
-    ArchivoModificado = 1;
+    DocumentoEnCurso.DatosModificados();
     DatosModificados = 1;
   }
   return r;

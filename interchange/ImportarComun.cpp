@@ -19,11 +19,8 @@ void AperturaImportacion() {
   Seam<int()>& dialogo = CosturaDialogoParametrosGenerales();
   while (dialogo.get()() == 3) {
   }
-  DocumentoCargado = 1;
-  HaySolucion = 0;
-  SolucionModificada = 0;
+  DocumentoEnCurso.Cargado(false);
   ModeloRegenerado = 0;
-  ArchivoModificado = 0;
   ClavesPendientes = 1;
   serviciosShell().ActualizarTitulo();
   screen().setStatusText(0, Traducir("SImportando", "Importando"));

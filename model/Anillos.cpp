@@ -340,7 +340,7 @@ int PonAnillo(int a, int inicio) {
     // must not leave the members before it placed.
     if (resultado == 0) QuitaAnillo(r);
   }
-  SolucionModificada = 1;
+  DocumentoEnCurso.SolucionCambiada();
   return resultado;
 }
 
@@ -396,7 +396,7 @@ int QuitaAnillo(int a) {
       return true;
     });
   }
-  SolucionModificada = 1;
+  DocumentoEnCurso.SolucionCambiada();
   return resultado;
 }
 

@@ -244,7 +244,7 @@ int Apila() {
   UltimaSesion = Apilador(true).apila() - 1;
   LiberaOrdenAsig();
   LimpiaOcupacion();
-  HaySolucion = 1;
+  DocumentoEnCurso.SolucionCreada();
   QuitaTextoEstado();
   return 1;
 }

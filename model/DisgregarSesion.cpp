@@ -77,7 +77,7 @@ void DisgregarSesion(int sesion) {
   } else if (s.NCONFLEX == SIN_VALOR) {
     DisgregarAnillo(sesion);
   }
-  SolucionModificada = 1;
+  DocumentoEnCurso.SolucionCambiada();
 }
 
 }  // namespace zel

@@ -49,7 +49,6 @@ int32_t MaxHDiaDefecto = 5, MinHDiaDefecto = 2;
 int32_t SesionesEnMitadHora = 0, UsarVistaPrGrAs = 0, UsarProfIndet = 0, UsarAulaIndet = 0;
 int32_t UsarConexFlex = 0, UsarMacrosPref = 0, NoNuevosNombres = 0;
 
-uint8_t DocumentoCargado = 0, HaySolucion = 0, SolucionModificada = 0, ArchivoModificado = 0;
 uint8_t ClavesPendientes = 1, ValidacionActiva = 1;
 int32_t HayErrores = 0, ModeloRegenerado = 0;
 uint8_t PreguntarComprobaciones = 1, ReorganizacionAutomatica = 1, Sincronizar = 1;
@@ -117,7 +116,7 @@ void ValoresIniciales() {
   MinHDiaDefecto = 2;
   SesionesEnMitadHora = UsarVistaPrGrAs = UsarProfIndet = UsarAulaIndet = 0;
   UsarConexFlex = UsarMacrosPref = NoNuevosNombres = 0;
-  DocumentoCargado = HaySolucion = SolucionModificada = ArchivoModificado = 0;
+  DocumentoEnCurso.Descargado();
   ClavesPendientes = 1;
   ValidacionActiva = 1;
   HayErrores = ModeloRegenerado = 0;

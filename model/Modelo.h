@@ -17,6 +17,8 @@
 
 #include <cstdint>
 
+#include "model/EstadoDocumento.h"
+
 namespace zel {
 
 // ---------------------------------------------------------------- sentinels
@@ -297,10 +299,8 @@ extern int32_t SesionesEnMitadHora, UsarVistaPrGrAs, UsarProfIndet, UsarAulaInde
 extern int32_t UsarConexFlex, UsarMacrosPref, NoNuevosNombres;
 
 // ---------------------------------------------------------- shared flags
-extern uint8_t DocumentoCargado;
-extern uint8_t HaySolucion;
-extern uint8_t SolucionModificada;
-extern uint8_t ArchivoModificado;
+// DocumentoCargado, HaySolucion, SolucionModificada and ArchivoModificado are
+// the document's state (model/EstadoDocumento.h).
 extern uint8_t ClavesPendientes;
 extern uint8_t ValidacionActiva;
 extern int32_t HayErrores;

@@ -112,7 +112,7 @@ void Redimensiona(int dias, int horas) {
     if (m.Celda >= 0) m.Celda = CeldaNueva(m.Celda, dias, horas);
   }
   ClavesPendientes = 1;
-  SolucionModificada = 1;
+  DocumentoEnCurso.SolucionCambiada();
 }
 
 }  // namespace zel

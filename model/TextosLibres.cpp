@@ -74,7 +74,7 @@ void DepurarTextosLibres() {
     }
     if (quitar) {
       LimpiaTextoLibre(t);
-      SolucionModificada = 1;
+      DocumentoEnCurso.SolucionCambiada();
     }
   }
 }

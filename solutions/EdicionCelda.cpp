@@ -67,7 +67,7 @@ void LevantaAnillo(int a) {
     m.AulaElegidaGuardada = m.AulaElegida;
     return true;
   });
-  SolucionModificada = 1;
+  DocumentoEnCurso.SolucionCambiada();
   QuitaAnillo(a);
   RecorreAnillo(a, [](int i) {
     SesionesHorario[i].AulaElegida = SIN_VALOR;

@@ -227,8 +227,8 @@ void Aplica(const Regla& regla, Forma nueva) {
   if (regla.DeHoras()) MueveCortes(regla);
   MueveSesiones(regla, vieja, nueva);
   MueveTextos(regla, vieja, nueva);
-  ArchivoModificado = 1;
-  SolucionModificada = 1;
+  DocumentoEnCurso.DatosModificados();
+  DocumentoEnCurso.SolucionCambiada();
   RegenerarModelo();
 }
 

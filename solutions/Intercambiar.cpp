@@ -163,14 +163,14 @@ int IntercambiarHoras(const DatosIntercambioHoras& datos) {
   const int respuesta = RespuestaCambios(dialogo, imposible, problemas);
   if (imposible || respuesta == CAMBIOS_NO_PONER) {
     quitados.Restaurar();
-    SolucionModificada = modificadaAntes;
+    DocumentoEnCurso.SolucionRestaurada(modificadaAntes != 0);
     return CAMBIOS_NO_PONER;
   }
   for (int lado = 1; lado <= 2; ++lado) {
     for (const AnilloIntercambio& r : lado == 1 ? sel.lado1 : sel.lado2)
       Coloca(r.sesion, DestinoIntercambio(datos, lado, r.inicio));
   }
-  SolucionModificada = 1;
+  DocumentoEnCurso.SolucionCambiada();
   if (respuesta == CAMBIOS_PONER_DESPLAZADAS) EjecutarGenerar("PonerDesplazadas");
   return respuesta;
 }
@@ -274,7 +274,7 @@ int IntercambiarProfesores(const DatosIntercambioProfes& datos) {
   if (imposible || respuesta == CAMBIOS_NO_PONER) {
     for (const CambioProfesor& c : cambios) SesionesHorario[c.sesion].Prof = c.prof;
     quitados.Restaurar();
-    SolucionModificada = modificadaAntes;
+    DocumentoEnCurso.SolucionRestaurada(modificadaAntes != 0);
     return CAMBIOS_NO_PONER;
   }
   for (const AnilloIntercambio& r : colocados) Coloca(r.sesion, r.inicio);
@@ -291,8 +291,8 @@ int IntercambiarProfesores(const DatosIntercambioProfes& datos) {
     std::strncpy(l->PROF, texto.c_str(), sizeof l->PROF - 1);
     l->IdProf = de1 ? l2.prof : l1.prof;
   }
-  ArchivoModificado = 1;
-  SolucionModificada = 1;
+  DocumentoEnCurso.DatosModificados();
+  DocumentoEnCurso.SolucionCambiada();
   (void)serviciosDatos().CargarTablaAsig();
   if (respuesta == CAMBIOS_PONER_DESPLAZADAS) EjecutarGenerar("PonerDesplazadas");
   return respuesta;

@@ -157,7 +157,7 @@ bool Reasigna(int s, Clase clase, const HorarioEntidad* entidades, const std::st
     if (i == s || pieza || mismoProfesor) Reasignado(m, clase) = x;
     return true;
   });
-  SolucionModificada = 1;
+  DocumentoEnCurso.SolucionCambiada();
   return true;
 }
 

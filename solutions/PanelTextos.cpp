@@ -140,7 +140,7 @@ void PanelQuitarTexto(const CeldaVista& celda) {
   TextoLibreCelda = TextoEnCeldaVista(celda);
   if (TextoLibre* t = TextoLibreCelda >= 0 ? PunteroTextoLibre(TextoLibreCelda) : nullptr) {
     LimpiaTextoLibre(*t);
-    SolucionModificada = 1;
+    DocumentoEnCurso.SolucionCambiada();
   }
   if (SesionCelda >= 0) {
     EscribirInfoSesion(SesionCelda);
@@ -187,7 +187,7 @@ bool PanelPonerTexto(const RenglonesTexto& renglones, const DueniosTexto& duenio
   t.Aula = aula;
   // A free text always belongs to a teacher, a group or a room.
   if (prof == SIN_VALOR && grupo == SIN_VALOR && aula == SIN_VALOR) LimpiaTextoLibre(t);
-  SolucionModificada = 1;
+  DocumentoEnCurso.SolucionCambiada();
   serviciosSoluc().ActualizarEstadoHorario();
   return true;
 }

@@ -73,9 +73,9 @@ int PermutarMarcadas() {
   const int respuesta = RespuestaCambios(dialogo, imposible, problemas);
   if (imposible || respuesta == CAMBIOS_NO_PONER) {
     quitados.Restaurar();
-    SolucionModificada = modificadaAntes;
+    DocumentoEnCurso.SolucionRestaurada(modificadaAntes != 0);
   } else {
-    SolucionModificada = 1;
+    DocumentoEnCurso.SolucionCambiada();
     LimpiarCeldasMarcadas();
   }
   if (!imposible && respuesta == CAMBIOS_PONER_DESPLAZADAS) EjecutarGenerar("PonerDesplazadas");

@@ -105,20 +105,12 @@ void EmpezarDocumentoAnonimo() {
   VersionDatos = formato::FIRMA_DATOS[8];
   CerrarDocumentoAnterior();
   DirDatos = LeerCarpetaDatosIni();
-  ArchivoDatos = UnirRuta(DirDatos, "anonimo.dat");
+  DocumentoEnCurso.Nombrado(UnirRuta(DirDatos, "anonimo.dat"));
   HayErrores = 0;
   InicializaDatos();
 }
 
-int LeerDocumento(const std::string& ruta) {
-  const std::string archivo = RutaSinCaso(ruta);
-  const std::string anterior = ArchivoDatos;
-  // Named before reading, so that the reader takes this document's settings file.
-  ArchivoDatos = archivo;
-  const int leido = Leer();
-  if (leido != 1 && ArchivoDatos == archivo) ArchivoDatos = anterior;
-  return leido;
-}
+int LeerDocumento(const std::string& ruta) { return Leer(RutaSinCaso(ruta)); }
 
 void MostrarDocumentoLeido() {
   ServiciosShell& shell = serviciosShell();
@@ -146,11 +138,8 @@ void FileNew() {
   NoNuevosNombres = 0;
   while (dialogoParametros.get()() == 3) {
   }
-  DocumentoCargado = 1;
-  HaySolucion = 1;
-  SolucionModificada = 0;
+  DocumentoEnCurso.Nuevo();
   ModeloRegenerado = 0;
-  ArchivoModificado = 0;
   ClavesPendientes = 1;
   screen().message(almacen::Texto("SHabilDatos",
                                   "Se ha habilitado espacio para un nuevo conjunto de datos. Su "
@@ -238,11 +227,7 @@ int MSalvarDatosComoClick() {
       return 0;
   }
   const std::string anterior = ArchivoDatos;
-  ArchivoDatos = destino;
-  if (SalvarDatos() != 1) {
-    ArchivoDatos = anterior;
-    return 0;
-  }
+  if (SalvarDatosComo(destino) != 1) return 0;
   DirDatos = fs::path(destino).parent_path().string();
   EscribirCarpetaDatosIni(DirDatos);
   MoverNotas(anterior, destino);

@@ -74,10 +74,15 @@ void Texto(char (&campo)[N], const char* texto) {
 
 int32_t* const kValoresForma[] = {&NumDias, &NumHoras, &Corte1, &Corte2,         &Corte3,
                                   &Corte4,  &Corte5,   &Corte6, &MaxHDiaDefecto, &MinHDiaDefecto};
-int32_t* const kValoresPaneles[] = {
-    &AnchoPanelInfo,        &AltoPanelSol,          &ReservadoConfiguracion, &DivisorPlanti1,
-    &DivisorPlanti2,        &Parametros.PesoHuecos, &Parametros.PesoProhib,  &Parametros.PesoPrefer,
-    &Parametros.PesoPonder, &Parametros.PesoAlter};
+// The ten values of the panels block: five of the window, then the five
+// weights of the engine record the file is read into or written from.
+int32_t* const kValoresPaneles[] = {&AnchoPanelInfo, &AltoPanelSol, &ReservadoConfiguracion,
+                                    &DivisorPlanti1, &DivisorPlanti2};
+constexpr int kNumValoresPaneles = 5;
+int ParametrosMotor::*const kPesos[] = {&ParametrosMotor::PesoHuecos, &ParametrosMotor::PesoProhib,
+                                        &ParametrosMotor::PesoPrefer, &ParametrosMotor::PesoPonder,
+                                        &ParametrosMotor::PesoAlter};
+constexpr int kNumPesos = 5;
 char* const kTerminosConf[] = {NomHorario, NomProfesor, NomGrupo, NomAula};
 
 // A text stored as a length byte followed by up to ten characters.
@@ -221,13 +226,6 @@ void ConfiguracionPorDefecto() {
   AnchoPanelInfo = ventanaConfiguracion().AnchoVentana() - 500;
   AltoPanelSol = ventanaConfiguracion().AltoPantalla() / 2;
   ReservadoConfiguracion = 0;
-  // The engine documents the weights' start values once.
-  const ParametrosMotor& inicial = PARAMETROS_INICIALES;
-  Parametros.PesoHuecos = inicial.PesoHuecos;
-  Parametros.PesoProhib = inicial.PesoProhib;
-  Parametros.PesoPrefer = inicial.PesoPrefer;
-  Parametros.PesoPonder = inicial.PesoPonder;
-  Parametros.PesoAlter = inicial.PesoAlter;
   DivisorPlanti1 = 450;
   DivisorPlanti2 = 540;
   VistasPorDefecto();
@@ -239,7 +237,12 @@ void ConfiguracionPorDefecto() {
   std::memset(Historia, 0, sizeof Historia);
 }
 
-std::string ImagenConfiguracion(TipoConfiguracion tipo) {
+void PesosPorDefecto(ParametrosMotor& parametros) {
+  // The engine documents the weights' start values once.
+  for (int ParametrosMotor::*peso : kPesos) parametros.*peso = PARAMETROS_INICIALES.*peso;
+}
+
+std::string ImagenConfiguracion(TipoConfiguracion tipo, const ParametrosMotor& parametros) {
   std::string imagen(tipo == ConfGlobal ? TAM_CONF_GLOBAL : TAM_CONF_DOCUMENTO, '\0');
   uint8_t* p = reinterpret_cast<uint8_t*>(imagen.data());
   std::memcpy(p + kFirma, formato::FIRMA_DATOS, sizeof formato::FIRMA_DATOS - 1);
@@ -266,7 +269,9 @@ std::string ImagenConfiguracion(TipoConfiguracion tipo) {
       PonTextoCorto(p + kEtiquetas + 21 * (d * FILAS_HORA + r), EtiquetasHoraDia[d][r], 21);
   confcelda::CodificaFuente(FuenteRejilla, p + kFuenteRejilla);
   Pon16(p + kReorganizar, ReorganizacionAutomatica);
-  for (int k = 0; k < 10; ++k) Pon16(p + kPaneles + 2 * k, *kValoresPaneles[k]);
+  for (int k = 0; k < kNumValoresPaneles; ++k) Pon16(p + kPaneles + 2 * k, *kValoresPaneles[k]);
+  for (int k = 0; k < kNumPesos; ++k)
+    Pon16(p + kPaneles + 2 * (kNumValoresPaneles + k), parametros.*kPesos[k]);
   Sincronizar = ventanaConfiguracion().Sincro() ? 1 : 0;
   Pon16(p + kSincronizar, Sincronizar);
   if (tipo == ConfGlobal)
@@ -321,7 +326,7 @@ void AplicaTextos(TipoConfiguracion tipo, const uint8_t* p) {
 }  // namespace
 
 bool AplicarConfiguracion(TipoConfiguracion tipo, const std::string& bytes,
-                          std::vector<VistaConf>* restablecidas) {
+                          ParametrosMotor& parametros, std::vector<VistaConf>* restablecidas) {
   const size_t prefijo = sizeof formato::PREFIJO_FIRMA - 1;
   if (bytes.size() < static_cast<size_t>(TAM_CONF_DOCUMENTO) ||
       bytes.compare(0, prefijo, formato::PREFIJO_FIRMA) != 0)
@@ -343,7 +348,9 @@ bool AplicarConfiguracion(TipoConfiguracion tipo, const std::string& bytes,
       rejilla.Nombre[0] != '\0' && rejilla.Tamano > 0)
     FuenteRejilla = rejilla;
   ReorganizacionAutomatica = Toma16(p + kReorganizar) != 0 ? 1 : 0;
-  for (int k = 0; k < 10; ++k) *kValoresPaneles[k] = Toma16(p + kPaneles + 2 * k);
+  for (int k = 0; k < kNumValoresPaneles; ++k) *kValoresPaneles[k] = Toma16(p + kPaneles + 2 * k);
+  for (int k = 0; k < kNumPesos; ++k)
+    parametros.*kPesos[k] = Toma16(p + kPaneles + 2 * (kNumValoresPaneles + k));
   Sincronizar = Toma16(p + kSincronizar) != 0 ? 1 : 0;
   if (tipo == ConfGlobal && bytes.size() >= static_cast<size_t>(TAM_CONF_GLOBAL)) {
     for (int k = 0; k < ENTRADAS_HISTORIA; ++k)
@@ -354,17 +361,32 @@ bool AplicarConfiguracion(TipoConfiguracion tipo, const std::string& bytes,
   return true;
 }
 
-bool LeerConfiguracion(TipoConfiguracion tipo) {
-  if (tipo == ConfGlobal) ConfiguracionPorDefecto();
-  const std::string ruta = RutaConfiguracion(tipo);
+namespace {
+
+bool LeerConfiguracionDe(TipoConfiguracion tipo, const std::string& ruta,
+                         ParametrosMotor& parametros) {
   std::string bytes;
   std::vector<VistaConf> restablecidas;
   const bool aplicada = !ruta.empty() && std::filesystem::exists(ruta) &&
                         readWholeFile(ruta, bytes, nullptr) &&
-                        AplicarConfiguracion(tipo, bytes, &restablecidas);
+                        AplicarConfiguracion(tipo, bytes, parametros, &restablecidas);
   AjustaPaneles();
   if (!restablecidas.empty()) AvisarVistasRestablecidas(ruta, restablecidas);
   return aplicada;
+}
+
+}  // namespace
+
+bool LeerConfiguracion(TipoConfiguracion tipo, ParametrosMotor& parametros) {
+  if (tipo == ConfGlobal) {
+    ConfiguracionPorDefecto();
+    PesosPorDefecto(parametros);
+  }
+  return LeerConfiguracionDe(tipo, RutaConfiguracion(tipo), parametros);
+}
+
+bool LeerConfiguracionJuntoA(const std::string& rutaDocumento, ParametrosMotor& parametros) {
+  return LeerConfiguracionDe(ConfDocumento, RutaConfiguracionDe(rutaDocumento), parametros);
 }
 
 std::string RutaConfiguracionDe(const std::string& rutaDocumento) {
@@ -372,30 +394,33 @@ std::string RutaConfiguracionDe(const std::string& rutaDocumento) {
   return std::filesystem::path(rutaDocumento).replace_extension("CFG").string();
 }
 
-bool SalvarConfiguracion(TipoConfiguracion tipo, std::string* error) {
+bool SalvarConfiguracion(TipoConfiguracion tipo, const ParametrosMotor& parametros,
+                         std::string* error) {
   const std::string ruta = RutaConfiguracion(tipo);
   if (ruta.empty()) return true;
-  return writeFileAtomically(ruta, ImagenConfiguracion(tipo), error);
+  return writeFileAtomically(ruta, ImagenConfiguracion(tipo, parametros), error);
 }
 
-bool SalvarConfiguracionJuntoA(const std::string& rutaDocumento, std::string* error) {
+bool SalvarConfiguracionJuntoA(const std::string& rutaDocumento, const ParametrosMotor& parametros,
+                               std::string* error) {
   const std::string ruta = RutaConfiguracionDe(rutaDocumento);
   if (ruta.empty()) return true;
   if (!MismaRuta(rutaDocumento, ArchivoDatos) && MismaRuta(ruta, RutaConfiguracion(ConfDocumento)))
     return true;
-  return writeFileAtomically(ruta, ImagenConfiguracion(ConfDocumento), error);
+  return writeFileAtomically(ruta, ImagenConfiguracion(ConfDocumento, parametros), error);
 }
 
-bool SalvarConfiguracionAvisando(TipoConfiguracion tipo) {
+bool SalvarConfiguracionAvisando(TipoConfiguracion tipo, const ParametrosMotor& parametros) {
   std::string error;
-  if (SalvarConfiguracion(tipo, &error)) return true;
+  if (SalvarConfiguracion(tipo, parametros, &error)) return true;
   AvisarFalloConfiguracion(RutaConfiguracion(tipo), error);
   return false;
 }
 
-bool SalvarConfiguracionJuntoAAvisando(const std::string& rutaDocumento) {
+bool SalvarConfiguracionJuntoAAvisando(const std::string& rutaDocumento,
+                                       const ParametrosMotor& parametros) {
   std::string error;
-  if (SalvarConfiguracionJuntoA(rutaDocumento, &error)) return true;
+  if (SalvarConfiguracionJuntoA(rutaDocumento, parametros, &error)) return true;
   AvisarFalloConfiguracion(RutaConfiguracionDe(rutaDocumento), error);
   return false;
 }

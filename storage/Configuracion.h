@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "generation/EstadoGenerar.h"
+#include "generation/FuenteParametros.h"
 #include "model/Modelo.h"
 #include "model/Traduccion.h"  // NombresDias, DIAS_SEMANA
 #include "platform/core/Seam.h"
@@ -133,8 +134,10 @@ extern int32_t AltoPanelSol;
 extern int32_t ReservadoConfiguracion;
 extern int32_t DivisorPlanti1;
 extern int32_t DivisorPlanti2;
-// The five generation weights the settings store are the engine's own
-// (PesoHuecos ... PesoAlter of generation/EstadoGenerar.h).
+// The five generation weights the settings store (PesoHuecos ... PesoAlter,
+// generation/ParametrosMotor.h) are read into and written from the record
+// of engine parameters each function below is handed; the program hands the
+// planner's (ParametrosDialogoGenerar, generation/FuenteParametros.h).
 
 // What the settings need of the main window: its size, the screen height,
 // the two panels sized from the settings and the synchronisation check box.
@@ -160,24 +163,30 @@ Seam<VentanaConfiguracion>& CosturaVentanaConfiguracion();
 // Path of the settings file of a kind ("" for a document when ArchivoDatos is empty).
 std::string RutaConfiguracion(TipoConfiguracion tipo);
 
-// Reads a settings file and applies it. The global kind first sets the
-// first-run defaults. A file whose signature is not "TALUMA-V" followed by a
+// Reads a settings file and applies it, the weights into `parametros`. The
+// global kind first sets the first-run defaults (the weights of `parametros`
+// too). A file whose signature is not "TALUMA-V" followed by a
 // version letter, or that is too short, is ignored (never deleted). Out of
 // range values are clamped or ignored; a view's layout that cannot be drawn
 // or printed falls back to its defaults, and the planner is told once which
 // views were reset. The panels are always set at the end. True when a
 // settings file was found and applied.
-bool LeerConfiguracion(TipoConfiguracion tipo);
+bool LeerConfiguracion(TipoConfiguracion tipo, ParametrosMotor& parametros);
 // Writes a settings file (atomically: a failed write leaves the previous
 // file). Returns false, with the reason in `error` when given, when the file
 // could not be written; true when written or when there is nothing to write
 // (a document's settings without a document). The caller reports a failure.
-[[nodiscard]] bool SalvarConfiguracion(TipoConfiguracion tipo, std::string* error = nullptr);
+[[nodiscard]] bool SalvarConfiguracion(TipoConfiguracion tipo, const ParametrosMotor& parametros,
+                                       std::string* error = nullptr);
 // SalvarConfiguracion that tells the planner when the file could not be
 // written: "No se ha podido escribir el archivo de configuraci\xF3n <path>"
 // and the reason, as an error notice. Returns what SalvarConfiguracion did.
-bool SalvarConfiguracionAvisando(TipoConfiguracion tipo);
+bool SalvarConfiguracionAvisando(TipoConfiguracion tipo, const ParametrosMotor& parametros);
 
+// LeerConfiguracion of the document kind for the document at `rutaDocumento`
+// (which need not be the current one: the reader takes the settings of the
+// document it is asked to read).
+bool LeerConfiguracionJuntoA(const std::string& rutaDocumento, ParametrosMotor& parametros);
 // The settings file that belongs beside the document at `rutaDocumento`:
 // the same path with the extension "CFG".
 std::string RutaConfiguracionDe(const std::string& rutaDocumento);
@@ -188,17 +197,20 @@ std::string RutaConfiguracionDe(const std::string& rutaDocumento);
 // none: a copy never rewrites another document's settings. Failures as
 // SalvarConfiguracion.
 [[nodiscard]] bool SalvarConfiguracionJuntoA(const std::string& rutaDocumento,
+                                             const ParametrosMotor& parametros,
                                              std::string* error = nullptr);
 // SalvarConfiguracionJuntoA that tells the planner as SalvarConfiguracionAvisando.
-bool SalvarConfiguracionJuntoAAvisando(const std::string& rutaDocumento);
+bool SalvarConfiguracionJuntoAAvisando(const std::string& rutaDocumento,
+                                       const ParametrosMotor& parametros);
 
 // The bytes of a settings file of the kind, and their application (what the
 // two functions above write and read). `AplicarConfiguracion` returns false,
 // with nothing applied, when the bytes are not a settings file; the views
 // whose layout it put back to the defaults are added to `restablecidas`
 // when given.
-std::string ImagenConfiguracion(TipoConfiguracion tipo);
+std::string ImagenConfiguracion(TipoConfiguracion tipo, const ParametrosMotor& parametros);
 bool AplicarConfiguracion(TipoConfiguracion tipo, const std::string& bytes,
+                          ParametrosMotor& parametros,
                           std::vector<VistaConf>* restablecidas = nullptr);
 
 // Defaults of a layout: parte 0 both halves, 1 the cell half, 2 the page half.
@@ -219,8 +231,11 @@ bool MitadPaginaValida(const ConfCelda& conf);
 // defaults; true when one was.
 bool RestablecerMitadesInvalidas(ConfCelda& conf, VistaConf vista);
 
-// Every setting to the first-run defaults of the global file.
+// Every setting to the first-run defaults of the global file (the weights
+// are the record's: PesosPorDefecto).
 void ConfiguracionPorDefecto();
+// The five weights of `parametros` to their first-run defaults.
+void PesosPorDefecto(ParametrosMotor& parametros);
 
 // Converts the texts of the model from the OEM code page (850) to
 // Windows-1252; the reader of the oldest documents calls it.

@@ -25,12 +25,13 @@
 
 #include <string>
 
+#include "model/EstadoDocumento.h"
 #include "platform/core/Seam.h"
 
 namespace zel {
 
-// Full path of the current document.
-extern std::string ArchivoDatos;
+// The path of the current document, ArchivoDatos, and its flags are the
+// document's state (model/EstadoDocumento.h).
 
 // Writes the current model as a version 'O' document to `ruta`, or to
 // ArchivoDatos when `ruta` is empty. A file named "anonimo.dat" (any case)
@@ -39,12 +40,18 @@ extern std::string ArchivoDatos;
 // modified flags are cleared only when the path written is ArchivoDatos.
 // Returns 1 written, 0 declined or failed (the previous file is intact).
 [[nodiscard]] int SalvarDatos(const std::string& ruta = {});
+// Save as: writes the current model to `ruta` as SalvarDatos does, and on
+// success `ruta` becomes the document's path (EstadoDocumento::GuardadoComo)
+// before the recent list and the settings file beside it are written.
+// Returns 1 written, 0 declined or failed (path and flags as they were).
+[[nodiscard]] int SalvarDatosComo(const std::string& ruta);
 
-// Reads a document of any version into the model. A given path becomes
-// ArchivoDatos once the document has been read; an empty one reads
-// ArchivoDatos. Returns 1 read, 0 not (with a message; model untouched where
-// the file could be judged before reading it).
-[[nodiscard]] int Leer(const std::string& ruta = {});
+// Reads the document at `ruta`, of any version, into the model, with the
+// settings file beside it. The path becomes ArchivoDatos once the document
+// has been read (the document is opened: EstadoDocumento::Abierto).
+// Returns 1 read, 0 not (with a message; model untouched where the file
+// could be judged before reading it).
+[[nodiscard]] int Leer(const std::string& ruta);
 
 // Judges `ruta` as Leer would before it touches anything: the file can be
 // read, its signature is known and, for versions 'H' to 'O', its blocks are
@@ -70,11 +77,13 @@ std::string ImagenDocumento();
 //   model, the flags and ArchivoDatos as they were. The check made before
 //   the open document is closed (DocumentoLegible) runs this step too.
 // - Llenar: only after a passed check. Leer empties the model
-//   (InicializaDatos, BorraSesiones(1)) and sets ArchivoDatos first; it
-//   returns 1 or 0 as Leer does. When it still fails, Leer empties the
-//   model again, clears DocumentoCargado and HaySolucion and names the
-//   document "anonimo.dat" in DirDatos, so that a half-read model is never
-//   saved over a file.
+//   (InicializaDatos, BorraSesiones(1)) first; the reader returns 1 or 0
+//   as Leer does, and after a 1 Leer records the document as opened at its
+//   path (EstadoDocumento::Abierto; the program's reader does so itself
+//   before it updates the recent list). When it
+//   still fails, Leer empties the model again and the document becomes
+//   an unloaded "anonimo.dat" in DirDatos (EstadoDocumento::Vaciado), so
+//   that a half-read model is never saved over a file.
 // Without a reader installed (the stand-in), those versions are refused as
 // incompatible with the model untouched.
 enum class PasoLecturaAntigua { Comprobar, Llenar };

@@ -17,8 +17,6 @@
 
 namespace zel {
 
-std::string ArchivoDatos;
-
 namespace {
 
 using namespace formato;
@@ -167,8 +165,11 @@ std::string ImagenDocumento() {
   return imagen;
 }
 
-int SalvarDatos(const std::string& ruta) {
-  const std::string destino = ruta.empty() ? ArchivoDatos : ruta;
+namespace {
+
+// Writes the document to `destino`; `como`: a save as, after which
+// `destino` is the document's path.
+int Salvar(const std::string& destino, bool como) {
   if (EsNombreAnonimo(destino) &&
       !almacen::PreguntaSiNo(almacen::Texto(
           "SGuardaAnonimo",
@@ -192,17 +193,25 @@ int SalvarDatos(const std::string& ruta) {
                    "\n" + destino + "\n" + error);
     return 0;
   }
-  if (MismoArchivo(destino, ArchivoDatos)) {
-    SolucionModificada = 0;
-    ArchivoModificado = 0;
-  }
+  if (como)
+    DocumentoEnCurso.GuardadoComo(destino);
+  else if (MismoArchivo(destino, ArchivoDatos))
+    DocumentoEnCurso.Guardado();
   almacen::TerminaTrabajo();
   ActualizarHistoria();
   // The document is saved whatever befalls its settings file; the planner
   // is told when that one could not be written. The settings go beside the
   // file written, so a copy never rewrites the current document's.
-  SalvarConfiguracionJuntoAAvisando(destino);
+  SalvarConfiguracionJuntoAAvisando(destino, ParametrosDialogoGenerar().Vigentes());
   return 1;
 }
+
+}  // namespace
+
+int SalvarDatos(const std::string& ruta) {
+  return Salvar(ruta.empty() ? ArchivoDatos : ruta, false);
+}
+
+int SalvarDatosComo(const std::string& ruta) { return Salvar(ruta, true); }
 
 }  // namespace zel

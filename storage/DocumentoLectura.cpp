@@ -213,7 +213,7 @@ void LeerTextosLibres(const std::vector<uint8_t>& datos, const Plan& plan) {
 }
 
 // Copies every block of a planned document into the emptied model.
-int LlenarModelo(const std::vector<uint8_t>& datos, const Plan& plan) {
+int LlenarModelo(const std::string& origen, const std::vector<uint8_t>& datos, const Plan& plan) {
   const Disposicion& d = *plan.disposicion;
   AplicarCabecera(plan.cabecera.numeros);
   LeerBloque(datos, plan, lectura::kBloqueNomAsig, NumNomAsig, d.nomAsig,
@@ -236,7 +236,7 @@ int LlenarModelo(const std::vector<uint8_t>& datos, const Plan& plan) {
   LeerComentarios(datos, plan, lectura::kBloqueComentariosSolucion, ComentariosSolucion);
   LeerTextosLibres(datos, plan);
   static_cast<void>(AnadirTextosCeldaDeTextosLibres());  // as the departments above
-  LeerNotasAntiguas(ArchivoDatos);
+  LeerNotasAntiguas(origen);
   LeerBloque(datos, plan, lectura::kBloqueNotas, plan.notasEnArchivo, TAM_NOTA_ENTIDAD,
              [&](const uint8_t* p, int i) { DecodificaNota(p, NotasEntidad[i]); });
   return sinColocar;
@@ -311,21 +311,17 @@ int LeerDatosNuevosDe(const std::string& origen, const std::vector<uint8_t>& dat
     return 0;
   }
   almacen::EmpiezaTrabajo(origen);
-  ArchivoDatos = origen;
   std::memcpy(VersionArchivo, plan.cabecera.firma, sizeof VersionArchivo);
   VersionDatos = plan.cabecera.letra;
   HayErrores = 0;
   InicializaDatos();
   BorraSesiones(1);
-  const int sinColocar = LlenarModelo(datos, plan);
-  DocumentoCargado = 1;
-  HaySolucion = 1;
-  SolucionModificada = 0;
+  const int sinColocar = LlenarModelo(origen, datos, plan);
+  DocumentoEnCurso.Abierto(origen, true);
   // The sessions came with the data they were made for: nothing to regenerate
   // until the planner changes the data. Formats before regeneration existed
   // are matched to the current rules by one regeneration.
   ModeloRegenerado = static_cast<unsigned char>(VersionDatos) >= VERSION_REGENERADA ? 1 : 0;
-  ArchivoModificado = 0;
   ClavesPendientes = 1;
   almacen::TerminaTrabajo();
   ActualizarHistoria();
@@ -397,8 +393,9 @@ int Leer(const std::string& ruta) {
   FormaDelModelo forma;
   // Without its settings file a document shows every hour of its own day,
   // not the shown hours left by the first run or the previous document.
-  const bool conAjustes = LeerConfiguracion(ConfDocumento);
-  const std::string origen = ruta.empty() ? ArchivoDatos : ruta;
+  const std::string origen = ruta;  // a copy: `ruta` may be ArchivoDatos itself
+  const bool conAjustes =
+      LeerConfiguracionJuntoA(origen, ParametrosDialogoGenerar().ParaConfiguracion());
   std::vector<uint8_t> datos;
   if (!CargarArchivo(origen, datos)) return 0;
   lectura::Cabecera cabecera;
@@ -420,11 +417,13 @@ int Leer(const std::string& ruta) {
   // A file the reader refuses leaves the open document as it was.
   if (lectorAntiguo.get()(origen, PasoLecturaAntigua::Comprobar) != 1) return 0;
   forma.Conservar();
-  ArchivoDatos = origen;
   HayErrores = 0;
   InicializaDatos();
   BorraSesiones(1);
   if (lectorAntiguo.get()(origen, PasoLecturaAntigua::Llenar) == 1) {
+    // Whatever reader filled the model, the document read is now the open
+    // one (the early reader records it itself before its recent list).
+    DocumentoEnCurso.Abierto(origen, HaySolucion != 0);
     if (!conAjustes) MostrarTodasLasHoras();
     return 1;
   }
@@ -433,9 +432,7 @@ int Leer(const std::string& ruta) {
   // or a save could write over a good file. It becomes a new, unnamed one.
   InicializaDatos();
   BorraSesiones(1);
-  DocumentoCargado = 0;
-  HaySolucion = 0;
-  ArchivoDatos = UnirRuta(DirDatos, "anonimo.dat");
+  DocumentoEnCurso.Vaciado(UnirRuta(DirDatos, "anonimo.dat"));
   serviciosShell().ActualizarTitulo();
   return 0;
 }

@@ -96,9 +96,7 @@ bool Preparar(const std::string& ruta, int numero, Documento& doc) {
 void DejarVacio() {
   InicializaDatos();
   BorraSesiones(1);
-  DocumentoCargado = 0;
-  HaySolucion = 0;
-  ArchivoDatos = UnirRuta(DirDatos, "anonimo.dat");
+  DocumentoEnCurso.Vaciado(UnirRuta(DirDatos, "anonimo.dat"));
 }
 
 // The merged week: days and hours of both documents, then the cuts of both

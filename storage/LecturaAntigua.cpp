@@ -241,11 +241,8 @@ void Llenar(const std::string& ruta, const std::vector<uint8_t>& datos, const Pl
   if (letra < 'C')
     for (HorarioEntidad* entidades : {Grupos, Profes, Aulas})
       for (int i = 0; i < CuentaEntidades(entidades); ++i) entidades[i].N = (i + 1) * 10;
-  DocumentoCargado = 1;
-  HaySolucion = 0;
-  SolucionModificada = 0;
+  DocumentoEnCurso.Abierto(ruta, false);
   ModeloRegenerado = 0;
-  ArchivoModificado = 0;
   ClavesPendientes = 1;
   ActualizarHistoria();
   serviciosShell().ActualizarTitulo();

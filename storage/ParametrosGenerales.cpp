@@ -155,7 +155,7 @@ int AplicarParametrosGenerales(ValoresParaGen& v) {
     v.mediasHoras = true;
     return PARAMETROS_REPETIR;
   }
-  if (GuardaOpciones(v)) ArchivoModificado = 1;
+  if (GuardaOpciones(v)) DocumentoEnCurso.DatosModificados();
   if (v.dias == NumDias && v.horas == NumHoras) return PARAMETROS_OK;
   if ((v.dias < NumDias || v.horas < NumHoras) && SesionesFueraDeForma(v.dias, v.horas) > 0) {
     Traducir("SQuitarSesiones", "Se han quitar\xE1n algunas sesiones.", TextoMensaje);
@@ -168,7 +168,7 @@ int AplicarParametrosGenerales(ValoresParaGen& v) {
   NumHoras = v.horas;
   CalculaTramos();
   MostrarTodasLasHoras();
-  ArchivoModificado = 1;
+  DocumentoEnCurso.DatosModificados();
   return PARAMETROS_OK;
 }
 

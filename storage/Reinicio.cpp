@@ -89,7 +89,7 @@ bool RegistrarReinicio(ReinicioGlobales reinicio) {
 int ReiniciarPrograma() {
   ReiniciarMotor();
   ConfiguracionPorDefecto();
-  ArchivoDatos.clear();
+  DocumentoEnCurso.Cerrado();
   const int reservado = ReiniciarModelo();
   ReiniciarModulosModelo();
   // The per-teacher caches follow the capacity just set.

@@ -88,7 +88,7 @@ int EscribirCopiaDocumento(const std::string& ruta, std::string* error,
   almacen::TerminaTrabajo();
   if (!escrito) return 0;
   std::string motivo;
-  if (SalvarConfiguracionJuntoA(ruta, &motivo)) return 1;
+  if (SalvarConfiguracionJuntoA(ruta, ParametrosDialogoGenerar().Vigentes(), &motivo)) return 1;
   if (errorConfiguracion != nullptr) *errorConfiguracion = motivo.empty() ? "?" : motivo;
   return 1;
 }

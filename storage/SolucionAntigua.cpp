@@ -208,9 +208,8 @@ void Aplicar(const std::string& ruta, const SolucionLeida& leida) {
   // The model is the master copy: a words table that refused a row has
   // been reported and is filled again at the next read.
   static_cast<void>(AnadirTextosCeldaDeTextosLibres());
-  HaySolucion = 1;
+  DocumentoEnCurso.SolucionLeida();
   ModeloRegenerado = 0;
-  SolucionModificada = 0;
   ClavesPendientes = 1;
   serviciosShell().ActualizarTitulo();
   screen().setProgress(0);

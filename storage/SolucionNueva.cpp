@@ -61,9 +61,8 @@ void NuevaSolucClick() {
     return;
   }
   PreguntarComprobaciones = 1;
-  HaySolucion = 1;
+  DocumentoEnCurso.SolucionLeida();
   ModeloRegenerado = 0;
-  SolucionModificada = 0;
   ClavesPendientes = 1;
   shell.ActualizarTitulo();
   shell.MostrarMarcoSoluc();

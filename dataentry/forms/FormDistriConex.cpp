@@ -195,7 +195,7 @@ void TFormDistriConex::BColorConexClick() {
         tabla->setFieldString("COLORFONDO", std::to_string(dialogo.ColorFondo));
         tabla->setFieldInt("ESTILOFOND", dialogo.EstiloFondo);
         tabla->setFieldString("COLORFUENT", std::to_string(dialogo.ColorFuente));
-        if (tabla->post()) zel::ArchivoModificado = 1;
+        if (tabla->post()) zel::DocumentoEnCurso.DatosModificados();
       }
     }
   }

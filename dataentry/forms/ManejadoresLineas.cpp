@@ -41,7 +41,7 @@ void DatosLineaCambiados(MarcoRejillas& marco, dbf::Cursor& tabla) {
   Grid* rejilla = marco.RejillaActual();
   if (rejilla == nullptr || rejilla->source().cursor() != &tabla || !tabla.modified()) return;
   const long long id = tabla.fieldAsInt("ID");
-  ArchivoModificado = 1;
+  DocumentoEnCurso.DatosModificados();
   DatosModificados = 1;
   RegistrosModificados = 1;
   LeerRegistroAsig(tabla, static_cast<int>(id));

@@ -137,7 +137,7 @@ void TPaginaAsigProf::DataSourceAsigProfDataChange() {
   if (Ocupado() || marco_.RejillaActual != grid_) return;
   zel::TablaDatos& tabla = zel::DataMod->TablaAsigProf;
   if (!tabla.isOpen() || !tabla.modified()) return;
-  zel::ArchivoModificado = 1;
+  zel::DocumentoEnCurso.DatosModificados();
   zel::DatosModificados = 1;
   zel::RegistrosModificados = 1;
   zel::LeerRegistroAsigProf(tabla, static_cast<int>(tabla.fieldAsInt("ID")));

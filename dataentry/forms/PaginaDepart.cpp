@@ -124,7 +124,7 @@ TPaginaDepart::TPaginaDepart(TMarcoDatos& marco) : marco_(marco) {
     if (campo.empty()) DataSourceDepartDataChange();
   };
   fuenteDepart_->onUpdateData = [] {
-    zel::ArchivoModificado = 1;
+    zel::DocumentoEnCurso.DatosModificados();
     zel::DatosModificados = 1;
   };
   fuente_->onDataChange = [this](const std::string&) { DataSourceAsigDepartDataChange(); };
@@ -291,7 +291,7 @@ void TPaginaDepart::DataSourceAsigDepartDataChange() {
   if (Ocupado() || marco_.RejillaActual != grid_) return;
   zel::TablaDatos& tabla = zel::DataMod->TablaAsigDepart;
   if (!tabla.isOpen() || !tabla.modified()) return;
-  zel::ArchivoModificado = 1;
+  zel::DocumentoEnCurso.DatosModificados();
   zel::DatosModificados = 1;
   zel::RegistrosModificados = 1;
   zel::LeerRegistroAsigDepart(tabla, static_cast<int>(tabla.fieldAsInt("ID")));
@@ -338,7 +338,7 @@ void TPaginaDepart::BReconstruirDepartClick() {
   zel::LeerTablaAsigDepart();
   zel::ReconstruirLineasDepart("");
   zel::DatosModificados = 1;
-  zel::ArchivoModificado = 1;
+  zel::DocumentoEnCurso.DatosModificados();
   Refiltrar();
 }
 
@@ -373,7 +373,7 @@ void TPaginaDepart::MEnviaraDepartClick() {
     if (linea < 0 || linea >= zel::CapLineas) return;
     zel::ReconstruirLineasDepart(departamento, {linea});
     zel::DatosModificados = 1;
-    zel::ArchivoModificado = 1;
+    zel::DocumentoEnCurso.DatosModificados();
     return;
   }
   zel::Grid* rejilla = marco_.RejillaActual;
@@ -390,7 +390,7 @@ void TPaginaDepart::MEnviaraDepartClick() {
   tabla->gotoBookmark(actual);
   zel::ReconstruirLineasDepart(departamento, ids);
   zel::DatosModificados = 1;
-  zel::ArchivoModificado = 1;
+  zel::DocumentoEnCurso.DatosModificados();
 }
 
 void EnchufarPaginaDepart(TMarcoDatos& marco) {

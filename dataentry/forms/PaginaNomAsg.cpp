@@ -139,7 +139,7 @@ void TPaginaNomAsg::DataSourceNomAsgDataChange() {
   if (Ocupado()) return;
   zel::TablaDatos& tabla = zel::DataMod->TablaNomAsg;
   if (tabla.isOpen() && tabla.modified()) {
-    zel::ArchivoModificado = 1;
+    zel::DocumentoEnCurso.DatosModificados();
     zel::DatosModificados = 1;
     const int k = static_cast<int>(tabla.fieldAsInt("ID"));
     if (zel::RevisarAbrevNomAsg(tabla) == zel::RevisionAbrev::Borrar) BorrarFilaUsada();

@@ -91,15 +91,16 @@ std::string checkSettings(std::string_view bytes) {
   if (bytes.empty()) return {};
   const TipoConfiguracion kind = (bytes[0] & 1) != 0 ? ConfGlobal : ConfDocumento;
   const std::string file(bytes.substr(1));
-  const std::string before = ImagenConfiguracion(kind);
-  if (!AplicarConfiguracion(kind, file)) {
-    const std::string after = ImagenConfiguracion(kind);
+  const std::string before = ImagenConfiguracion(kind, ParametrosDialogoGenerar().Vigentes());
+  if (!AplicarConfiguracion(kind, file, ParametrosDialogoGenerar().ParaConfiguracion())) {
+    const std::string after = ImagenConfiguracion(kind, ParametrosDialogoGenerar().Vigentes());
     if (after != before) return "a refused settings file changed the settings";
     return {};
   }
-  const std::string image = ImagenConfiguracion(kind);
-  if (!AplicarConfiguracion(kind, image)) return "settings written from accepted ones are refused";
-  const std::string again = ImagenConfiguracion(kind);
+  const std::string image = ImagenConfiguracion(kind, ParametrosDialogoGenerar().Vigentes());
+  if (!AplicarConfiguracion(kind, image, ParametrosDialogoGenerar().ParaConfiguracion()))
+    return "settings written from accepted ones are refused";
+  const std::string again = ImagenConfiguracion(kind, ParametrosDialogoGenerar().Vigentes());
   if (again != image)
     return "accepted settings applied again differ" + firstDifference(image, again);
   return {};

@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 
 #include "generation/EstadoGenerar.h"
+#include "generation/FuenteParametros.h"
 #include "generation/GenerarParametros.h"
 #include "generation/NivelesAsistente.h"
 #include "generation/forms/FormConfGenAv2.h"
@@ -141,9 +142,10 @@ void TFormGenerar::LeerControles(ParametrosGenerar& p) {
 }
 
 void TFormGenerar::MostrarParametros() {
-  EdTiempoMaxSesion->setValue(Parametros.TiempoMaxSesion);
-  EdTiempoParada->setValue(Parametros.TiempoParada);
-  if (Parametros.MostrarCambiosGen != 0 && !CBGenAvanzada->isChecked())
+  const ParametrosMotor& enVigor = ParametrosDialogoGenerar().Vigentes();
+  EdTiempoMaxSesion->setValue(enVigor.TiempoMaxSesion);
+  EdTiempoParada->setValue(enVigor.TiempoParada);
+  if (enVigor.MostrarCambiosGen != 0 && !CBGenAvanzada->isChecked())
     CBGenAvanzada->setChecked(true);
   if (MediasHoras == 0) {
     if (QTreeWidgetItem* n = nodo(Condicion::SesionesEnMitadHora)) marcarOpcion(n, 0);
@@ -170,7 +172,7 @@ void TFormGenerar::CBGenAvanzadaClick() {
   ParametrosGenerar p;
   LeerControles(p);
   if (!CBGenAvanzada->isChecked()) {
-    Parametros.MostrarCambiosGen = 0;
+    ParametrosDialogoGenerar().SinPropuestas();
     p.mostrarCambios = 0;
   }
   CargarArbolCondiciones(p);

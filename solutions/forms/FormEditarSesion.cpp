@@ -395,7 +395,7 @@ void TFormEditarSesion1::BLimpiarClick() {
 void TFormEditarSesion1::BDisgregarClick() {
   if (SesionDialogo < 0) return;
   DisgregarSesion(SesionDialogo);
-  SolucionModificada = 1;
+  DocumentoEnCurso.SolucionCambiada();
   DGConex->Preparar();
   MostrarSesionEditada();
 }

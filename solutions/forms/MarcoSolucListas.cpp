@@ -191,7 +191,7 @@ void TMarcoSoluc::TabComentExit() {
   const bool cambios = GuardarComentarios(cp1252::fromUnicode(memo->toPlainText()),
                                           cp1252::fromUnicode(individual->toPlainText()),
                                           cp1252::fromUnicode(aplicar->text()), EntidadesVista);
-  if (cambios) SolucionModificada = 1;
+  if (cambios) DocumentoEnCurso.SolucionCambiada();
 }
 
 }  // namespace zel

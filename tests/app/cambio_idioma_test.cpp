@@ -225,7 +225,8 @@ TEST_F(CambioIdioma, RecoverPutsThePristineTextAndSalirWritesItAndTheLanguage) {
   EXPECT_EQ(form.findChild<QAction*>("MSalir")->text(), "") << "an empty text blanks the item";
   ASSERT_TRUE(QFile::exists(QString::fromStdString(Ruta("ZELTERRA.CFG"))));
   zel::cp1252::copyToField(zel::IdiomaActual, sizeof zel::IdiomaActual, "Castellano");
-  ASSERT_TRUE(zel::LeerConfiguracion(zel::ConfGlobal));
+  ASSERT_TRUE(
+      zel::LeerConfiguracion(zel::ConfGlobal, ParametrosDialogoGenerar().ParaConfiguracion()));
   EXPECT_STREQ(zel::IdiomaActual, "uno");
 }
 

@@ -266,7 +266,8 @@ TEST_F(BancoTest, TheResultTakesItsSettingsAlongAndNothingBesideTheInputChanges)
   std::ifstream resultado((carpeta_ / "salida" / "R.CFG").string(), std::ios::binary);
   const std::string bytes(std::istreambuf_iterator<char>(resultado), {});
   std::vector<VistaConf> restablecidas;
-  ASSERT_TRUE(AplicarConfiguracion(ConfDocumento, bytes, &restablecidas));
+  ASSERT_TRUE(AplicarConfiguracion(ConfDocumento, bytes,
+                                   ParametrosDialogoGenerar().ParaConfiguracion(), &restablecidas));
   EXPECT_TRUE(restablecidas.empty());
   EXPECT_EQ(ConfCeldas[VistaGrupo].AnchoCelda, 92);
   EXPECT_EQ(ConfCeldas[VistaGrupo].AnchoPapel, 210.0f);

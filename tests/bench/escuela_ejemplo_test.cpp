@@ -297,7 +297,8 @@ TEST_F(EscuelaEjemploTest, TheShippedSettingsCarryTheFirstRunLayouts) {
   ConfCelda primeraVez[NUM_CONF_CELDA];
   std::copy(ConfCeldas, ConfCeldas + NUM_CONF_CELDA, primeraVez);
   for (ConfCelda& conf : ConfCeldas) conf = ConfCelda{};
-  ASSERT_TRUE(AplicarConfiguracion(ConfDocumento, bytes.str()));
+  ASSERT_TRUE(AplicarConfiguracion(ConfDocumento, bytes.str(),
+                                   ParametrosDialogoGenerar().ParaConfiguracion()));
   for (int v = 0; v < NUM_CONF_CELDA; ++v) {
     SCOPED_TRACE(v);
     EXPECT_GT(ConfCeldas[v].AnchoCelda, 0);
@@ -338,7 +339,7 @@ TEST_F(EscuelaEjemploTest, TheSampleShowsItsSevenHoursWithItsSettingsAndWithout)
     }
   }
   ConfCeldas[0].HoraHasta = 5;
-  ASSERT_TRUE(SalvarConfiguracion(ConfDocumento));
+  ASSERT_TRUE(SalvarConfiguracion(ConfDocumento, ParametrosDialogoGenerar().Vigentes()));
   leer();
   EXPECT_EQ(ConfCeldas[0].HoraHasta, 5) << "the planner's choice stands";
   EXPECT_EQ(ConfCeldas[1].HoraHasta, 7);

@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "bench/zelterra-bench/Banco.h"
+#include "bench/zelterra-bench/GeneracionBanco.h"
 #include "generation/CabeSesion.h"
 #include "generation/EstadoGenerar.h"
+#include "generation/GenerarParametros.h"
 #include "generation/Incidencias.h"
 #include "model/Anillos.h"
 #include "model/Cuadricula.h"
@@ -60,6 +62,10 @@ TEST(SinRastroTest, TheWholeFitCheckAgreesAndLeavesNothingBehind) {
   ASSERT_EQ(1, ReiniciarPrograma());
   ASSERT_EQ(BANCO_BIEN, EjecutarBanco(o, linea, errores)) << errores.str();
 
+  // The record the benchmark's run read (ParametrosBanco as the dialog
+  // would turn it into levels).
+  const ParametrosMotor parametros =
+      ParametrosDeControles(ParametrosBanco(o), ModoGeneracion::PonerTodas);
   int atajos = 0, conRastro = 0, libres = 0;
   int lista[TAM_LISTA_DESPLAZADAS];
   const IntentoBusqueda conNiveles{
@@ -71,14 +77,14 @@ TEST(SinRastroTest, TheWholeFitCheckAgreesAndLeavesNothingBehind) {
     for (int x0 = 0; x0 < CeldasSemanaUsadas(); x0 += UnidadDuracion()) {
       if (OcupadaSinRastro(a, x0)) {
         ++atajos;
-        ASSERT_NE(0, CabeSesion(a, x0, Parametros, conNiveles, lista))
+        ASSERT_NE(0, CabeSesion(a, x0, parametros, conNiveles, lista))
             << "ring " << a << " at cell " << x0;
         ASSERT_TRUE(antes == Rastros()) << "ring " << a << " at cell " << x0;
         ASSERT_EQ(incidencias, incidenciasEnMemoria().filas.size());
       } else if (libres == 0 || conRastro == 0) {
         // The shortcut does not answer: the check may fit the ring or leave
         // a trace. The school holds both kinds.
-        libres += CabeSesion(a, x0, Parametros, IntentoBusqueda{}, lista) == 0;
+        libres += CabeSesion(a, x0, parametros, IntentoBusqueda{}, lista) == 0;
         conRastro += !(antes == Rastros());
         Restaura(antes);
       }

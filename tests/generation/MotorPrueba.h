@@ -1,6 +1,7 @@
 #pragma once
 // Fixture of the engine tests: every global at its start value and a fresh
-// small school (EscuelaPrueba), a fixed random seed, a scripted set of every
+// small school (EscuelaPrueba), the engine parameters a record of the test's
+// own (parametrosMotor), a fixed random seed, a scripted set of every
 // seam (the generation window and the incidents sink record, the screen
 // answers from a script), and the numbering's work arrays allocated as the
 // numbering would (zeroed, weighting limit 2 = no limit). When a test ends,
@@ -17,6 +18,7 @@
 #include "storage/Reinicio.h"
 #include "tests/generation/PruebaVerificada.h"
 #include "tests/support/EscuelaPrueba.h"
+#include "tests/support/FuenteParametrosPrueba.h"
 #include "tests/support/JuegoGuionizado.h"
 
 namespace zel::prueba {
@@ -45,6 +47,11 @@ class MotorPrueba : public PruebaVerificada {
     SinVerificarAlFinal();
     for (int c = desde; c < desde + cuantas; ++c) Profes[profesor].Ocupacion[c] = por;
   }
+
+  // The parameters the engine reads (a run the test starts without a
+  // source of its own), as the test sets them.
+  FuenteParametrosPrueba fuente;
+  ParametrosMotor& parametrosMotor = fuente.parametros;
 
   JuegoGuionizado juego;
   VentanaGenerarSinPantalla& ventana = juego.ventanaGenerar;

@@ -18,11 +18,11 @@ namespace {
 class AvanzadaTest : public MotorPrueba {
  protected:
   void Pesos(int huecos, int prohib, int prefer, int ponder, int alter) {
-    Parametros.PesoHuecos = huecos;
-    Parametros.PesoProhib = prohib;
-    Parametros.PesoPrefer = prefer;
-    Parametros.PesoPonder = ponder;
-    Parametros.PesoAlter = alter;
+    parametrosMotor.PesoHuecos = huecos;
+    parametrosMotor.PesoProhib = prohib;
+    parametrosMotor.PesoPrefer = prefer;
+    parametrosMotor.PesoPonder = ponder;
+    parametrosMotor.PesoAlter = alter;
   }
 };
 
@@ -45,9 +45,9 @@ TEST_F(AvanzadaTest, ScoreCountsIntegerHalvesPerTeacherAndOnlyWeightedParts) {
   ASSERT_EQ(1, PonAnillo(s1, 0));
   ASSERT_EQ(1, PonAnillo(s2, 4));
   Pesos(50, 20, 10, 0, 0);
-  Parametros.MinSesionesProf = 0;
+  parametrosMotor.MinSesionesProf = 0;
 
-  PuntuarSolucion();
+  PuntuarSolucion(parametrosMotor);
   const Combinacion& actual = TablaCombinaciones[COMBINACION_ACTUAL];
   EXPECT_EQ(1.0f, actual.Partes[PARTE_HUECOS]) << "3 gap cells count 1";
   EXPECT_EQ(1.0f, actual.Partes[PARTE_PROHIBIDAS]);
@@ -86,19 +86,19 @@ class AvanzadaColocarTest : public AvanzadaTest {
     std::memset(Profes[bea].Cuadricula + 2, 'x', 2);
     ASSERT_EQ(1, PonAnillo(a, 0));
     Pesos(50, 20, 10, 0, 0);
-    Parametros.GenAvanzada = 1;
-    Parametros.Potencia = 2;
+    parametrosMotor.GenAvanzada = 1;
+    parametrosMotor.Potencia = 2;
     Motor.Colocando = 1;
   }
   int a = 0, b = 0;
 };
 
 TEST_F(AvanzadaColocarTest, DuplicatesAreStoredOnceAndTheBestIsApplied) {
-  Parametros.Alternancia = Parametros.AlternanciaMin = 2;
-  const ParametrosMotor enVigor = Parametros;
+  parametrosMotor.Alternancia = parametrosMotor.AlternanciaMin = 2;
+  const ParametrosMotor enVigor = parametrosMotor;
   EXPECT_EQ(1, ColocarSesion(b, -1));
-  EXPECT_EQ(enVigor, Parametros) << "the advanced mode tries with its criteria off in its own "
-                                    "record: the alternation in force stays";
+  EXPECT_EQ(enVigor, parametrosMotor) << "the advanced mode tries with its criteria off in its own "
+                                         "record: the alternation in force stays";
   ASSERT_EQ(2, NumCombinaciones) << "the direct fit found at two depths is stored once";
   const Combinacion& mejor = TablaCombinaciones[0];
   const Combinacion& peor = TablaCombinaciones[1];
@@ -126,11 +126,11 @@ TEST_F(AvanzadaColocarTest, GuardarCombinacionSkipsAnEqualMoveList) {
   NodoBusqueda* raiz = NuevoArrayNodos(nullptr);
   raiz[0] = {b, -1, 2, nullptr, nullptr};
   BorrarCombinaciones(0);
-  GuardarCombinacion(raiz, Parametros);
-  GuardarCombinacion(raiz, Parametros);
+  GuardarCombinacion(raiz, parametrosMotor);
+  GuardarCombinacion(raiz, parametrosMotor);
   EXPECT_EQ(1, NumCombinaciones);
   raiz[0].CeldaNueva = 0;
-  GuardarCombinacion(raiz, Parametros);
+  GuardarCombinacion(raiz, parametrosMotor);
   EXPECT_EQ(2, NumCombinaciones);
   LiberarArbol(raiz);
   EXPECT_EQ(0, Motor.MemoriaNodos);

@@ -86,14 +86,15 @@ TEST_F(RepasoTest, ReviewPassesRunAtATenthOfTheLastIndexAndNotAbove) {
   for (const auto& caso : casos) {
     SetUp();
     ColocaMenos(caso.sinColocar);
-    Parametros.Contiguidad = 2;
-    const ParametrosMotor enVigor = Parametros;
+    parametrosMotor.Contiguidad = 2;
+    const ParametrosMotor enVigor = parametrosMotor;
     Repasar();
     EXPECT_EQ(caso.repasa ? 0 : caso.sinColocar, SinColocarContadas()) << caso.sinColocar;
     EXPECT_EQ(0, Motor.PasadaRepaso);
     EXPECT_EQ(ModoGeneracion::PonerTodas, Motor.ModoGenerar);
-    EXPECT_EQ(enVigor, Parametros) << "the passes change the depth and contiguity of their own "
-                                      "record, never the parameters in force";
+    EXPECT_EQ(enVigor, parametrosMotor)
+        << "the passes change the depth and contiguity of their own "
+           "record, never the parameters in force";
     SinViolaciones();
   }
 }

@@ -23,7 +23,7 @@ class CabeSesionPrueba : public MotorPrueba {
 
   int Conflictos(int s, int celda) {
     for (int k = 0; k < TAM_LISTA_DESPLAZADAS; ++k) lista[k] = -1;
-    return BuscarConflictos(s, celda, lista, Parametros, 0);
+    return BuscarConflictos(s, celda, lista, parametrosMotor, 0);
   }
 
   int lista[TAM_LISTA_DESPLAZADAS];
@@ -155,14 +155,14 @@ TEST_F(CabeSesionPrueba, CabeSesionCountsDisplacedRingsAndResetsRoomsOnRefusal) 
   const int s2 = AnadeAnillo(l2, 1);
   ASSERT_EQ(SesionesHorario[s2].Aula, INDETERMINADO);
   ASSERT_EQ(PonAnillo(s1, 0), 1);
-  EXPECT_EQ(CabeSesion(s2, 0, Parametros, IntentoBusqueda{}, lista), 1);
+  EXPECT_EQ(CabeSesion(s2, 0, parametrosMotor, IntentoBusqueda{}, lista), 1);
   EXPECT_EQ(lista[0], s1);
   EXPECT_LT(SesionesHorario[s2].AulaElegida, INDETERMINADO) << "a room was chosen";
-  EXPECT_EQ(CabeSesion(s2, -1, Parametros, IntentoBusqueda{}, lista), CABE_IMPOSIBLE);
+  EXPECT_EQ(CabeSesion(s2, -1, parametrosMotor, IntentoBusqueda{}, lista), CABE_IMPOSIBLE);
   SesionesHorario[s1].Marcas |= MARCA_FIJA;
-  EXPECT_EQ(CabeSesion(s2, 0, Parametros, IntentoBusqueda{}, lista), CABE_IMPOSIBLE);
+  EXPECT_EQ(CabeSesion(s2, 0, parametrosMotor, IntentoBusqueda{}, lista), CABE_IMPOSIBLE);
   EXPECT_EQ(SesionesHorario[s2].AulaElegida, SIN_VALOR) << "reset by the refusal";
-  EXPECT_EQ(CabeSesion(s2, 2, Parametros, IntentoBusqueda{}, lista), 0);
+  EXPECT_EQ(CabeSesion(s2, 2, parametrosMotor, IntentoBusqueda{}, lista), 0);
   EXPECT_GT(juego.pantalla.processEventsCount(), 0) << "the fit check lets events run";
 }
 
@@ -185,7 +185,7 @@ TEST_F(CabeSesionPrueba, AnUndeterminedRoomTakesTheTightestLeastUsedRoom) {
   ReservaTrabajo();
   const int s = AnadeAnillo(l, 1);
   SesionesHorario[s].NALUM = 20;
-  EXPECT_EQ(CabeSesion(s, 0, Parametros, IntentoBusqueda{}, lista), 0);
+  EXPECT_EQ(CabeSesion(s, 0, parametrosMotor, IntentoBusqueda{}, lista), 0);
   EXPECT_EQ(SesionesHorario[s].AulaElegida, justa);
   EXPECT_EQ(Motor.AlumnosProfAnillo[p], 20);
 
@@ -193,7 +193,7 @@ TEST_F(CabeSesionPrueba, AnUndeterminedRoomTakesTheTightestLeastUsedRoom) {
   const int otra = AnadeAnillo(l, 1);
   SesionesHorario[s].AulaElegida = grande;
   ASSERT_EQ(PonAnillo(s, 4), 1);
-  EXPECT_EQ(CabeSesion(otra, CeldasDia(), Parametros, IntentoBusqueda{}, lista), 0);
+  EXPECT_EQ(CabeSesion(otra, CeldasDia(), parametrosMotor, IntentoBusqueda{}, lista), 0);
   EXPECT_EQ(SesionesHorario[otra].AulaElegida, grande);
 
   // No room with a free layer and a usable grid: refused.
@@ -222,14 +222,14 @@ TEST_F(CabeSesionPrueba, ARoomHoldsALinesStudentsOnceHoweverManyPiecesItsRingHas
   // Two pieces of one line, taught one after the other: 28 students, not 56.
   const int s = AnadeAnillo(larga, 2);
   for (int i = s; i <= UltimaSesion; ++i) SesionesHorario[i].NALUM = 28;
-  EXPECT_EQ(CabeSesion(s, 0, Parametros, IntentoBusqueda{}, lista), 0);
+  EXPECT_EQ(CabeSesion(s, 0, parametrosMotor, IntentoBusqueda{}, lista), 0);
   EXPECT_EQ(Motor.AlumnosProfAnillo[p], 28);
 
   // Two lines of a connection are taught together: their students add up.
   const int c = AnadeAnilloDeLineas({a, b});
   SesionesHorario[c].NALUM = 12;
   SesionesHorario[c + 1].NALUM = 10;
-  EXPECT_EQ(CabeSesion(c, CeldasDia(), Parametros, IntentoBusqueda{}, lista), 0);
+  EXPECT_EQ(CabeSesion(c, CeldasDia(), parametrosMotor, IntentoBusqueda{}, lista), 0);
   EXPECT_EQ(Motor.AlumnosProfAnillo[p], 22);
 }
 
@@ -364,7 +364,7 @@ TEST_F(CabeSesionPrueba, TheShortcutAnswersOnlyForBusyGroupsOrTeachersOfRingsWit
     }
     EXPECT_EQ(c.atajo, OcupadaSinRastro(s, c.celda)) << "cell " << c.celda << " " << cambio;
     if (c.atajo) {
-      EXPECT_NE(0, CabeSesion(s, c.celda, Parametros, IntentoBusqueda{}, lista))
+      EXPECT_NE(0, CabeSesion(s, c.celda, parametrosMotor, IntentoBusqueda{}, lista))
           << "cell " << c.celda;
       EXPECT_EQ(m.AulaElegida, guardada.AulaElegida);
     }

@@ -66,14 +66,14 @@ TEST_F(ColocarTest, OneDisplacementNeedsDepthTwo) {
   ASSERT_EQ(1, PonAnillo(a, 0));
   const std::vector<int32_t> antes = Foto();
 
-  Parametros.Potencia = 1;
+  parametrosMotor.Potencia = 1;
   EXPECT_EQ(0, ColocarSesion(b, -1));
   EXPECT_EQ(GENERAR_PARADO, Motor.EstadoGenerar);
   EXPECT_EQ(-1, SesionesHorario[b].Celda);
   EXPECT_EQ(antes, Foto()) << "a failed placement leaves the occupancy as it was";
 
   Motor.EstadoGenerar = GENERAR_EN_MARCHA;
-  Parametros.Potencia = 2;
+  parametrosMotor.Potencia = 2;
   EXPECT_EQ(1, ColocarSesion(b, -1));
   EXPECT_EQ(GENERAR_EN_MARCHA, Motor.EstadoGenerar);
   EXPECT_EQ(0, SesionesHorario[b].Celda);
@@ -87,9 +87,9 @@ TEST_F(ColocarTest, FailedTriesWithDisplacementsUndoEverything) {
   ASSERT_EQ(1, PonAnillo(a, 0));
   const std::vector<int32_t> antes = Foto();
 
-  EXPECT_EQ(0, IntentoColocacion(b, -1, Parametros, IntentoBusqueda{.profundidad = 1}));
+  EXPECT_EQ(0, IntentoColocacion(b, -1, parametrosMotor, IntentoBusqueda{.profundidad = 1}));
   EXPECT_EQ(antes, Foto());
-  Parametros.Potencia = 4;
+  parametrosMotor.Potencia = 4;
   EXPECT_EQ(0, ColocarSesion(b, -1));
   EXPECT_EQ(antes, Foto());
   EXPECT_EQ(0, Motor.MemoriaNodos);
@@ -99,7 +99,7 @@ TEST_F(ColocarTest, FailedTriesWithDisplacementsUndoEverything) {
 TEST_F(ColocarTest, StopDuringTheSearchLeavesTheOccupancyAndReportsNothingPlaced) {
   ASSERT_EQ(1, PonAnillo(a, 0));
   const std::vector<int32_t> antes = Foto();
-  Parametros.Potencia = 3;
+  parametrosMotor.Potencia = 3;
   // Stop is pressed at the first processing of events, in the first fit
   // check of the search.
   juego.pantalla.onProcessEvents([] { BPararClick(); });
@@ -128,7 +128,7 @@ TEST_F(ColocarTest, AMovedRingNeverTakesItsOldCellAndGoesBackWhenNothingElseFits
 }
 
 TEST_F(ColocarTest, PotenciaOneAcceptsDirectFitsOnly) {
-  Parametros.Potencia = 1;
+  parametrosMotor.Potencia = 1;
   EXPECT_EQ(1, ColocarSesion(b, -1));
   EXPECT_EQ(0, SesionesHorario[b].Celda);
   EXPECT_EQ(1, ColocarSesion(a, -1));

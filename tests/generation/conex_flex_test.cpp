@@ -66,14 +66,14 @@ TEST_F(ConexFlex, ACellIsRefusedForTheTeachersOfTheLinesTheRingHoldsOnly) {
   };
   int lista[TAM_LISTA_DESPLAZADAS];
   Profes[profeDe(lineas[1])].Cuadricula[0] = 'z';  // a line of the other ring
-  EXPECT_EQ(0, CabeSesion(lo, 0, Parametros, IntentoBusqueda{}, lista));
+  EXPECT_EQ(0, CabeSesion(lo, 0, parametrosMotor, IntentoBusqueda{}, lista));
   ASSERT_EQ(1, PonAnillo(lo, 0));
   const InformeHorario informe = VerificarHorario();
   EXPECT_TRUE(informe.violaciones.empty()) << "the checker agrees";
   QuitaAnillo(lo);
 
   Profes[profeDe(lineas[2])].Cuadricula[0] = 'z';  // a line of the ring itself
-  EXPECT_EQ(CABE_IMPOSIBLE, CabeSesion(lo, 0, Parametros, IntentoBusqueda{}, lista));
+  EXPECT_EQ(CABE_IMPOSIBLE, CabeSesion(lo, 0, parametrosMotor, IntentoBusqueda{}, lista));
   ASSERT_EQ(1, PonAnillo(lo, 0));
   EXPECT_GT(VerificarHorario().Cuenta(ClaseViolacion::Prohibida), 0)
       << "the checker finds the teacher of a line the ring holds";

@@ -38,7 +38,7 @@ class Criterios : public MotorPrueba {
 TEST_F(Criterios, HeavySubjectsAtTheBeginning) {
   Monta(5, 10);
   LimitePonderacion[grupo] = 1;  // t = 1 x 20 / 5 = 4 cells
-  Parametros.AsigPonderacionAlta = 'P';
+  parametrosMotor.AsigPonderacionAlta = 'P';
   const int dia = 1 * CeldasDia();
   struct Caso {
     int peso, celda, esperado;
@@ -47,9 +47,10 @@ TEST_F(Criterios, HeavySubjectsAtTheBeginning) {
                         {1, 4, 1}, {1, 18, 1}, {3, 0, 1}, {3, 18, 1}, {2, 0, 0}};
   for (const Caso& c : casos) {
     const int s = Sesion1h(c.peso);
-    EXPECT_EQ(ComprobarPonderacion(SesionesHorario[s], dia + c.celda, 1, Parametros), c.esperado)
+    EXPECT_EQ(ComprobarPonderacion(SesionesHorario[s], dia + c.celda, 1, parametrosMotor),
+              c.esperado)
         << "weight " << c.peso << " at cell " << c.celda;
-    EXPECT_EQ(ComprobarPonderacion(SesionesHorario[s], dia + c.celda, 0, Parametros), 1)
+    EXPECT_EQ(ComprobarPonderacion(SesionesHorario[s], dia + c.celda, 0, parametrosMotor), 1)
         << "level 0";
   }
 }
@@ -57,17 +58,17 @@ TEST_F(Criterios, HeavySubjectsAtTheBeginning) {
 TEST_F(Criterios, HeavySubjectsAtTheEnd) {
   Monta(5, 10);
   LimitePonderacion[grupo] = 1;
-  Parametros.AsigPonderacionAlta = 'F';
-  EXPECT_EQ(ComprobarPonderacion(SesionesHorario[Sesion1h(5)], 16, 1, Parametros), 1);
-  EXPECT_EQ(ComprobarPonderacion(SesionesHorario[Sesion1h(5)], 14, 1, Parametros), 0);
-  EXPECT_EQ(ComprobarPonderacion(SesionesHorario[Sesion1h(1)], 14, 1, Parametros), 1);
-  EXPECT_EQ(ComprobarPonderacion(SesionesHorario[Sesion1h(1)], 18, 1, Parametros), 0);
+  parametrosMotor.AsigPonderacionAlta = 'F';
+  EXPECT_EQ(ComprobarPonderacion(SesionesHorario[Sesion1h(5)], 16, 1, parametrosMotor), 1);
+  EXPECT_EQ(ComprobarPonderacion(SesionesHorario[Sesion1h(5)], 14, 1, parametrosMotor), 0);
+  EXPECT_EQ(ComprobarPonderacion(SesionesHorario[Sesion1h(1)], 14, 1, parametrosMotor), 1);
+  EXPECT_EQ(ComprobarPonderacion(SesionesHorario[Sesion1h(1)], 18, 1, parametrosMotor), 0);
 }
 
 TEST_F(Criterios, AlternateWeightsNeverPutTwoHeavyOrTwoLightTogether) {
   Monta(5, 6);
   LimitePonderacion[grupo] = 5;
-  Parametros.AsigPonderacionAlta = 'A';
+  parametrosMotor.AsigPonderacionAlta = 'A';
   struct Caso {
     int vecino, antes, peso, esperado;  // antes: the neighbour is before the session
   };
@@ -77,11 +78,11 @@ TEST_F(Criterios, AlternateWeightsNeverPutTwoHeavyOrTwoLightTogether) {
     Escuela(5, 6, 0);
     Monta(5, 6);
     LimitePonderacion[grupo] = 5;
-    Parametros.AsigPonderacionAlta = 'A';
+    parametrosMotor.AsigPonderacionAlta = 'A';
     const int vecino = Sesion1h(c.vecino);
     ASSERT_EQ(PonAnillo(vecino, c.antes ? 2 : 6), 1);
     const int s = Sesion1h(c.peso);
-    EXPECT_EQ(ComprobarPonderacion(SesionesHorario[s], 4, 1, Parametros), c.esperado)
+    EXPECT_EQ(ComprobarPonderacion(SesionesHorario[s], 4, 1, parametrosMotor), c.esperado)
         << c.peso << (c.antes ? " after " : " before ") << c.vecino;
   }
 }
@@ -92,11 +93,11 @@ TEST_F(Criterios, TheWeightedLoadLimitOfTheDay) {
   for (int h = 0; h < 9; ++h) ASSERT_EQ(PonAnillo(Sesion1h(1), 2 * h), 1);  // 18 units
   const int s = Sesion1h(1);
   // The free hour is cells 18-19; 18 + 2 = 20 fits exactly.
-  EXPECT_EQ(ComprobarPonderacion(SesionesHorario[s], 18, 1, Parametros), 1);
+  EXPECT_EQ(ComprobarPonderacion(SesionesHorario[s], 18, 1, parametrosMotor), 1);
   NomAsignaturas[SesionesHorario[s].Asig].POND = 2;
-  EXPECT_EQ(ComprobarPonderacion(SesionesHorario[s], 18, 1, Parametros), 0);
+  EXPECT_EQ(ComprobarPonderacion(SesionesHorario[s], 18, 1, parametrosMotor), 0);
   LimitePonderacion[grupo] = 2;  // 2 = no limit
-  EXPECT_EQ(ComprobarPonderacion(SesionesHorario[s], 18, 1, Parametros), 1);
+  EXPECT_EQ(ComprobarPonderacion(SesionesHorario[s], 18, 1, parametrosMotor), 1);
 }
 
 TEST_F(Criterios, ProhibitionsAndPreferences) {
@@ -117,15 +118,15 @@ TEST_F(Criterios, ProhibitionsAndPreferences) {
       {1, 1, 8, 2}, {1, 0, 10, 1},                // a mandatory cell
   };
   for (const Caso& c : casos) {
-    Parametros.Prohibiciones = static_cast<uint8_t>(c.prohibiciones);
-    EXPECT_EQ(ComprobarProhibiciones(SesionesHorario[s], c.celda, c.preferencias, Parametros),
+    parametrosMotor.Prohibiciones = static_cast<uint8_t>(c.prohibiciones);
+    EXPECT_EQ(ComprobarProhibiciones(SesionesHorario[s], c.celda, c.preferencias, parametrosMotor),
               c.esperado)
         << "prohibitions " << c.prohibiciones << " preferences " << c.preferencias << " cell "
         << c.celda;
   }
-  Parametros.Prohibiciones = 1;
-  Parametros.GenAvanzada = 1;  // the advanced mode relaxes like prohibitions 0
-  EXPECT_EQ(ComprobarProhibiciones(SesionesHorario[s], 0, 0, Parametros), 1);
+  parametrosMotor.Prohibiciones = 1;
+  parametrosMotor.GenAvanzada = 1;  // the advanced mode relaxes like prohibitions 0
+  EXPECT_EQ(ComprobarProhibiciones(SesionesHorario[s], 0, 0, parametrosMotor), 1);
 }
 
 TEST_F(Criterios, GapsOfTheTeachersDay) {
@@ -134,15 +135,16 @@ TEST_F(Criterios, GapsOfTheTeachersDay) {
   ASSERT_EQ(PonAnillo(Sesion1h(1), 0), 1);
   ASSERT_EQ(PonAnillo(Sesion1h(1), 4), 1);  // gap at cells 2-3
   const int s = Sesion1h(2);
-  Parametros.Contiguidad = 2;
-  EXPECT_EQ(ComprobarHuecos(SesionesHorario[s], 2, 2, Parametros), 1) << "fills the gap";
-  EXPECT_EQ(ComprobarHuecos(SesionesHorario[s], 8, 2, Parametros), 1) << "adds a gap, hours remain";
-  EXPECT_EQ(ComprobarHuecos(SesionesHorario[s], 8, 1, Parametros), 1);
-  EXPECT_EQ(ComprobarHuecos(SesionesHorario[s], 8, CONTIGUIDAD_ESTRICTA, Parametros), 0);
+  parametrosMotor.Contiguidad = 2;
+  EXPECT_EQ(ComprobarHuecos(SesionesHorario[s], 2, 2, parametrosMotor), 1) << "fills the gap";
+  EXPECT_EQ(ComprobarHuecos(SesionesHorario[s], 8, 2, parametrosMotor), 1)
+      << "adds a gap, hours remain";
+  EXPECT_EQ(ComprobarHuecos(SesionesHorario[s], 8, 1, parametrosMotor), 1);
+  EXPECT_EQ(ComprobarHuecos(SesionesHorario[s], 8, CONTIGUIDAD_ESTRICTA, parametrosMotor), 0);
   HorasClaseProfesor[profe] = 7;  // 4 placed + 2 new leave 1 cell: a gap of 4 cannot close
-  EXPECT_EQ(ComprobarHuecos(SesionesHorario[s], 8, 2, Parametros), 0);
-  EXPECT_EQ(ComprobarHuecos(SesionesHorario[s], 2, 2, Parametros), 1);
-  EXPECT_EQ(ComprobarHuecos(SesionesHorario[s], 8, 0, Parametros), 1) << "level 0";
+  EXPECT_EQ(ComprobarHuecos(SesionesHorario[s], 8, 2, parametrosMotor), 0);
+  EXPECT_EQ(ComprobarHuecos(SesionesHorario[s], 2, 2, parametrosMotor), 1);
+  EXPECT_EQ(ComprobarHuecos(SesionesHorario[s], 8, 0, parametrosMotor), 1) << "level 0";
 }
 
 TEST_F(Criterios, NoIsolatedSessionInAnotherSegmentOfAWorkingDay) {
@@ -153,10 +155,11 @@ TEST_F(Criterios, NoIsolatedSessionInAnotherSegmentOfAWorkingDay) {
   ASSERT_EQ(PonAnillo(Sesion1h(1), 0), 1);
   ASSERT_EQ(PonAnillo(Sesion1h(1), 2), 1);
   const int s = Sesion1h(2);
-  Parametros.Contiguidad = 2;
+  parametrosMotor.Contiguidad = 2;
   for (int nivel : {1, 2}) {
-    EXPECT_EQ(ComprobarHuecos(SesionesHorario[s], 8, nivel, Parametros), 0) << nivel;
-    EXPECT_EQ(ComprobarHuecos(SesionesHorario[s], CeldasDia() + 8, nivel, Parametros), 1) << nivel;
+    EXPECT_EQ(ComprobarHuecos(SesionesHorario[s], 8, nivel, parametrosMotor), 0) << nivel;
+    EXPECT_EQ(ComprobarHuecos(SesionesHorario[s], CeldasDia() + 8, nivel, parametrosMotor), 1)
+        << nivel;
   }
 }
 
@@ -172,12 +175,14 @@ TEST_F(Criterios, AnOddHalfHourMustCompleteAnHourOfTheGroup) {
   SinVerificarAlFinal();  // the teacher's grid no longer shows the two half-hours
   const int s = Sesion1h(2);
   SesionesHorario[s].Duracion = 1;
-  EXPECT_EQ(ComprobarHuecos(SesionesHorario[s], 5, 1, Parametros), 1) << "completes the hour 4-5";
-  EXPECT_EQ(ComprobarHuecos(SesionesHorario[s], 8, 1, Parametros), 1) << "completes the hour 8-9";
-  EXPECT_EQ(ComprobarHuecos(SesionesHorario[s], 3, 1, Parametros), 0)
+  EXPECT_EQ(ComprobarHuecos(SesionesHorario[s], 5, 1, parametrosMotor), 1)
+      << "completes the hour 4-5";
+  EXPECT_EQ(ComprobarHuecos(SesionesHorario[s], 8, 1, parametrosMotor), 1)
+      << "completes the hour 8-9";
+  EXPECT_EQ(ComprobarHuecos(SesionesHorario[s], 3, 1, parametrosMotor), 0)
       << "hour 2-3 stays half empty";
-  EXPECT_EQ(ComprobarHuecos(SesionesHorario[s], 6, 1, Parametros), 0);
-  EXPECT_EQ(ComprobarHuecos(SesionesHorario[s], 6, 0, Parametros), 1) << "level 0";
+  EXPECT_EQ(ComprobarHuecos(SesionesHorario[s], 6, 1, parametrosMotor), 0);
+  EXPECT_EQ(ComprobarHuecos(SesionesHorario[s], 6, 0, parametrosMotor), 1) << "level 0";
 }
 
 TEST_F(Criterios, DailyMinimumAndMaximumOfATeacher) {

@@ -42,23 +42,23 @@ class EscaleraTest : public MotorPrueba {
     ReservaTrabajo();
     s = AnadeAnillo(linea, 1);
     Motor.Colocando = 1;
-    Parametros.Prohibiciones = 1;
+    parametrosMotor.Prohibiciones = 1;
   }
 
   struct Niveles {
     int w, wMin, a, aMin, k, kMin, p, pMin, m, potencia;
   };
-  static void Fija(const Niveles& n) {
-    Parametros.Ponderacion = static_cast<int8_t>(n.w);
-    Parametros.PonderacionMin = static_cast<int8_t>(n.wMin);
-    Parametros.Alternancia = static_cast<int8_t>(n.a);
-    Parametros.AlternanciaMin = static_cast<int8_t>(n.aMin);
-    Parametros.Contiguidad = static_cast<int8_t>(n.k);
-    Parametros.ContiguidadMin = static_cast<int8_t>(n.kMin);
-    Parametros.Preferencias = static_cast<int8_t>(n.p);
-    Parametros.PreferenciasMin = static_cast<int8_t>(n.pMin);
-    Parametros.MinSesionesProf = static_cast<uint8_t>(n.m);
-    Parametros.Potencia = static_cast<int8_t>(n.potencia);
+  void Fija(const Niveles& n) {
+    parametrosMotor.Ponderacion = static_cast<int8_t>(n.w);
+    parametrosMotor.PonderacionMin = static_cast<int8_t>(n.wMin);
+    parametrosMotor.Alternancia = static_cast<int8_t>(n.a);
+    parametrosMotor.AlternanciaMin = static_cast<int8_t>(n.aMin);
+    parametrosMotor.Contiguidad = static_cast<int8_t>(n.k);
+    parametrosMotor.ContiguidadMin = static_cast<int8_t>(n.kMin);
+    parametrosMotor.Preferencias = static_cast<int8_t>(n.p);
+    parametrosMotor.PreferenciasMin = static_cast<int8_t>(n.pMin);
+    parametrosMotor.MinSesionesProf = static_cast<uint8_t>(n.m);
+    parametrosMotor.Potencia = static_cast<int8_t>(n.potencia);
   }
 
   AnfitrionEscalera registro;
@@ -89,7 +89,7 @@ TEST_F(EscaleraTest, EveryRungIsTriedFromTheStartDownToTheFloorDepthsFastest) {
   for (const Caso& caso : casos) {
     registro.tries.clear();
     Fija(caso.niveles);
-    EXPECT_EQ(0, ColocaNormal(s, -1, Parametros));
+    EXPECT_EQ(0, ColocaNormal(s, -1, parametrosMotor));
     EXPECT_EQ(caso.tries, registro.tries);
     EXPECT_EQ(0, Motor.MemoriaNodos) << "every try releases what it took";
     EXPECT_EQ(-1, SesionesHorario[s].Celda);
@@ -100,12 +100,12 @@ TEST_F(EscaleraTest, APreferenceIsRelaxedOnlyDownToItsFloor) {
   // Every cell of the teacher is not desired: only preference level 0 fits.
   std::memset(Profes[ana].Cuadricula, 'p', CELDAS_SEMANA);
   Fija({0, 0, 0, 0, 0, 0, 1, 1, 0, 2});
-  EXPECT_EQ(0, ColocaNormal(s, -1, Parametros)) << "the floor is 1: never relaxed";
+  EXPECT_EQ(0, ColocaNormal(s, -1, parametrosMotor)) << "the floor is 1: never relaxed";
   EXPECT_EQ(-1, SesionesHorario[s].Celda);
 
   registro.tries.clear();
   Fija({0, 0, 0, 0, 0, 0, 1, 0, 0, 2});
-  EXPECT_EQ(1, ColocaNormal(s, -1, Parametros));
+  EXPECT_EQ(1, ColocaNormal(s, -1, parametrosMotor));
   EXPECT_NE(-1, SesionesHorario[s].Celda);
   EXPECT_EQ((std::vector<std::string>{"1NNNS", "2NNNS", "1NNNN"}), registro.tries)
       << "placed at the first try of the relaxed rung, by a direct fit";

@@ -7,6 +7,7 @@
 
 #include "generation/AnfitrionGenerar.h"
 #include "generation/EstadoGenerar.h"
+#include "generation/FuenteParametros.h"
 #include "generation/GenerarParametros.h"
 #include "generation/ModosGenerar.h"
 #include "tests/generation/MotorPrueba.h"
@@ -14,17 +15,20 @@
 namespace zel::prueba {
 namespace {
 
-TEST(EstadoGenerar, TheRunStateAndTheParametersInForceResetToTheirStartValues) {
-  Parametros.Potencia = 5;
+TEST(EstadoGenerar, TheRunStateAndThePlannersParametersResetToTheirStartValues) {
+  ParametrosMotor cambiados;
+  cambiados.Potencia = 5;
+  cambiados.AsigPonderacionAlta = 'A';
+  ParametrosDialogoGenerar().Poner(cambiados);
   Motor.EstadoGenerar = GENERAR_SALTAR;
-  Parametros.AsigPonderacionAlta = 'A';
   Motor.ModoGenerar = ModoGeneracion::PonerTodas;
   Motor.TextoFallo[0] = 'x';
   ReiniciarEstadoGenerar();
-  EXPECT_EQ(PARAMETROS_INICIALES, Parametros);
-  EXPECT_EQ(Parametros.Potencia, 2);
-  EXPECT_EQ(Parametros.Prohibiciones, 1);
-  EXPECT_EQ(Parametros.TiempoParada, 10);
+  const ParametrosMotor& planificador = ParametrosDialogoGenerar().Vigentes();
+  EXPECT_EQ(PARAMETROS_INICIALES, planificador);
+  EXPECT_EQ(planificador.Potencia, 2);
+  EXPECT_EQ(planificador.Prohibiciones, 1);
+  EXPECT_EQ(planificador.TiempoParada, 10);
   EXPECT_EQ(Motor.EstadoGenerar, GENERAR_EN_MARCHA);
   EXPECT_EQ(Motor.ModoGenerar, ModoGeneracion::Ninguno);
   EXPECT_EQ(Motor.TextoFallo[0], 0);
@@ -43,21 +47,21 @@ std::string Leer(const std::filesystem::path& ruta) {
   return texto.str();
 }
 
-// The engine reaches its state through its records: no reference bound to a
-// field of Motor or Parametros stands in for it under another name, and only
-// the dialog's side (reading the controls, the timer, the headless entry that
-// stands for the dialog) names the parameters in force: the search, its
-// checks and the walks take them as an argument.
+// The engine reaches its state through its record: no reference bound to a
+// field of Motor stands in for it under another name, and only the dialog's
+// side (the sources of parameters, the reading points, the timer, the run
+// that hands the planner's source) names a source: the search, its checks
+// and the walks take the record they read as an argument.
 TEST(EstadoGenerar, NoAliasOfTheEngineStateAndTheSearchReadsNoParameterInForce) {
   const std::filesystem::path carpeta = std::filesystem::path(ZEL_SOURCE_DIR) / "generation";
   // A reference declared at namespace scope (an unindented line) and bound
   // to a field of either record.
   const std::regex alias(
-      R"((^|\n)[^\s/][^\n]*&\s*\(?\s*\w+\s*\)?\s*(\[[^\]]*\])?\s*=\s*(Motor|Parametros)\.)");
-  const std::regex enVigor(R"(\bParametros\b)");
-  const std::set<std::string> ladoDialogo = {"EstadoGenerar.h", "EstadoGenerar.cpp",
-                                             "GenerarParametros.cpp", "GenerarDialogo.cpp",
-                                             "Generar.cpp"};
+      R"((^|\n)[^\s/][^\n]*&\s*\(?\s*\w+\s*\)?\s*(\[[^\]]*\])?\s*=\s*(Motor)\.)");
+  const std::regex enVigor(R"(\b(ParametrosDialogoGenerar|FuenteParametrosEnUso)\b)");
+  const std::set<std::string> ladoDialogo = {"FuenteParametros.h", "FuenteParametros.cpp",
+                                             "EstadoGenerar.cpp",  "GenerarParametros.cpp",
+                                             "GenerarDialogo.cpp", "Generar.cpp"};
   int fuentes = 0;
   for (const auto& entrada : std::filesystem::recursive_directory_iterator(carpeta)) {
     const std::filesystem::path& ruta = entrada.path();

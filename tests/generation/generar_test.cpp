@@ -11,6 +11,7 @@
 #include "generation/AnfitrionGenerar.h"
 #include "generation/BucleGenerar.h"
 #include "generation/EstadoGenerar.h"
+#include "generation/FuenteParametros.h"
 #include "generation/Incidencias.h"
 #include "model/Anillos.h"
 #include "model/Combinacion.h"
@@ -19,6 +20,7 @@
 #include "storage/Reinicio.h"
 #include "tests/generation/PruebaVerificada.h"
 #include "tests/support/EscuelaGenerar.h"
+#include "tests/support/FuenteParametrosPrueba.h"
 #include "tests/support/JuegoGuionizado.h"
 
 namespace zel {
@@ -73,6 +75,33 @@ TEST_F(GenerarTest, SameSeedGivesTheSameTimetable) {
   EXPECT_EQ(huellas[0], huellas[1]);
 }
 
+// A headless run reads the fixed record it is handed, never the planner's
+// parameters: with the planner's set far apart, the same record and seed
+// give the same timetable, and the planner's parameters are as they were.
+TEST_F(GenerarTest, AHeadlessRunReadsItsFixedRecordAndLeavesThePlannersAlone) {
+  ParametrosMotor planificadores[2];
+  planificadores[1].Potencia = 6;
+  planificadores[1].Prohibiciones = 0;
+  planificadores[1].Contiguidad = planificadores[1].ContiguidadMin = 2;
+  planificadores[1].GenAvanzada = 1;
+  planificadores[1].TiempoParada = 99;
+  ParametrosMotor fijo;
+  fijo.Potencia = 3;
+  fijo.Preferencias = 1;
+  uint64_t huellas[2];
+  for (int k = 0; k < 2; ++k) {
+    ConstructorEscuela e;
+    EscuelaGenerar escuela(e);
+    ParametrosDialogoGenerar().Poner(planificadores[k]);
+    EXPECT_TRUE(GenerarSinPantalla(ModoGeneracion::PonerTodas, 5, fijo).terminada) << k;
+    huellas[k] = HuellaHorario();
+    EXPECT_EQ(planificadores[k], ParametrosDialogoGenerar().Vigentes()) << k;
+    EXPECT_EQ(&ParametrosDialogoGenerar(), &FuenteParametrosEnUso())
+        << "the run's own source is gone with the run";
+  }
+  EXPECT_EQ(huellas[0], huellas[1]);
+}
+
 // A dialog whose session clock the test sets; its modal showing does
 // nothing, so that the test presses the buttons and ticks the timer itself.
 class DialogoReloj : public VentanaGenerarSinPantalla {
@@ -91,6 +120,7 @@ TEST_F(GenerarTest, TheTimerResumesAfterThePauseAndSkipsARingOverItsTimeLimit) {
   e.linea("REL", "2B", "NOE", "A4", "1", "1");  // cannot be placed anywhere
   DialogoReloj dialogo;
   Instalada<VentanaGenerar> instalado(CosturaVentanaGenerar(), &dialogo);
+  FuenteParametrosPrueba fuente;  // the pause (10 s) and the time limit
   PreguntarComprobaciones = 0;
   Motor.ModoGenerar = ModoGeneracion::PonerTodas;
   AbrirDialogoGenerar();
@@ -116,7 +146,7 @@ TEST_F(GenerarTest, TheTimerResumesAfterThePauseAndSkipsARingOverItsTimeLimit) {
   EXPECT_EQ(1, informe.noColocadas);
 
   // After the finish the time limit changes nothing: no ring is searched.
-  Parametros.TiempoMaxSesion = 1;
+  fuente.parametros.TiempoMaxSesion = 1;
   dialogo.sesion = 61 * SEGUNDO;
   dialogo.botones.clear();
   const int estado = Motor.EstadoGenerar;

@@ -6,6 +6,7 @@
 #include "generation/EstadoGenerar.h"
 #include "generation/GenerarDialogo.h"
 #include "storage/Reinicio.h"
+#include "tests/support/FuenteParametrosPrueba.h"
 #include "tests/support/JuegoGuionizado.h"
 
 namespace zel {
@@ -15,6 +16,7 @@ constexpr double SEGUNDO = 1.0 / 86400.0;
 
 class TemporizadorTest : public ::testing::Test {
  protected:
+  FuenteParametrosPrueba fuente;  // the pause and the time limit the timer reads
   JuegoGuionizado juego;
   VentanaGenerarSinPantalla& ventana = juego.ventanaGenerar;
 };
@@ -35,7 +37,7 @@ TEST_F(TemporizadorTest, TheResumeIsAskedForOnlyOnceThePauseIsOver) {
   };
   for (const auto& caso : casos) {
     Motor.Colocando = caso.colocando;
-    Parametros.TiempoParada = caso.parada;
+    fuente.parametros.TiempoParada = caso.parada;
     Motor.ParadaUsuario = caso.paradaUsuario;
     Motor.EstadoGenerar = GENERAR_PARADO;
     Motor.InicioPausa = 1.0;
@@ -46,7 +48,7 @@ TEST_F(TemporizadorTest, TheResumeIsAskedForOnlyOnceThePauseIsOver) {
 }
 
 TEST_F(TemporizadorTest, TheTimeLimitActsOnlyWhileARingIsSearched) {
-  Parametros.TiempoMaxSesion = 1;
+  fuente.parametros.TiempoMaxSesion = 1;
   ventana.sesion = 61 * SEGUNDO;
   const struct {
     const char* caso;
@@ -68,7 +70,7 @@ TEST_F(TemporizadorTest, TheTimeLimitActsOnlyWhileARingIsSearched) {
     EXPECT_EQ(caso.salta, !ventana.botones.empty()) << caso.caso;
   }
   BusquedaAnilloEnCurso = false;
-  Parametros.TiempoMaxSesion = 0;
+  fuente.parametros.TiempoMaxSesion = 0;
   Motor.EstadoGenerar = GENERAR_EN_MARCHA;
   BusquedaAnilloEnCurso = true;
   EXPECT_FALSE(Timer1Timer());

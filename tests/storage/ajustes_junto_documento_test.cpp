@@ -81,14 +81,16 @@ TEST_F(AjustesJuntoAlDocumento, EveryWriterPutsTheSettingsBesideWhatItWroteAndNo
     std::set<std::string> esperados{"a.CFG"};
     if (caso.escrito != nullptr) esperados.insert(caso.escrito);
     EXPECT_EQ(ArchivosCfg(), esperados);
-    const std::string imagen = ImagenConfiguracion(ConfDocumento);
+    const std::string imagen =
+        ImagenConfiguracion(ConfDocumento, ParametrosDialogoGenerar().Vigentes());
     for (const std::string& nombre : esperados) {
       const bool escrito = caso.escrito != nullptr && nombre == caso.escrito;
       EXPECT_EQ(LeerBytes(Datos(nombre)), escrito ? imagen : kAjustesDeA) << nombre;
     }
   }
   // A copy into another folder takes its settings along.
-  EXPECT_EQ(LeerBytes(Datos("otra/R.CFG")), ImagenConfiguracion(ConfDocumento));
+  EXPECT_EQ(LeerBytes(Datos("otra/R.CFG")),
+            ImagenConfiguracion(ConfDocumento, ParametrosDialogoGenerar().Vigentes()));
 }
 
 // The first-run settings image with some bytes of the layout blocks changed.
@@ -99,7 +101,7 @@ class AjustesDanados : public ComandosPrueba {
     ComandosPrueba::SetUp();
     ConfiguracionPorDefecto();
     ArchivoDatos = Datos("centro.DAT");
-    imagen_ = ImagenConfiguracion(ConfDocumento);
+    imagen_ = ImagenConfiguracion(ConfDocumento, ParametrosDialogoGenerar().Vigentes());
   }
   // Bytes of the layout of `vista` (the file's order) at `desplazamiento`.
   void Escribe(int vista, size_t desplazamiento, const void* bytes, size_t cuantos) {
@@ -116,7 +118,7 @@ class AjustesDanados : public ComandosPrueba {
   void Lee() {
     EscribirBytes(Datos("centro.CFG"), imagen_);
     for (ConfCelda& c : ConfCeldas) std::memset(c.CodigosElemento, 0, sizeof c.CodigosElemento);
-    EXPECT_TRUE(LeerConfiguracion(ConfDocumento));
+    EXPECT_TRUE(LeerConfiguracion(ConfDocumento, ParametrosDialogoGenerar().ParaConfiguracion()));
   }
   std::string imagen_;
 };

@@ -51,19 +51,22 @@ class Configuracion : public ::testing::Test {
     std::filesystem::remove_all(carpeta_);
   }
   std::filesystem::path carpeta_;
+  // The engine record the settings are handed (the program hands the
+  // planner's, which these tests leave alone).
+  ParametrosMotor parametros_;
 };
 
 // A settings file the file system refuses (a full disk) is reported, with
 // its path, and leaves nothing half-written; the plain write says so too.
 TEST_F(Configuracion, ASettingsWriteTheDiskRefusesIsReported) {
-  LeerConfiguracion(ConfGlobal);
+  LeerConfiguracion(ConfGlobal, parametros_);
   ScriptedScreen pantalla;
   std::string error;
   {
     DiscoLleno lleno(100);
-    EXPECT_FALSE(SalvarConfiguracion(ConfDocumento, &error));
+    EXPECT_FALSE(SalvarConfiguracion(ConfDocumento, parametros_, &error));
     EXPECT_FALSE(error.empty());
-    EXPECT_FALSE(SalvarConfiguracionAvisando(ConfDocumento));
+    EXPECT_FALSE(SalvarConfiguracionAvisando(ConfDocumento, parametros_));
   }
   ASSERT_EQ(pantalla.messages().size(), 1u);
   const std::string& texto = pantalla.messages()[0].text;
@@ -71,14 +74,14 @@ TEST_F(Configuracion, ASettingsWriteTheDiskRefusesIsReported) {
             std::string::npos);
   EXPECT_NE(texto.find("centro.CFG"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(carpeta_ / "centro.CFG"));
-  EXPECT_TRUE(SalvarConfiguracionAvisando(ConfDocumento));
+  EXPECT_TRUE(SalvarConfiguracionAvisando(ConfDocumento, parametros_));
   EXPECT_TRUE(std::filesystem::exists(carpeta_ / "centro.CFG"));
   EXPECT_EQ(pantalla.messages().size(), 1u);
 }
 
 TEST_F(Configuracion, FirstRunWritesTheDefaultsAtTheirOffsets) {
-  LeerConfiguracion(ConfGlobal);
-  ASSERT_TRUE(SalvarConfiguracion(ConfGlobal));
+  LeerConfiguracion(ConfGlobal, parametros_);
+  ASSERT_TRUE(SalvarConfiguracion(ConfGlobal, parametros_));
   const std::string b = LeerBytes(carpeta_ / "ZELTERRA.CFG");
   ASSERT_EQ(b.size(), static_cast<size_t>(TAM_CONF_GLOBAL));
   EXPECT_EQ(b.substr(0, 20), std::string("TALUMA-VO.00E\0\x0D\x0A\0,\0A", 20));
@@ -136,18 +139,18 @@ TEST_F(Configuracion, FirstRunWritesTheDefaultsAtTheirOffsets) {
 
 TEST_F(Configuracion, DocumentFileLiesBesideTheDocumentWithoutTheRecentList) {
   ConfiguracionPorDefecto();
-  ASSERT_TRUE(SalvarConfiguracion(ConfDocumento));
+  ASSERT_TRUE(SalvarConfiguracion(ConfDocumento, parametros_));
   EXPECT_EQ(std::filesystem::file_size(carpeta_ / "centro.CFG"), TAM_CONF_DOCUMENTO);
 }
 
 TEST_F(Configuracion, AnyVersionLetterIsReadAndOtherSignaturesAreLeftAlone) {
   ConfiguracionPorDefecto();
   IntervaloRespaldo = 25.0;
-  std::string bytes = ImagenConfiguracion(ConfDocumento);
+  std::string bytes = ImagenConfiguracion(ConfDocumento, parametros_);
   bytes[8] = 'K';
   EscribirBytes(carpeta_ / "centro.CFG", bytes);
   IntervaloRespaldo = 10.0;
-  LeerConfiguracion(ConfDocumento);
+  LeerConfiguracion(ConfDocumento, parametros_);
   EXPECT_EQ(IntervaloRespaldo, 25.0);
 
   for (const char* firma : {"taluma-vo", "XXXXXXXXX"}) {
@@ -155,12 +158,12 @@ TEST_F(Configuracion, AnyVersionLetterIsReadAndOtherSignaturesAreLeftAlone) {
     std::memcpy(otro.data(), firma, 9);
     EscribirBytes(carpeta_ / "centro.CFG", otro);
     IntervaloRespaldo = 10.0;
-    LeerConfiguracion(ConfDocumento);
+    LeerConfiguracion(ConfDocumento, parametros_);
     EXPECT_EQ(IntervaloRespaldo, 10.0) << firma;
     EXPECT_TRUE(std::filesystem::exists(carpeta_ / "centro.CFG")) << "deleted: " << firma;
   }
   EscribirBytes(carpeta_ / "centro.CFG", bytes.substr(0, 1000));  // too short
-  LeerConfiguracion(ConfDocumento);
+  LeerConfiguracion(ConfDocumento, parametros_);
   EXPECT_EQ(IntervaloRespaldo, 10.0);
 }
 
@@ -172,20 +175,20 @@ TEST_F(Configuracion, OutOfRangeValuesAreClamped) {
   for (const auto& caso : casos) {
     IntervaloRespaldo = caso.guardado;
     ArchivoRespaldo[0] = '\0';
-    const std::string bytes = ImagenConfiguracion(ConfDocumento);
-    ASSERT_TRUE(AplicarConfiguracion(ConfDocumento, bytes));
+    const std::string bytes = ImagenConfiguracion(ConfDocumento, parametros_);
+    ASSERT_TRUE(AplicarConfiguracion(ConfDocumento, bytes, parametros_));
     EXPECT_EQ(IntervaloRespaldo, caso.leido);
     EXPECT_STREQ(ArchivoRespaldo, "RESPALDO");
   }
-  std::string bytes = ImagenConfiguracion(ConfDocumento);
+  std::string bytes = ImagenConfiguracion(ConfDocumento, parametros_);
   bytes[13724] = 0;  // a week of no days is not taken
   NumDias = 6;
-  ASSERT_TRUE(AplicarConfiguracion(ConfDocumento, bytes));
+  ASSERT_TRUE(AplicarConfiguracion(ConfDocumento, bytes, parametros_));
   EXPECT_EQ(NumDias, 6);
   AnchoPanelInfo = 5000;  // wider than the window
   AltoPanelSol = -4;
-  ASSERT_TRUE(SalvarConfiguracion(ConfDocumento));
-  LeerConfiguracion(ConfDocumento);
+  ASSERT_TRUE(SalvarConfiguracion(ConfDocumento, parametros_));
+  LeerConfiguracion(ConfDocumento, parametros_);
   EXPECT_EQ(AnchoPanelInfo, ventanaConfiguracion().AnchoVentana() - 500);
   EXPECT_EQ(AltoPanelSol, ventanaConfiguracion().AltoVentana() / 2);
 }
@@ -200,7 +203,8 @@ TEST_F(Configuracion, ABlackFontComesBackAsTheDefaultFont) {
   roja.Color = 0x0000FF;
   roja.Estilo = 3;
   ConfCeldas[VistaProf].Fuentes[14] = roja;
-  ASSERT_TRUE(AplicarConfiguracion(ConfDocumento, ImagenConfiguracion(ConfDocumento)));
+  ASSERT_TRUE(AplicarConfiguracion(ConfDocumento, ImagenConfiguracion(ConfDocumento, parametros_),
+                                   parametros_));
   EXPECT_STREQ(ConfCeldas[VistaProf].Fuentes[3].Nombre, FuentePredeterminada().Nombre);
   EXPECT_STREQ(ConfCeldas[VistaProf].Fuentes[14].Nombre, "Courier New");
   EXPECT_EQ(ConfCeldas[VistaProf].Fuentes[14].Color, 0x0000FF);
@@ -221,9 +225,9 @@ TEST_F(Configuracion, AGridFontWithoutNameOrSizeIsNotTaken) {
     std::memset(FuenteRejilla.Nombre, 0, sizeof FuenteRejilla.Nombre);
     std::strcpy(FuenteRejilla.Nombre, caso.nombre);
     FuenteRejilla.Tamano = caso.tamano;
-    const std::string bytes = ImagenConfiguracion(ConfDocumento);
+    const std::string bytes = ImagenConfiguracion(ConfDocumento, parametros_);
     FuenteRejilla = FuenteTrabajo();
-    ASSERT_TRUE(AplicarConfiguracion(ConfDocumento, bytes));
+    ASSERT_TRUE(AplicarConfiguracion(ConfDocumento, bytes, parametros_));
     EXPECT_STREQ(FuenteRejilla.Nombre, caso.tomada ? caso.nombre : FuenteTrabajo().Nombre);
     EXPECT_EQ(FuenteRejilla.Tamano, caso.tomada ? caso.tamano : FuenteTrabajo().Tamano);
   }
@@ -234,15 +238,16 @@ TEST_F(Configuracion, DocumentKindLeavesTheDataFolderAndLanguageAlone) {
   DirDatos = "/otra/carpeta";
   std::strcpy(IdiomaActual, "Ingles");
   std::strcpy(NomProfesor, "DOCENTE");
-  const std::string bytes = ImagenConfiguracion(ConfDocumento);
+  const std::string bytes = ImagenConfiguracion(ConfDocumento, parametros_);
   DirDatos = "/mi/carpeta";
   std::strcpy(IdiomaActual, "Catala");
   std::strcpy(NomProfesor, "PROFE");
-  ASSERT_TRUE(AplicarConfiguracion(ConfDocumento, bytes));
+  ASSERT_TRUE(AplicarConfiguracion(ConfDocumento, bytes, parametros_));
   EXPECT_EQ(DirDatos, "/mi/carpeta");
   EXPECT_STREQ(IdiomaActual, "Catala");
   EXPECT_STREQ(NomProfesor, "DOCENTE");
-  ASSERT_TRUE(AplicarConfiguracion(ConfGlobal, ImagenConfiguracion(ConfGlobal)));
+  ASSERT_TRUE(
+      AplicarConfiguracion(ConfGlobal, ImagenConfiguracion(ConfGlobal, parametros_), parametros_));
   EXPECT_STREQ(IdiomaActual, "Catala");
 }
 
@@ -251,17 +256,58 @@ TEST_F(Configuracion, WrittenSettingsReadBackUnchanged) {
   ConfCeldas[VistaAulas].TamPapel = 3;
   ConfCeldas[VistaGrupo].MargenIzq = 12.5f;
   std::strcpy(TablaHoras[5].Inicio, "10:45");
-  Parametros.PesoAlter = 7;
+  parametros_.PesoAlter = 7;
   for (const char* doc : {"/a/uno.dat", "/a/dos.dat"}) {
     ArchivoDatos = doc;
     ActualizarHistoria();
   }
-  const std::string primera = ImagenConfiguracion(ConfGlobal);
+  const std::string primera = ImagenConfiguracion(ConfGlobal, parametros_);
   ConfiguracionPorDefecto();
-  ASSERT_TRUE(AplicarConfiguracion(ConfGlobal, primera));
-  EXPECT_EQ(ImagenConfiguracion(ConfGlobal), primera);
+  ASSERT_TRUE(AplicarConfiguracion(ConfGlobal, primera, parametros_));
+  EXPECT_EQ(ImagenConfiguracion(ConfGlobal, parametros_), primera);
   EXPECT_STREQ(Historia[4], "/a/dos.dat");
   EXPECT_STREQ(Historia[3], "/a/uno.dat");
+}
+
+// The five weights go into and come out of the record handed, and only
+// them: the rest of that record, and the planner's parameters, stay as
+// they were.
+TEST_F(Configuracion, TheWeightsAreReadIntoTheHandedRecordAndWrittenFromIt) {
+  ConfiguracionPorDefecto();
+  const ParametrosMotor planificador = ParametrosDialogoGenerar().Vigentes();
+  ParametrosMotor escrito;
+  escrito.PesoHuecos = 11;
+  escrito.PesoProhib = 22;
+  escrito.PesoPrefer = 33;
+  escrito.PesoPonder = 44;
+  escrito.PesoAlter = 55;
+  escrito.Potencia = 6;  // not stored: must not travel
+  ASSERT_TRUE(SalvarConfiguracion(ConfDocumento, escrito));
+  const std::string b = LeerBytes(carpeta_ / "centro.CFG");
+  const int16_t pesos[] = {11, 22, 33, 44, 55};
+  for (int k = 0; k < 5; ++k) EXPECT_EQ(Corto(b, 21964 + 2 * (5 + k)), pesos[k]) << k;
+
+  ParametrosMotor leido;
+  leido.Potencia = 3;
+  leido.GenAvanzada = 1;
+  ASSERT_TRUE(LeerConfiguracion(ConfDocumento, leido));
+  ParametrosMotor esperado;
+  esperado.Potencia = 3;
+  esperado.GenAvanzada = 1;
+  esperado.PesoHuecos = 11;
+  esperado.PesoProhib = 22;
+  esperado.PesoPrefer = 33;
+  esperado.PesoPonder = 44;
+  esperado.PesoAlter = 55;
+  EXPECT_EQ(esperado, leido);
+  EXPECT_EQ(planificador, ParametrosDialogoGenerar().Vigentes());
+
+  // The global kind starts from the first-run defaults: without a file the
+  // handed record gets the start weights back.
+  ASSERT_FALSE(LeerConfiguracion(ConfGlobal, leido));
+  EXPECT_EQ(PARAMETROS_INICIALES.PesoHuecos, leido.PesoHuecos);
+  EXPECT_EQ(PARAMETROS_INICIALES.PesoAlter, leido.PesoAlter);
+  EXPECT_EQ(3, leido.Potencia);
 }
 
 TEST_F(Configuracion, DefaultsOfOneHalfLeaveTheOtherHalf) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
 #include <string>
 
 #include "EscuelaDocumento.h"
@@ -296,7 +297,8 @@ TEST_F(Documento, AReadOnlyDocumentAndItsSettingsAreNotReplaced) {
   EXPECT_EQ(ArchivoModificado, 1);
   EXPECT_EQ(SolucionModificada, 1);
   EXPECT_TRUE(LeerBytes(ruta_) == documento);
-  EXPECT_FALSE(SalvarConfiguracion(ConfDocumento)) << "a read-only settings file is refused";
+  EXPECT_FALSE(SalvarConfiguracion(ConfDocumento, ParametrosDialogoGenerar().Vigentes()))
+      << "a read-only settings file is refused";
   EXPECT_TRUE(LeerBytes(cfg) == ajustes);
   EXPECT_EQ(std::filesystem::status(ruta_).permissions(), soloLectura);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(carpeta_),
@@ -313,6 +315,36 @@ TEST_F(Documento, SavingUnderTheAnonymousNameAsksFirst) {
   pantalla_.expectMessage("ANONIMO", Answer::Yes);
   EXPECT_EQ(SalvarDatos(), 1);
   EXPECT_TRUE(std::filesystem::exists(ArchivoDatos));
+}
+
+// The reader is handed the path it reads: the settings file beside that
+// document is the one applied, whatever document the program names at the
+// time, and only a document read whole becomes the current one.
+TEST_F(Documento, LeerReadsTheDocumentAtItsPathWithTheSettingsBesideIt) {
+  ConfCeldas[VistaAulas].TamPapel = 3;
+  ASSERT_EQ(SalvarDatos(), 1);  // escuela.DAT and escuela.CFG
+  ConfCeldas[VistaAulas].TamPapel = 5;
+  const std::string otro = (carpeta_ / "otro.DAT").string();
+  DocumentoEnCurso.Abierto(otro, true);
+  DocumentoEnCurso.SolucionCambiada();
+
+  ASSERT_EQ(Leer(ruta_), 1);
+  EXPECT_EQ(ConfCeldas[VistaAulas].TamPapel, 3) << "the settings beside the document read";
+  EXPECT_EQ(ArchivoDatos, ruta_);
+  EXPECT_EQ(DocumentoCargado, 1);
+  EXPECT_EQ(HaySolucion, 1);
+  EXPECT_EQ(SolucionModificada, 0);
+  EXPECT_EQ(ArchivoModificado, 0);
+
+  const std::string roto = (carpeta_ / "roto.DAT").string();
+  {
+    std::ofstream f(roto, std::ios::binary);
+    f << "esto no es un documento";
+  }
+  DocumentoEnCurso.DatosModificados();
+  EXPECT_EQ(Leer(roto), 0);
+  EXPECT_EQ(ArchivoDatos, ruta_) << "a refused document is not the current one";
+  EXPECT_EQ(ArchivoModificado, 1) << "and the open one still has its changes to save";
 }
 
 }  // namespace

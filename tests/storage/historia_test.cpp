@@ -38,9 +38,9 @@ TEST_F(HistoriaPrueba, PathsKeepTheirCaseAndTakeOneSlotEach) {
 TEST_F(HistoriaPrueba, TheListComesBackFromTheGlobalSettingsAsItWasWritten) {
   for (const char* ruta : {"/a/Uno.DAT", "/a/b & c/Dos.dat", "/a/TRES.Dat"}) Anade(ruta);
   const std::vector<std::string> lista = EntradasHistoria();
-  ASSERT_TRUE(SalvarConfiguracion(ConfGlobal));
+  ASSERT_TRUE(SalvarConfiguracion(ConfGlobal, ParametrosDialogoGenerar().Vigentes()));
   std::memset(Historia, 0, sizeof Historia);
-  LeerConfiguracion(ConfGlobal);
+  LeerConfiguracion(ConfGlobal, ParametrosDialogoGenerar().ParaConfiguracion());
   EXPECT_EQ(EntradasHistoria(), lista);
 }
 

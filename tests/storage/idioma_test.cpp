@@ -43,9 +43,11 @@ TEST(Idioma, AStemFromTheSettingsThatLeavesTheFolderBecomesCastellano) {
   ConfiguracionPorDefecto();
   for (const char* malo : {"../x", "/etc/passwd", "..\\..\\x", "C:x"}) {
     cp1252::copyToField(IdiomaActual, sizeof IdiomaActual, malo);
-    const std::string bytes = ImagenConfiguracion(ConfGlobal);
+    const std::string bytes =
+        ImagenConfiguracion(ConfGlobal, ParametrosDialogoGenerar().Vigentes());
     cp1252::copyToField(IdiomaActual, sizeof IdiomaActual, "Ingles");
-    ASSERT_TRUE(AplicarConfiguracion(ConfGlobal, bytes));
+    ASSERT_TRUE(
+        AplicarConfiguracion(ConfGlobal, bytes, ParametrosDialogoGenerar().ParaConfiguracion()));
     EXPECT_STREQ(IdiomaActual, "Castellano") << malo;
   }
   // A field filled to its 41 bytes without a terminator is longer than 40.

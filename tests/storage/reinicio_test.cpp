@@ -26,6 +26,7 @@
 #include "storage/Configuracion.h"
 #include "storage/Documento.h"
 #include "storage/Historia.h"
+#include "tests/support/FuenteParametrosPrueba.h"
 
 namespace zel {
 namespace {
@@ -80,7 +81,7 @@ struct Foto {
     f.desplazada0 = Desplazadas[0];
     f.ordenAsig = OrdenAsig != nullptr;
     f.horasClaseProfesor = HorasClaseProfesor != nullptr;
-    f.potencia = Parametros.Potencia;
+    f.potencia = ParametrosDialogoGenerar().Vigentes().Potencia;
     f.estadoGenerar = Motor.EstadoGenerar;
     f.modoGenerar = Motor.ModoGenerar;
     f.cacheProf = Motor.HorasClaseProfCache.empty() ? -2 : Motor.HorasClaseProfCache[0];
@@ -129,7 +130,7 @@ void CambiaTodo() {
   Desplazadas[0] = 17;
   OrdenAsig = new struct OrdenAsig[4]();
   HorasClaseProfesor = new int32_t[4]();
-  Parametros.Potencia = 6;
+  prueba::CambiarParametrosPlanificador([](ParametrosMotor& p) { p.Potencia = 6; });
   Motor.EstadoGenerar = GENERAR_ABORTAR;
   Motor.ModoGenerar = ModoGeneracion::PonerTodas;
   Motor.HorasClaseProfCache.assign(3, 77);

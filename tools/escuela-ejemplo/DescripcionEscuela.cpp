@@ -360,7 +360,7 @@ bool CargarDescripcionEscuela(const std::string& descripcion, std::string& error
     error = "las claves y conexiones no se pueden construir";
     return false;
   }
-  DocumentoCargado = 1;
+  DocumentoEnCurso.Cargado(HaySolucion != 0);
   return true;
 }
 

@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
   // machine's program folder is read or written.
   const std::filesystem::path salida = std::filesystem::absolute(argv[2]);
   zel::FijarDirPrograma(salida.parent_path().string());
-  zel::ArchivoDatos = salida.string();
+  zel::DocumentoEnCurso.Nombrado(salida.string());
   const int escrito = zel::SalvarDatos(salida.string());
   zel::LiberaMemoria();
   if (escrito == 0) {

@@ -13,11 +13,13 @@
 #include "generation/AnfitrionGenerar.h"
 #include "generation/Cuadritos.h"
 #include "generation/EstadoGenerar.h"
+#include "generation/FuenteParametros.h"
 #include "generation/Generar.h"
-#include "generation/GenerarParametros.h"
+#include "generation/GenerarParametrosDialogoGenerar().Vigentes().h"
 #include "model/Modelo.h"
 #include "tests/generation/forms/GenerarFormPrueba.h"
 #include "tests/support/EscuelaGenerar.h"
+#include "tests/support/FuenteParametrosPrueba.h"
 
 namespace zel {
 namespace {
@@ -205,7 +207,7 @@ TEST_F(FormGenerarTest, TheTimerResumesAfterThePauseThroughAQueuedCall) {
     Pulsar(form, "BGenerar");
     ASSERT_EQ(GENERAR_PARADO, Motor.EstadoGenerar) << "paused at the ring that cannot be placed";
     ASSERT_NE(0.0, Motor.InicioPausa);
-    ASSERT_EQ(2, Parametros.TiempoParada);
+    ASSERT_EQ(2, ParametrosDialogoGenerar().Vigentes().TiempoParada);
 
     ahoraMs += 1500;
     form.Timer1Timer();
@@ -221,7 +223,7 @@ TEST_F(FormGenerarTest, TheTimerResumesAfterThePauseThroughAQueuedCall) {
     EXPECT_EQ(QStringLiteral("1"), Etiqueta(form, "labSinColSes"));
 
     // After the finish a session clock past the limit changes nothing.
-    Parametros.TiempoMaxSesion = 1;
+    prueba::CambiarParametrosPlanificador([](ParametrosMotor& p) { p.TiempoMaxSesion = 1; });
     ahoraMs += 120000;
     const int estado = Motor.EstadoGenerar;
     form.Timer1Timer();
@@ -265,8 +267,10 @@ TEST_F(FormGenerarTest, ControlsAreClampedAndTheTreeRulesApplyAtTheNextReading) 
   ConstructorEscuela e;
   EscuelaGenerar escuela(e);
   MediasHoras = 0;
-  Parametros.GenAvanzada = 1;
-  Parametros.MostrarCambiosGen = 1;
+  prueba::CambiarParametrosPlanificador([](ParametrosMotor& p) {
+    p.GenAvanzada = 1;
+    p.MostrarCambiosGen = 1;
+  });
   Ejecutar("PonerTodas", [&](TFormGenerar& form) {
     auto* avanzada = form.findChild<QCheckBox*>("CBGenAvanzada");
     ASSERT_TRUE(avanzada->isChecked());
@@ -288,18 +292,19 @@ TEST_F(FormGenerarTest, ControlsAreClampedAndTheTreeRulesApplyAtTheNextReading) 
     form.findChild<QSlider*>("TrackBarPotencia")->setValue(5);
     LeerParametrosGenerar();
     EXPECT_TRUE(avanzada->isChecked());
-    EXPECT_EQ(1, Parametros.GenAvanzada);
-    EXPECT_EQ(59, Parametros.TiempoMaxSesion);
-    EXPECT_EQ(0, Parametros.TiempoParada);
+    EXPECT_EQ(1, ParametrosDialogoGenerar().Vigentes().GenAvanzada);
+    EXPECT_EQ(59, ParametrosDialogoGenerar().Vigentes().TiempoMaxSesion);
+    EXPECT_EQ(0, ParametrosDialogoGenerar().Vigentes().TiempoParada);
     EXPECT_EQ(59, maximo->value()) << "shown clamped";
     EXPECT_EQ(0, parada->value());
     EXPECT_EQ(0, SesionesEnMitadHora) << "no half hours";
     EXPECT_EQ(0, Marcada(form, QString::fromLatin1("Sesiones en mitad de una hora")));
-    EXPECT_EQ(5, Parametros.Potencia);
+    EXPECT_EQ(5, ParametrosDialogoGenerar().Vigentes().Potencia);
 
     Motor.PasadaRepaso = 1;
     EXPECT_EQ(1, LeerParametrosGenerar().Potencia) << "review pass 1 ignores the slider";
-    EXPECT_EQ(5, Parametros.Potencia) << "and leaves the planner's depth in force";
+    EXPECT_EQ(5, ParametrosDialogoGenerar().Vigentes().Potencia)
+        << "and leaves the planner's depth in force";
     Motor.PasadaRepaso = 0;
     Pulsar(form, "BSalir");
   });
@@ -310,16 +315,18 @@ TEST_F(FormGenerarTest, ATreeFileWithoutANodeLeavesItsGlobals) {
   EscuelaGenerar escuela(e);
   prueba::EscribirBytes(programa->Ruta("Nodos1.TVW"),
                         std::string(CABECERA_ARBOL) + "\nPreferencias\n\tNo\t0\n\tSi\t1\n");
-  Parametros.Alternancia = 2;
-  Parametros.AlternanciaMin = 2;
-  Parametros.Preferencias = 0;
+  prueba::CambiarParametrosPlanificador([](ParametrosMotor& p) {
+    p.Alternancia = 2;
+    p.AlternanciaMin = 2;
+    p.Preferencias = 0;
+  });
   Ejecutar("PonerTodas", [&](TFormGenerar& form) {
     EXPECT_EQ(-2, Marcada(form, "Alternancia")) << "the file has no such node";
     Marcar(form, "Preferencias", 1);
     LeerParametrosGenerar();
-    EXPECT_EQ(2, Parametros.Alternancia);
-    EXPECT_EQ(2, Parametros.AlternanciaMin);
-    EXPECT_EQ(1, Parametros.Preferencias);
+    EXPECT_EQ(2, ParametrosDialogoGenerar().Vigentes().Alternancia);
+    EXPECT_EQ(2, ParametrosDialogoGenerar().Vigentes().AlternanciaMin);
+    EXPECT_EQ(1, ParametrosDialogoGenerar().Vigentes().Preferencias);
     Pulsar(form, "BSalir");
   });
 }

@@ -12,8 +12,9 @@
 #include <QTreeWidget>
 
 #include "generation/EstadoGenerar.h"
+#include "generation/FuenteParametros.h"
 #include "generation/Generar.h"
-#include "generation/GenerarParametros.h"
+#include "generation/GenerarParametrosDialogoGenerar().Vigentes().h"
 #include "generation/forms/FormConfGenAv2.h"
 #include "generation/forms/FormIncidencias.h"
 #include "generation/forms/ModeloIncidencias.h"
@@ -23,6 +24,7 @@
 #include "platform/widgets/Navigator.h"
 #include "tests/generation/forms/GenerarFormPrueba.h"
 #include "tests/support/EscuelaGenerar.h"
+#include "tests/support/FuenteParametrosPrueba.h"
 
 namespace zel {
 namespace {
@@ -95,7 +97,7 @@ TEST_F(PerfilesTest, TheProfilesDialogOpensOnTheFirstMatchingRowOrTheFirstRow) {
 TEST_F(PerfilesTest, ARowInsertedAndConfirmedIsTheProfileTheDialogReads) {
   ConstructorEscuela e;
   prueba::EscuelaGenerar escuela(e);
-  Parametros.GenAvanzada = 1;
+  prueba::CambiarParametrosPlanificador([](ParametrosMotor& p) { p.GenAvanzada = 1; });
   Mostrar([&](TFormGenerar& form) {
     QTimer::singleShot(0, &form, [&] {
       auto* perfiles = qobject_cast<TFormConfGenAv2*>(QApplication::activeModalWidget());
@@ -136,7 +138,7 @@ TEST_F(PerfilesTest, EachWizardLevelSetsTheControlsAndSelectsOrAddsItsProfile) {
   };
   for (const auto& caso : casos) {
     shell.eleccion = {caso.nivel, false};
-    Parametros.Alternancia = 2;
+    prueba::CambiarParametrosPlanificador([](ParametrosMotor& p) { p.Alternancia = 2; });
     Mostrar([&](TFormGenerar& form) {
       EXPECT_EQ(caso.potencia, form.findChild<QSlider*>("TrackBarPotencia")->value());
       EXPECT_EQ(caso.maximo, form.findChild<QSpinBox*>("EdTiempoMaxSesion")->value());
@@ -145,10 +147,10 @@ TEST_F(PerfilesTest, EachWizardLevelSetsTheControlsAndSelectsOrAddsItsProfile) {
       EXPECT_TRUE(form.HayPerfil());
       LeerParametrosGenerar();
       EXPECT_EQ(caso.pesos, PesosDe(ParametrosActuales()));
-      EXPECT_EQ(caso.avanzada ? 2 : 0, Parametros.Alternancia)
+      EXPECT_EQ(caso.avanzada ? 2 : 0, ParametrosDialogoGenerar().Vigentes().Alternancia)
           << "the trial level sets the criteria to No";
-      EXPECT_EQ(1, Parametros.MinSesionesProf);
-      EXPECT_EQ('?', Parametros.AsigPonderacionAlta);
+      EXPECT_EQ(1, ParametrosDialogoGenerar().Vigentes().MinSesionesProf);
+      EXPECT_EQ('?', ParametrosDialogoGenerar().Vigentes().AsigPonderacionAlta);
     });
     EXPECT_EQ(caso.filas, FilasPerfiles());
   }
@@ -160,7 +162,7 @@ TEST_F(PerfilesTest, WithoutAnyProfileTheWeightsKeepTheirValuesAndTheDialogSaysS
   prueba::EscuelaGenerar escuela(e);
   EscribirPerfiles({});
   PonerPesosGlobales({11, 12, 13, 14, 15});
-  Parametros.GenAvanzada = 1;
+  prueba::CambiarParametrosPlanificador([](ParametrosMotor& p) { p.GenAvanzada = 1; });
   Mostrar([&](TFormGenerar& form) {
     EXPECT_FALSE(form.HayPerfil());
     auto* aviso = form.findChild<QLabel*>("labSinPerfil");
