@@ -12,7 +12,7 @@
 #include "model/Carpetas.h"
 #include "platform/dbf/Dbf.h"
 #include "storage/TablasTrabajo.h"
-#include "tests/storage/ProgramaPrueba.h"
+#include "tests/support/ProgramaPrueba.h"
 #include "tests/support/JuegoGuionizado.h"
 
 namespace zel::prueba {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "EscuelaDocumento.h"
-#include "ProgramaPrueba.h"
+#include "tests/support/ProgramaPrueba.h"
 #include "model/Carpetas.h"
 #include "model/Modelo.h"
 #include "model/Seams.h"

@@ -14,7 +14,7 @@
 #include "storage/Reinicio.h"
 #include "storage/TablaErroresDbf.h"
 #include "storage/TablasTrabajo.h"
-#include "tests/storage/ProgramaPrueba.h"
+#include "tests/support/ProgramaPrueba.h"
 #include "tests/support/DiscoLleno.h"
 #include "tests/support/ScriptedScreen.h"
 

@@ -14,7 +14,7 @@
 #include "generation/NivelesAsistente.h"
 #include "generation/forms/DialogoGenerarQt.h"
 #include "storage/ModuloDatos.h"
-#include "tests/storage/ProgramaPrueba.h"
+#include "tests/support/ProgramaPrueba.h"
 #include "tests/support/JuegoGuionizado.h"
 
 namespace zel::prueba {

@@ -21,7 +21,7 @@
 #include "model/Carpetas.h"
 #include "platform/core/IniFile.h"
 #include "storage/IniPrograma.h"
-#include "tests/storage/ProgramaPrueba.h"
+#include "tests/support/ProgramaPrueba.h"
 #include "tests/support/JuegoGuionizado.h"
 
 namespace zel {

@@ -22,7 +22,7 @@
 #include "platform/dbf/Dbf.h"
 #include "storage/IniPrograma.h"
 #include "storage/TablasTrabajo.h"
-#include "tests/storage/ProgramaPrueba.h"
+#include "tests/support/ProgramaPrueba.h"
 #include "tests/support/JuegoGuionizado.h"
 
 namespace zel {
