@@ -10,7 +10,6 @@
 #include <QButtonGroup>
 #include <QMenu>
 #include <QMetaMethod>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <string>
 #include <vector>
@@ -22,6 +21,7 @@
 #include "storage/TablasTrabajo.h"
 #include "tests/support/ScriptedFileChooser.h"
 #include "tests/support/ScriptedScreen.h"
+#include "tests/support/ProgramaPrueba.h"
 
 namespace {
 
@@ -43,11 +43,9 @@ std::string Lista(const std::vector<std::string>& nombres) {
 class Acciones : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(programa_.isValid());
-    zel::FijarDirPrograma(programa_.path().toStdString());
     ASSERT_EQ(zel::CrearTablas(), 1);
   }
-  QTemporaryDir programa_;
+  zel::prueba::ProgramaPrueba programa_;
 };
 
 TEST_F(Acciones, EveryActionAndButtonOfTheThreeWindowsIsBound) {
@@ -111,7 +109,7 @@ TEST_F(Acciones, TheDepartmentsExchangeButtonsAndTheExportReachTheirCommands) {
   }
   ASSERT_EQ(elector.shown().size(), 2u);
   EXPECT_TRUE(elector.shown()[0].folder);
-  EXPECT_TRUE(zel::dbf::Database(programa_.path().toStdString() + "/Departamentos")
+  EXPECT_TRUE(zel::dbf::Database(programa_.Texto() + "/Departamentos")
                   .tableExists("asigdeprof"));
   EXPECT_TRUE(pantalla.messages().empty());
   EXPECT_TRUE(pantalla.statusTexts(0).empty() ||

@@ -9,7 +9,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <deque>
@@ -30,6 +29,7 @@
 #include "storage/Documento.h"
 #include "tests/support/ConstructorEscuela.h"
 #include "tests/support/ScriptedScreen.h"
+#include "tests/support/ProgramaPrueba.h"
 
 namespace {
 
@@ -72,9 +72,7 @@ QWidget* SolucFalsa(QWidget* principal, int) {
 class Comandos : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(programa_.isValid());
-    carpeta_ = programa_.path().toStdString();
-    zel::FijarDirPrograma(carpeta_);
+    carpeta_ = programa_.Texto();
     sucesos.clear();
     zel::FijarFabricaMarcoDatos(DatosFalsos);
     zel::FijarFabricaMarcoSoluc(SolucFalsa);
@@ -86,7 +84,7 @@ class Comandos : public ::testing::Test {
     zel::FijarDialogoAsistenteGenerar(nullptr);
     zel::FijarDialogoFundirHorarios(nullptr);
   }
-  QTemporaryDir programa_;
+  zel::prueba::ProgramaPrueba programa_;
   std::string carpeta_;
 };
 

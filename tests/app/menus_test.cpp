@@ -11,7 +11,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusTipEvent>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <set>
 
@@ -24,20 +23,19 @@
 #include "storage/Configuracion.h"
 #include "storage/Documento.h"
 #include "tests/support/ScriptedScreen.h"
+#include "tests/support/ProgramaPrueba.h"
 
 namespace {
 
 class Menus : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(programa_.isValid());
-    zel::FijarDirPrograma(programa_.path().toStdString());
   }
   void TearDown() override {
     zel::FijarFabricaMarcoDatos(nullptr);
     zel::FijarFabricaMarcoSoluc(nullptr);
   }
-  QTemporaryDir programa_;
+  zel::prueba::ProgramaPrueba programa_;
 };
 
 struct Item {

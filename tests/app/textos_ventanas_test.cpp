@@ -80,6 +80,7 @@
 #include "storage/TablasTrabajo.h"
 #include "storage/forms/FormEstados.h"
 #include "storage/forms/FormRespaldo.h"
+#include "tests/support/ProgramaPrueba.h"
 
 namespace {
 
@@ -228,8 +229,6 @@ std::set<std::string> FormulariosDeLasFuentes() {
 class TextosVentanas : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(programa_.isValid());
-    zel::FijarDirPrograma(programa_.path().toStdString());
     ASSERT_EQ(zel::CrearTablas(), 1);
   }
 
@@ -279,7 +278,7 @@ class TextosVentanas : public ::testing::Test {
     return secciones;
   }
 
-  QTemporaryDir programa_;
+  zel::prueba::ProgramaPrueba programa_;
 };
 
 }  // namespace

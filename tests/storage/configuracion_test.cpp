@@ -15,6 +15,7 @@
 #include "storage/Historia.h"
 #include "storage/Reinicio.h"
 #include "tests/support/DiscoLleno.h"
+#include "tests/support/ProgramaPrueba.h"
 #include "tests/support/ScriptedScreen.h"
 
 namespace zel {
@@ -41,16 +42,11 @@ class Configuracion : public ::testing::Test {
  protected:
   void SetUp() override {
     ReiniciarPrograma();
-    carpeta_ =
-        CarpetaTemporalPrueba(::testing::UnitTest::GetInstance()->current_test_info()->name());
-    FijarDirPrograma(carpeta_.string());
     ArchivoDatos = (carpeta_ / "centro.DAT").string();
   }
-  void TearDown() override {
-    ArchivoDatos.clear();
-    std::filesystem::remove_all(carpeta_);
-  }
-  std::filesystem::path carpeta_;
+  void TearDown() override { ArchivoDatos.clear(); }
+  ProgramaPrueba programa_;
+  const std::filesystem::path carpeta_ = programa_.Carpeta();
 };
 
 // A settings file the file system refuses (a full disk) is reported, with
