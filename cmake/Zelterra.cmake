@@ -98,7 +98,8 @@ function(zel_comprobar_sin_widgets)
   endforeach()
 endfunction()
 
-# zel_add_tests(<name> [GUI] [PLATFORM] [TIMEOUT <seconds>] [LINKS <libs>...])
+# zel_add_tests(<name> [GUI] [PLATFORM] [PROGRAM_FOLDER] [TIMEOUT <seconds>]
+#               [LINKS <libs>...])
 # Builds test_<name> from the *_test.cpp files of the current folder plus any
 # helper .cpp files beside them. GUI suites get a main that creates a
 # QApplication; every suite runs with the offscreen platform. A suite links
@@ -106,16 +107,18 @@ endfunction()
 # its LINKS. PLATFORM suites test the platform alone: their main resets no
 # program globals, so they build without the model.
 #
-# ZEL_SOURCE_DIR and ZEL_PROGRAM_DIR are compiled in as text, and the suite
-# depends on the target that prepares the program folder: building a suite
-# alone gives it the folder it reads.
+# ZEL_SOURCE_DIR is compiled in as text. A suite that reads the files the
+# build prepares in the program folder says PROGRAM_FOLDER: it alone gets
+# ZEL_PROGRAM_DIR, and it depends on the target that prepares the folder, so
+# that the suite built alone finds what it reads (the program-folder fixture,
+# zel_test_programa, carries the same dependency).
 #
 # Every test has a time limit (ZEL_TEST_TIMEOUT seconds unless the suite
 # gives its own): a test that waits for a window nobody will close, or a
 # search that never ends, fails instead of hanging the test command.
 set(ZEL_TEST_TIMEOUT 120 CACHE STRING "Seconds a single test may run before CTest stops it")
 function(zel_add_tests name)
-  cmake_parse_arguments(ARG "GUI;PLATFORM" "TIMEOUT" "LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;PLATFORM;PROGRAM_FOLDER" "TIMEOUT" "LINKS" ${ARGN})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT ${ZEL_TEST_TIMEOUT})
   endif()
@@ -138,10 +141,13 @@ function(zel_add_tests name)
     target_link_libraries(${target} PRIVATE zel_test_main${principal})
     zel_precompilar(${target} TESTS)
   endif()
-  # The folders a test may read: the source tree and the prepared program folder.
-  target_compile_definitions(${target} PRIVATE
-    ZEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}" ZEL_PROGRAM_DIR="${ZEL_PROGRAM_DIR}")
-  add_dependencies(${target} program_folder)
+  # The folders a test may read: the source tree and, when it says so, the
+  # prepared program folder.
+  target_compile_definitions(${target} PRIVATE ZEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  if(ARG_PROGRAM_FOLDER)
+    target_compile_definitions(${target} PRIVATE ZEL_PROGRAM_DIR="${ZEL_PROGRAM_DIR}")
+    add_dependencies(${target} program_folder)
+  endif()
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
