@@ -19,9 +19,9 @@
 #include "model/TablaComandos.h"
 #include "storage/ModuloDatos.h"
 #include "storage/TablasTrabajo.h"
+#include "tests/support/ProgramaPrueba.h"
 #include "tests/support/ScriptedFileChooser.h"
 #include "tests/support/ScriptedScreen.h"
-#include "tests/support/ProgramaPrueba.h"
 
 namespace {
 
@@ -42,9 +42,7 @@ std::string Lista(const std::vector<std::string>& nombres) {
 
 class Acciones : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_EQ(zel::CrearTablas(), 1);
-  }
+  void SetUp() override { ASSERT_EQ(zel::CrearTablas(), 1); }
   zel::prueba::ProgramaPrueba programa_;
 };
 
@@ -109,8 +107,7 @@ TEST_F(Acciones, TheDepartmentsExchangeButtonsAndTheExportReachTheirCommands) {
   }
   ASSERT_EQ(elector.shown().size(), 2u);
   EXPECT_TRUE(elector.shown()[0].folder);
-  EXPECT_TRUE(zel::dbf::Database(programa_.Texto() + "/Departamentos")
-                  .tableExists("asigdeprof"));
+  EXPECT_TRUE(zel::dbf::Database(programa_.Texto() + "/Departamentos").tableExists("asigdeprof"));
   EXPECT_TRUE(pantalla.messages().empty());
   EXPECT_TRUE(pantalla.statusTexts(0).empty() ||
               pantalla.statusText(0) != zel::TextoNoDisponible());

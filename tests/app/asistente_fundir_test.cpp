@@ -12,8 +12,8 @@
 #include "model/Modelo.h"
 #include "storage/Documento.h"
 #include "tests/support/ConstructorEscuela.h"
-#include "tests/support/ScriptedScreen.h"
 #include "tests/support/ProgramaPrueba.h"
+#include "tests/support/ScriptedScreen.h"
 
 namespace {
 

@@ -41,8 +41,8 @@
 #include "storage/TablasTrabajo.h"
 #include "tests/dataentry/forms/MarcoDatosPrueba.h"
 #include "tests/support/ConstructorEscuela.h"
-#include "tests/support/ScriptedScreen.h"
 #include "tests/support/ProgramaPrueba.h"
+#include "tests/support/ScriptedScreen.h"
 
 namespace zel {
 namespace {

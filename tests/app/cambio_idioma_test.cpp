@@ -38,8 +38,8 @@
 #include "storage/ModuloDatos.h"
 #include "storage/TablasTrabajo.h"
 #include "tests/support/DiscoLleno.h"
-#include "tests/support/ScriptedScreen.h"
 #include "tests/support/ProgramaPrueba.h"
+#include "tests/support/ScriptedScreen.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "app/ArranquePrograma.h"
 #include "app/CerrojoPrograma.h"
 #include "model/Carpetas.h"
-#include "tests/support/ScriptedScreen.h"
 #include "tests/support/ProgramaPrueba.h"
+#include "tests/support/ScriptedScreen.h"
 
 namespace {
 
@@ -32,7 +32,8 @@ TEST(CerrojoPrograma, ASecondProgramInTheFolderEndsBeforeTouchingAnyTable) {
             std::string::npos)
       << pantalla.messages()[0].text;
   // Only the first program's lock lies there: no work table was made.
-  EXPECT_EQ(QDir(QString::fromStdString(programa.Texto())).entryList(QDir::Files), QStringList{"zelterra.lck"});
+  EXPECT_EQ(QDir(QString::fromStdString(carpeta)).entryList(QDir::Files),
+            QStringList{"zelterra.lck"});
 }
 
 TEST(CerrojoPrograma, TheLockOfAProgramThatNoLongerRunsIsTakenOver) {
@@ -48,7 +49,7 @@ TEST(CerrojoPrograma, TheLockOfAProgramThatNoLongerRunsIsTakenOver) {
   int estado = 0;
   ASSERT_EQ(::waitpid(hijo, &estado, 0), hijo);
   ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
-  ASSERT_TRUE(QDir(QString::fromStdString(programa.Texto())).exists("zelterra.lck"));
+  ASSERT_TRUE(QDir(QString::fromStdString(carpeta)).exists("zelterra.lck"));
 
   CerrojoPrograma nuevo(carpeta);
   EXPECT_TRUE(nuevo.Tomar());

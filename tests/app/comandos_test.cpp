@@ -28,8 +28,8 @@
 #include "storage/Configuracion.h"
 #include "storage/Documento.h"
 #include "tests/support/ConstructorEscuela.h"
-#include "tests/support/ScriptedScreen.h"
 #include "tests/support/ProgramaPrueba.h"
+#include "tests/support/ScriptedScreen.h"
 
 namespace {
 

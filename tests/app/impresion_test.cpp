@@ -19,8 +19,8 @@
 #include "model/Modelo.h"
 #include "model/TablaComandos.h"
 #include "storage/Configuracion.h"
-#include "tests/support/ScriptedScreen.h"
 #include "tests/support/ProgramaPrueba.h"
+#include "tests/support/ScriptedScreen.h"
 
 namespace zel {
 namespace {

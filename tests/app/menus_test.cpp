@@ -22,15 +22,14 @@
 #include "platform/core/Cp1252.h"
 #include "storage/Configuracion.h"
 #include "storage/Documento.h"
-#include "tests/support/ScriptedScreen.h"
 #include "tests/support/ProgramaPrueba.h"
+#include "tests/support/ScriptedScreen.h"
 
 namespace {
 
 class Menus : public ::testing::Test {
  protected:
-  void SetUp() override {
-  }
+  void SetUp() override {}
   void TearDown() override {
     zel::FijarFabricaMarcoDatos(nullptr);
     zel::FijarFabricaMarcoSoluc(nullptr);

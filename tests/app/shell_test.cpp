@@ -22,8 +22,8 @@
 #include "platform/core/FileLookup.h"
 #include "storage/Configuracion.h"
 #include "storage/Documento.h"
-#include "tests/support/ScriptedScreen.h"
 #include "tests/support/ProgramaPrueba.h"
+#include "tests/support/ScriptedScreen.h"
 
 namespace {
 

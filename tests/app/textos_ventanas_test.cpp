@@ -228,9 +228,7 @@ std::set<std::string> FormulariosDeLasFuentes() {
 
 class TextosVentanas : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_EQ(zel::CrearTablas(), 1);
-  }
+  void SetUp() override { ASSERT_EQ(zel::CrearTablas(), 1); }
 
   // Builds every window and lists its texts, section by section in the
   // order of the table (one section can serve several windows).

@@ -156,9 +156,7 @@ TEST(LineaResultadoTest, HasExactlyTheAgreedFields) {
 
 class BancoTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_EQ(1, ReiniciarPrograma());
-  }
+  void SetUp() override { ASSERT_EQ(1, ReiniciarPrograma()); }
   void TearDown() override { ArchivoDatos.clear(); }
   // Saves the model in the test folder as a document.
   std::string Guarda(const std::string& nombre) {

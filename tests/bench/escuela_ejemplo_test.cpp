@@ -22,8 +22,8 @@
 #include "storage/Configuracion.h"
 #include "storage/Documento.h"
 #include "storage/Reinicio.h"
-#include "tools/escuela-ejemplo/DescripcionEscuela.h"
 #include "tests/support/ProgramaPrueba.h"
+#include "tools/escuela-ejemplo/DescripcionEscuela.h"
 
 namespace zel {
 namespace {

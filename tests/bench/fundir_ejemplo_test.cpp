@@ -15,9 +15,9 @@
 #include "storage/Documento.h"
 #include "storage/FundirHorarios.h"
 #include "storage/Reinicio.h"
+#include "tests/support/ProgramaPrueba.h"
 #include "tests/support/ScriptedScreen.h"
 #include "tools/escuela-ejemplo/DescripcionEscuela.h"
-#include "tests/support/ProgramaPrueba.h"
 
 namespace zel {
 namespace {

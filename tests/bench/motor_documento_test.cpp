@@ -41,9 +41,7 @@ std::string Hallazgos(const InformeHorario& informe) {
 
 class MotorDocumentoTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_EQ(1, ReiniciarPrograma());
-  }
+  void SetUp() override { ASSERT_EQ(1, ReiniciarPrograma()); }
   void TearDown() override { ReiniciarPrograma(); }
 
   std::string Guarda(const std::string& nombre) {

@@ -211,7 +211,7 @@ TEST_F(CeldaImpresaTest, PrintRulesOfTimeItemsDifferBetweenTheTwoReports) {
   Crear(5, 6, true);
   e->claves();
   const int s = e->anillo(e->l1, 1);  // one half hour
-  ASSERT_EQ(PonAnillo(s, 1), 1);        // hour 1, second half
+  ASSERT_EQ(PonAnillo(s, 1), 1);      // hour 1, second half
   Conf(VistaProfes);
   std::strcpy(conf.CodigosElemento[0], "Hora");
   std::strcpy(conf.CodigosElemento[1], "Dura");

@@ -16,8 +16,8 @@
 #include "solutions/TextoCelda.h"
 #include "solutions/VistaHorario.h"
 #include "tests/solutions/EscuelaVistas.h"
-#include "tests/support/ScriptedScreen.h"
 #include "tests/support/Hijo.h"
+#include "tests/support/ScriptedScreen.h"
 
 namespace zel {
 namespace {

@@ -15,9 +15,9 @@
 #include "solutions/VistaHorario.h"
 #include "storage/NombreCentro.h"
 #include "tests/solutions/EscuelaVistas.h"
-#include "tests/support/ScriptedScreen.h"
-#include "tests/support/ProgramaPrueba.h"
 #include "tests/support/Hijo.h"
+#include "tests/support/ProgramaPrueba.h"
+#include "tests/support/ScriptedScreen.h"
 
 namespace zel {
 namespace {

@@ -35,7 +35,8 @@ bool ProgramaPrueba::Copiar(const std::string& nombre) const {
   std::error_code error;
   fs::copy(Enviada() / nombre, carpeta_ / nombre,
            fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
-  if (error) ADD_FAILURE() << "copying " << nombre << " from the program folder: " << error.message();
+  if (error)
+    ADD_FAILURE() << "copying " << nombre << " from the program folder: " << error.message();
   return !error;
 }
 
