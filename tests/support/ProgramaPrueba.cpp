@@ -6,8 +6,6 @@
 #include <atomic>
 #include <system_error>
 
-#include "model/Carpetas.h"
-
 namespace zel::prueba {
 
 namespace fs = std::filesystem;

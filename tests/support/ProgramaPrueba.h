@@ -17,6 +17,8 @@
 #include <iterator>
 #include <string>
 
+#include "model/Carpetas.h"
+
 namespace zel::prueba {
 
 class ProgramaPrueba {
