@@ -13,7 +13,6 @@
 #include "tests/support/ConstructorEscuela.h"
 
 using namespace zel;
-using namespace zel::prueba;
 
 namespace {
 
