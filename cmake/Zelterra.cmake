@@ -98,18 +98,27 @@ function(zel_comprobar_sin_widgets)
   endforeach()
 endfunction()
 
-# zel_add_tests(<name> [GUI] [TIMEOUT <seconds>] [LINKS <libs>...])
+# zel_add_tests(<name> [GUI] [PLATFORM] [PROGRAM_FOLDER] [TIMEOUT <seconds>]
+#               [LINKS <libs>...])
 # Builds test_<name> from the *_test.cpp files of the current folder plus any
 # helper .cpp files beside them. GUI suites get a main that creates a
-# QApplication; every suite runs with the offscreen platform. ZEL_SOURCE_DIR
-# and ZEL_PROGRAM_DIR are compiled in as text.
+# QApplication; every suite runs with the offscreen platform. A suite links
+# the test support it uses (tests/CMakeLists.txt lists the libraries) among
+# its LINKS. PLATFORM suites test the platform alone: their main resets no
+# program globals, so they build without the model.
+#
+# ZEL_SOURCE_DIR is compiled in as text. A suite that reads the files the
+# build prepares in the program folder says PROGRAM_FOLDER: it alone gets
+# ZEL_PROGRAM_DIR, and it depends on the target that prepares the folder, so
+# that the suite built alone finds what it reads (the program-folder fixture,
+# zel_test_programa, carries the same dependency).
 #
 # Every test has a time limit (ZEL_TEST_TIMEOUT seconds unless the suite
 # gives its own): a test that waits for a window nobody will close, or a
 # search that never ends, fails instead of hanging the test command.
 set(ZEL_TEST_TIMEOUT 120 CACHE STRING "Seconds a single test may run before CTest stops it")
 function(zel_add_tests name)
-  cmake_parse_arguments(ARG "GUI" "TIMEOUT" "LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;PLATFORM;PROGRAM_FOLDER" "TIMEOUT" "LINKS" ${ARGN})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT ${ZEL_TEST_TIMEOUT})
   endif()
@@ -119,17 +128,26 @@ function(zel_add_tests name)
   endif()
   set(target test_${name})
   add_executable(${target} ${sources})
-  target_link_libraries(${target} PRIVATE ${ARG_LINKS} zel_test_support GTest::gtest GTest::gmock)
+  target_link_libraries(${target} PRIVATE ${ARG_LINKS} GTest::gtest GTest::gmock)
+  if(ARG_PLATFORM)
+    set(principal _plataforma)
+  else()
+    set(principal "")
+  endif()
   if(ARG_GUI)
-    target_link_libraries(${target} PRIVATE zel_test_main_gui)
+    target_link_libraries(${target} PRIVATE zel_test_main_gui${principal})
     zel_precompilar(${target} WIDGETS TESTS)
   else()
-    target_link_libraries(${target} PRIVATE zel_test_main)
+    target_link_libraries(${target} PRIVATE zel_test_main${principal})
     zel_precompilar(${target} TESTS)
   endif()
-  # The folders a test may read: the source tree and the prepared program folder.
-  target_compile_definitions(${target} PRIVATE
-    ZEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}" ZEL_PROGRAM_DIR="${ZEL_PROGRAM_DIR}")
+  # The folders a test may read: the source tree and, when it says so, the
+  # prepared program folder.
+  target_compile_definitions(${target} PRIVATE ZEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  if(ARG_PROGRAM_FOLDER)
+    target_compile_definitions(${target} PRIVATE ZEL_PROGRAM_DIR="${ZEL_PROGRAM_DIR}")
+    add_dependencies(${target} program_folder)
+  endif()
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60

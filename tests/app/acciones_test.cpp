@@ -10,7 +10,6 @@
 #include <QButtonGroup>
 #include <QMenu>
 #include <QMetaMethod>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <string>
 #include <vector>
@@ -20,6 +19,7 @@
 #include "model/TablaComandos.h"
 #include "storage/ModuloDatos.h"
 #include "storage/TablasTrabajo.h"
+#include "tests/support/ProgramaPrueba.h"
 #include "tests/support/ScriptedFileChooser.h"
 #include "tests/support/ScriptedScreen.h"
 
@@ -42,12 +42,8 @@ std::string Lista(const std::vector<std::string>& nombres) {
 
 class Acciones : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(programa_.isValid());
-    zel::FijarDirPrograma(programa_.path().toStdString());
-    ASSERT_EQ(zel::CrearTablas(), 1);
-  }
-  QTemporaryDir programa_;
+  void SetUp() override { ASSERT_EQ(zel::CrearTablas(), 1); }
+  zel::prueba::ProgramaPrueba programa_;
 };
 
 TEST_F(Acciones, EveryActionAndButtonOfTheThreeWindowsIsBound) {
@@ -111,8 +107,7 @@ TEST_F(Acciones, TheDepartmentsExchangeButtonsAndTheExportReachTheirCommands) {
   }
   ASSERT_EQ(elector.shown().size(), 2u);
   EXPECT_TRUE(elector.shown()[0].folder);
-  EXPECT_TRUE(zel::dbf::Database(programa_.path().toStdString() + "/Departamentos")
-                  .tableExists("asigdeprof"));
+  EXPECT_TRUE(zel::dbf::Database(programa_.Texto() + "/Departamentos").tableExists("asigdeprof"));
   EXPECT_TRUE(pantalla.messages().empty());
   EXPECT_TRUE(pantalla.statusTexts(0).empty() ||
               pantalla.statusText(0) != zel::TextoNoDisponible());

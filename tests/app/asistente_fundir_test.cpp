@@ -5,7 +5,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QTemporaryDir>
 
 #include "app/FormAsistenteFundirHorarios.h"
 #include "model/Anillos.h"
@@ -13,6 +12,7 @@
 #include "model/Modelo.h"
 #include "storage/Documento.h"
 #include "tests/support/ConstructorEscuela.h"
+#include "tests/support/ProgramaPrueba.h"
 #include "tests/support/ScriptedScreen.h"
 
 namespace {
@@ -53,9 +53,8 @@ void GuardarEscuela(const std::string& ruta) {
 class AsistenteFundir : public ::testing::Test {
  protected:
   void SetUp() override {
-    FijarDirPrograma(carpeta_.path().toStdString());
-    uno_ = (carpeta_.path() + "/uno.dat").toStdString();
-    dos_ = (carpeta_.path() + "/dos.dat").toStdString();
+    uno_ = carpeta_.Ruta("uno.dat");
+    dos_ = carpeta_.Ruta("dos.dat");
     GuardarEscuela(uno_);
     GuardarEscuela(dos_);
   }
@@ -67,7 +66,7 @@ class AsistenteFundir : public ::testing::Test {
     a.EdComChange();
   }
 
-  QTemporaryDir carpeta_;
+  zel::prueba::ProgramaPrueba carpeta_;
   std::string uno_, dos_;
   ScriptedScreen pantalla_;
 };
@@ -105,7 +104,7 @@ TEST_F(AsistenteFundir, StartHoursDefaultToOneAfterTheOtherAndTheMergePlacesBoth
 TEST_F(AsistenteFundir, AnUnreadableSecondFileClosesTheWizardWithoutMerging) {
   TFormAsistenteFundirHorarios asistente(nullptr);
   asistente.FijarHorario(1, uno_);
-  asistente.FijarHorario(2, (carpeta_.path() + "/falta.dat").toStdString());
+  asistente.FijarHorario(2, carpeta_.Ruta("falta.dat"));
   asistente.BSiguienteClick();
   EXPECT_EQ(asistente.Tag(), 0);
   ASSERT_FALSE(pantalla_.messages().empty());

@@ -41,6 +41,7 @@
 #include "storage/TablasTrabajo.h"
 #include "tests/dataentry/forms/MarcoDatosPrueba.h"
 #include "tests/support/ConstructorEscuela.h"
+#include "tests/support/ProgramaPrueba.h"
 #include "tests/support/ScriptedScreen.h"
 
 namespace zel {
@@ -247,8 +248,7 @@ class DialogoQueRegistra : public VentanaGenerarSinPantalla {
 };
 
 TEST(AsistenteGenerarVentana, TheThirdStepGeneratesWithTheChosenModeAndLevel) {
-  QTemporaryDir programa;
-  FijarDirPrograma(programa.path().toStdString());
+  zel::prueba::ProgramaPrueba programa;
   TMainForm form(nullptr);
   ASSERT_TRUE(form.preparada());
   ConstructorEscuela e;
@@ -281,8 +281,7 @@ TEST(AsistenteGenerarVentana, TheThirdStepGeneratesWithTheChosenModeAndLevel) {
 }
 
 TEST(AcercaDe, TheSchoolNameShowsUnlessTheLanguageFileSaysOtherwise) {
-  QTemporaryDir programa;
-  FijarDirPrograma(programa.path().toStdString());
+  zel::prueba::ProgramaPrueba programa;
   {
     TFormAcercade sinNombre(nullptr);
     EXPECT_EQ(sinNombre.findChild<QLabel*>("OvcLabelNombre")->text(), QString())
@@ -325,8 +324,7 @@ TEST(PrefAsist, TheDayBoxesExcludeEachOtherAndFollowTheWeek) {
 // Walking a new document's pages with the guide types nothing: the rows the
 // empty pages open on are dropped, none is written.
 TEST(AsistenteEntrarDatos, WalkingANewDocumentLeavesNoBlankRows) {
-  QTemporaryDir programa;
-  FijarDirPrograma(programa.path().toStdString());
+  zel::prueba::ProgramaPrueba programa;
   ASSERT_EQ(CrearTablas(), 1);
   TDataMod datos;
   TMainForm form(&datos);
@@ -357,10 +355,9 @@ TEST(AsistenteEntrarDatos, WalkingANewDocumentLeavesNoBlankRows) {
 }
 
 TEST(AsistenteEntrarDatos, EachStepShowsOnlyItsPageAndClosingGivesEverythingBack) {
-  QTemporaryDir programa;
-  FijarDirPrograma(programa.path().toStdString());
+  zel::prueba::ProgramaPrueba programa;
   // The program's language file holds the text of step 6 only.
-  std::ofstream(programa.filePath("Castellano.IDI").toStdString())
+  std::ofstream(programa.Ruta("Castellano.IDI"))
       << "[AsistenteEntrarDatos]\nLTextoAsig=Una l\xEDnea por asignatura.\n";
   ASSERT_EQ(CrearTablas(), 1);
   TDataMod datos;

@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -53,6 +52,7 @@
 #include "storage/forms/FormEstados.h"
 #include "storage/forms/FormRespaldo.h"
 #include "tests/support/JuegoGuionizado.h"
+#include "tests/support/ProgramaPrueba.h"
 
 namespace {
 
@@ -110,16 +110,13 @@ QString DestinoMostrado() {
 class Ayuda : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(programa_.isValid());
-    zel::FijarDirPrograma(programa_.path().toStdString());
     ASSERT_EQ(zel::CrearTablas(), 1);
     // The program folder as the build prepares it: the help beside the program.
-    fs::copy(kAyuda, fs::path(programa_.path().toStdString()) / "Ayuda",
-             fs::copy_options::recursive);
+    ASSERT_TRUE(programa_.Copiar("Ayuda"));
   }
   void TearDown() override { delete VentanaDeAyuda(); }
 
-  QTemporaryDir programa_;
+  zel::prueba::ProgramaPrueba programa_;
 };
 
 using Fabrica = std::function<std::unique_ptr<QWidget>(TMainForm&, zel::TDataMod&)>;

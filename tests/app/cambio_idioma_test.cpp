@@ -38,6 +38,7 @@
 #include "storage/ModuloDatos.h"
 #include "storage/TablasTrabajo.h"
 #include "tests/support/DiscoLleno.h"
+#include "tests/support/ProgramaPrueba.h"
 #include "tests/support/ScriptedScreen.h"
 
 namespace {
@@ -51,8 +52,6 @@ const char kUno[] = "[Menu]\r\nMSalir=E&xit\r\n[Otros]\r\nSLunes=Monday\r\n";
 class CambioIdioma : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(programa_.isValid());
-    zel::FijarDirPrograma(programa_.path().toStdString());
     zel::ReiniciarModelo();
     zel::ConfiguracionPorDefecto();
     zel::SeccionIdioma.clear();
@@ -66,7 +65,7 @@ class CambioIdioma : public ::testing::Test {
     zel::ReleerTextosIdioma();
     zel::ReiniciarModelo();
   }
-  std::string Ruta(const char* nombre) const { return programa_.filePath(nombre).toStdString(); }
+  std::string Ruta(const char* nombre) const { return programa_.Ruta(nombre); }
   void Escribir(const char* nombre, const std::string& texto) const {
     std::ofstream(Ruta(nombre), std::ios::binary) << texto;
   }
@@ -79,7 +78,9 @@ class CambioIdioma : public ::testing::Test {
   std::string Valor(const char* archivo, const char* seccion, const char* clave) const {
     return zel::IniFile(Ruta(archivo)).readString(seccion, clave, "<none>");
   }
-  QStringList Archivos() const { return QDir(programa_.path()).entryList(QDir::Files); }
+  QStringList Archivos() const {
+    return QDir(QString::fromStdString(programa_.Texto())).entryList(QDir::Files);
+  }
 
   static void Elegir(QComboBox* caja, const QString& texto) {
     const int indice = caja->findText(texto);
@@ -108,7 +109,7 @@ class CambioIdioma : public ::testing::Test {
     return d.findChild<QComboBox*>("ComboBoxIdiomas");
   }
 
-  QTemporaryDir programa_;
+  zel::prueba::ProgramaPrueba programa_;
 };
 
 TEST(IdiomasDisponibles, EveryLanguageFileByItsLowerCaseStemAndNoneTheLanguageCannotHold) {
@@ -298,11 +299,8 @@ TEST_F(CambioIdioma, ASavedSectionTranslatesTheDataViewAgain) {
 // translates a side panel docked in the main window and the toolkit's own
 // buttons at once, and a switch back to Spanish brings both back.
 TEST_F(CambioIdioma, ASwitchToEnglishTranslatesTheDockedPanelsAndTheToolkitsButtons) {
-  const QString fuentes = QStringLiteral(ZEL_SOURCE_DIR "/resources/programa/");
-  for (const char* nombre : {"Castellano.IDI", "Castellano.INI", "Ingles.IDI"}) {
-    QFile::remove(programa_.filePath(nombre));
-    ASSERT_TRUE(QFile::copy(fuentes + nombre, programa_.filePath(nombre))) << nombre;
-  }
+  for (const char* nombre : {"Castellano.IDI", "Castellano.INI", "Ingles.IDI"})
+    ASSERT_TRUE(programa_.Copiar(nombre)) << nombre;
   const auto botonSi = [] {
     QMessageBox caja;
     caja.setStandardButtons(QMessageBox::Yes);

@@ -14,15 +14,14 @@
 #include "app/ArranquePrograma.h"
 #include "app/CerrojoPrograma.h"
 #include "model/Carpetas.h"
+#include "tests/support/ProgramaPrueba.h"
 #include "tests/support/ScriptedScreen.h"
 
 namespace {
 
 TEST(CerrojoPrograma, ASecondProgramInTheFolderEndsBeforeTouchingAnyTable) {
-  QTemporaryDir programa;
-  ASSERT_TRUE(programa.isValid());
-  const std::string carpeta = programa.path().toStdString();
-  zel::FijarDirPrograma(carpeta);
+  zel::prueba::ProgramaPrueba programa;
+  const std::string carpeta = programa.Texto();
   CerrojoPrograma primero(carpeta);
   ASSERT_TRUE(primero.Tomar());
 
@@ -33,13 +32,13 @@ TEST(CerrojoPrograma, ASecondProgramInTheFolderEndsBeforeTouchingAnyTable) {
             std::string::npos)
       << pantalla.messages()[0].text;
   // Only the first program's lock lies there: no work table was made.
-  EXPECT_EQ(QDir(programa.path()).entryList(QDir::Files), QStringList{"zelterra.lck"});
+  EXPECT_EQ(QDir(QString::fromStdString(carpeta)).entryList(QDir::Files),
+            QStringList{"zelterra.lck"});
 }
 
 TEST(CerrojoPrograma, TheLockOfAProgramThatNoLongerRunsIsTakenOver) {
-  QTemporaryDir programa;
-  ASSERT_TRUE(programa.isValid());
-  const std::string carpeta = programa.path().toStdString();
+  zel::prueba::ProgramaPrueba programa;
+  const std::string carpeta = programa.Texto();
   const pid_t hijo = ::fork();
   ASSERT_GE(hijo, 0);
   if (hijo == 0) {
@@ -50,7 +49,7 @@ TEST(CerrojoPrograma, TheLockOfAProgramThatNoLongerRunsIsTakenOver) {
   int estado = 0;
   ASSERT_EQ(::waitpid(hijo, &estado, 0), hijo);
   ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
-  ASSERT_TRUE(QDir(programa.path()).exists("zelterra.lck"));
+  ASSERT_TRUE(QDir(QString::fromStdString(carpeta)).exists("zelterra.lck"));
 
   CerrojoPrograma nuevo(carpeta);
   EXPECT_TRUE(nuevo.Tomar());

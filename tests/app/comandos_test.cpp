@@ -9,7 +9,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <deque>
@@ -30,6 +29,7 @@
 #include "storage/Configuracion.h"
 #include "storage/Documento.h"
 #include "tests/support/ConstructorEscuela.h"
+#include "tests/support/ProgramaPrueba.h"
 #include "tests/support/ScriptedScreen.h"
 
 namespace {
@@ -73,9 +73,7 @@ QWidget* SolucFalsa(QWidget* principal, int) {
 class Comandos : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(programa_.isValid());
-    carpeta_ = programa_.path().toStdString();
-    zel::FijarDirPrograma(carpeta_);
+    carpeta_ = programa_.Texto();
     sucesos.clear();
     zel::CosturaFabricaMarcoDatos().set(DatosFalsos);
     zel::CosturaFabricaMarcoSoluc().set(SolucFalsa);
@@ -87,7 +85,7 @@ class Comandos : public ::testing::Test {
     zel::CosturaAsistenteGenerar().set(nullptr);
     zel::CosturaAsistenteFundirHorarios().set(nullptr);
   }
-  QTemporaryDir programa_;
+  zel::prueba::ProgramaPrueba programa_;
   std::string carpeta_;
 };
 

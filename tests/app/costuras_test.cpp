@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QMainWindow>
-#include <QTemporaryDir>
 
 #include "app/InstalacionVentanas.h"
 #include "app/ListaCosturas.h"
@@ -13,14 +12,13 @@
 #include "storage/ModuloDatos.h"
 #include "storage/TablasTrabajo.h"
 #include "tests/support/JuegoGuionizado.h"
+#include "tests/support/ProgramaPrueba.h"
 
 namespace zel {
 namespace {
 
 TEST(ListaCosturas, TheProgramAndTheScriptedSetTakeChargeOfEverySeam) {
-  QTemporaryDir programa;
-  ASSERT_TRUE(programa.isValid());
-  FijarDirPrograma(programa.path().toStdString());
+  zel::prueba::ProgramaPrueba programa;
   ASSERT_EQ(CrearTablas(), 1);
   TDataMod datos;
   QMainWindow ventana;

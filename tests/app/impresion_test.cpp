@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -20,6 +19,7 @@
 #include "model/Modelo.h"
 #include "model/TablaComandos.h"
 #include "storage/Configuracion.h"
+#include "tests/support/ProgramaPrueba.h"
 #include "tests/support/ScriptedScreen.h"
 
 namespace zel {
@@ -148,8 +148,6 @@ QWidget* SolucConPaginas(QWidget* principal, int) {
 class Imprimir : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(programa_.isValid());
-    FijarDirPrograma(programa_.path().toStdString());
     CosturaFabricaMarcoDatos().set(DatosConPaginas);
     CosturaFabricaMarcoSoluc().set(SolucConPaginas);
     anterior_ = CosturaFabricaInformes().set(&fabrica_);
@@ -165,7 +163,7 @@ class Imprimir : public ::testing::Test {
     for (const auto& p : fabrica_.pedidos) informes.push_back(p.informe);
     return informes;
   }
-  QTemporaryDir programa_;
+  zel::prueba::ProgramaPrueba programa_;
   FabricaQueAnota fabrica_;
   FabricaInformes* anterior_ = nullptr;
 };

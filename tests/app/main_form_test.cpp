@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include "app/MainForm.h"
 #include "model/Carpetas.h"
@@ -14,14 +13,13 @@
 #include "platform/widgets/QtScreen.h"
 #include "storage/ModuloDatos.h"
 #include "storage/TablasTrabajo.h"
+#include "tests/support/ProgramaPrueba.h"
 
 // Opening the main window allocates the model and re-creates the work tables
 // in the program folder; closing it writes the global settings file there.
 TEST(MainForm, OpensOnTheProgramFolderAndLeavesItsSettingsBehind) {
-  QTemporaryDir programa;
-  ASSERT_TRUE(programa.isValid());
-  const std::string carpeta = programa.path().toStdString();
-  zel::FijarDirPrograma(carpeta);
+  zel::prueba::ProgramaPrueba programa;
+  const std::string carpeta = programa.Texto();
   {
     TMainForm form;
     EXPECT_EQ(form.windowTitle(), QString("Zelterra  "));
@@ -37,9 +35,7 @@ TEST(MainForm, OpensOnTheProgramFolderAndLeavesItsSettingsBehind) {
 // The main window installs the program's real implementations for its
 // lifetime and puts the stand-ins back when it goes.
 TEST(MainForm, InstallsTheRealSeamsForItsLifetime) {
-  QTemporaryDir programa;
-  ASSERT_TRUE(programa.isValid());
-  zel::FijarDirPrograma(programa.path().toStdString());
+  zel::prueba::ProgramaPrueba programa;
   ASSERT_EQ(zel::CrearTablas(), 1);
   zel::TDataMod datos;
   {

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QSplitter>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <cstring>
 
 #include "app/MainForm.h"
@@ -13,14 +12,13 @@
 #include "model/TablaErrores.h"
 #include "storage/ModuloDatos.h"
 #include "storage/TablasTrabajo.h"
+#include "tests/support/ProgramaPrueba.h"
 
 // The main window shows the data view through its factory, docked, with the
 // subject names in front and their grid in the focus; closing every view
 // and the window itself frees it cleanly.
 TEST(MarcoDatosPrincipal, TheMainWindowShowsTheDataViewOverTheSchool) {
-  QTemporaryDir programa;
-  ASSERT_TRUE(programa.isValid());
-  zel::FijarDirPrograma(programa.path().toStdString());
+  zel::prueba::ProgramaPrueba programa;
   ASSERT_EQ(zel::CrearTablas(), 1);
   zel::TDataMod datos;
   {
@@ -56,9 +54,7 @@ TEST(MarcoDatosPrincipal, TheMainWindowShowsTheDataViewOverTheSchool) {
 // A generation refused for its data brings the data view up again: its error
 // pane opens at once, without waiting for the planner to change tabs.
 TEST(MarcoDatosPrincipal, ShowingTheDataViewWithErrorsOpensTheErrorPaneAtOnce) {
-  QTemporaryDir programa;
-  ASSERT_TRUE(programa.isValid());
-  zel::FijarDirPrograma(programa.path().toStdString());
+  zel::prueba::ProgramaPrueba programa;
   ASSERT_EQ(zel::CrearTablas(), 1);
   zel::TDataMod datos;
   {

@@ -1,20 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QTemporaryDir>
 #include <cstring>
 
 #include "app/MainForm.h"
 #include "model/Carpetas.h"
 #include "storage/Documento.h"
 #include "storage/Historia.h"
+#include "tests/support/ProgramaPrueba.h"
 
 // The main window carries the document commands under their names and
 // captions, and its history items carry the recent paths.
 TEST(MenuArchivo, TheMainWindowOffersTheDocumentCommandsAndTheRecentDocuments) {
-  QTemporaryDir programa;
-  ASSERT_TRUE(programa.isValid());
-  zel::FijarDirPrograma(programa.path().toStdString());
+  zel::prueba::ProgramaPrueba programa;
   TMainForm form;
   const std::pair<const char*, const char*> elementos[] = {
       {"MNuevosDatos", "&Nuevos datos"},

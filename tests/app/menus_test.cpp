@@ -11,7 +11,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusTipEvent>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <set>
 
@@ -23,21 +22,19 @@
 #include "platform/core/Cp1252.h"
 #include "storage/Configuracion.h"
 #include "storage/Documento.h"
+#include "tests/support/ProgramaPrueba.h"
 #include "tests/support/ScriptedScreen.h"
 
 namespace {
 
 class Menus : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(programa_.isValid());
-    zel::FijarDirPrograma(programa_.path().toStdString());
-  }
+  void SetUp() override {}
   void TearDown() override {
     zel::CosturaFabricaMarcoDatos().set(nullptr);
     zel::CosturaFabricaMarcoSoluc().set(nullptr);
   }
-  QTemporaryDir programa_;
+  zel::prueba::ProgramaPrueba programa_;
 };
 
 struct Item {

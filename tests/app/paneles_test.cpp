@@ -13,7 +13,6 @@
 #include <QPlainTextEdit>
 #include <QSplitter>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <cstring>
 
@@ -25,6 +24,7 @@
 #include "storage/Configuracion.h"
 #include "storage/ModuloDatos.h"
 #include "storage/TablasTrabajo.h"
+#include "tests/support/ProgramaPrueba.h"
 
 namespace {
 
@@ -44,8 +44,6 @@ QWidget* SolucFalsa(QWidget* principal, int) {
 class Paneles : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(programa_.isValid());
-    zel::FijarDirPrograma(programa_.path().toStdString());
     zel::CosturaFabricaMarcoDatos().set(DatosFalsos);
     zel::CosturaFabricaMarcoSoluc().set(SolucFalsa);
   }
@@ -64,7 +62,7 @@ class Paneles : public ::testing::Test {
     QApplication::processEvents();
   }
   void Pulsar(TMainForm& form, const char* boton) { form.findChild<QToolButton*>(boton)->click(); }
-  QTemporaryDir programa_;
+  zel::prueba::ProgramaPrueba programa_;
 };
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <cstring>
 #include <filesystem>
@@ -23,6 +22,7 @@
 #include "platform/core/FileLookup.h"
 #include "storage/Configuracion.h"
 #include "storage/Documento.h"
+#include "tests/support/ProgramaPrueba.h"
 #include "tests/support/ScriptedScreen.h"
 
 namespace {
@@ -32,11 +32,7 @@ namespace fs = std::filesystem;
 // A fresh program folder and model for each test.
 class Shell : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(programa_.isValid());
-    carpeta_ = programa_.path().toStdString();
-    zel::FijarDirPrograma(carpeta_);
-  }
+  void SetUp() override { carpeta_ = programa_.Texto(); }
   void TearDown() override {
     zel::CosturaFabricaMarcoDatos().set(nullptr);
     zel::CosturaFabricaMarcoSoluc().set(nullptr);
@@ -45,7 +41,7 @@ class Shell : public ::testing::Test {
     std::ofstream(carpeta_ + "/Castellano.IDI", std::ios::binary) << bytes;
   }
 
-  QTemporaryDir programa_;
+  zel::prueba::ProgramaPrueba programa_;
   std::string carpeta_;
 };
 

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <array>
 #include <cstring>
 #include <fstream>
@@ -22,14 +21,13 @@
 #include "platform/core/Cp1252.h"
 #include "platform/core/IniFile.h"
 #include "storage/Configuracion.h"
+#include "tests/support/ProgramaPrueba.h"
 
 namespace {
 
 class TextosHorarios : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(programa_.isValid());
-    zel::FijarDirPrograma(programa_.path().toStdString());
     zel::ReiniciarModelo();
     zel::ConfiguracionPorDefecto();
     Idioma("[Otros]\r\nSAtencion=Atenci\xF3n\r\n");
@@ -42,7 +40,7 @@ class TextosHorarios : public ::testing::Test {
     zel::ReiniciarModelo();
   }
   void Idioma(const std::string& texto) {
-    ruta_ = programa_.filePath("Castellano.IDI").toStdString();
+    ruta_ = programa_.Ruta("Castellano.IDI");
     std::ofstream(ruta_, std::ios::binary) << texto;
     idioma_ = std::make_unique<zel::IniFile>(ruta_);
     zel::IniIdioma = idioma_.get();
@@ -60,7 +58,7 @@ class TextosHorarios : public ::testing::Test {
 
   std::string ruta_;
   std::unique_ptr<zel::IniFile> idioma_;
-  QTemporaryDir programa_;
+  zel::prueba::ProgramaPrueba programa_;
 };
 
 // The settings may hold other headings: the language file (here without

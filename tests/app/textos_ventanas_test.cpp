@@ -80,6 +80,7 @@
 #include "storage/TablasTrabajo.h"
 #include "storage/forms/FormEstados.h"
 #include "storage/forms/FormRespaldo.h"
+#include "tests/support/ProgramaPrueba.h"
 
 namespace {
 
@@ -227,11 +228,7 @@ std::set<std::string> FormulariosDeLasFuentes() {
 
 class TextosVentanas : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(programa_.isValid());
-    zel::FijarDirPrograma(programa_.path().toStdString());
-    ASSERT_EQ(zel::CrearTablas(), 1);
-  }
+  void SetUp() override { ASSERT_EQ(zel::CrearTablas(), 1); }
 
   // Builds every window and lists its texts, section by section in the
   // order of the table (one section can serve several windows).
@@ -279,7 +276,7 @@ class TextosVentanas : public ::testing::Test {
     return secciones;
   }
 
-  QTemporaryDir programa_;
+  zel::prueba::ProgramaPrueba programa_;
 };
 
 }  // namespace

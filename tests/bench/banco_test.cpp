@@ -21,6 +21,7 @@
 #include "storage/Documento.h"
 #include "storage/Reinicio.h"
 #include "tests/support/EscuelaPrueba.h"
+#include "tests/support/ProgramaPrueba.h"
 #include "tools/escuela-ejemplo/DescripcionEscuela.h"
 
 namespace zel {
@@ -155,20 +156,8 @@ TEST(LineaResultadoTest, HasExactlyTheAgreedFields) {
 
 class BancoTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    // One folder per test: ctest runs the tests of this suite in parallel.
-    carpeta_ = std::filesystem::temp_directory_path() /
-               ("zel_banco_test_" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-                std::to_string(getpid()));
-    std::filesystem::remove_all(carpeta_);
-    std::filesystem::create_directories(carpeta_);
-    ASSERT_EQ(1, ReiniciarPrograma());
-  }
-  void TearDown() override {
-    ArchivoDatos.clear();
-    std::filesystem::remove_all(carpeta_);
-  }
+  void SetUp() override { ASSERT_EQ(1, ReiniciarPrograma()); }
+  void TearDown() override { ArchivoDatos.clear(); }
   // Saves the model in the test folder as a document.
   std::string Guarda(const std::string& nombre) {
     FijarDirPrograma(carpeta_.string());
@@ -182,7 +171,9 @@ class BancoTest : public ::testing::Test {
     o.documento = documento;
     return EjecutarBanco(o, salida_, errores_);
   }
-  std::filesystem::path carpeta_;
+  // One folder per test: ctest runs the tests of this suite in parallel.
+  prueba::ProgramaPrueba programa_;
+  const std::filesystem::path carpeta_ = programa_.Carpeta();
   std::ostringstream salida_, errores_;
 };
 

@@ -22,6 +22,7 @@
 #include "storage/Configuracion.h"
 #include "storage/Documento.h"
 #include "storage/Reinicio.h"
+#include "tests/support/ProgramaPrueba.h"
 #include "tools/escuela-ejemplo/DescripcionEscuela.h"
 
 namespace zel {
@@ -257,11 +258,8 @@ TEST_F(EscuelaEjemploTest, TheDocumentReadsBackWithItsSessionsUnplaced) {
   Carga();
   std::string error;
   ASSERT_TRUE(PrepararEscuela(error)) << error;
-  const std::filesystem::path carpeta = std::filesystem::temp_directory_path() /
-                                        ("zel_escuela_ejemplo_test_" + std::to_string(getpid()));
-  std::filesystem::remove_all(carpeta);
-  std::filesystem::create_directories(carpeta);
-  FijarDirPrograma(carpeta.string());
+  prueba::ProgramaPrueba programa;
+  const std::filesystem::path carpeta = programa.Carpeta();
   const std::string ruta = (carpeta / "EJEMPLO.DAT").string();
   const int grupos = NumGrupos, profes = NumProfes, aulas = NumAulas, lineas = NumLineas;
   ArchivoDatos = ruta;

@@ -15,6 +15,7 @@
 #include "storage/Documento.h"
 #include "storage/FundirHorarios.h"
 #include "storage/Reinicio.h"
+#include "tests/support/ProgramaPrueba.h"
 #include "tests/support/ScriptedScreen.h"
 #include "tools/escuela-ejemplo/DescripcionEscuela.h"
 
@@ -41,11 +42,8 @@ TEST(FundirEjemploTest, TheSampleSchoolMergedWithItselfIsPlacedWholeAndClean) {
   for (int l = 0; l < NumLineas; ++l)
     if (Lineas[l].NCON < SIN_VALOR) conexionesUsadas = 1;
 
-  const std::filesystem::path carpeta =
-      std::filesystem::temp_directory_path() / ("zel_fundir_ejemplo_" + std::to_string(getpid()));
-  std::filesystem::remove_all(carpeta);
-  std::filesystem::create_directories(carpeta);
-  FijarDirPrograma(carpeta.string());
+  prueba::ProgramaPrueba programa;
+  const std::filesystem::path carpeta = programa.Carpeta();
   const std::string ruta = (carpeta / "EJEMPLO.DAT").string();
   ArchivoDatos = ruta;
   ASSERT_EQ(1, SalvarDatos(ruta));

@@ -26,6 +26,7 @@
 #include "storage/Documento.h"
 #include "storage/Reinicio.h"
 #include "tests/support/ConstructorEscuela.h"
+#include "tests/support/ProgramaPrueba.h"
 #include "tools/escuela-ejemplo/DescripcionEscuela.h"
 
 namespace zel {
@@ -40,20 +41,8 @@ std::string Hallazgos(const InformeHorario& informe) {
 
 class MotorDocumentoTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    carpeta_ = std::filesystem::temp_directory_path() /
-               ("zel_motor_documento_test_" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-                std::to_string(getpid()));
-    std::filesystem::remove_all(carpeta_);
-    std::filesystem::create_directories(carpeta_);
-    ASSERT_EQ(1, ReiniciarPrograma());
-    FijarDirPrograma(carpeta_.string());
-  }
-  void TearDown() override {
-    EXPECT_EQ(ReiniciarPrograma(), 1);
-    std::filesystem::remove_all(carpeta_);
-  }
+  void SetUp() override { ASSERT_EQ(1, ReiniciarPrograma()); }
+  void TearDown() override { EXPECT_EQ(ReiniciarPrograma(), 1); }
 
   std::string Guarda(const std::string& nombre) {
     const std::string ruta = (carpeta_ / nombre).string();
@@ -79,7 +68,8 @@ class MotorDocumentoTest : public ::testing::Test {
     ASSERT_EQ(1, Leer(ruta));
   }
 
-  std::filesystem::path carpeta_;
+  prueba::ProgramaPrueba programa_;
+  const std::filesystem::path carpeta_ = programa_.Carpeta();
 };
 
 // Every placed session whose room is undetermined has a room chosen, and at

@@ -4,20 +4,16 @@
 // is built by each test (ConstructorEscuela resets the model).
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <filesystem>
 #include <memory>
-#include <string>
-#include <system_error>
 
 #include "dataentry/EstadoMarco.h"
-#include "model/Carpetas.h"
 #include "model/Seams.h"
 #include "storage/ModuloDatos.h"
 #include "storage/Reinicio.h"
 #include "storage/TablasTrabajo.h"
+#include "tests/support/ProgramaPrueba.h"
 
 namespace zel::prueba {
 
@@ -25,13 +21,8 @@ class MarcoPrueba : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(ReiniciarPrograma(), 1);
-    static std::atomic<int> contador{0};
-    anterior_ = DirPrograma;
-    carpeta_ = std::filesystem::temp_directory_path() /
-               ("zel_marco_" + std::to_string(::getpid()) + "_" + std::to_string(contador++));
-    std::filesystem::remove_all(carpeta_);
-    std::filesystem::create_directories(carpeta_);
-    FijarDirPrograma(carpeta_.string());
+    programa_ = std::make_unique<ProgramaPrueba>();
+    carpeta_ = programa_->Carpeta();
     ASSERT_EQ(CrearTablas(), 1);
     modulo_ = std::make_unique<TDataMod>();
     DatosModificados = RegistrosModificados = 0;
@@ -40,9 +31,7 @@ class MarcoPrueba : public ::testing::Test {
   void TearDown() override {
     modulo_.reset();
     EXPECT_EQ(ReiniciarPrograma(), 1);
-    std::error_code error;
-    std::filesystem::remove_all(carpeta_, error);
-    DirPrograma = anterior_;
+    programa_.reset();
   }
 
   TDataMod& M() { return *modulo_; }
@@ -54,9 +43,9 @@ class MarcoPrueba : public ::testing::Test {
     return false;
   }
 
+  std::unique_ptr<ProgramaPrueba> programa_;
+  std::filesystem::path carpeta_;  // the program folder
   std::unique_ptr<TDataMod> modulo_;
-  std::filesystem::path carpeta_;
-  std::string anterior_;
 };
 
 }  // namespace zel::prueba

@@ -64,8 +64,7 @@ TEST(RegresionFuzz, ALanguageFileOf20000KeysReadsAndWrites) {
 }
 
 TEST(RegresionFuzz, TheSampleSchoolAndEveryCutOfItKeepTheDocumentRules) {
-  const std::string school =
-      readBytes(fs::path(ZEL_PROGRAM_DIR) / ".." / "escuela-ejemplo" / "EJEMPLO.DAT");
+  const std::string school = readBytes(fs::path(ZEL_ESCUELAS_DIR) / "EJEMPLO.DAT");
   ASSERT_GT(school.size(), 1000u);
   EXPECT_EQ(checkDocument(school), "");
   for (std::size_t cut : {std::size_t{0}, std::size_t{20}, std::size_t{300}, school.size() / 3,

@@ -14,7 +14,7 @@
 #include "platform/core/IniFile.h"
 #include "platform/dbf/Dbf.h"
 #include "storage/Reinicio.h"
-#include "tests/storage/ProgramaPrueba.h"
+#include "tests/support/ProgramaPrueba.h"
 
 namespace zel {
 namespace {

@@ -12,8 +12,8 @@
 #include "model/Carpetas.h"
 #include "platform/dbf/Dbf.h"
 #include "storage/TablasTrabajo.h"
-#include "tests/storage/ProgramaPrueba.h"
 #include "tests/support/JuegoGuionizado.h"
+#include "tests/support/ProgramaPrueba.h"
 
 namespace zel::prueba {
 

@@ -20,7 +20,6 @@
 #include "tests/dataentry/MarcoPrueba.h"
 #include "tests/support/ConstructorEscuela.h"
 #include "tests/support/DiscoLleno.h"
-#include "tests/support/EscuelaPrueba.h"
 #include "tests/support/JuegoGuionizado.h"
 
 namespace zel {
@@ -49,7 +48,7 @@ class ExportarTest : public prueba::MarcoPrueba {
     a2_ = e.aula("A2");
     linea_ = e.linea("MAT", "1A", "P1", "A1", "4", "1111");
     std::strcpy(Lineas[linea_].ACTIV, "CLASE");
-    prueba::ResuelveLineasPrueba();
+    e.resuelveLineas();
     UsarProfIndet = UsarAulaIndet = 1;
     CargarTablaProf();
     CargarTablaAula();
@@ -60,7 +59,7 @@ class ExportarTest : public prueba::MarcoPrueba {
   }
 
   int Sesion(int celda, int duracion) {
-    const int s = prueba::AnadeAnillo(linea_, 1);
+    const int s = escuela_->anillo(linea_, 1);
     SesionesHorario[s].Celda = celda;
     SesionesHorario[s].Duracion = static_cast<int8_t>(duracion);
     return s;

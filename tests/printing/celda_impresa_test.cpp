@@ -11,10 +11,8 @@
 #include "solutions/Colores.h"
 #include "solutions/VistaHorario.h"
 #include "tests/support/ConstructorEscuela.h"
-#include "tests/support/EscuelaPrueba.h"
 
 using namespace zel;
-using namespace zel::prueba;
 
 namespace {
 
@@ -106,7 +104,7 @@ struct CeldaImpresaTest : ::testing::Test {
 
 TEST_F(CeldaImpresaTest, SimultaneousSessionsFillTheLinesInRingOrderLayerByLayer) {
   e->claves();
-  for (int l : {e->l1, e->l2, e->l3}) ASSERT_EQ(PonAnillo(AnadeAnillo(l, 1), 2), 1);
+  for (int l : {e->l1, e->l2, e->l3}) ASSERT_EQ(PonAnillo(e->anillo(l, 1), 2), 1);
   Conf(VistaAula);
   Celda celda(conf, 3, e->a1, 2);
   EXPECT_EQ(celda.Llenar(0, 2, 0, 2), 2);
@@ -120,7 +118,7 @@ TEST_F(CeldaImpresaTest, AConnectionRingWritesOnlyThePrintedGroupsMemberAndKeeps
   e->conecta(e->l2, 5, "1");
   e->conecta(e->l3, 5, "1");
   e->claves();
-  const int anillo = AnadeAnilloDeLineas({e->l1, e->l2, e->l3});
+  const int anillo = e->anilloDeLineas({e->l1, e->l2, e->l3});
   ASSERT_EQ(PonAnillo(anillo, 4), 1);
   Conf(VistaGrupo);
   Celda b(conf, 2, e->g1b, 2);
@@ -134,7 +132,7 @@ TEST_F(CeldaImpresaTest, AConnectionRingWritesOnlyThePrintedGroupsMemberAndKeeps
 
 TEST_F(CeldaImpresaTest, AFreeTextTakesTheLinesAfterTheSessionsInBlack) {
   e->claves();
-  ASSERT_EQ(PonAnillo(AnadeAnillo(e->l1, 1), 4), 1);
+  ASSERT_EQ(PonAnillo(e->anillo(e->l1, 1), 4), 1);
   const int t = NuevoTextoLibre();
   TextosLibres[t].Celda = 4;
   TextosLibres[t].Prof = e->p1;
@@ -180,7 +178,7 @@ TEST_F(CeldaImpresaTest, ColoursFollowTheThreeModes) {
   e->claves();
   NomAsignaturas[e->mat].COLORFONDO = 0x0000FF;  // red
   NomAsignaturas[e->mat].COLORFUENT = 0xFF0000;  // blue
-  ASSERT_EQ(PonAnillo(AnadeAnillo(e->l1, 1), 0), 1);
+  ASSERT_EQ(PonAnillo(e->anillo(e->l1, 1), 0), 1);
   struct Caso {
     const char* nombre;
     uint8_t enColor, borrador;
@@ -211,8 +209,8 @@ TEST_F(CeldaImpresaTest, ColoursFollowTheThreeModes) {
 TEST_F(CeldaImpresaTest, PrintRulesOfTimeItemsDifferBetweenTheTwoReports) {
   Crear(5, 6, true);
   e->claves();
-  const int s = AnadeAnillo(e->l1, 1);  // one half hour
-  ASSERT_EQ(PonAnillo(s, 1), 1);        // hour 1, second half
+  const int s = e->anillo(e->l1, 1);  // one half hour
+  ASSERT_EQ(PonAnillo(s, 1), 1);      // hour 1, second half
   Conf(VistaProfes);
   std::strcpy(conf.CodigosElemento[0], "Hora");
   std::strcpy(conf.CodigosElemento[1], "Dura");
@@ -244,7 +242,7 @@ TEST_F(CeldaImpresaTest, PrintRulesOfTimeItemsDifferBetweenTheTwoReports) {
 TEST_F(CeldaImpresaTest, DurationOfTheLastHalfHourOfALongDayReadsNoRowPastTheDay) {
   Crear(1, 20, true);
   e->claves();
-  ASSERT_EQ(PonAnillo(AnadeAnillo(e->l1, 1), 39), 1);
+  ASSERT_EQ(PonAnillo(e->anillo(e->l1, 1), 39), 1);
   Conf(VistaProfes);
   std::strcpy(conf.CodigosElemento[0], "Dura");
   const std::vector<int> lista{e->p1};
@@ -258,7 +256,7 @@ TEST_F(CeldaImpresaTest, DurationOfTheLastHalfHourOfALongDayReadsNoRowPastTheDay
 
 TEST_F(CeldaImpresaTest, AccumulatedGroupsTakeOneLinePerRing) {
   e->claves();
-  ASSERT_EQ(PonAnillo(AnadeAnillo(e->l1, 1), 0), 1);
+  ASSERT_EQ(PonAnillo(e->anillo(e->l1, 1), 0), 1);
   Conf(VistaProf);
   conf.AcumularGrupos = 1;
   Celda celda(conf, 1, e->p1, 2);

@@ -20,7 +20,6 @@
 #include "storage/Documento.h"
 #include "storage/Reinicio.h"
 #include "tests/printing/EscuelaImpresion.h"
-#include "tests/support/EscuelaPrueba.h"
 #include "tests/support/OfficeFiles.h"
 #include "tests/support/ScriptedScreen.h"
 
@@ -51,7 +50,7 @@ std::vector<std::string> Nombres(const report::Document& doc) {
 
 TEST(HojasHorario, EveryPrintedTimetableIsASheetOfItsHoursAndDays) {
   EscuelaImpresion e;
-  ASSERT_EQ(PonAnillo(AnadeAnillo(e.lin, 2), 0), 1);  // Monday, hours 1 and 2
+  ASSERT_EQ(PonAnillo(e.anillo(e.lin, 2), 0), 1);  // Monday, hours 1 and 2
   const report::Document grupos = Imprimir(2);
   ASSERT_EQ(Nombres(grupos), (std::vector<std::string>{"1A", "11A"}));
   const report::Sheet& s = grupos.sheets[0];
@@ -83,7 +82,7 @@ TEST(HojasHorario, EveryPrintedTimetableIsASheetOfItsHoursAndDays) {
 
 TEST(HojasHorario, OnlyThePrintedTimetablesAreSheetsAndAWideWeekIsOneSheet) {
   EscuelaImpresion e(7, 6);
-  ASSERT_EQ(PonAnillo(AnadeAnillo(e.lin11, 2), 6 * NumHoras * 2), 1);  // Sunday, hour 1
+  ASSERT_EQ(PonAnillo(e.anillo(e.lin11, 2), 6 * NumHoras * 2), 1);  // Sunday, hour 1
   OpcionesImpresion o;
   o.AbrevHorarios = ",B2,A10,";
   o.Ancho = 120;  // narrower than seven days: the week is cut into page parts
@@ -103,7 +102,7 @@ TEST(HojasHorario, ColourModeGivesTheSubjectsFillAndFontColour) {
   EscuelaImpresion e;
   NomAsignaturas[e.mat].COLORFONDO = 0x00FF8040;  // Windows BGR: blue FF, green 80, red 40
   NomAsignaturas[e.mat].ESTILOFOND = 0;
-  ASSERT_EQ(PonAnillo(AnadeAnillo(e.lin, 2), 0), 1);
+  ASSERT_EQ(PonAnillo(e.anillo(e.lin, 2), 0), 1);
   ConfDeVista(2)->EnColor = 1;
   ConfDeVista(2)->Borrador = 0;
   const report::SheetCell& enColor = Imprimir(2).sheets.at(0).cells[0][0];
@@ -115,7 +114,7 @@ TEST(HojasHorario, ColourModeGivesTheSubjectsFillAndFontColour) {
 
 TEST(HojasHorario, TheAllTimetablesPrintGivesASheetPerRowWhateverItsPageParts) {
   EscuelaImpresion e;
-  ASSERT_EQ(PonAnillo(AnadeAnillo(e.lin, 2), 2 * NumHoras * 2 + 2), 1);  // Wednesday, hour 2
+  ASSERT_EQ(PonAnillo(e.anillo(e.lin, 2), 2 * NumHoras * 2 + 2), 1);  // Wednesday, hour 2
   VistaImpresion vista;
   vista.Vista = 5;
   vista.Conf = ConfDeVista(5);

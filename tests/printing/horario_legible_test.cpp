@@ -18,7 +18,6 @@
 #include "solutions/VistaHorario.h"
 #include "tests/printing/EscuelaImpresion.h"
 #include "tests/support/ConstructorEscuela.h"
-#include "tests/support/EscuelaPrueba.h"
 
 using namespace zel;
 using namespace zel::prueba;
@@ -85,8 +84,8 @@ struct HorarioLegibleTest : ::testing::Test {
   // of the instrumental subject on Wednesday's third hour.
   void Colocar(int celda) {
     e = std::make_unique<EscuelaLarga>();
-    ASSERT_EQ(PonAnillo(AnadeAnillo(e->lineaFilo, 2), celda), 1);
-    ASSERT_EQ(PonAnillo(AnadeAnillo(e->lineaInstr, 1), 2 * 12 + 4), 1);
+    ASSERT_EQ(PonAnillo(e->anillo(e->lineaFilo, 2), celda), 1);
+    ASSERT_EQ(PonAnillo(e->anillo(e->lineaInstr, 1), 2 * 12 + 4), 1);
   }
   void Vista(int v) {
     vista = VistaImpresion{};

@@ -10,7 +10,6 @@
 #include "printing/InformeHorarios.h"
 #include "solutions/VistaHorario.h"
 #include "tests/printing/EscuelaImpresion.h"
-#include "tests/support/EscuelaPrueba.h"
 #include "tests/support/ScriptedScreen.h"
 
 using namespace zel;
@@ -115,7 +114,7 @@ TEST_F(InformeHorariosTest, TheNameColumnFitsTheWidestNameOfTheKindPrintedOrNot)
 
 TEST_F(InformeHorariosTest, WithHalfHoursAnHourWhoseHalvesHoldTheSameLinesIsOneFrame) {
   Crear(true);
-  ASSERT_EQ(PonAnillo(AnadeAnillo(e->lin, 2), 0), 1);  // Monday, both halves of hour 1
+  ASSERT_EQ(PonAnillo(e->anillo(e->lin, 2), 0), 1);  // Monday, both halves of hour 1
   vista.Entidades = {e->a1};
   TFormHorarios form(vista, opciones);
   ASSERT_TRUE(form.ConstruirCuadricula());

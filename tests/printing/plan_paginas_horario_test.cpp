@@ -13,7 +13,6 @@
 #include "printing/InformeHorario.h"
 #include "solutions/VistaHorario.h"
 #include "tests/printing/EscuelaImpresion.h"
-#include "tests/support/EscuelaPrueba.h"
 #include "tests/support/ScriptedScreen.h"
 
 using namespace zel;
@@ -109,7 +108,7 @@ TEST_F(PlanPaginasTest, ARoomPrintOnA4PortraitHoldsEveryDayOfEveryRoom) {
   Crear(5, 7, 3);  // default room cells: 140 pixels a day, four days a part
   ASSERT_EQ(vista.Conf->AnchoCelda, 136);
   const int friday = 4 * NumHoras * 2 + 2 * 5;  // Friday, hours 6 and 7
-  ASSERT_EQ(PonAnillo(AnadeAnillo(e->lin, 2), friday), 1);
+  ASSERT_EQ(PonAnillo(e->anillo(e->lin, 2), friday), 1);
   const std::optional<report::Document> doc = Imprimir();
   ASSERT_TRUE(doc.has_value());
   std::map<std::string, std::set<std::string>> diasDe;

@@ -13,7 +13,6 @@
 #include "solutions/CeldasMarcadas.h"
 #include "storage/Configuracion.h"
 #include "tests/support/ConstructorEscuela.h"
-#include "tests/support/EscuelaPrueba.h"
 
 namespace zel::prueba {
 
@@ -36,7 +35,7 @@ struct EscuelaVistas : ConstructorEscuela {
   // A session of `unidades` duration units of line l; placed at `celda` when
   // it is not -1.
   int sesion(int l, int celda = -1, int unidades = 1) {
-    const int s = AnadeAnillo(l, unidades);
+    const int s = anillo(l, unidades);
     if (celda >= 0) PonAnillo(s, celda);
     return s;
   }

@@ -54,7 +54,7 @@ TEST(ListasSesiones, ASplitSessionGivesOneRowAndFillersNone) {
   ASSERT_GT(UltimaSesion, s);
   EXPECT_EQ(Listas(s), V{"colocadas"});
   EXPECT_EQ(Listas(s + 1), V{});  // the second piece
-  const int relleno = AnadeAnilloDeLineas({SIN_VALOR});
+  const int relleno = e.anilloDeLineas({SIN_VALOR});
   EXPECT_EQ(Listas(relleno), V{});
   EXPECT_EQ(FilaDeSesion(s, 1).sesion, "2.0");
 }

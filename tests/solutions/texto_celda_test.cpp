@@ -152,7 +152,7 @@ TEST_F(TextoCelda, AccumulatedGroupsGatherTheRingOnOneLine) {
   Lineas[e.lin].NALUM = 20;
   Lineas[lb].NALUM = 21;
   Lineas[lc].NALUM = 22;
-  const int s = AnadeAnilloDeLineas({e.lin, lb, lc});
+  const int s = e.anilloDeLineas({e.lin, lb, lc});
   ASSERT_EQ(SesionesHorario[s + 2].Grupo, g1c);
 
   EXPECT_EQ(Textos(Componer(1, e.ana, s)), (std::vector<std::string>{"A", "20"}));

@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "EscuelaDocumento.h"
-#include "ProgramaPrueba.h"
 #include "model/Carpetas.h"
 #include "model/Modelo.h"
 #include "model/Seams.h"
 #include "storage/Documento.h"
 #include "storage/Historia.h"
+#include "tests/support/ProgramaPrueba.h"
 #include "tests/support/ScriptedFileChooser.h"
 #include "tests/support/ScriptedScreen.h"
 

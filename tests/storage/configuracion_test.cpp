@@ -15,6 +15,7 @@
 #include "storage/Historia.h"
 #include "storage/Reinicio.h"
 #include "tests/support/DiscoLleno.h"
+#include "tests/support/ProgramaPrueba.h"
 #include "tests/support/ScriptedScreen.h"
 
 namespace zel {
@@ -41,19 +42,14 @@ class Configuracion : public ::testing::Test {
  protected:
   void SetUp() override {
     EXPECT_EQ(ReiniciarPrograma(), 1);
-    carpeta_ =
-        CarpetaTemporalPrueba(::testing::UnitTest::GetInstance()->current_test_info()->name());
-    FijarDirPrograma(carpeta_.string());
     ArchivoDatos = (carpeta_ / "centro.DAT").string();
   }
-  void TearDown() override {
-    ArchivoDatos.clear();
-    std::filesystem::remove_all(carpeta_);
-  }
-  std::filesystem::path carpeta_;
+  void TearDown() override { ArchivoDatos.clear(); }
+  ProgramaPrueba programa_;
   // The engine record the settings are handed (the program hands the
   // planner's, which these tests leave alone).
   ParametrosMotor parametros_;
+  const std::filesystem::path carpeta_ = programa_.Carpeta();
 };
 
 // A settings file the file system refuses (a full disk) is reported, with

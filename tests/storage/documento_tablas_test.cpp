@@ -15,6 +15,7 @@
 #include "storage/Reinicio.h"
 #include "storage/TablasTrabajo.h"
 #include "tests/support/DiscoLleno.h"
+#include "tests/support/ProgramaPrueba.h"
 #include "tests/support/ScriptedScreen.h"
 
 namespace zel {
@@ -31,9 +32,8 @@ std::set<std::string> Valores(TablaDatos& tabla, const char* campo) {
 
 TEST(DocumentoTablas, ReadingFillsDepartmentsAndFreeTextWords) {
   ScriptedScreen pantalla;
-  const auto carpeta = prueba::CarpetaTemporalPrueba("tablas");
-  const std::string dirAnterior = DirPrograma;
-  FijarDirPrograma(carpeta.string());
+  prueba::ProgramaPrueba programa;
+  const auto carpeta = programa.Carpeta();
   ASSERT_EQ(CrearTablas(), 1);
   auto modulo = std::make_unique<TDataMod>();
 
@@ -60,17 +60,14 @@ TEST(DocumentoTablas, ReadingFillsDepartmentsAndFreeTextWords) {
 
   modulo.reset();
   ArchivoDatos.clear();
-  DirPrograma = dirAnterior;
-  std::filesystem::remove_all(carpeta);
 }
 
 // The tables that cannot grow (a full disk): each filling tells the planner
 // once which table refused a row, and says so to its caller.
 TEST(DocumentoTablas, ARefusedRowIsToldOnceAndTheFillingSaysSo) {
   ScriptedScreen pantalla;
-  const auto carpeta = prueba::CarpetaTemporalPrueba("tablas_llenas");
-  const std::string dirAnterior = DirPrograma;
-  FijarDirPrograma(carpeta.string());
+  prueba::ProgramaPrueba programa;
+  const auto carpeta = programa.Carpeta();
   ASSERT_EQ(CrearTablas(), 1);
   auto modulo = std::make_unique<TDataMod>();
   prueba::CrearEscuela();
@@ -99,8 +96,6 @@ TEST(DocumentoTablas, ARefusedRowIsToldOnceAndTheFillingSaysSo) {
   }
 
   modulo.reset();
-  DirPrograma = dirAnterior;
-  std::filesystem::remove_all(carpeta);
 }
 
 }  // namespace

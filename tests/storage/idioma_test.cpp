@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 #include <cstring>
 #include <fstream>
 
@@ -13,6 +12,7 @@
 #include "model/Modelo.h"
 #include "platform/core/Cp1252.h"
 #include "storage/Configuracion.h"
+#include "tests/support/ProgramaPrueba.h"
 
 namespace zel {
 namespace {
@@ -57,10 +57,8 @@ TEST(Idioma, AStemFromTheSettingsThatLeavesTheFolderBecomesCastellano) {
 }
 
 TEST(Idioma, TheLanguageFileIsFoundWithoutRegardToCase) {
-  QTemporaryDir programa;
-  ASSERT_TRUE(programa.isValid());
-  FijarDirPrograma(programa.path().toStdString());
-  const std::string carpeta = programa.path().toStdString();
+  zel::prueba::ProgramaPrueba programa;
+  const std::string carpeta = programa.Texto();
 
   cp1252::copyToField(IdiomaActual, sizeof IdiomaActual, "Ingles");
   EXPECT_EQ(RutaIdioma(), carpeta + "/Ingles.IDI") << "the path to create when none exists";

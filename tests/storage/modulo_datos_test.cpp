@@ -14,8 +14,8 @@
 #include "storage/Reinicio.h"
 #include "storage/TablaErroresDbf.h"
 #include "storage/TablasTrabajo.h"
-#include "tests/storage/ProgramaPrueba.h"
 #include "tests/support/DiscoLleno.h"
+#include "tests/support/ProgramaPrueba.h"
 #include "tests/support/ScriptedScreen.h"
 
 namespace zel {

@@ -9,8 +9,8 @@
 #include "storage/Reinicio.h"
 #include "storage/ServiciosAlmacen.h"
 #include "storage/TablasTrabajo.h"
-#include "tests/storage/ProgramaPrueba.h"
 #include "tests/support/ConstructorEscuela.h"
+#include "tests/support/ProgramaPrueba.h"
 #include "tests/support/ScriptedScreen.h"
 
 namespace zel {

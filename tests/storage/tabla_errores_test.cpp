@@ -11,7 +11,7 @@
 #include "storage/TablasTrabajo.h"
 #include "storage/VistaValidacionTablas.h"
 #include "tests/model/ValidacionEscuela.h"
-#include "tests/storage/ProgramaPrueba.h"
+#include "tests/support/ProgramaPrueba.h"
 #include "tests/support/ScriptedScreen.h"
 
 namespace zel::prueba {

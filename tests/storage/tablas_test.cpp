@@ -13,7 +13,7 @@
 #include "storage/EsquemasTablas.h"
 #include "storage/ModuloDatos.h"
 #include "storage/TablasTrabajo.h"
-#include "tests/storage/ProgramaPrueba.h"
+#include "tests/support/ProgramaPrueba.h"
 #include "tests/support/ScriptedScreen.h"
 
 namespace zel {

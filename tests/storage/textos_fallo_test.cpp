@@ -12,7 +12,7 @@
 #include "platform/core/IniFile.h"
 #include "platform/core/TextosFallo.h"
 #include "platform/dbf/Dbf.h"
-#include "tests/storage/ProgramaPrueba.h"
+#include "tests/support/ProgramaPrueba.h"
 
 namespace zel {
 namespace {

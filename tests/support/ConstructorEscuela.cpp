@@ -147,4 +147,12 @@ int ConstructorEscuela::claves() {
   return AsignaClav();
 }
 
+void ConstructorEscuela::resuelveLineas() { prueba::ResuelveLineasPrueba(); }
+
+int ConstructorEscuela::anillo(int l, int unidades) { return prueba::AnadeAnillo(l, unidades); }
+
+int ConstructorEscuela::anilloDeLineas(std::initializer_list<int> lineas) {
+  return prueba::AnadeAnilloDeLineas(lineas);
+}
+
 }  // namespace zel

@@ -68,6 +68,18 @@ class ConstructorEscuela {
   // Resolves the keys and builds the connections (ClavesPendientes := 1,
   // AsignaClav). Returns AsignaClav's result.
   int claves();
+  // Resolves the entity indices of every line as the key build does and
+  // nothing else, for tests that build their sessions by hand.
+  void resuelveLineas();
+
+  // Sessions by hand (the key build makes none): each copies the indices the
+  // line holds at that moment, so call claves() or resuelveLineas() first.
+  // One unplaced session of `unidades` one-unit pieces of line l, as the
+  // session stack builds a line's own session; returns its first piece.
+  int anillo(int l, int unidades);
+  // One unplaced ring of one one-unit session of each line given (SIN_VALOR
+  // a filler member), like one column of a connection matrix.
+  int anilloDeLineas(std::initializer_list<int> lineas);
 
   LineaAsig& l(int i) { return Lineas[i]; }
   HorarioEntidad& g(int i) { return Grupos[i]; }

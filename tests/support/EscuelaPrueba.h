@@ -1,5 +1,8 @@
 #pragma once
-// A small school built in C++ for model and engine tests.
+// The free functions ConstructorEscuela is built on, still used by the older
+// model and engine tests. New tests build their school with
+// ConstructorEscuela (tests/support/ConstructorEscuela.h), which also makes
+// sessions by hand (anillo, anilloDeLineas, resuelveLineas).
 //
 //   using namespace zel::prueba;
 //   EscuelaVacia();                       // fresh model, 5 days x 6 hours

@@ -34,6 +34,7 @@
 #include "tests/dataentry/PlantillaPrueba.h"
 #include "tests/dataentry/forms/MarcoDatosPrueba.h"
 #include "tests/support/ConstructorEscuela.h"
+#include "tests/support/Hijo.h"
 
 namespace zel {
 namespace {
@@ -90,9 +91,7 @@ class PaginasEntidadesTest : public MarcoDatosPrueba {
   }
   template <typename T>
   T* Hijo(const char* nombre) {
-    T* hijo = marco_->findChild<T*>(nombre);
-    EXPECT_NE(hijo, nullptr) << nombre;
-    return hijo;
+    return prueba::Hijo<T>(*marco_, nombre);
   }
   std::vector<std::string> Sub(const char* campo) {
     std::vector<std::string> valores;

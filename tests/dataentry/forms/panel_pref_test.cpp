@@ -28,6 +28,7 @@
 #include "platform/widgets/Navigator.h"
 #include "tests/dataentry/forms/MarcoDatosPrueba.h"
 #include "tests/support/ConstructorEscuela.h"
+#include "tests/support/Hijo.h"
 
 namespace zel {
 namespace {
@@ -69,9 +70,7 @@ class PanelPrefTest : public prueba::MarcoDatosPrueba {
   }
   template <typename T>
   T* Hijo(const char* nombre) {
-    T* hijo = Panel().findChild<T*>(nombre);
-    EXPECT_NE(hijo, nullptr) << nombre;
-    return hijo;
+    return prueba::Hijo<T>(Panel(), nombre);
   }
   std::string Titulo(const char* etiqueta) { return Hijo<QLabel>(etiqueta)->text().toStdString(); }
   void Siguiente(PaginaMarco pagina) {

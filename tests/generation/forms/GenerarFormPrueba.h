@@ -14,8 +14,8 @@
 #include "generation/NivelesAsistente.h"
 #include "generation/forms/DialogoGenerarQt.h"
 #include "storage/ModuloDatos.h"
-#include "tests/storage/ProgramaPrueba.h"
 #include "tests/support/JuegoGuionizado.h"
+#include "tests/support/ProgramaPrueba.h"
 
 namespace zel::prueba {
 

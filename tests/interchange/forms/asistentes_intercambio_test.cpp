@@ -21,8 +21,8 @@
 #include "model/Carpetas.h"
 #include "platform/core/IniFile.h"
 #include "storage/IniPrograma.h"
-#include "tests/storage/ProgramaPrueba.h"
 #include "tests/support/JuegoGuionizado.h"
+#include "tests/support/ProgramaPrueba.h"
 
 namespace zel {
 namespace {

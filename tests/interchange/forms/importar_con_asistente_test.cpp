@@ -22,8 +22,8 @@
 #include "platform/dbf/Dbf.h"
 #include "storage/IniPrograma.h"
 #include "storage/TablasTrabajo.h"
-#include "tests/storage/ProgramaPrueba.h"
 #include "tests/support/JuegoGuionizado.h"
+#include "tests/support/ProgramaPrueba.h"
 
 namespace zel {
 namespace {

@@ -16,10 +16,13 @@
 #include "solutions/TextoCelda.h"
 #include "solutions/VistaHorario.h"
 #include "tests/solutions/EscuelaVistas.h"
+#include "tests/support/Hijo.h"
 #include "tests/support/ScriptedScreen.h"
 
 namespace zel {
 namespace {
+
+using prueba::Hijo;
 
 using Rect = std::array<int32_t, 4>;
 
@@ -33,12 +36,6 @@ class FormConfCeldaTest : public ::testing::Test {
  protected:
   prueba::EscuelaVistas escuela;
 
-  template <class T>
-  static T* Hijo(QWidget& form, const char* nombre) {
-    T* w = form.findChild<T*>(nombre);
-    EXPECT_NE(w, nullptr) << nombre;
-    return w;
-  }
   static void Pulsar(QWidget& form, const char* boton) {
     Hijo<QAbstractButton>(form, boton)->click();
   }

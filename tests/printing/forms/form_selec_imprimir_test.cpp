@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <cstring>
 
@@ -16,10 +15,14 @@
 #include "solutions/VistaHorario.h"
 #include "storage/NombreCentro.h"
 #include "tests/solutions/EscuelaVistas.h"
+#include "tests/support/Hijo.h"
+#include "tests/support/ProgramaPrueba.h"
 #include "tests/support/ScriptedScreen.h"
 
 namespace zel {
 namespace {
+
+using prueba::Hijo;
 
 const QLocale kEspanol(QLocale::Spanish, QLocale::Spain);
 
@@ -27,12 +30,6 @@ class FormSelecImprimirTest : public ::testing::Test {
  protected:
   prueba::EscuelaVistas escuela;
 
-  template <class T>
-  static T* Hijo(QWidget& form, const char* nombre) {
-    T* w = form.findChild<T*>(nombre);
-    EXPECT_NE(w, nullptr) << nombre;
-    return w;
-  }
   static QString Texto(QWidget& form, const char* nombre) {
     return Hijo<QLineEdit>(form, nombre)->text();
   }
@@ -157,9 +154,8 @@ TEST_F(FormSelecImprimirTest, ElementButtonsByView) {
 }
 
 TEST_F(FormSelecImprimirTest, ProgramLabelIsRefusedAndTheCentreNameOnlyResizes) {
-  QTemporaryDir carpeta;
+  zel::prueba::ProgramaPrueba carpeta;
   const std::string programa = DirPrograma;
-  FijarDirPrograma(carpeta.path().toStdString());
   const bool escrito = FijarNombreCentro("IES Las Rozas");
   ConfCelda& conf = *ConfDeVista(1);
   TFormSelecImprimir form(1, conf);

@@ -10,7 +10,6 @@
 #include "printing/forms/ImprimirHorarios.h"
 #include "solutions/VistaHorario.h"
 #include "tests/printing/EscuelaImpresion.h"
-#include "tests/support/EscuelaPrueba.h"
 
 using namespace zel;
 using namespace zel::prueba;
@@ -127,7 +126,7 @@ TEST_F(InformeHorarioTest, DaysStartAfterTheHourColumnAndAWideWeekContinuesInASe
 }
 
 TEST_F(InformeHorarioTest, ATwoHourBlockIsOneFrameWithItsTextInTheFirstRowExceptForRooms) {
-  ASSERT_EQ(PonAnillo(AnadeAnillo(e->lin, 2), 0), 1);  // Monday, hours 1 and 2
+  ASSERT_EQ(PonAnillo(e->anillo(e->lin, 2), 0), 1);  // Monday, hours 1 and 2
   opciones.SoloActual = 1;
   vista.AbrevActual = "A1";
   report::Document doc = Imprimir();
@@ -153,7 +152,7 @@ TEST_F(InformeHorarioTest, ATwoHourBlockIsOneFrameWithItsTextInTheFirstRowExcept
 }
 
 TEST_F(InformeHorarioTest, AdjustedHeightsCommentsAndSubjectList) {
-  ASSERT_EQ(PonAnillo(AnadeAnillo(e->lin, 2), 0), 1);
+  ASSERT_EQ(PonAnillo(e->anillo(e->lin, 2), 0), 1);
   ConfCelda& conf = *vista.Conf;
   conf.NumLineasCelda = 3;
   conf.AjustarCeldas = 1;
@@ -179,7 +178,7 @@ TEST_F(InformeHorarioTest, AdjustedHeightsCommentsAndSubjectList) {
 }
 
 TEST_F(InformeHorarioTest, AnAbbreviationThatIsNoEntityPrintsItsHeadWithAnEmptyTimetable) {
-  ASSERT_EQ(PonAnillo(AnadeAnillo(e->lin, 2), 0), 1);
+  ASSERT_EQ(PonAnillo(e->anillo(e->lin, 2), 0), 1);
   vista.Registros = {RegistroEntidad{"ZZ", "Nadie", "", "", ""}};
   vista.Conf->AnadirLista = 1;
   const report::Document doc = Imprimir();
@@ -211,7 +210,7 @@ struct ServiciosGuionizados : ServiciosImpresion {
 
 TEST_F(InformeHorarioTest, ADraftRunPrintsWithoutColourAndPutsTheViewsColourBack) {
   NomAsignaturas[e->mat].COLORFONDO = 0x0000FF;
-  ASSERT_EQ(PonAnillo(AnadeAnillo(e->lin, 2), 0), 1);
+  ASSERT_EQ(PonAnillo(e->anillo(e->lin, 2), 0), 1);
   vista.AbrevActual = "A1";
   ServiciosGuionizados s;
   s.conf = vista.Conf;

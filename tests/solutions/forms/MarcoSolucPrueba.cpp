@@ -1,26 +1,15 @@
 #include "tests/solutions/forms/MarcoSolucPrueba.h"
 
-#include <unistd.h>
-
 #include <QCoreApplication>
-#include <atomic>
-#include <system_error>
 
 #include "dataentry/PuenteEntidades.h"
-#include "model/Carpetas.h"
 #include "storage/TablasTrabajo.h"
 
 namespace zel::prueba {
 
 void MarcoSolucPrueba::SetUp() {
   e = std::make_unique<EscuelaVistas>();
-  static std::atomic<int> contador{0};
-  dirAnterior_ = DirPrograma;
-  carpeta_ = std::filesystem::temp_directory_path() /
-             ("zel_soluc_" + std::to_string(::getpid()) + "_" + std::to_string(contador++));
-  std::filesystem::remove_all(carpeta_);
-  std::filesystem::create_directories(carpeta_);
-  FijarDirPrograma(carpeta_.string());
+  programa_ = std::make_unique<ProgramaPrueba>();
   ASSERT_EQ(CrearTablas(), 1);
   datos = std::make_unique<TDataMod>();
   juego = std::make_unique<JuegoGuionizado>();
@@ -36,9 +25,7 @@ void MarcoSolucPrueba::TearDown() {
   solucInstalado_.reset();
   juego.reset();
   datos.reset();
-  std::error_code error;
-  std::filesystem::remove_all(carpeta_, error);
-  DirPrograma = dirAnterior_;
+  programa_.reset();
 }
 
 void MarcoSolucPrueba::Escuela(int dias, int horas, bool medias) {

@@ -9,9 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QWidget>
-#include <filesystem>
 #include <memory>
-#include <string>
 
 #include "model/Seams.h"
 #include "solutions/forms/MarcoSoluc.h"
@@ -19,6 +17,7 @@
 #include "storage/ModuloDatos.h"
 #include "tests/solutions/EscuelaVistas.h"
 #include "tests/support/JuegoGuionizado.h"
+#include "tests/support/ProgramaPrueba.h"
 
 namespace zel::prueba {
 
@@ -43,8 +42,7 @@ class MarcoSolucPrueba : public ::testing::Test {
 
  private:
   std::unique_ptr<Instalada<ServiciosSoluc>> solucInstalado_;
-  std::filesystem::path carpeta_;
-  std::string dirAnterior_;
+  std::unique_ptr<ProgramaPrueba> programa_;
 };
 
 }  // namespace zel::prueba

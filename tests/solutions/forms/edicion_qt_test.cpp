@@ -108,7 +108,7 @@ TEST_F(EdicionQtTest, AReleaseOnTheSameDayAndHourInAnotherRowChangesNothing) {
 TEST_F(EdicionQtTest, NoPonerPutsTheRingBackAndLeavesNoCurrentSession) {
   const int s = e->sesion(e->lin, Celda(0, 1));
   const int l = e->linea("MAT", "1B", "AR", "A2", "1", "1");
-  ResuelveLineasPrueba();
+  e->resuelveLineas();
   const int otro = e->sesion(l, Celda(1, 3));
   TMarcoSoluc* vista = Abrir();
   Arrastra(*vista, 1, 1, 2, 3);  // Ana is busy there with 1B

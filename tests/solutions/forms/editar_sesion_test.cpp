@@ -39,7 +39,7 @@ class EditarSesionTest : public MarcoSolucPrueba {
   }
   // Writes asig.DBF from the model, as the data view keeps it.
   void Lineas() {
-    ResuelveLineasPrueba();
+    e->resuelveLineas();
     ASSERT_TRUE(CargarTablaAsig());
   }
   // The dialog shown (not modal) on SesionCelda, as an opening loads it.
@@ -79,7 +79,7 @@ TEST_F(EditarSesionTest, AConnectionListsItsLinesAndAChosenRowShowsItsFirstUnpla
   const int ajena = e->linea("MAT", "1B", "AR", "A1", "1", "1");
   e->conecta(e->lin, 1, "111");
   e->conecta(otra, 1, "11");
-  ResuelveLineasPrueba();
+  e->resuelveLineas();
   const int s = e->sesion(e->lin, Celda(0, 1));
   const int primera = e->sesion(otra, Celda(1, 1));
   const int segunda = e->sesion(otra);

@@ -15,16 +15,10 @@
 #include "solutions/forms/FormSelecAula.h"
 #include "tests/generation/EdicionPrueba.h"
 #include "tests/solutions/forms/GuionModal.h"
+#include "tests/support/Hijo.h"
 
 namespace zel::prueba {
 namespace {
-
-template <typename W>
-W* Hijo(QWidget& padre, const char* nombre) {
-  W* w = padre.findChild<W*>(nombre);
-  EXPECT_NE(w, nullptr) << nombre;
-  return w;
-}
 
 bool Visible(QWidget& dialogo, const char* nombre) {
   QWidget* w = Hijo<QWidget>(dialogo, nombre);

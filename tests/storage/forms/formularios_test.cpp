@@ -21,8 +21,8 @@
 #include "storage/Historia.h"
 #include "storage/forms/FormEstados.h"
 #include "storage/forms/FormRespaldo.h"
-#include "tests/storage/ProgramaPrueba.h"
 #include "tests/support/EscuelaPrueba.h"
+#include "tests/support/ProgramaPrueba.h"
 #include "tests/support/ScriptedScreen.h"
 
 namespace zel {
