@@ -25,12 +25,16 @@ constexpr uint8_t MARCAS_INAMOVIBLE = MARCA_FIJA | MARCA_BUSQUEDA;
 bool Inamovible(int o) { return (SesionesHorario[o].Marcas & MARCAS_INAMOVIBLE) != 0; }
 
 // The occupant of an occupancy cell (room layers follow each other, so a
-// room cell may lie past the first CELDAS_SEMANA entries).
-bool Ocupante(const int32_t* oc, int celda, int m, int& o, int celdas = CELDAS_SEMANA) {
-  if (!oc || celda < 0 || celda >= celdas) return false;
+// room cell may lie past the first CELDAS_SEMANA entries). Inlined: the
+// search asks it for every cell of every member at every candidate cell, and
+// most cells it asks about are free, which the first comparisons settle.
+[[gnu::always_inline]] inline bool Ocupante(const int32_t* oc, int celda, int m, int& o,
+                                            int celdas = CELDAS_SEMANA) {
+  if (!oc || static_cast<unsigned>(celda) >= static_cast<unsigned>(celdas)) return false;
   o = oc[celda];
+  if (o < 0 || o >= CapSesiones) return false;
   // A ring never stands in its own way.
-  return o >= 0 && o < CapSesiones && !MismoAnillo(o, m);
+  return !MismoAnillo(o, m);
 }
 
 // The occupancy rows a member uses (null when the entity is absent).
@@ -40,12 +44,12 @@ struct Filas {
   int aula = SIN_VALOR;
 };
 
-const int32_t* FilaDe(const HorarioEntidad* entidades, int capacidad, int id) {
+inline const int32_t* FilaDe(const HorarioEntidad* entidades, int capacidad, int id) {
   if (!entidades || id < 0 || id >= INDETERMINADO || id >= capacidad) return nullptr;
   return entidades[id].Ocupacion;
 }
 
-Filas FilasDe(const Sesion& s) {
+[[gnu::always_inline]] inline Filas FilasDe(const Sesion& s) {
   Filas f;
   const int g = s.GrupoReasig < INDETERMINADO ? s.GrupoReasig : s.Grupo;
   f.grupo = FilaDe(Grupos, CapGrupos, g);
@@ -219,10 +223,6 @@ int CargaDiaProfesor(const int32_t* fila, int dia0, int m) {
 }
 
 }  // namespace
-
-bool SesionValidaMotor(int i) {
-  return SesionesHorario && i >= 0 && i < CapSesiones && i <= UltimaSesion;
-}
 
 bool AulaDeTrabajo(int aula) {
   return aula >= 0 && aula < CapAulas && static_cast<std::size_t>(aula) < Motor.EstadoAulas.size();
