@@ -150,8 +150,11 @@ bool MismaAsignaturaMismoDia(int m, int dia0, int* lista) {
   const int porDia = CeldasDia();
   int anterior = -1;  // an occupant already looked at (it did not clash)
   for (int c = dia0 * porDia; c < (dia0 + 1) * porDia; ++c) {
+    // Most of the day is free cells and the further cells of a session just
+    // looked at: both are passed over before asking whose ring holds it.
+    if (c >= 0 && c < CELDAS_SEMANA && (fila[c] < 0 || fila[c] == anterior)) continue;
     int o;
-    if (!Ocupante(fila, c, m, o) || o == anterior) continue;
+    if (!Ocupante(fila, c, m, o)) continue;
     anterior = o;
     const int32_t anillo = choques.conocidos ? NumeroDeAnillo(o) : -1;
     if (anillo >= 0) {
