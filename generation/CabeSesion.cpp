@@ -25,12 +25,16 @@ constexpr uint8_t MARCAS_INAMOVIBLE = MARCA_FIJA | MARCA_BUSQUEDA;
 bool Inamovible(int o) { return (SesionesHorario[o].Marcas & MARCAS_INAMOVIBLE) != 0; }
 
 // The occupant of an occupancy cell (room layers follow each other, so a
-// room cell may lie past the first CELDAS_SEMANA entries).
-bool Ocupante(const int32_t* oc, int celda, int m, int& o, int celdas = CELDAS_SEMANA) {
-  if (!oc || celda < 0 || celda >= celdas) return false;
+// room cell may lie past the first CELDAS_SEMANA entries). Inlined: the
+// search asks it for every cell of every member at every candidate cell, and
+// most cells it asks about are free, which the first comparisons settle.
+[[gnu::always_inline]] inline bool Ocupante(const int32_t* oc, int celda, int m, int& o,
+                                            int celdas = CELDAS_SEMANA) {
+  if (!oc || static_cast<unsigned>(celda) >= static_cast<unsigned>(celdas)) return false;
   o = oc[celda];
+  if (o < 0 || o >= CapSesiones) return false;
   // A ring never stands in its own way.
-  return o >= 0 && o < CapSesiones && !MismoAnillo(o, m);
+  return !MismoAnillo(o, m);
 }
 
 // The occupancy rows a member uses (null when the entity is absent).
@@ -40,12 +44,12 @@ struct Filas {
   int aula = SIN_VALOR;
 };
 
-const int32_t* FilaDe(const HorarioEntidad* entidades, int capacidad, int id) {
+inline const int32_t* FilaDe(const HorarioEntidad* entidades, int capacidad, int id) {
   if (!entidades || id < 0 || id >= INDETERMINADO || id >= capacidad) return nullptr;
   return entidades[id].Ocupacion;
 }
 
-Filas FilasDe(const Sesion& s) {
+[[gnu::always_inline]] inline Filas FilasDe(const Sesion& s) {
   Filas f;
   const int g = s.GrupoReasig < INDETERMINADO ? s.GrupoReasig : s.Grupo;
   f.grupo = FilaDe(Grupos, CapGrupos, g);
@@ -146,8 +150,11 @@ bool MismaAsignaturaMismoDia(int m, int dia0, int* lista) {
   const int porDia = CeldasDia();
   int anterior = -1;  // an occupant already looked at (it did not clash)
   for (int c = dia0 * porDia; c < (dia0 + 1) * porDia; ++c) {
+    // Most of the day is free cells and the further cells of a session just
+    // looked at: both are passed over before asking whose ring holds it.
+    if (c >= 0 && c < CELDAS_SEMANA && (fila[c] < 0 || fila[c] == anterior)) continue;
     int o;
-    if (!Ocupante(fila, c, m, o) || o == anterior) continue;
+    if (!Ocupante(fila, c, m, o)) continue;
     anterior = o;
     const int32_t anillo = choques.conocidos ? NumeroDeAnillo(o) : -1;
     if (anillo >= 0) {
@@ -219,10 +226,6 @@ int CargaDiaProfesor(const int32_t* fila, int dia0, int m) {
 }
 
 }  // namespace
-
-bool SesionValidaMotor(int i) {
-  return SesionesHorario && i >= 0 && i < CapSesiones && i <= UltimaSesion;
-}
 
 bool AulaDeTrabajo(int aula) {
   return aula >= 0 && aula < CapAulas && static_cast<std::size_t>(aula) < Motor.EstadoAulas.size();

@@ -5,7 +5,10 @@
 
 namespace zel {
 
-bool SesionValidaMotor(int i);
+// Inline: every fit check and conflict search starts with it.
+inline bool SesionValidaMotor(int i) {
+  return SesionesHorario && i >= 0 && i < CapSesiones && i <= UltimaSesion;
+}
 // A room slot the engine work arrays cover.
 bool AulaDeTrabajo(int aula);
 // Every real member of m's ring with an undetermined room and the same own

@@ -126,11 +126,6 @@ bool SpanContiene(const Rejillas& r, int x, int fin, const char* lineaMala,
 
 }  // namespace
 
-int LongitudSesion(const Sesion& s) {
-  const int u = UnidadDuracion();
-  return s.Duracion > u ? s.Duracion : (s.NumPiezas - s.Pieza) * u;
-}
-
 int CeldaPropia(const Sesion& s, int inicio) {
   return inicio + UnidadDuracion() * s.Desplazamiento;
 }

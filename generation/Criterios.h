@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "generation/ParametrosMotor.h"
+#include "model/Cuadricula.h"
 #include "model/Modelo.h"
 
 namespace zel {
@@ -45,7 +46,12 @@ int ComprobarMinSesProf(int profesor, const Sesion* s, int inicio, int nivel);
 int ComprobarPonderacion(const Sesion& s, int inicio, int nivel, const ParametrosMotor& parametros);
 
 // Shared geometry helpers (cells of the week).
-int LongitudSesion(const Sesion& s);           // cells the session covers
+// Cells the session covers. Inline: the fit check asks it for every member
+// at every candidate cell.
+inline int LongitudSesion(const Sesion& s) {
+  const int u = UnidadDuracion();
+  return s.Duracion > u ? s.Duracion : (s.NumPiezas - s.Pieza) * u;
+}
 int CeldaPropia(const Sesion& s, int inicio);  // inicio + u x Desplazamiento
 // Effective entities: reassigned, else own, else chosen; SIN_VALOR none.
 int GrupoEfectivoMotor(const Sesion& s);
