@@ -3,10 +3,13 @@
 
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTimer>
 
 #include "dataentry/PuenteComun.h"
+#include "dataentry/forms/EnchufeAsig.h"
 #include "dataentry/forms/ExtensionesMarcoDatos.h"
 #include "dataentry/forms/MarcoDatos.h"
+#include "dataentry/forms/PaginaAsig.h"
 #include "dataentry/forms/SaltosErrores.h"
 #include "model/Modelo.h"
 #include "model/Seams.h"
@@ -102,6 +105,14 @@ void TMarcoDatos::CrearListaErrores() {
   gridErrores_->setMinimumHeight(1);
   splitErrores_->addWidget(gridErrores_);
   connect(gridErrores_, &QAbstractItemView::doubleClicked, this, &TMarcoDatos::gridErroresDblClick);
+  // A check of the lines hides the assignment page's filter bar while they
+  // have findings; once a check (which always writes this list) finds none,
+  // the bar comes back at once, not only when the grid is entered again.
+  connect(fuenteErrores_.get(), &zel::DataSource::tableWritten, this, [this] {
+    QTimer::singleShot(0, this, [this] {
+      if (TPaginaAsig* asig = PaginaAsigDe(*this)) asig->MostrarFiltroAsig();
+    });
+  });
   InstalarSaltosSimples();
 }
 

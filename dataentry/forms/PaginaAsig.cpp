@@ -315,6 +315,10 @@ void TPaginaAsig::QuitarFiltroAsig() {
   if (DataMod->TablaAsig.isOpen()) DataMod->TablaAsig.setFiltered(false);
 }
 
+void TPaginaAsig::MostrarFiltroAsig() {
+  if (ErroresEnAsig == 0) barra_->setVisible(dialogoFiltro_->Criteria().count() == 0);
+}
+
 std::string TPaginaAsig::OrdenPaginaAsig() const { return CampoOrden(PaginaMarco::Asig); }
 
 bool TPaginaAsig::PaginaActualEsAsig() const { return marco_.PaginaActual() == PaginaMarco::Asig; }

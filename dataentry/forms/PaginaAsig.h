@@ -76,6 +76,9 @@ class TPaginaAsig : public PaginaEnchufada {
   // Empties the boxes, hides the filter bar, clears the filter dialog's
   // criteria and switches the table's filter off.
   void QuitarFiltroAsig();
+  // Shows the filter bar again once the lines have no finding, unless the
+  // filter dialog holds criteria (the two never show together).
+  void MostrarFiltroAsig();
   std::string OrdenPaginaAsig() const;
   bool PaginaActualEsAsig() const;
   void PaginaActualAAsig();

@@ -254,6 +254,29 @@ TEST_F(EscuelaEjemploTest, TheSameDescriptionGivesTheSameDocument) {
   EXPECT_EQ(primera, ImagenDocumento());
 }
 
+// The shipped template holds level ESO and course 1; the sample schools do
+// the same, so a group made from the template matches the sample's groups
+// and teacher-subject rows.
+TEST_F(EscuelaEjemploTest, LevelAndCourseStandAsInTheTemplates) {
+  for (const char* escuela : {"ejemplo.txt", "denso.txt", "grande.txt", "instituto.txt"}) {
+    SCOPED_TRACE(escuela);
+    ASSERT_EQ(1, ReiniciarPrograma());
+    descripcion_ = Descripcion(escuela);
+    Carga();
+    const std::set<std::string> niveles{"ESO", "BAC"};
+    const std::set<std::string> cursos{"1", "2", "3", "4"};
+    for (int g = 0; g < NumGrupos; ++g) {
+      EXPECT_TRUE(niveles.count(Grupos[g].NIVEL)) << Grupos[g].ABREV << " " << Grupos[g].NIVEL;
+      EXPECT_TRUE(cursos.count(Grupos[g].CURSO)) << Grupos[g].ABREV << " " << Grupos[g].CURSO;
+    }
+    ASSERT_GT(NumAsigProf, 0);
+    for (int r = 0; r < NumAsigProf; ++r) {
+      EXPECT_TRUE(niveles.count(AsigProfs[r].NIVEL)) << AsigProfs[r].NIVEL;
+      EXPECT_TRUE(cursos.count(AsigProfs[r].CURSO)) << AsigProfs[r].CURSO;
+    }
+  }
+}
+
 TEST_F(EscuelaEjemploTest, TheDocumentReadsBackWithItsSessionsUnplaced) {
   Carga();
   std::string error;

@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QFrame>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -28,6 +29,8 @@
 #include "dataentry/PuenteAsig.h"
 #include "dataentry/forms/PaginaEntidades.h"
 #include "model/Modelo.h"
+#include "model/Validacion.h"
+#include "model/ValidacionAsig.h"
 #include "platform/widgets/DbEdit.h"
 #include "platform/widgets/Grid.h"
 #include "storage/Documento.h"
@@ -333,6 +336,54 @@ TEST_F(PaginasEntidadesTest, TheSubGridKeepsToTheCurrentRowAfterTheFrameWasInact
   }
 }
 
+// A new line started in a teacher's sub-grid (Insert, a click under the
+// last line): Escape drops it, and a new line nothing was typed into is
+// never written by a commit either; no blank line reaches the teacher.
+TEST_F(PaginasEntidadesTest, AnUntouchedNewLineOfASubGridIsNeverWritten) {
+  Ir(Boton::Next);  // T1, two lines
+  const std::vector<std::string> deT1{"T1", "T1"};
+  ASSERT_EQ(Sub("PROF"), deT1);
+  auto* rejilla = Hijo<Grid>("DBGridAsigProf");
+  const int lineas = M().TablaAsig.recordCount();
+  for (const bool escape : {true, false}) {
+    SCOPED_TRACE(escape ? "Escape" : "commit");
+    Enfocar(rejilla);
+    ASSERT_TRUE(rejilla->InsertRow());
+    if (escape) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+      Settle();
+      EXPECT_NE(M().TablaAsigEstruct.state(), dbf::CursorState::Insert);
+      EXPECT_EQ(rejilla->model()->rowCount(), 2);
+    }
+    Enfocar(Hijo<QWidget>("wwDBEditNomProf"));
+    marco_->GrabarPaginaActual();
+    Settle();
+    EXPECT_EQ(M().TablaAsig.recordCount(), lineas);
+    EXPECT_EQ(Sub("PROF"), deT1);
+  }
+}
+
+// The assignment page's filter bar, hidden while the lines have findings,
+// comes back as soon as a check finds none: the planner typing a school's
+// first lines never has to leave the grid and come back for it.
+TEST_F(PaginasEntidadesTest, TheAssignmentFilterBarComesBackOnceTheLinesAreMended) {
+  marco_->CambiarPagina(PaginaMarco::Asig);
+  Settle();
+  auto* barra = Hijo<QWidget>("TabAsig")->findChild<QFrame*>("Draw3D8");
+  ASSERT_NE(barra, nullptr);
+  ASSERT_TRUE(barra->isVisible());
+  std::strcpy(Lineas[2].ASIG, "ZZZ");
+  ComprobarAsig();
+  Settle();
+  ASSERT_EQ(ErroresEnAsig, 1);
+  EXPECT_FALSE(barra->isVisible()) << "a finding hides the bar";
+  std::strcpy(Lineas[2].ASIG, "LEN");
+  ComprobarAsig();
+  Settle();
+  EXPECT_EQ(ErroresEnAsig, 0);
+  EXPECT_TRUE(barra->isVisible()) << "the lines mended show it again";
+}
+
 // The right button on a cell of any data grid, or in the editor open on
 // it, shows the page's popup with the edit commands.
 TEST_F(PaginasEntidadesTest, TheRightButtonOnAGridCellShowsThePagePopup) {
@@ -384,6 +435,45 @@ TEST_F(PaginasEntidadesTest, TheBulkButtonsNameATemplateOnlyWhereOneIsUsed) {
                {"BAnadirGrupo", "A\u00f1adir Grupo (desde plantilla)"}};
   for (const auto& c : casos)
     EXPECT_EQ(Hijo<QPushButton>(c.boton)->text(), QString::fromUtf8(c.texto)) << c.boton;
+}
+
+// A generation starts by committing every page and writing the assignment
+// table afresh: a page holding a line not yet written (typed into, or
+// untouched) must leave the table free to be made again.
+TEST_F(PaginasEntidadesTest, APendingLineNeverKeepsTheAssignmentTableOpenForAGeneration) {
+  const struct {
+    PaginaMarco pagina;
+    const char* rejilla;
+    bool tecleada;
+  } casos[] = {{PaginaMarco::Profes, "DBGridAsigProf", true},
+               {PaginaMarco::Profes, "DBGridAsigProf", false},
+               {PaginaMarco::Asig, "DBGridAsig", true},
+               {PaginaMarco::Asig, "DBGridAsig", false}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.rejilla) + (c.tecleada ? " typed" : " untouched"));
+    // The page shown afresh, as after a generation.
+    marco_->CambiarPagina(PaginaMarco::NomAsg);
+    Settle();
+    marco_->CambiarPagina(c.pagina);
+    Settle();
+    auto* rejilla = Hijo<Grid>(c.rejilla);
+    Enfocar(rejilla);
+    ASSERT_TRUE(rejilla->InsertRow());
+    Settle();
+    rejilla->SetCurrentField("NHORAS");
+    Settle();
+    if (c.tecleada) {
+      QTest::keyClicks(QApplication::focusWidget(), "2");
+      Settle();
+    }
+    const std::size_t avisos = pantalla_.messages().size();
+    marco_->GrabarTodo();
+    EXPECT_TRUE(CargarTablaAsig());
+    for (std::size_t i = avisos; i < pantalla_.messages().size(); ++i)
+      EXPECT_EQ(pantalla_.messages()[i].text.find("tablas de trabajo"), std::string::npos)
+          << pantalla_.messages()[i].text;
+    Enfocar(Hijo<QTabWidget>("PageControl"));
+  }
 }
 
 // Runs `enElDialogo` on the modal dialog named `nombre` once it shows.

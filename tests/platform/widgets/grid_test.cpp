@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <vector>
 
 #include "TablaProfPrueba.h"
 #include "platform/widgets/MaskedTextDelegate.h"
@@ -217,6 +218,49 @@ TEST_F(GridProfTest, DownOnTheLastRowAddsARowAndTypingGoesThere) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
   Settle();
   EXPECT_EQ(TablaProf.recordCount(), filas);
+}
+
+// After a cell typed into, Home (the start of the cell's text) or Down (the
+// next row, the editor with it) and more typing: the second text goes into
+// the cell the editor is on, and no other cell takes either text.
+TEST_F(GridProfTest, TypingAfterHomeOrDownNeverRunsOnIntoAnotherCell) {
+  DataSource fuente(TablaProf);
+  Grid rejilla(fuente);
+  rejilla.SetColumns(Columnas());
+  rejilla.show();
+  rejilla.activateWindow();
+  rejilla.setFocus();
+  Settle();
+  const DataTableModel& modelo = rejilla.dataModel();
+  const auto celdas = [&modelo] {
+    std::vector<QString> textos;
+    for (int f = 0; f < modelo.rowCount(); ++f)
+      for (int k = 1; k < 3; ++k) textos.push_back(modelo.data(modelo.index(f, k)).toString());
+    return textos;
+  };
+  const struct {
+    Qt::Key tecla;
+    int fila, columna;  // the cell typed into first
+    int filaSegunda;    // the row of the cell the second text goes into
+    const char* primera;
+    const char* segunda;
+  } casos[] = {{Qt::Key_Home, 2, 2, 2, "INGALE", "INGALE"}, {Qt::Key_Down, 4, 1, 5, "ALE", "ING"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.tecla == Qt::Key_Home ? "Home" : "Down");
+    std::vector<QString> esperado = celdas();
+    rejilla.setCurrentIndex(modelo.index(c.fila, c.columna));
+    Settle();
+    QTest::keyClicks(QApplication::focusWidget(), "ALE");
+    QTest::keyClick(QApplication::focusWidget(), c.tecla);
+    Settle();
+    EXPECT_EQ(rejilla.currentIndex(), modelo.index(c.filaSegunda, c.columna));
+    QTest::keyClicks(QApplication::focusWidget(), "ING");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    Settle();
+    esperado[static_cast<std::size_t>(c.fila * 2 + c.columna - 1)] = c.primera;
+    esperado[static_cast<std::size_t>(c.filaSegunda * 2 + c.columna - 1)] = c.segunda;
+    EXPECT_EQ(celdas(), esperado);
+  }
 }
 
 namespace {
