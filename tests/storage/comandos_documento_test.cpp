@@ -100,6 +100,7 @@ TEST_F(ComandosDocumento, NewStartsFromTheDefaultHourRows) {
   ASSERT_STREQ(TablaHoras[2].Etiqueta, "2");
   std::memset(TablaHoras, 0, sizeof TablaHoras);
   std::memset(EtiquetasHoraDia, 0, sizeof EtiquetasHoraDia);
+  ArchivoModificado = SolucionModificada = 0;
 
   FileNew();
 
