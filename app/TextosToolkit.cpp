@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 #include <memory>
 
@@ -36,6 +37,10 @@ QString CodigoIdiomaToolkit(const std::string& idioma) {
 }
 
 bool CargarTextosToolkit(const std::string& idioma) {
+  // Month and day names and the toolkit's number and date forms come from
+  // the default locale: the chosen language's, never the system's, so that
+  // a calendar in a French program is not in the machine's language.
+  QLocale::setDefault(QLocale(CodigoIdiomaToolkit(idioma)));
   std::unique_ptr<QTranslator>& instalado = TraductorInstalado();
   if (instalado != nullptr) {
     QCoreApplication::removeTranslator(instalado.get());

@@ -17,8 +17,9 @@ namespace zel {
 QString CodigoIdiomaToolkit(const std::string& idioma);
 
 // Puts the toolkit's texts of `idioma` in force at once, in place of the
-// ones loaded before; when the system has no translation for it the
-// toolkit's English texts stay. Returns whether a translation was loaded.
+// ones loaded before, and makes its locale the default one (month and day
+// names); when the system has no translation for it the toolkit's English
+// texts stay. Returns whether a translation was loaded.
 bool CargarTextosToolkit(const std::string& idioma);
 
 }  // namespace zel

@@ -264,6 +264,11 @@ void GrabarPaginaActual(PaginaMarco pagina) {
 
 void GrabarTodo() {
   if (DataMod == nullptr) return;
+  // The walks below move the teacher, group and room tables' rows and put
+  // them back: they are the program's steps, not the planner's, and the
+  // synchronised solution view must not follow them (a generation dialog
+  // sent the group view back to the first group).
+  BanderaTemporal sincronizando(DataMod->Sincronizando, 1);
   screen().setBusy(true);
   Marco().TablaActual = &DataMod->TablaNomAsg;
   LeerTablaNomAsg();

@@ -130,6 +130,10 @@ void FileNew() {
   NumDias = 5;
   NumHoras = 6;
   Corte1 = Corte2 = Corte3 = Corte4 = Corte5 = Corte6 = 0;
+  // The hour rows in force are the last document's or the settings file's,
+  // which may hold none: a new school's grids, all-timetables views and
+  // clipboard copies would show no hour labels.
+  HorasPorDefecto();
   CalculaTramos();
   MaxHDiaDefecto = 5;
   MinHDiaDefecto = 2;

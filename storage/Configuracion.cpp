@@ -98,6 +98,8 @@ void TomaCorto(char (&destino)[11], const uint8_t* p) {
   std::memcpy(destino, p + 1, largo);
 }
 
+}  // namespace
+
 void HorasPorDefecto() {
   for (int r = 0; r < FILAS_HORA; ++r) {
     const int n = r / 2 + 1;
@@ -113,6 +115,8 @@ void HorasPorDefecto() {
                     media ? "%d-%d\xBD" : "%d-%d", d + 1, n);
   }
 }
+
+namespace {
 
 void VistasPorDefecto() {
   const struct {

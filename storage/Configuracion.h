@@ -236,6 +236,9 @@ bool RestablecerMitadesInvalidas(ConfCelda& conf, VistaConf vista);
 void ConfiguracionPorDefecto();
 // The five weights of `parametros` to their first-run defaults.
 void PesosPorDefecto(ParametrosMotor& parametros);
+// The hour rows (number, label, start, length) and the per-day hour labels
+// to their first-run defaults: hour h is "h", its second half "h\xBD".
+void HorasPorDefecto();
 
 // Converts the texts of the model from the OEM code page (850) to
 // Windows-1252; the reader of the oldest documents calls it.

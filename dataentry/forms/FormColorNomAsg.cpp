@@ -117,6 +117,9 @@ void MostrarColoresNomAsg(TMarcoDatos& marco) {
     QObject::connect(marco.PageControl(), &QTabWidget::currentChanged, formColorNomAsg, [&marco] {
       if (marco.PaginaActual() != zel::PaginaMarco::NomAsg) OcultarColoresNomAsg();
     });
+    // Built after the main window's last translation: its samples' "Texto"
+    // and its button take the language in force now, not only at a switch.
+    zel::TraducirForm(formColorNomAsg);
   }
   formColorNomAsg->show();
   formColorNomAsg->MostrarFila();

@@ -138,6 +138,8 @@ void TPaginaEntidades::CrearFicha() {
     }
     caja->setObjectName(c.nombre);
     auto* etiqueta = new QLabel(zel::cp1252::toUnicode(c.etiqueta), this);
+    // Named after its box, so that the language file can replace it.
+    etiqueta->setObjectName(QStringLiteral("L") + QString::fromLatin1(c.nombre));
     etiqueta->setBuddy(caja);
     const int fila = static_cast<int>(i) % filas;
     const int columna = static_cast<int>(i) / filas * 2;
@@ -151,7 +153,9 @@ void TPaginaEntidades::CrearFicha() {
 // "Ordenar por:" with the sort buttons, the navigator and the bulk button.
 QHBoxLayout* TPaginaEntidades::CrearBotonera() {
   auto* fila = new QHBoxLayout;
-  fila->addWidget(new QLabel(QStringLiteral("Ordenar por:"), this));
+  auto* ordenar = new QLabel(QStringLiteral("Ordenar por:"), this);
+  ordenar->setObjectName("LOrdenarPor");
+  fila->addWidget(ordenar);
   botonesOrden_ = new QButtonGroup(this);
   botonesOrden_->setExclusive(true);
   for (const BotonOrden& b : d_.orden) {

@@ -6,6 +6,7 @@
 #include "generation/forms/FormIncidencias.h"
 #include "generation/forms/PerfilesPesos.h"
 #include "model/Seams.h"
+#include "platform/widgets/TraducirForm.h"
 #include "storage/MensajesAlmacen.h"
 #include "storage/ModuloDatos.h"
 
@@ -61,6 +62,8 @@ void DialogoGenerarQt::parametrosLeidos() {
 
 void DialogoGenerarQt::mostrarModal() {
   TFormGenerar formulario(datos_, tiempo_, padre_);
+  // In the language in force before its size is fixed at the first showing.
+  TraducirForm(&formulario);
   form_ = &formulario;
   for (const auto& [etiqueta, texto] : etiquetasPendientes_)
     formulario.ponerEtiqueta(etiqueta, texto);

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "generation/Cuadritos.h"
 #include "generation/GenerarParametros.h"
@@ -48,8 +49,11 @@ constexpr DefBoton kBotones[] = {{"BGenerar", "&Generar"},
                                  {"BParar", "&Parar"},
                                  {"BSigSes", "S&altar Sesi\xF3n"}};
 
-QLabel* Etiqueta(const char* texto, QWidget* padre) {
-  return new QLabel(cp1252::toUnicode(texto), padre);
+// A fixed caption, named so that the language file can replace it.
+QLabel* Etiqueta(const char* nombre, const char* texto, QWidget* padre) {
+  auto* etiqueta = new QLabel(cp1252::toUnicode(texto), padre);
+  etiqueta->setObjectName(nombre);
+  return etiqueta;
 }
 
 }  // namespace
@@ -127,11 +131,13 @@ QWidget* TFormGenerar::crearPanelCondiciones() {
   columna->addLayout(filaPerfil);
   labSinPerfil = new QLabel(panel);
   labSinPerfil->setObjectName("labSinPerfil");
+  MarcarTextoVivo(labSinPerfil);  // written with the weights in force
   labSinPerfil->setWordWrap(true);
   labSinPerfil->setMaximumWidth(260);
   columna->addWidget(labSinPerfil);
 
   auto* potencia = new QGroupBox(QStringLiteral("Potencia"), panel);
+  potencia->setObjectName("GBPotencia");
   auto* capas = new QVBoxLayout(potencia);
   TrackBarPotencia = new QSlider(Qt::Horizontal, potencia);
   TrackBarPotencia->setObjectName("TrackBarPotencia");
@@ -152,10 +158,11 @@ QWidget* TFormGenerar::crearPanelCondiciones() {
   EdTiempoParada = new QSpinBox(panel);
   EdTiempoParada->setObjectName("EdTiempoParada");
   for (QSpinBox* spin : {EdTiempoMaxSesion, EdTiempoParada}) spin->setRange(-99, 99);
-  tiempos->addWidget(Etiqueta("Tiempo m\xE1ximo por sesi\xF3n (en minutos):", panel), 0, 0);
+  tiempos->addWidget(
+      Etiqueta("labTiempoMaxSesion", "Tiempo m\xE1ximo por sesi\xF3n (en minutos):", panel), 0, 0);
   tiempos->addWidget(EdTiempoMaxSesion, 0, 1);
-  tiempos->addWidget(Etiqueta("( 0 - Sin l\xEDmite de tiempo)", panel), 1, 0);
-  tiempos->addWidget(Etiqueta("Tiempo de parada (en segundos):", panel), 2, 0);
+  tiempos->addWidget(Etiqueta("labSinLimite", "( 0 - Sin l\xEDmite de tiempo)", panel), 1, 0);
+  tiempos->addWidget(Etiqueta("labTiempoParada", "Tiempo de parada (en segundos):", panel), 2, 0);
   tiempos->addWidget(EdTiempoParada, 2, 1);
   columna->addLayout(tiempos);
   columna->addStretch();
@@ -169,29 +176,33 @@ QWidget* TFormGenerar::crearPanelProgreso() {
   for (std::size_t i = 0; i < etiquetas_.size(); ++i) {
     etiquetas_[i] = new QLabel(panel);
     etiquetas_[i]->setObjectName(kNombresEtiquetas[i]);
+    MarcarTextoVivo(etiquetas_[i]);  // the run writes them
   }
   const auto lab = [this](EtiquetaGenerar e) { return etiquetas_[static_cast<std::size_t>(e)]; };
 
   auto* escalera = new QGridLayout;
-  const char* titulos[] = {"Potencia:",       "Ponderaci\xF3n:", "Alternancia:",
-                           "Contig\xFCidad:", "Preferencias:",   "Prohibiciones:"};
+  const std::pair<const char*, const char*> titulos[] = {
+      {"labTitPotencia", "Potencia:"},         {"labTitPonderacion", "Ponderaci\xF3n:"},
+      {"labTitAlternancia", "Alternancia:"},   {"labTitContiguidad", "Contig\xFCidad:"},
+      {"labTitPreferencias", "Preferencias:"}, {"labTitProhibiciones", "Prohibiciones:"}};
   for (int i = 0; i < 6; ++i) {
-    escalera->addWidget(Etiqueta(titulos[i], panel), i / 2, (i % 2) * 2);
+    const auto& [nombre, titulo] = titulos[i];
+    escalera->addWidget(Etiqueta(nombre, titulo, panel), i / 2, (i % 2) * 2);
     escalera->addWidget(etiquetas_[static_cast<std::size_t>(i)], i / 2, (i % 2) * 2 + 1);
   }
   columna->addLayout(escalera);
 
   auto* cuentas = new QGridLayout;
-  cuentas->addWidget(Etiqueta("Memoria ocupada:", panel), 0, 0);
+  cuentas->addWidget(Etiqueta("labTitMemoria", "Memoria ocupada:", panel), 0, 0);
   cuentas->addWidget(lab(EtiquetaGenerar::MemDisp), 0, 1);
-  cuentas->addWidget(Etiqueta("SESIONES:", panel), 1, 0);
-  cuentas->addWidget(Etiqueta("Total:", panel), 2, 0);
+  cuentas->addWidget(Etiqueta("labTitSesiones", "SESIONES:", panel), 1, 0);
+  cuentas->addWidget(Etiqueta("labTitTotal", "Total:", panel), 2, 0);
   cuentas->addWidget(lab(EtiquetaGenerar::TotSes), 2, 1);
-  cuentas->addWidget(Etiqueta("Actual:", panel), 3, 0);
+  cuentas->addWidget(Etiqueta("labTitActual", "Actual:", panel), 3, 0);
   cuentas->addWidget(lab(EtiquetaGenerar::ActSes), 3, 1);
-  cuentas->addWidget(Etiqueta("Sin colocar:", panel), 4, 0);
+  cuentas->addWidget(Etiqueta("labTitSinColocar", "Sin colocar:", panel), 4, 0);
   cuentas->addWidget(lab(EtiquetaGenerar::SinColSes), 4, 1);
-  labTituloComb = Etiqueta("Combinaciones encontradas:", panel);
+  labTituloComb = Etiqueta("labTituloComb", "Combinaciones encontradas:", panel);
   cuentas->addWidget(labTituloComb, 5, 0);
   cuentas->addWidget(lab(EtiquetaGenerar::CombEncontradas), 5, 1);
   columna->addLayout(cuentas);

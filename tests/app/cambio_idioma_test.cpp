@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
@@ -25,6 +26,8 @@
 #include "app/FormCambioIdioma.h"
 #include "app/FormCambioIdioma2.h"
 #include "app/MainForm.h"
+#include "app/TextosToolkit.h"
+#include "dataentry/forms/FormColorNomAsg.h"
 #include "dataentry/forms/FormDistriConex.h"
 #include "dataentry/forms/MarcoDatos.h"
 #include "model/Carpetas.h"
@@ -358,6 +361,53 @@ TEST_F(CambioIdioma, BothMenusOpenBothEditors) {
     accion->trigger();
     EXPECT_EQ(abierta, caso.ventana);
   }
+}
+
+// A side panel first built while another language is in force shows that
+// language at once, not only after a switch: the subject-colour panel's
+// samples said "Texto" in English until the language was changed.
+TEST_F(CambioIdioma, TheSubjectColourPanelStartsInTheLanguageInForce) {
+  const QString fuentes = QStringLiteral(ZEL_SOURCE_DIR "/resources/programa/");
+  for (const char* nombre : {"Castellano.IDI", "Castellano.INI", "Ingles.IDI"}) {
+    QFile::remove(programa_.filePath(nombre));
+    ASSERT_TRUE(QFile::copy(fuentes + nombre, programa_.filePath(nombre))) << nombre;
+  }
+  ASSERT_EQ(zel::CrearTablas(), 1);
+  zel::TDataMod datos;
+  TMainForm form(&datos);
+  zel::cp1252::copyToField(zel::IdiomaActual, sizeof zel::IdiomaActual, "Ingles");
+  form.AbrirIdioma();
+  form.show();
+  form.MostrarMarcoDatos(0);
+  auto* marco = qobject_cast<TMarcoDatos*>(form.MarcoDatos());
+  ASSERT_NE(marco, nullptr);
+  MostrarColoresNomAsg(*marco);
+  TFormColorNomAsg* panel = FormColorNomAsg();
+  ASSERT_NE(panel, nullptr);
+  for (const char* muestra : {"LabelMuestra", "LabelMuestraSolido"})
+    EXPECT_EQ(panel->findChild<QLabel*>(muestra)->text(), QString("Text")) << muestra;
+  EXPECT_EQ(panel->findChild<QPushButton*>("BColorAsig")->text(), QString("Colour"));
+  form.CerrarVentanas();
+  zel::CargarTextosToolkit("Castellano");
+}
+
+// Month and day names (the calendar, dates the toolkit writes) follow the
+// chosen language, not the system's: a language the toolkit does not know
+// takes Spanish, the program's own, as its other texts do.
+TEST(TextosToolkit, TheDefaultLocaleFollowsTheChosenLanguage) {
+  const struct {
+    const char* idioma;
+    const char* enero;
+  } casos[] = {{"Ingles", "January"},  {"Frances", "janvier"}, {"Catala", "gener"},
+               {"Valencia", "gener"},  {"Euskera", "enero"},   {"Galego", "enero"},
+               {"Castellano", "enero"}};
+  const QLocale anterior;
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.idioma);
+    zel::CargarTextosToolkit(caso.idioma);
+    EXPECT_EQ(QLocale().standaloneMonthName(1).toLower(), QString(caso.enero).toLower());
+  }
+  QLocale::setDefault(anterior);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "dataentry/CambioEntidad.h"
+#include "dataentry/NucleoMarco.h"
 #include "dataentry/OrdenEntidades.h"
 #include "dataentry/PuenteAsig.h"
 #include "dataentry/PuenteAsigProf.h"
@@ -245,6 +246,31 @@ TEST_F(CambioEntidadTest, SynchronisationMovesTheViewExceptOnTheUndeterminedRow)
   PrepararPaginaEntidades(ClaseEntidad::Aula);
   IrA(ClaseEntidad::Aula, "A1");
   EXPECT_EQ(vistas_.llamadas.back(), "A:A1");
+}
+
+// Committing every page (a generation starting) walks the teacher, group
+// and room tables and puts their rows back. The page's row handler runs at
+// each notice, as the data view's does, and the synchronised solution view
+// follows none of those steps: it went back to the data view's group.
+TEST_F(CambioEntidadTest, CommittingEveryPageMovesNoSolutionView) {
+  PrepararPaginaEntidades(ClaseEntidad::Grupo);
+  IrA(ClaseEntidad::Grupo, "1B");
+  vistas_.llamadas.clear();
+  TablaDatos& grupos = M().TablaGrup;
+  int avisos = 0;
+  const int suscripcion = grupos.subscribe([&avisos](dbf::Cursor&, dbf::Cursor::Notice aviso,
+                                                     const std::string&) {
+    if (aviso != dbf::Cursor::Notice::RowChanged && aviso != dbf::Cursor::Notice::ControlsEnabled)
+      return;
+    ++avisos;
+    CambioFilaEntidad(ClaseEntidad::Grupo);
+  });
+  GrabarTodo();
+  grupos.unsubscribe(suscripcion);
+  EXPECT_GT(avisos, 0);
+  EXPECT_EQ(vistas_.llamadas, std::vector<std::string>{});
+  EXPECT_EQ(M().Sincronizando, 0);
+  EXPECT_EQ(grupos.fieldAsString("ABREV").substr(0, 2), "1B");
 }
 
 TEST_F(CambioEntidadTest, TheTeachersListNamesEachSlotWithItsHours) {

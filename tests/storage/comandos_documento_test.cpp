@@ -1,7 +1,9 @@
 // The document commands: new, open, save and save as, with their questions,
 // the remembered data folder and the legacy notes that follow a document.
 
+#include <cstring>
 #include <filesystem>
+#include <vector>
 
 #include "ComandosPrueba.h"
 #include "platform/core/IniFile.h"
@@ -83,6 +85,28 @@ TEST_F(ComandosDocumento, NewMakesAnEmptyFiveBySixAnonymousDocumentInTheRemember
   // The panels take their share of the (stand-in) 1024 x 768 window.
   EXPECT_EQ(AnchoPanelInfo, 1024 - 500);
   EXPECT_EQ(AltoPanelSol, 768 / 2);
+}
+
+// A new document starts from the default hour rows whatever the document
+// before it or the settings file left in force: blank rows left a new
+// school's grids, its all-timetables views and its clipboard copy without
+// hour labels.
+TEST_F(ComandosDocumento, NewStartsFromTheDefaultHourRows) {
+  ConfiguracionPorDefecto();
+  std::vector<char> horas(sizeof TablaHoras), etiquetas(sizeof EtiquetasHoraDia);
+  std::memcpy(horas.data(), TablaHoras, horas.size());
+  std::memcpy(etiquetas.data(), EtiquetasHoraDia, etiquetas.size());
+  ASSERT_STREQ(TablaHoras[2].Numero, "2");
+  ASSERT_STREQ(TablaHoras[2].Etiqueta, "2");
+  std::memset(TablaHoras, 0, sizeof TablaHoras);
+  std::memset(EtiquetasHoraDia, 0, sizeof EtiquetasHoraDia);
+  ArchivoModificado = SolucionModificada = 0;
+
+  FileNew();
+
+  EXPECT_EQ(std::memcmp(horas.data(), TablaHoras, horas.size()), 0);
+  EXPECT_EQ(std::memcmp(etiquetas.data(), EtiquetasHoraDia, etiquetas.size()), 0);
+  EXPECT_STREQ(TablaHoras[10].Etiqueta, "6");
 }
 
 // The unsaved-changes question comes for either flag; Cancel, or Yes whose

@@ -3,7 +3,9 @@
 // into the engine.
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTimer>
@@ -17,6 +19,7 @@
 #include "generation/Generar.h"
 #include "generation/GenerarParametrosDialogoGenerar().Vigentes().h"
 #include "model/Modelo.h"
+#include "platform/widgets/TraducirForm.h"
 #include "tests/generation/forms/GenerarFormPrueba.h"
 #include "tests/support/EscuelaGenerar.h"
 #include "tests/support/FuenteParametrosPrueba.h"
@@ -78,6 +81,26 @@ class FormGenerarTest : public prueba::GenerarFormPrueba {
     Nodo(form, datos)->child(opcion)->setCheckState(0, Qt::Checked);
   }
 };
+
+std::string RutaFrances() { return ZEL_SOURCE_DIR "/resources/programa/Frances.IDI"; }
+
+// The dialog shows in the language in force: its buttons, its fixed captions
+// and its frame. It stayed Spanish in every language.
+TEST_F(FormGenerarTest, TheDialogShowsInTheLanguageInForce) {
+  const RutaArchivoIdioma anterior = FijarRutaArchivoIdioma(RutaFrances);
+  Ejecutar("PonerNoColocadas", [](TFormGenerar& form) {
+    EXPECT_EQ(form.findChild<QPushButton*>("BSalir")->text(), QString("&Quitter"));
+    EXPECT_EQ(form.findChild<QPushButton*>("BGenerar")->text(),
+              QString::fromUtf8("&G\u00E9n\u00E9rer"));
+    EXPECT_EQ(Etiqueta(form, "labTitSinColocar"), QString::fromUtf8("Non plac\u00E9es :"));
+    EXPECT_EQ(Etiqueta(form, "labTiempoParada"),
+              QString::fromUtf8("Temps d'arr\u00EAt (en secondes) :"));
+    EXPECT_EQ(form.findChild<QGroupBox*>("GBPotencia")->title(), QString("Puissance"));
+    EXPECT_EQ(form.findChild<QCheckBox*>("CBGenAvanzada")->text(),
+              QString::fromUtf8("G\u00E9n\u00E9ration avanc\u00E9e"));
+  });
+  FijarRutaArchivoIdioma(anterior);
+}
 
 TEST_F(FormGenerarTest, GenerarRunsTheSchoolToItsFinishAndOnlySalirIsLeft) {
   ConstructorEscuela e;

@@ -4,6 +4,7 @@
 
 #include "dataentry/PuenteEntidades.h"
 #include "generation/Generar.h"
+#include "generation/GenerarDialogo.h"
 #include "model/ListaEntidades.h"
 #include "platform/widgets/Navigator.h"
 #include "solutions/forms/RejillaHorario.h"
@@ -190,6 +191,37 @@ TEST_F(MarcoSolucTest, ClosingAFloatingViewFreesItsSlot) {
   delete otra;
   delete acoplada;
   EXPECT_FALSE(soluc.HayVistaSolucion());
+}
+
+// A generation dialog closed with Salir runs nothing; its closing refreshes
+// the views as any run's does.
+class DialogoCerradoConSalir : public VentanaGenerarSinPantalla {
+ public:
+  void mostrarModal() override {
+    ++mostrados;
+    serviciosSoluc().ActualizarEstadoHorario();
+  }
+  int mostrados = 0;
+};
+
+// A generation dialog opened from the view, even closed at once, leaves the
+// view on the page and the group it showed when the view is active again;
+// it went back to the first group.
+TEST_F(MarcoSolucTest, AGenerationDialogLeavesTheViewOnItsPageAndEntity) {
+  TMarcoSoluc* vista = Abrir();
+  vista->MostrarPagina("TabGrupo");
+  vista->Navegador('G')->Press(Navigator::Boton::Last);
+  ASSERT_EQ(vista->FilaEntidad, e->g1b);
+  DialogoCerradoConSalir dialogo;
+  Instalacion<VentanaGenerar, FijarVentanaGenerar> instalado(&dialogo);
+  for (ModoGeneracion modo : {ModoGeneracion::PonerNoColocadas, ModoGeneracion::PonerTodas}) {
+    EjecutarGenerar(modo);
+    vista->FormActivate();
+    EXPECT_EQ(vista->PaginaActual(), "TabGrupo");
+    EXPECT_EQ(vista->FilaEntidad, e->g1b);
+    EXPECT_EQ(vista->TablaNavegacion('G')->fieldAsString("ABREV").substr(0, 2), "1B");
+  }
+  EXPECT_EQ(dialogo.mostrados, 2);
 }
 
 }  // namespace
