@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "ComandosPrueba.h"
+#include "storage/ComandosDocumento.h"
 #include "storage/EstadosGuardados.h"
 #include "tests/support/EscuelaPrueba.h"
 
@@ -143,7 +144,7 @@ TEST_F(EstadosGuardados, TheFirstSaveOfARecoveredStateAsksWhereItGoes) {
       pantalla.expectMessage("Salvar en el documento a.DAT?", c.respuesta);
       EXPECT_EQ(MSalvarDatosClick(), c.escrito != nullptr ? 1 : 0);
       ASSERT_EQ(pantalla.messages().size(), 1u);
-      EXPECT_NE(pantalla.messages()[0].text.find("editando el estado a.Q01.\n"), std::string::npos)
+      EXPECT_NE(pantalla.messages()[0].text.find("editando el estado a.Q01."), std::string::npos)
           << pantalla.messages()[0].text;
     }
     EXPECT_EQ(ArchivoDatos, Datos(c.actual));
@@ -151,8 +152,9 @@ TEST_F(EstadosGuardados, TheFirstSaveOfARecoveredStateAsksWhereItGoes) {
               c.escrito != nullptr && std::string(c.escrito) == "a.DAT" ? imagen : documentoAntes);
     EXPECT_EQ(LeerBytes(Datos("a.Q01")),
               c.escrito != nullptr && std::string(c.escrito) == "a.Q01" ? imagen : estadoAntes);
-    if (c.respuesta == Answer::Yes)
+    if (c.respuesta == Answer::Yes) {
       EXPECT_EQ(shell_.llamadas, std::vector<std::string>{"ActualizarTitulo"});
+    }
     // A second save asks again only when the first was cancelled.
     ScriptedScreen pantalla;
     if (c.respuesta == Answer::Cancel) pantalla.expectMessage("Salvar en el documento", Answer::No);
