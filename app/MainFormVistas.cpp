@@ -16,6 +16,7 @@
 #include "model/Traduccion.h"
 #include "platform/widgets/TraducirForm.h"
 #include "storage/Documento.h"
+#include "storage/EstadosGuardados.h"
 
 namespace {
 
@@ -168,12 +169,16 @@ void TMainForm::ReiniciarErrores() {
 void TMainForm::ActualizarTitulo() {
   QString titulo = QStringLiteral("Zelterra  ");
   if (!zel::ArchivoDatos.empty()) {
-    // Drive and folder, then the name without its extension, in lower case.
+    // Drive and folder, then the name without its extension, in lower case;
+    // a recovered state keeps its extension, so that the title tells it from
+    // its document.
     const QFileInfo archivo(QString::fromStdString(zel::ArchivoDatos));
     QString carpeta = archivo.path();
     if (!carpeta.endsWith('/')) carpeta += '/';
     if (zel::ArchivoDatos.find('/') == std::string::npos) carpeta.clear();
-    titulo += (carpeta + archivo.completeBaseName()).toLower();
+    const QString nombre =
+        zel::EsRutaEstado(zel::ArchivoDatos) ? archivo.fileName() : archivo.completeBaseName();
+    titulo += (carpeta + nombre).toLower();
   }
   setWindowTitle(titulo);
 }

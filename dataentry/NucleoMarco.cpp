@@ -270,6 +270,11 @@ void GrabarTodo() {
   // sent the group view back to the first group).
   BanderaTemporal sincronizando(DataMod->Sincronizando, 1);
   screen().setBusy(true);
+  // The entity tables are walked under their pages: a page following its
+  // row would number that entity's lines 1, 2 ... in the lines table the
+  // assignments page shares, and those numbers would be read into the model
+  // below. The lines keep the numbers their own page gave them.
+  BanderaTemporal cargando(DataMod->CargandoDatos, 1);
   Marco().TablaActual = &DataMod->TablaNomAsg;
   LeerTablaNomAsg();
   PrepararSubRejilla(DataMod->TablaProf);

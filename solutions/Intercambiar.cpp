@@ -55,6 +55,9 @@ bool EnLado(int dia, int hora, int d, int m) {
 // A swap is a move of its own: the change preview lists and marks only its
 // sessions, not the movements an earlier drag or paste left in the record.
 void EmpiezaCambio() {
+  // The preview's "Estado actual" row is the timetable before the change:
+  // nothing else may have scored it yet (a document just opened).
+  PuntuarSolucion();
   BorrarCombinaciones(1);
   for (int i = 0; i <= UltimaSesion && i < CapSesiones; ++i)
     SesionesHorario[i].Marcas = static_cast<uint8_t>(SesionesHorario[i].Marcas & ~MARCA_BUSQUEDA);

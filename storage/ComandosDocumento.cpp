@@ -16,6 +16,7 @@
 #include "platform/core/Screen.h"
 #include "storage/Configuracion.h"
 #include "storage/Documento.h"
+#include "storage/EstadosGuardados.h"
 #include "storage/FormatoDocumento.h"
 #include "storage/IniPrograma.h"
 #include "storage/MensajesAlmacen.h"
@@ -202,9 +203,29 @@ void MHistClick(const std::string& ruta) {
   MostrarDocumentoLeido();
 }
 
+namespace {
+
+// Saves into `destino`, which becomes the current document (SalvarDatosComo);
+// on failure the current document stays what it was.
+int SalvarComoDocumento(const std::string& destino) {
+  if (SalvarDatosComo(destino) != 1) return 0;
+  serviciosShell().ActualizarTitulo();
+  return 1;
+}
+
+}  // namespace
+
 int MSalvarDatosClick() {
   const std::string nombre = NombreDocumento();
   if (nombre.empty() || cp1252::equalNoCase(nombre, "ANONIMO")) return MSalvarDatosComoClick();
+  switch (PreguntarDestinoSalvar()) {
+    case DestinoSalvar::Cancelado:
+      return 0;
+    case DestinoSalvar::Documento:
+      return SalvarComoDocumento(DocumentoDeEstado(ArchivoDatos));
+    case DestinoSalvar::Actual:
+      break;
+  }
   return SalvarDatos();
 }
 
@@ -215,7 +236,9 @@ int MSalvarDatosComoClick() {
   peticion.folder = DirDatos;
   peticion.filter = safeFormat(almacen::Texto("SArchiDatos", espanol) + formato,
                                std::string(espanol) + formato, {NombreDocumento()});
-  peticion.proposedName = ArchivoDatos;
+  // A recovered state is offered as its document: the dialog saves ".DAT" files.
+  peticion.proposedName =
+      EsRutaEstado(ArchivoDatos) ? DocumentoDeEstado(ArchivoDatos) : ArchivoDatos;
   peticion.defaultExtension = "dat";
   const std::optional<std::string> elegido = fileChooser().chooseToSave(peticion);
   if (!elegido) return 0;
@@ -231,11 +254,10 @@ int MSalvarDatosComoClick() {
       return 0;
   }
   const std::string anterior = ArchivoDatos;
-  if (SalvarDatosComo(destino) != 1) return 0;
+  if (SalvarComoDocumento(destino) != 1) return 0;
   DirDatos = fs::path(destino).parent_path().string();
   EscribirCarpetaDatosIni(DirDatos);
   MoverNotas(anterior, destino);
-  serviciosShell().ActualizarTitulo();
   return 1;
 }
 

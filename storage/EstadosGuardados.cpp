@@ -12,6 +12,7 @@
 #include "storage/ComandosDocumento.h"
 #include "storage/Documento.h"
 #include "storage/MensajesAlmacen.h"
+#include "storage/RutasDocumento.h"
 
 namespace zel {
 namespace {
@@ -34,6 +35,9 @@ std::string RutaEstado(int numero) {
           (documento.stem().string() + safeFormat(".Q%02d", ".Q%02d", {numero})))
       .string();
 }
+
+// The state recovered last, until its first save has asked where it goes.
+std::string estadoPorPreguntar;
 
 }  // namespace
 
@@ -100,8 +104,43 @@ int RecuperarEstado(const EstadoGuardado& estado) {
   std::error_code error;
   if (!fs::exists(estado.ruta, error)) return 0;
   if (LeerDocumento(estado.ruta) != 1) return 0;
+  estadoPorPreguntar = ArchivoDatos;
   MostrarDocumentoLeido();
   return 1;
+}
+
+bool EsRutaEstado(const std::string& ruta) {
+  const int numero = NumeroEstado(fs::path(ruta).extension().string());
+  return numero >= 1 && numero <= ULTIMO_ESTADO;
+}
+
+std::string DocumentoDeEstado(const std::string& ruta) {
+  return RutaSinCaso(fs::path(ruta).replace_extension(".DAT").string());
+}
+
+DestinoSalvar PreguntarDestinoSalvar() {
+  if (estadoPorPreguntar.empty() || !EsRutaEstado(ArchivoDatos) ||
+      !MismoDocumento(estadoPorPreguntar, ArchivoDatos)) {
+    estadoPorPreguntar.clear();
+    return DestinoSalvar::Actual;
+  }
+  const char* const espanol =
+      "Se est\xE1 editando el estado %s.\\n\xBFSalvar en el documento %s? (No: salvar en el "
+      "estado)";
+  const std::string texto =
+      safeFormat(almacen::Texto("SSalvarEstadoEn", espanol), espanol,
+                 {fs::path(ArchivoDatos).filename().string(),
+                  fs::path(DocumentoDeEstado(ArchivoDatos)).filename().string()});
+  switch (screen().message(texto, TituloAdvertencia, Buttons::YesNoCancel, Icon::Question)) {
+    case Answer::Yes:
+      estadoPorPreguntar.clear();
+      return DestinoSalvar::Documento;
+    case Answer::No:
+      estadoPorPreguntar.clear();
+      return DestinoSalvar::Actual;
+    default:
+      return DestinoSalvar::Cancelado;
+  }
 }
 
 void BorrarEstado(const EstadoGuardado& estado) {

@@ -37,9 +37,23 @@ int MSalvarestadoactualClick();
 
 // Recovers a listed state: the unsaved-changes question, the views closed
 // and the work tables re-created, then the state file is read as the current
-// document (it becomes ArchivoDatos) and its views shown. Returns 1 when it
-// was read. A state file gone since the listing leaves the views closed.
+// document (it becomes ArchivoDatos) and its views shown; its first save
+// asks where to go (PreguntarDestinoSalvar). Returns 1 when it was read. A state file gone since
+// the listing leaves the views closed.
 [[nodiscard]] int RecuperarEstado(const EstadoGuardado& estado);
+
+// Whether `ruta` names a saved state (extension ".Q01" to ".Q99", any case).
+bool EsRutaEstado(const std::string& ruta);
+// The document a state belongs to: its folder and name with ".DAT" (as the
+// file already on disk is written, when one differs only in case).
+std::string DocumentoDeEstado(const std::string& ruta);
+
+// Where a save of the current document goes.
+enum class DestinoSalvar { Actual, Documento, Cancelado };
+// The first save after a state was recovered asks whether it goes into the
+// document the state belongs to or into the state itself (the one being
+// edited); every other save goes where the current document is.
+DestinoSalvar PreguntarDestinoSalvar();
 
 // Deletes a listed state's file (state 00 is never deleted).
 void BorrarEstado(const EstadoGuardado& estado);

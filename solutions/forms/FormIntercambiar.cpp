@@ -60,7 +60,12 @@ TFormIntercambiar::TFormIntercambiar(TDataMod* datos, const HorarioEntidad* enti
   setObjectName("FormIntercambiar");
   setProperty("HelpContext", 1116);
   setWindowTitle(QStringLiteral("Intercambiar"));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  // No minimise or maximise button. Qt tells an X11 window manager which
+  // functions a window has only when one is asked for, and one that is told
+  // none gives every button: the close button (which answers as Cancelar)
+  // is the one asked for.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
   PageControl = new QTabWidget(this);
   PageControl->setObjectName("PageControl");
   PageControl->setProperty("HelpContext", 1029);
@@ -72,6 +77,7 @@ TFormIntercambiar::TFormIntercambiar(TDataMod* datos, const HorarioEntidad* enti
   connect(PageControl, &QTabWidget::currentChanged, this, [this](int) { TitulosListas(); });
   auto* todo = new QVBoxLayout(this);
   todo->addWidget(PageControl);
+  todo->setSizeConstraint(QLayout::SetFixedSize);  // a fixed dialog border
   FormActivate();
 }
 

@@ -12,7 +12,12 @@ TFormPermutar::TFormPermutar(QWidget* parent) : QDialog(parent) {
   setObjectName("FormPermutar");
   setProperty("HelpContext", 1068);
   setWindowTitle(QStringLiteral("Permutar"));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  // No minimise or maximise button. Qt tells an X11 window manager which
+  // functions a window has only when one is asked for, and one that is told
+  // none gives every button: the close button (which closes as Cerrar does)
+  // is the one asked for.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
   auto* columna = new QVBoxLayout(this);
   const struct {
     QPushButton** boton;

@@ -49,3 +49,24 @@ TEST(MainForm, InstallsTheRealSeamsForItsLifetime) {
   EXPECT_EQ(zel::CosturaPantalla().set(nullptr), nullptr) << "the silent screen is back";
   EXPECT_EQ(&zel::tablaErrores(), static_cast<zel::TablaErrores*>(&zel::tablaErroresEnMemoria()));
 }
+
+// The title names the document without its extension, but a recovered state
+// with its extension: the planner sees which of the two a save writes.
+TEST(MainForm, TheTitleTellsARecoveredStateFromItsDocument) {
+  QTemporaryDir programa;
+  ASSERT_TRUE(programa.isValid());
+  zel::FijarDirPrograma(programa.path().toStdString());
+  TMainForm form;
+  const struct {
+    const char* archivo;
+    const char* titulo;
+  } casos[] = {{"/datos/EJEMPLO.DAT", "Zelterra  /datos/ejemplo"},
+               {"/datos/EJEMPLO.Q01", "Zelterra  /datos/ejemplo.q01"},
+               {"/datos/EJEMPLO.QOM", "Zelterra  /datos/ejemplo"}};
+  for (const auto& c : casos) {
+    zel::ArchivoDatos = c.archivo;
+    form.ActualizarTitulo();
+    EXPECT_EQ(form.windowTitle(), QString(c.titulo)) << c.archivo;
+  }
+  zel::ArchivoDatos.clear();
+}

@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+#include "generation/Avanzada.h"
 #include "model/Combinacion.h"
 #include "model/Seams.h"
 #include "tests/generation/EdicionPrueba.h"
@@ -229,6 +230,44 @@ TEST_F(IntercambiarTest, ThePreviewOfASwapShowsOnlyItsOwnMovements) {
     EXPECT_EQ(std::count(movidas.begin(), movidas.end(), ajena), 0);
     ventana.alMostrar = nullptr;
     for (int s : {a, b, c, ajena}) QuitaAnillo(s);
+  }
+}
+
+// Nothing has scored the timetable of a document just opened: the preview of
+// either swap shows the timetable's score before the swap as "Estado actual".
+TEST_F(IntercambiarTest, ThePreviewShowsTheScoreOfTheTimetableBeforeTheSwap) {
+  struct Caso {
+    const char* nombre;
+    std::function<int()> intercambio;
+  };
+  const Caso casos[] = {
+      {"hours", [] { return IntercambiarHoras(Horas(0, 0, 1, 0, "P1")); }},
+      {"teachers",
+       [] {
+         return IntercambiarProfesores({"MAT", "1A", "P1", "LEN", "1A", "P2"});
+       }},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    const int a = Anillo("MAT", "1A", "P1", "A1", Celda(0, 0));
+    const int b = Anillo("LEN", "1A", "P2", "A2", Celda(1, 0));
+    const int c = Anillo("ING", "1B", "P1", "A1", Celda(1, 0));
+    const int d = Anillo("FIS", "1B", "P1", "A2", Celda(0, 2));  // P1's gap on Monday
+    PuntuarSolucion();
+    const Combinacion antes = TablaCombinaciones[COMBINACION_ACTUAL];
+    ASSERT_GT(antes.Partes[PARTE_HUECOS], 0.0f);
+    TablaCombinaciones[COMBINACION_ACTUAL] = Combinacion{};  // as a document just read
+    Combinacion mostrada{};
+    ventana.veces = 0;
+    ventana.respuesta = CAMBIOS_NO_PONER;
+    ventana.alMostrar = [&mostrada] { mostrada = TablaCombinaciones[COMBINACION_ACTUAL]; };
+    EXPECT_EQ(CAMBIOS_NO_PONER, caso.intercambio());
+    ASSERT_EQ(1, ventana.veces);
+    for (int k = 0; k < NUM_PARTES_COMBINACION; ++k)
+      EXPECT_EQ(mostrada.Partes[k], antes.Partes[k]) << "part " << k;
+    EXPECT_EQ(mostrada.Total, antes.Total);
+    ventana.alMostrar = nullptr;
+    for (int s : {a, b, c, d}) QuitaAnillo(s);
   }
 }
 

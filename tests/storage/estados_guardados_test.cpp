@@ -1,9 +1,11 @@
 // Numbered saved states: their numbers, listing, saving, recovery and deletion.
 
+#include <cstring>
 #include <filesystem>
 #include <regex>
 
 #include "ComandosPrueba.h"
+#include "storage/ComandosDocumento.h"
 #include "storage/EstadosGuardados.h"
 #include "tests/support/EscuelaPrueba.h"
 
@@ -111,6 +113,70 @@ TEST_F(EstadosGuardados, ARecoveredStateBecomesTheCurrentDocument) {
                                       "MostrarMarcoSoluc", "ActualizarTitulo"}));
   // The next state is numbered among the states of "a".
   EXPECT_EQ(MSalvarestadoactualClick(), 2);
+}
+
+// After a recovery the state is being edited: its first save asks whether it
+// goes into the document or into the state; later saves go where that
+// answer left the current document. Cancel writes nothing and asks again.
+TEST_F(EstadosGuardados, TheFirstSaveOfARecoveredStateAsksWhereItGoes) {
+  const struct {
+    Answer respuesta;
+    const char* escrito;  // the file the save writes; null for none
+    const char* actual;   // the current document afterwards
+  } casos[] = {{Answer::Yes, "a.DAT", "a.DAT"},
+               {Answer::No, "a.Q01", "a.Q01"},
+               {Answer::Cancel, nullptr, "a.Q01"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(static_cast<int>(c.respuesta));
+    DocumentoActual("a.DAT");
+    BorrarEstado(-1);
+    ASSERT_EQ(MSalvarestadoactualClick(), 1);
+    ASSERT_EQ(RecuperarEstado(ListarEstados().front()), 1);
+    ASSERT_EQ(ArchivoDatos, Datos("a.Q01"));
+    // Something new in the state, so that a save shows where it went.
+    std::strcpy(Profes[0].NOMBRE, "Nombre nuevo");
+    const std::string imagen = ImagenDocumento();
+    const std::string documentoAntes = LeerBytes(Datos("a.DAT"));
+    const std::string estadoAntes = LeerBytes(Datos("a.Q01"));
+    shell_.llamadas.clear();
+    {
+      ScriptedScreen pantalla;
+      pantalla.expectMessage("Salvar en el documento a.DAT?", c.respuesta);
+      EXPECT_EQ(MSalvarDatosClick(), c.escrito != nullptr ? 1 : 0);
+      ASSERT_EQ(pantalla.messages().size(), 1u);
+      EXPECT_NE(pantalla.messages()[0].text.find("editando el estado a.Q01."), std::string::npos)
+          << pantalla.messages()[0].text;
+    }
+    EXPECT_EQ(ArchivoDatos, Datos(c.actual));
+    EXPECT_EQ(LeerBytes(Datos("a.DAT")),
+              c.escrito != nullptr && std::string(c.escrito) == "a.DAT" ? imagen : documentoAntes);
+    EXPECT_EQ(LeerBytes(Datos("a.Q01")),
+              c.escrito != nullptr && std::string(c.escrito) == "a.Q01" ? imagen : estadoAntes);
+    if (c.respuesta == Answer::Yes) {
+      EXPECT_EQ(shell_.llamadas, std::vector<std::string>{"ActualizarTitulo"});
+    }
+    // A second save asks again only when the first was cancelled.
+    ScriptedScreen pantalla;
+    if (c.respuesta == Answer::Cancel) pantalla.expectMessage("Salvar en el documento", Answer::No);
+    EXPECT_EQ(MSalvarDatosClick(), 1);
+    EXPECT_EQ(pantalla.messages().size(), c.respuesta == Answer::Cancel ? 1u : 0u);
+    EXPECT_EQ(ArchivoDatos, Datos(c.actual));
+  }
+}
+
+// Salvar como offers the state's document, never the state's name.
+TEST_F(EstadosGuardados, SaveAsOffersTheDocumentOfARecoveredState) {
+  DocumentoActual("a.DAT");
+  ASSERT_EQ(MSalvarestadoactualClick(), 1);
+  ASSERT_EQ(RecuperarEstado(ListarEstados().front()), 1);
+  elector_.cancel();
+  EXPECT_EQ(MSalvarDatosComoClick(), 0);
+  ASSERT_EQ(elector_.shown().size(), 1u);
+  EXPECT_EQ(elector_.shown()[0].request.proposedName, Datos("a.DAT"));
+  EXPECT_TRUE(EsRutaEstado(Datos("a.Q01")));
+  EXPECT_FALSE(EsRutaEstado(Datos("a.QOM")));
+  EXPECT_FALSE(EsRutaEstado(Datos("a.DAT")));
+  EXPECT_EQ(ArchivoDatos, Datos("a.Q01"));
 }
 
 TEST_F(EstadosGuardados, AStateGoneSinceTheListingIsNotRead) {

@@ -384,6 +384,43 @@ TEST_F(PaginasEntidadesTest, TheAssignmentFilterBarComesBackOnceTheLinesAreMende
   EXPECT_TRUE(barra->isVisible()) << "the lines mended show it again";
 }
 
+// The sub-grid numbers one teacher's lines 1, 2 ... in the shared lines
+// table; committing every page (as "Sol." does before a new solution) leaves
+// the assignment page and the model numbered 1..n all the same.
+TEST_F(PaginasEntidadesTest, CommittingEveryPageKeepsTheLinesNumberedOneToN) {
+  const auto numeros = [this] {
+    std::vector<std::string> valores;
+    dbf::Cursor& asig = M().TablaAsig;
+    for (const dbf::Bookmark b : FilasDe(asig)) valores.push_back(asig.fieldAsStringOf(b, "N"));
+    return valores;
+  };
+  const std::vector<std::string> esperados{"1", "2", "3", "4"};
+  const struct {
+    PaginaMarco pagina;
+    int avance;
+  } visitas[] = {{PaginaMarco::Profes, 1}, {PaginaMarco::Grupos, 1}, {PaginaMarco::Aulas, 0}};
+  for (const auto& v : visitas) {
+    marco_->CambiarPagina(v.pagina);
+    Settle();
+    for (int i = 0; i < v.avance; ++i) Pagina(v.pagina).Navegador().Press(Boton::Next);
+    Settle();
+    marco_->CambiarPagina(PaginaMarco::Asig);
+    Settle();
+    ASSERT_EQ(numeros(), esperados);
+    marco_->FormDeactivate();
+    marco_->GrabarTodo();
+    marco_->FormActivate();
+    Settle();
+    EXPECT_EQ(numeros(), esperados)
+        << "after the page visited last was " << static_cast<int>(v.pagina);
+    std::vector<int> enModelo;
+    for (int i = 0; i < NumLineas; ++i)
+      if (const InfoSesAsig* info = PunteroInfoSesAsig(i)) enModelo.push_back(info->N);
+    std::sort(enModelo.begin(), enModelo.end());
+    EXPECT_EQ(enModelo, (std::vector<int>{1, 2, 3, 4}));
+  }
+}
+
 // The right button on a cell of any data grid, or in the editor open on
 // it, shows the page's popup with the edit commands.
 TEST_F(PaginasEntidadesTest, TheRightButtonOnAGridCellShowsThePagePopup) {

@@ -87,7 +87,7 @@ std::string RutaFrances() { return ZEL_SOURCE_DIR "/resources/programa/Frances.I
 // The dialog shows in the language in force: its buttons, its fixed captions
 // and its frame. It stayed Spanish in every language.
 TEST_F(FormGenerarTest, TheDialogShowsInTheLanguageInForce) {
-  const RutaArchivoIdioma anterior = FijarRutaArchivoIdioma(RutaFrances);
+  const RutaArchivoIdioma anterior = CosturaRutaArchivoIdioma().set(RutaFrances);
   Ejecutar("PonerNoColocadas", [](TFormGenerar& form) {
     EXPECT_EQ(form.findChild<QPushButton*>("BSalir")->text(), QString("&Quitter"));
     EXPECT_EQ(form.findChild<QPushButton*>("BGenerar")->text(),
@@ -99,7 +99,7 @@ TEST_F(FormGenerarTest, TheDialogShowsInTheLanguageInForce) {
     EXPECT_EQ(form.findChild<QCheckBox*>("CBGenAvanzada")->text(),
               QString::fromUtf8("G\u00E9n\u00E9ration avanc\u00E9e"));
   });
-  FijarRutaArchivoIdioma(anterior);
+  CosturaRutaArchivoIdioma().set(anterior);
 }
 
 TEST_F(FormGenerarTest, GenerarRunsTheSchoolToItsFinishAndOnlySalirIsLeft) {

@@ -213,7 +213,7 @@ TEST_F(MarcoSolucTest, AGenerationDialogLeavesTheViewOnItsPageAndEntity) {
   vista->Navegador('G')->Press(Navigator::Boton::Last);
   ASSERT_EQ(vista->FilaEntidad, e->g1b);
   DialogoCerradoConSalir dialogo;
-  Instalacion<VentanaGenerar, FijarVentanaGenerar> instalado(&dialogo);
+  Instalada<VentanaGenerar> instalado(CosturaVentanaGenerar(), &dialogo);
   for (ModoGeneracion modo : {ModoGeneracion::PonerNoColocadas, ModoGeneracion::PonerTodas}) {
     EjecutarGenerar(modo);
     vista->FormActivate();

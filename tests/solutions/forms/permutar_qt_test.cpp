@@ -108,5 +108,43 @@ TEST_F(PermutarQtTest, TheSwapDialogExchangesTwoHoursOfTheViewsTeacher) {
   EXPECT_EQ(Celda(1, 3), SesionesHorario[b].Celda);
 }
 
+// Both windows are fixed dialogs without minimise or maximise buttons; an X11
+// window manager learns that only from the functions Qt gives it, which it
+// gives once a button is asked for: the close button, which answers as the
+// window's Cerrar or Cancelar does.
+template <typename Ventana>
+void RevisaMarco(Ventana& f) {
+  const Qt::WindowFlags flags = f.windowFlags();
+  EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
+  EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+  EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+  EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+  EXPECT_EQ(f.minimumSize(), f.maximumSize()) << "a fixed border";
+  f.close();
+}
+
+TEST_F(PermutarQtTest, ThePermuteAndSwapWindowsHaveNoMinimiseOrMaximiseButtons) {
+  const int a = e->sesion(e->lin, Celda(1, 3));
+  TMarcoSoluc* vista = Abrir();
+  RejillaHorario& r = *vista->RejillaVista;
+  QTest::mouseClick(r.viewport(), Qt::LeftButton, {}, r.CellRect(2, 3).center());
+  {
+    GuionModal<TFormPermutar> guion;
+    guion.Luego([](TFormPermutar& f) { RevisaMarco(f); });
+    vista->PopupMenuSolPopup();
+    vista->PopupMenuSol()->findChild<QAction*>("MPermutar")->trigger();
+    EXPECT_EQ(1, guion.Mostrados());
+  }
+  EXPECT_EQ(-1, CeldasMarcadas[1].Sesion) << "closed as Cerrar: nothing marked";
+  {
+    GuionModal<TFormIntercambiar> guion;
+    guion.Luego([](TFormIntercambiar& f) { RevisaMarco(f); });
+    vista->PopupMenuSolPopup();
+    vista->PopupMenuSol()->findChild<QAction*>("MIntercambiar")->trigger();
+    EXPECT_EQ(1, guion.Mostrados());
+  }
+  EXPECT_EQ(Celda(1, 3), SesionesHorario[a].Celda);
+}
+
 }  // namespace
 }  // namespace zel::prueba
