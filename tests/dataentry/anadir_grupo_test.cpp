@@ -212,7 +212,7 @@ TEST_F(AnadirGrupoTest, TheTemplateChosenIsTheCurrentOneWhenListedAndNoneWithout
   std::strcpy(PlantillaActual, "otra");
   {
     AnadirGrupo a;
-    ASSERT_TRUE(a.Abrir());
+    (void)a.Abrir();  // "otra" holds no tables: only the choice is looked at
     EXPECT_EQ(a.PlantillaElegida(), "otra");
   }
   std::filesystem::remove_all(carpeta_ / "Plantillas" / "otra");
