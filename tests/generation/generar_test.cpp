@@ -120,7 +120,7 @@ TEST_F(GenerarTest, TheTimerResumesAfterThePauseAndSkipsARingOverItsTimeLimit) {
   e.linea("REL", "2B", "NOE", "A4", "1", "1");  // cannot be placed anywhere
   DialogoReloj dialogo;
   Instalada<VentanaGenerar> instalado(CosturaVentanaGenerar(), &dialogo);
-  FuenteParametrosPrueba fuente;  // the pause (10 s) and the time limit
+  prueba::FuenteParametrosPrueba fuente;  // the pause (10 s) and the time limit
   PreguntarComprobaciones = 0;
   Motor.ModoGenerar = ModoGeneracion::PonerTodas;
   AbrirDialogoGenerar();

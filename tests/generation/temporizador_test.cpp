@@ -16,7 +16,7 @@ constexpr double SEGUNDO = 1.0 / 86400.0;
 
 class TemporizadorTest : public ::testing::Test {
  protected:
-  FuenteParametrosPrueba fuente;  // the pause and the time limit the timer reads
+  prueba::FuenteParametrosPrueba fuente;  // the pause and the time limit the timer reads
   JuegoGuionizado juego;
   VentanaGenerarSinPantalla& ventana = juego.ventanaGenerar;
 };
