@@ -217,7 +217,11 @@ void TDataMod::TablaAsigEstructNewRecord(dbf::Cursor& tabla) {
       default:
         break;
     }
-    OrdenarPorNumero(tabla);
+    // Switching the index would write the row at once: a sub-grid already in
+    // number order keeps its new line unwritten, so one nothing is typed
+    // into can still be dropped (Escape, or leaving it) instead of becoming
+    // a blank line under the teacher, group, room or connection.
+    if (!cp1252::equalNoCase(tabla.indexName(), "N")) OrdenarPorNumero(tabla);
   }
   ReservarSiPublicada(tabla, slot);
   MarcarAmbos();

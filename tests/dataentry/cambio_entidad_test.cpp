@@ -322,7 +322,9 @@ TEST_F(CambioEntidadTest, EnteringTheSubGridOfATeacherWithoutLinesStartsOne) {
   EntrarSubRejilla();
   EXPECT_EQ(LineasConFoco, 1);
   dbf::Cursor& lineas = M().TablaAsigEstruct;
-  EXPECT_FALSE(lineas.isEmpty());
+  // Started, not yet written: nothing typed into it, it can still be dropped.
+  EXPECT_EQ(lineas.state(), dbf::CursorState::Insert);
+  EXPECT_TRUE(lineas.isEmpty());
   EXPECT_EQ(lineas.fieldAsString("PROF"), "d'Alba");
   EXPECT_EQ(lineas.fieldAsString("ASIG"), ".");
   SalirSubRejilla();
