@@ -12,6 +12,7 @@
 #include <string>
 
 #include "ComandosPrueba.h"
+#include "storage/ComandosDocumento.h"
 #include "storage/Configuracion.h"
 #include "storage/EstadosGuardados.h"
 #include "storage/RelojRespaldo.h"
