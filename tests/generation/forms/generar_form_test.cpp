@@ -17,7 +17,7 @@
 #include "generation/EstadoGenerar.h"
 #include "generation/FuenteParametros.h"
 #include "generation/Generar.h"
-#include "generation/GenerarParametrosDialogoGenerar().Vigentes().h"
+#include "generation/GenerarParametros.h"
 #include "model/Modelo.h"
 #include "platform/widgets/TraducirForm.h"
 #include "tests/generation/forms/GenerarFormPrueba.h"

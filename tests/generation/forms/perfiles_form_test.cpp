@@ -14,7 +14,7 @@
 #include "generation/EstadoGenerar.h"
 #include "generation/FuenteParametros.h"
 #include "generation/Generar.h"
-#include "generation/GenerarParametrosDialogoGenerar().Vigentes().h"
+#include "generation/GenerarParametros.h"
 #include "generation/forms/FormConfGenAv2.h"
 #include "generation/forms/FormIncidencias.h"
 #include "generation/forms/ModeloIncidencias.h"
