@@ -230,7 +230,7 @@ TEST_F(CambioIdioma, RecoverPutsThePristineTextAndSalirWritesItAndTheLanguage) {
   ASSERT_TRUE(QFile::exists(QString::fromStdString(Ruta("ZELTERRA.CFG"))));
   zel::cp1252::copyToField(zel::IdiomaActual, sizeof zel::IdiomaActual, "Castellano");
   ASSERT_TRUE(
-      zel::LeerConfiguracion(zel::ConfGlobal, ParametrosDialogoGenerar().ParaConfiguracion()));
+      zel::LeerConfiguracion(zel::ConfGlobal, zel::ParametrosDialogoGenerar().ParaConfiguracion()));
   EXPECT_STREQ(zel::IdiomaActual, "uno");
 }
 
@@ -369,8 +369,9 @@ TEST_F(CambioIdioma, BothMenusOpenBothEditors) {
 TEST_F(CambioIdioma, TheSubjectColourPanelStartsInTheLanguageInForce) {
   const QString fuentes = QStringLiteral(ZEL_SOURCE_DIR "/resources/programa/");
   for (const char* nombre : {"Castellano.IDI", "Castellano.INI", "Ingles.IDI"}) {
-    QFile::remove(programa_.filePath(nombre));
-    ASSERT_TRUE(QFile::copy(fuentes + nombre, programa_.filePath(nombre))) << nombre;
+    const QString destino = QString::fromStdString(programa_.Ruta(nombre));
+    QFile::remove(destino);
+    ASSERT_TRUE(QFile::copy(fuentes + nombre, destino)) << nombre;
   }
   ASSERT_EQ(zel::CrearTablas(), 1);
   zel::TDataMod datos;

@@ -53,9 +53,7 @@ TEST(MainForm, InstallsTheRealSeamsForItsLifetime) {
 // The title names the document without its extension, but a recovered state
 // with its extension: the planner sees which of the two a save writes.
 TEST(MainForm, TheTitleTellsARecoveredStateFromItsDocument) {
-  QTemporaryDir programa;
-  ASSERT_TRUE(programa.isValid());
-  zel::FijarDirPrograma(programa.path().toStdString());
+  zel::prueba::ProgramaPrueba programa;
   TMainForm form;
   const struct {
     const char* archivo;

@@ -9,7 +9,6 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -28,6 +27,7 @@
 #include "storage/ModuloDatos.h"
 #include "storage/TablasTrabajo.h"
 #include "tests/support/ConstructorEscuela.h"
+#include "tests/support/ProgramaPrueba.h"
 #include "tests/support/ScriptedScreen.h"
 
 namespace zel {
@@ -51,15 +51,10 @@ void CerrarAlMostrarse() {
 }
 
 TEST(SubRejillasPrincipal, TheTeachersLineSubGridKeepsToTheCurrentTeacherWhateverHappensElsewhere) {
-  QTemporaryDir programa;
-  ASSERT_TRUE(programa.isValid());
-  FijarDirPrograma(programa.path().toStdString());
+  prueba::ProgramaPrueba programa;
   ASSERT_EQ(CrearTablas(), 1);
   // The shipped templates, so that the templates window really opens.
-  std::error_code error;
-  std::filesystem::copy(std::filesystem::path(ZEL_PROGRAM_DIR) / "Plantillas",
-                        std::filesystem::path(programa.path().toStdString()) / "Plantillas",
-                        std::filesystem::copy_options::recursive, error);
+  ASSERT_TRUE(programa.Copiar("Plantillas"));
   TDataMod datos;
   ScriptedScreen pantalla;
   TMainForm form(&datos);
