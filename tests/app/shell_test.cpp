@@ -276,7 +276,8 @@ TEST_F(Shell, TheTitleFollowsTheDocument) {
 TEST_F(Shell, EveryActivationTranslatesTheWindowFromTheLanguageFile) {
   // The settings name a language outside the program folder: Castellano is read.
   zel::cp1252::copyToField(zel::IdiomaActual, sizeof zel::IdiomaActual, "../x");
-  ASSERT_TRUE(zel::SalvarConfiguracion(zel::ConfGlobal, zel::ParametrosDialogoGenerar().Vigentes()));
+  ASSERT_TRUE(
+      zel::SalvarConfiguracion(zel::ConfGlobal, zel::ParametrosDialogoGenerar().Vigentes()));
   EscribirIdioma(
       "[Menu]\r\nMNuevosDatos=&Datos nuevos\r\nLDocumento=del men\xFA\r\n"
       "[Otros]\r\nSAtencion=Cuidado\r\n");
