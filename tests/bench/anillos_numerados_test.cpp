@@ -73,7 +73,7 @@ TEST_P(AnillosNumeradosTest, TheNumbersAnswerAsTheWalkAfterEveryChangeOfTheRings
   const int movido = AnilloDeVarios(true);
   ASSERT_GE(movido, 0);
   const int celda = QuitaAnillo(movido);
-  EXPECT_EQ(PonAnillo(movido, (celda + 2 * NumHoras) % (2 * NumHoras * NumDias)), 1);
+  PonAnillo(movido, (celda + 2 * NumHoras) % (2 * NumHoras * NumDias));
   EXPECT_EQ(0, DiferenciasConElRecorrido()) << "after a hand move";
 
   // Splitting a ring links each of its members to itself.

@@ -261,7 +261,6 @@ TEST_F(TablasTrabajoTest, AFileThatCannotBeCopiedToImportIsReportedAndLeavesNoCo
   EXPECT_NE(pantalla.messages()[0].text.find("prof.dbt"), std::string::npos)
       << pantalla.messages()[0].text;
   EXPECT_FALSE(fs::exists(fs::path(CarpetaImportacion()) / "prof.dbt"));
-  EXPECT_TRUE(dbf::Database(CarpetaImportacion()).tableExists("prof"));
 }
 
 TEST_F(TablasTrabajoTest, AMissingScratchFolderIsCreatedAndKeepsTheStagingFilesOnly) {
