@@ -128,7 +128,7 @@ void CargarDistribucionConex(int n) {
 namespace {
 
 std::string Numero(int c) {
-  char texto[8];
+  char texto[12];  // room for any int, sign included
   std::snprintf(texto, sizeof texto, "%2d", c);
   return texto;
 }
