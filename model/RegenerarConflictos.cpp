@@ -167,11 +167,6 @@ class Conflictos {
   std::vector<Entrada> entradas_;
 };
 
-void CopiaTexto(char* destino, size_t tam, const char* origen) {
-  std::strncpy(destino, origen, tam - 1);
-  destino[tam - 1] = 0;
-}
-
 bool ProfValido(int p) { return p >= 0 && p < NumProfes && p < CapProfes && Profes[p].ID == p; }
 
 int ProfDe(const Sesion& s) {
@@ -187,13 +182,13 @@ void ResuelveLinea(Sesion& o) {
   char asig[sizeof(NomAsig::ABREV)];
   char grup[sizeof(HorarioEntidad::ABREV)] = "";
   char prof[sizeof(HorarioEntidad::ABREV)] = "";
-  CopiaTexto(asig, sizeof asig, NomAsignaturas[o.Asig].ABREV);
+  CopiaTexto(asig, Campo(NomAsignaturas[o.Asig].ABREV));
   if (o.Grupo >= 0 && o.Grupo < NumGrupos && o.Grupo < CapGrupos)
-    CopiaTexto(grup, sizeof grup, Grupos[o.Grupo].ABREV);
+    CopiaTexto(grup, Campo(Grupos[o.Grupo].ABREV));
   if (o.Prof == INDETERMINADO)
-    CopiaTexto(prof, sizeof prof, "*");
+    CopiaTexto(prof, "*");
   else if (ProfValido(o.Prof))
-    CopiaTexto(prof, sizeof prof, Profes[o.Prof].ABREV);
+    CopiaTexto(prof, Campo(Profes[o.Prof].ABREV));
   const int linea = BuscaLineaAsigConex(asig, grup, prof, o.NCON);
   if (linea >= 0 && linea < NumLineas && linea < CapLineas) {
     o.Linea = linea;
