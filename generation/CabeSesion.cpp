@@ -185,11 +185,7 @@ int ConflictoAula(int m, int aula, int capas, int c, int* lista) {
     int o;
     if (!Ocupante(oc, k * CELDAS_SEMANA + c, m, o, CAPAS_AULA * CELDAS_SEMANA)) continue;
     ++ocupadas;
-    int miembros = 0;
-    RecorreAnillo(o, [&](int) {
-      ++miembros;
-      return true;
-    });
+    const int miembros = MiembrosDeAnillo(o);
     if (Inamovible(o)) {
       ++marcadas;
     } else if (ligera < 0 || 10 * miembros < pesoLigera) {
@@ -378,15 +374,46 @@ bool OcupadaSinRastro(int a, int x0) {
 
 namespace {
 
+// A member's fixed room as a teacher of the ring holds it.
+struct AulaDeProfesor {
+  int prof, profElegido, aula;
+  bool Sirve(const Sesion& q) const {
+    return (prof < INDETERMINADO && q.Prof == prof) ||
+           (profElegido < INDETERMINADO && q.ProfElegido == profElegido);
+  }
+};
+
 // Rooms held by the ring: a teacher keeps one room for connected lines.
+// Every member with an undetermined room takes the room of the last member
+// (in ring order) that holds a fixed room with its teacher -- what sharing
+// each fixed room over the ring in turn leaves -- in one walk: rings of a
+// whole level have dozens of members, and this runs at every candidate cell.
 void AulasDelAnillo(int a) {
+  // Kept between calls: the fit check runs for every candidate cell.
+  static std::vector<AulaDeProfesor> fijas;
+  fijas.clear();
+  bool sinAula = false;
   RecorreAnillo(a, [&](int i) {
     const Sesion& p = SesionesHorario[i];
-    if (!EsMiembroReal(p) || p.Aula >= INDETERMINADO || !AulaDeTrabajo(p.Aula)) return true;
+    if (!EsMiembroReal(p)) return true;
+    if (p.Aula == INDETERMINADO) sinAula = true;
+    if (p.Aula >= INDETERMINADO || !AulaDeTrabajo(p.Aula)) return true;
     const int profesor = p.Prof < INDETERMINADO ? p.Prof : p.ProfElegido;
     if (profesor >= INDETERMINADO) return true;
     FijarProfAnillo(p.Aula, profesor);
-    CompartirAulaEnAnillo(a, p.Prof, p.ProfElegido, p.Aula);
+    fijas.push_back({p.Prof, p.ProfElegido, p.Aula});
+    return true;
+  });
+  if (!sinAula || fijas.empty()) return;
+  RecorreAnillo(a, [&](int i) {
+    Sesion& q = SesionesHorario[i];
+    if (!EsMiembroReal(q) || q.Aula != INDETERMINADO) return true;
+    for (auto f = fijas.rbegin(); f != fijas.rend(); ++f) {
+      if (f->Sirve(q)) {
+        q.AulaElegida = f->aula;
+        break;
+      }
+    }
     return true;
   });
 }

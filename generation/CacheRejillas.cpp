@@ -27,6 +27,9 @@ long construidas = 0;
 // every stretch gets a number of its own.
 uint64_t tramoEnCurso = 0;
 uint64_t ultimoTramo = 0;
+// SelloRejillas: the stamp in course and the last one given.
+uint64_t selloEnCurso = 0;
+uint64_t ultimoSello = 0;
 
 // ------------------------------------------------ a grid and its code
 
@@ -94,6 +97,7 @@ std::size_t Ranura(const ClaveRejilla& c) {
 void VaciaRejillas() {
   Rejillas().clear();
   atajos.fill(Atajo{});
+  if (tramoEnCurso != 0) selloEnCurso = ++ultimoSello;  // the grids handed out are gone
 }
 
 // ------------------------------------------------ the allowed cells of a line
@@ -198,12 +202,17 @@ const char* CeldasPermitidasLinea(const LineaAsig& linea) {
 }
 
 TramoRejillasFijas::TramoRejillasFijas() : propio_(tramoEnCurso == 0) {
-  if (propio_) tramoEnCurso = ++ultimoTramo;
+  if (propio_) {
+    tramoEnCurso = ++ultimoTramo;
+    selloEnCurso = ++ultimoSello;
+  }
 }
 
 TramoRejillasFijas::~TramoRejillasFijas() {
   if (propio_) tramoEnCurso = 0;
 }
+
+uint64_t SelloRejillas() { return tramoEnCurso != 0 ? selloEnCurso : 0; }
 
 long RejillasConstruidas() { return construidas; }
 

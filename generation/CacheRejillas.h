@@ -62,6 +62,13 @@ class TramoRejillasFijas {
   bool propio_;  // this object started the stretch
 };
 
+// A stamp of the grids handed out: 0 outside a stretch; inside one, a number
+// of its own that changes when the kept grids are emptied. Grids handed out
+// under one stamp stay where they are and as they are while it lasts, so
+// what is worked out from them may be kept with the stamp and used again
+// while SelloRejillas() gives the same.
+uint64_t SelloRejillas();
+
 // How many grids were built (not found kept) since the program started: the
 // tests see with it that a kept grid is used, and that a change rebuilds it.
 long RejillasConstruidas();

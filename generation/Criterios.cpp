@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "generation/CacheRejillas.h"
 #include "generation/EstadoGenerar.h"
@@ -63,7 +65,48 @@ const char* SemanaLibre() {
   return semana.data();
 }
 
+// A session's working grids as last prepared, with what they came from:
+// within a stretch without changes (CacheRejillas.h) they depend only on the
+// line and the effective entities, and the fit check prepares them for every
+// member at every candidate cell.
+struct RejillasDeSesion {
+  uint64_t sello = 0;  // SelloRejillas() when prepared; 0: none kept
+  int32_t linea = SIN_VALOR;
+  int ids[3] = {SIN_VALOR, SIN_VALOR, SIN_VALOR};
+  Rejillas rejillas;
+};
+
+std::vector<RejillasDeSesion>& RejillasPorSesion() {
+  static std::vector<RejillasDeSesion> guardadas;
+  return guardadas;
+}
+
+// Where s's working grids are kept: only for sessions of the session array
+// (a copy of a record has no place), within a stretch; null otherwise.
+RejillasDeSesion* GuardadasDe(const Sesion& s, uint64_t sello) {
+  if (sello == 0 || !SesionesHorario || CapSesiones <= 0) return nullptr;
+  const auto direccion = reinterpret_cast<std::uintptr_t>(&s);
+  const auto base = reinterpret_cast<std::uintptr_t>(SesionesHorario);
+  if (direccion < base) return nullptr;
+  const std::uintptr_t indice = (direccion - base) / sizeof(Sesion);
+  if (indice >= static_cast<std::uintptr_t>(CapSesiones) ||
+      base + indice * sizeof(Sesion) != direccion)
+    return nullptr;
+  std::vector<RejillasDeSesion>& guardadas = RejillasPorSesion();
+  if (guardadas.size() < static_cast<std::size_t>(CapSesiones))
+    guardadas.resize(static_cast<std::size_t>(CapSesiones));
+  return &guardadas[indice];
+}
+
 void PreparaRejillas(const Sesion& s, Rejillas& r) {
+  const int ids[3] = {GrupoEfectivoMotor(s), ProfEfectivoMotor(s), AulaEfectivaMotor(s)};
+  const uint64_t sello = SelloRejillas();
+  RejillasDeSesion* guardadas = GuardadasDe(s, sello);
+  if (guardadas && guardadas->sello == sello && guardadas->linea == s.Linea &&
+      std::equal(ids, ids + 3, guardadas->ids)) {
+    r = guardadas->rejillas;
+    return;
+  }
   r.lineaAsig = PunteroLinea(s.Linea);
   if (r.lineaAsig) {
     const RejillaGuardada& g = RejillaConCodigo(r.lineaAsig->Cuadricula, r.lineaAsig->CodigoPref,
@@ -73,7 +116,6 @@ void PreparaRejillas(const Sesion& s, Rejillas& r) {
   } else {
     r.linea = SemanaLibre();
   }
-  const int ids[3] = {GrupoEfectivoMotor(s), ProfEfectivoMotor(s), AulaEfectivaMotor(s)};
   const HorarioEntidad* arrays[3] = {Grupos, Profes, Aulas};
   for (int k = 0; k < 3; ++k) {
     if (ids[k] == SIN_VALOR) continue;
@@ -82,6 +124,12 @@ void PreparaRejillas(const Sesion& s, Rejillas& r) {
         r.registro[k]->Cuadricula, r.registro[k]->CodigoPref, FormaRejilla::CodigoEscrito);
     r.entidad[k] = g.celdas;
     r.entidadConCuentas[k] = g.codigoConCuentas;
+  }
+  if (guardadas) {
+    guardadas->sello = sello;
+    guardadas->linea = s.Linea;
+    std::copy(ids, ids + 3, guardadas->ids);
+    guardadas->rejillas = r;
   }
 }
 

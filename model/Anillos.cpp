@@ -220,6 +220,11 @@ std::vector<int32_t>& Numeros() {
   return numeros;
 }
 
+std::vector<int32_t>& Miembros() {
+  static std::vector<int32_t> miembros;
+  return miembros;
+}
+
 constexpr int32_t SIN_NUMERO = -2;  // not reached yet
 constexpr int32_t RECORRER = -1;    // its links do not come back to it: walked
 
@@ -259,7 +264,12 @@ void NumerarAnillos() {
   std::vector<int32_t> camino;
   for (int i = 0; i <= ultima; ++i)
     if (numeros[i] == SIN_NUMERO) NumeraDesde(i, ultima, numeros, camino);
+  std::vector<int32_t>& miembros = Miembros();
+  miembros.assign(numeros.size(), 0);
+  for (int32_t numero : numeros)
+    if (numero >= 0) ++miembros[static_cast<std::size_t>(numero)];
   NumerosAnillo.numeros = numeros.data();
+  NumerosAnillo.miembros = miembros.data();
   NumerosAnillo.cuenta = ultima + 1;
   static uint32_t series = 0;
   if (++series == 0) ++series;  // 0 stands for no numbering
@@ -275,6 +285,15 @@ int MismoAnilloRecorrido(int a, int b) {
     return !encontrada;
   });
   return encontrada ? 1 : 0;
+}
+
+int ContarMiembrosRecorrido(int a) {
+  int miembros = 0;
+  RecorreAnillo(a, [&](int) {
+    ++miembros;
+    return true;
+  });
+  return miembros;
 }
 
 int SesionDeAnillo(int a) {

@@ -35,6 +35,11 @@ struct NumeracionAnillos {
   // may stay where it was), so that what is worked out from one numbering
   // knows when it no longer holds. 0 with no numbering in force.
   uint32_t serie = 0;
+  // Members of each numbered ring, indexed by the ring's number (as many
+  // entries as `numeros`): the fit check weighs every ring it meets in a
+  // room by its size, and walking a connection of 36 members for that at
+  // every candidate cell cost more than the rest of the check.
+  const int32_t* miembros = nullptr;
 };
 extern NumeracionAnillos NumerosAnillo;
 // Numbers every ring of the session array as the links stand now and puts
@@ -50,6 +55,15 @@ void OlvidarNumeracionAnillos();
 // (no numbering, a ring that does not close, an index outside it).
 inline int32_t NumeroDeAnillo(int s) {
   return s >= 0 && s < NumerosAnillo.cuenta ? NumerosAnillo.numeros[s] : -1;
+}
+
+// The number of members of a's ring (fillers included), as a walk around it
+// from a counts them; the numbering answers it without the walk.
+int ContarMiembrosRecorrido(int a);
+inline int MiembrosDeAnillo(int a) {
+  const int32_t numero = NumeroDeAnillo(a);
+  if (numero >= 0 && numero < NumerosAnillo.cuenta) return NumerosAnillo.miembros[numero];
+  return ContarMiembrosRecorrido(a);
 }
 
 // 1 when sessions a and b belong to the same ring (0 for negative indices).
