@@ -29,7 +29,12 @@ std::string DepartamentoInicial() {
   if (DataMod == nullptr) return {};
   TablaDatos& tabla = DataMod->TablaDepart;
   if (!tabla.isOpen() && !Comprobado(tabla.Abrir(), tabla.Archivo())) return {};
-  if (tabla.isEmpty()) RegistrarDepartamento("-");
+  if (tabla.isEmpty()) {
+    // The placeholder department the page opens on is the program's row, not
+    // an edit: showing the page leaves the document unmodified.
+    BanderaTemporal cargando(DataMod->CargandoDatos, 1);
+    RegistrarDepartamento("-");
+  }
   tabla.first();
   if (tabla.fieldAsString("DEP") == "-" && tabla.recordCount() > 1) tabla.next();
   return tabla.fieldAsString("DEP");

@@ -98,10 +98,15 @@ void Ejecuta(ModoGeneracion modo, bool avisos, FuenteParametros& fuente) {
     GeneracionTerminada = false;
     return;
   }
-  // The data view leaves its page while the run goes on, and comes back to
-  // it after: the planner finds the page as it was.
+  // The assignment table was written afresh under the page on show, which
+  // reads it again (a sub-grid its own entity's lines) and stays the
+  // planner's page while the dialog is open and after it. Only a data view
+  // with no page yet is put on its subject names.
   const PaginaMarco pagina = serviciosDatos().PaginaActiva();
-  serviciosDatos().ActivarPaginaNomAsig();
+  if (pagina == PaginaMarco::Ninguna)
+    serviciosDatos().ActivarPaginaNomAsig();
+  else
+    serviciosDatos().MostrarPaginaDatos(pagina);
   IniciarAzar();
   Motor.ModoGenerar = modo;
   Motor.UltimaIntentada = -1;
@@ -114,7 +119,9 @@ void Ejecuta(ModoGeneracion modo, bool avisos, FuenteParametros& fuente) {
   CerrarDialogoGenerar();
   // The rings were numbered for the run's links; edits after it change them.
   OlvidarNumeracionAnillos();
-  serviciosDatos().MostrarPaginaDatos(pagina);
+  // The run renumbered the lines and may have made teacher-subject rows:
+  // the page reads its tables again.
+  if (pagina != PaginaMarco::Ninguna) serviciosDatos().MostrarPaginaDatos(pagina);
   if (HayErrores == 0 && !serviciosSoluc().HayVistaSolucion()) serviciosShell().MostrarMarcoSoluc();
   ventanaGenerar().mostrarIncidencias();
   CerrarIncidencias();

@@ -134,7 +134,8 @@ class ServiciosDatos {
   virtual void PaginaActualAAsig() {}
   // Page control: the subject-names page active; the teacher-subject page shown.
   virtual void ActivarPaginaNomAsig() {}
-  // Makes `pagina` the current page again (one the planner was on).
+  // Makes `pagina` the current page and shows it afresh (its tables read
+  // again), whether or not it was current.
   virtual void MostrarPaginaDatos(PaginaMarco /*pagina*/) {}
   virtual void MostrarPaginaAsigProf() {}
   // The "Flexible" label of the connections page: set, and read (the

@@ -124,6 +124,8 @@ TPaginaDepart::TPaginaDepart(TMarcoDatos& marco) : marco_(marco) {
     if (campo.empty()) DataSourceDepartDataChange();
   };
   fuenteDepart_->onUpdateData = [] {
+    // Rows the program writes while it loads (CargandoDatos) are not edits.
+    if (zel::DataMod != nullptr && zel::DataMod->CargandoDatos) return;
     zel::DocumentoEnCurso.DatosModificados();
     zel::DatosModificados = 1;
   };

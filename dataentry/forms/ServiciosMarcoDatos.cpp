@@ -25,9 +25,13 @@ void ServiciosMarcoDatos::PaginaActualAAsig() { marco_.MostrarPagina(PaginaMarco
 
 void ServiciosMarcoDatos::ActivarPaginaNomAsig() { marco_.MostrarPagina(PaginaMarco::NomAsg); }
 
+// The page on show is set up again as if entered: the tables under it were
+// written afresh (the assignment table reopened in its file's order, with no
+// filter), and a page keeps its grid's set-up while that grid is current.
 void ServiciosMarcoDatos::MostrarPaginaDatos(PaginaMarco pagina) {
-  if (pagina != PaginaMarco::Ninguna && pagina != marco_.PaginaActual())
-    marco_.MostrarPagina(pagina);
+  if (pagina == PaginaMarco::Ninguna) return;
+  if (pagina == marco_.PaginaActual()) marco_.RejillaActual = nullptr;
+  marco_.MostrarPagina(pagina);
 }
 
 // The teacher-subject validation only makes the tab visible; the page the

@@ -145,9 +145,13 @@ void TFormLista::ColocarColumnas(dbf::Cursor& tabla, const std::vector<ColumnaLi
                                  double anchoCaracter) {
   std::vector<double> anchos;
   double total = 0;
+  const double anchoMaximo = QR.page.bodyWidth() - kXInicial;
   for (const auto& columna : columnas) {
     const double titulo = report::textWidth(QR.font, columna.titulo) + W / 2;
-    anchos.push_back(std::max(columna.ancho * anchoCaracter, titulo));
+    // A column wider than the page (a long name at a large font) gets the
+    // page's width: its block is that column alone, and its heading and
+    // values stay inside the page instead of running past its edge.
+    anchos.push_back(std::min(std::max(columna.ancho * anchoCaracter, titulo), anchoMaximo));
     total += anchos.back();
   }
   if (kXInicial + total > QR.page.bodyWidth()) {

@@ -354,6 +354,52 @@ TEST(AsistenteEntrarDatos, WalkingANewDocumentLeavesNoBlankRows) {
   EXPECT_EQ(datos.TablaAsig.recordCount(), 0) << "no blank line";
 }
 
+// A new document, its subject-names grid open for typing, the guide walked
+// a few steps and closed on the page it reached: what an Abrir commits
+// first (every page) leaves the document unmodified, so that Abrir asks
+// nothing and finds no subject without abbreviation.
+TEST(AsistenteEntrarDatos, ClosingTheGuideOnAnyStepLeavesANewDocumentUnmodified) {
+  for (const int pasos : {-1, 0, 1, 3, 9}) {  // -1: no guide
+    SCOPED_TRACE(pasos);
+    zel::prueba::ProgramaPrueba programa;
+    ASSERT_EQ(CrearTablas(), 1);
+    TDataMod datos;
+    TMainForm form(&datos);
+    ASSERT_TRUE(form.preparada());
+    form.show();
+    form.MostrarMarcoDatos(0);
+    QApplication::processEvents();
+    auto* vista = qobject_cast<TMarcoDatos*>(form.MarcoDatos());
+    ASSERT_NE(vista, nullptr);
+    if (vista->RejillaActual != nullptr) {
+      vista->RejillaActual->setFocus();
+      vista->RejillaActual->edit(vista->RejillaActual->currentIndex());
+    }
+    QApplication::processEvents();
+    zel::DocumentoEnCurso.SinCambios();
+    DatosModificados = RegistrosModificados = 0;
+    if (pasos >= 0) {
+      EjecutarComando("AbrirAsistenteEntrarDatos");
+      TFormAsistenteEntrarDatos* guia = TFormAsistenteEntrarDatos::Actual();
+      ASSERT_NE(guia, nullptr);
+      EXPECT_EQ(ArchivoModificado, 0) << "opening the guide";
+      for (int i = 0; i < pasos; ++i) {
+        QTest::mouseClick(guia->findChild<QPushButton*>("BSiguiente"), Qt::LeftButton);
+        QApplication::processEvents();
+      }
+      EXPECT_EQ(ArchivoModificado, 0) << "walking the guide";
+      QTest::mouseClick(guia->findChild<QPushButton*>("BCerrar"), Qt::LeftButton);
+      QApplication::processEvents();
+      EXPECT_EQ(ArchivoModificado, 0) << "closing the guide";
+    }
+    zel::serviciosDatos().GrabarTodo();
+    EXPECT_EQ(ArchivoModificado, 0);
+    EXPECT_EQ(SolucionModificada, 0);
+    ASSERT_TRUE(datos.TablaNomAsg.Abrir());
+    EXPECT_EQ(datos.TablaNomAsg.recordCount(), 0) << "no subject without abbreviation";
+  }
+}
+
 TEST(AsistenteEntrarDatos, EachStepShowsOnlyItsPageAndClosingGivesEverythingBack) {
   zel::prueba::ProgramaPrueba programa;
   // The program's language file holds the text of step 6 only.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "bench/checker/Verificador.h"
@@ -122,6 +123,7 @@ class AnfitrionQueCuenta : public VentanaGenerarSinPantalla {
  public:
   void ponerEtiqueta(EtiquetaGenerar e, const std::string& texto) override {
     VentanaGenerarSinPantalla::ponerEtiqueta(e, texto);
+    paginasDuranteLaEjecucion.insert(serviciosDatos().PaginaActiva());
     if (e == EtiquetaGenerar::ActSes) actual = std::stoi(texto) - 1;
     if (e != EtiquetaGenerar::SinColSes || actual < 0) return;
     int esperadas = Motor.ModoGenerar == ModoGeneracion::PonerTodas ? actual : 0;
@@ -133,6 +135,8 @@ class AnfitrionQueCuenta : public VentanaGenerarSinPantalla {
     actual = -1;
   }
   int actual = -1, comparadas = 0, diferentes = 0;
+  // The data view's pages seen while the dialog was up.
+  std::set<PaginaMarco> paginasDuranteLaEjecucion;
 };
 
 class BucleTest : public PruebaVerificada {
@@ -245,14 +249,17 @@ TEST_F(BucleTest, PonerDesplazadasPlacesTheEqualRingTheRegenerationLeftUnplaced)
   SinViolaciones();
 }
 
-// The run shows the data view's subject-names page while it goes on; after it
-// the planner finds the data view on the page it was on.
-TEST_F(BucleTest, TheDataViewComesBackToItsPageAfterARun) {
+// The planner finds the data view on its page while the dialog is open (it
+// once showed the subject names then) and after the run.
+TEST_F(BucleTest, TheDataViewKeepsItsPageThroughARun) {
   ConstructorEscuela e;
   EscuelaGenerar escuela(e);
   for (ModoGeneracion modo : {ModoGeneracion::PonerTodas, ModoGeneracion::PonerNoColocadas}) {
     juego.datos.pagina = PaginaMarco::Grupos;
+    anfitrion.paginasDuranteLaEjecucion.clear();
     ASSERT_TRUE(GenerarSinPantalla(modo, 8, parametros).terminada) << NombreModo(modo);
+    EXPECT_EQ(anfitrion.paginasDuranteLaEjecucion, std::set<PaginaMarco>{PaginaMarco::Grupos})
+        << NombreModo(modo);
     EXPECT_EQ(juego.datos.pagina, PaginaMarco::Grupos) << NombreModo(modo);
   }
 }

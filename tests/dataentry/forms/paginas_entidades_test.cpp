@@ -28,6 +28,9 @@
 #include "dataentry/CambioEntidad.h"
 #include "dataentry/PuenteAsig.h"
 #include "dataentry/forms/PaginaEntidades.h"
+#include "generation/Generar.h"
+#include "generation/GenerarDialogo.h"
+#include "model/Instalada.h"
 #include "model/Modelo.h"
 #include "model/Validacion.h"
 #include "model/ValidacionAsig.h"
@@ -510,6 +513,74 @@ TEST_F(PaginasEntidadesTest, APendingLineNeverKeepsTheAssignmentTableOpenForAGen
       EXPECT_EQ(pantalla_.messages()[i].text.find("tablas de trabajo"), std::string::npos)
           << pantalla_.messages()[i].text;
     Enfocar(Hijo<QTabWidget>("PageControl"));
+  }
+}
+
+// What the planner sees behind the generation dialog: the page and the
+// lines of the sub-grid at the moment the dialog shows.
+class DialogoQueMiraElMarco : public VentanaGenerarSinPantalla {
+ public:
+  explicit DialogoQueMiraElMarco(std::function<void()> mirar) : mirar_(std::move(mirar)) {}
+  void mostrarModal() override { mirar_(); }
+
+ private:
+  std::function<void()> mirar_;
+};
+
+// A generation writes the assignment table afresh; the data view stays on
+// the planner's page with the lines it showed, while the dialog is open (it
+// showed the subject names) and after it closes: the teachers' sub-grid on the
+// current teacher's lines, the assignment page under its box filter.
+TEST_F(PaginasEntidadesTest, TheGenerationDialogLeavesTheDataViewOnItsPageAndLines) {
+  struct Caso {
+    PaginaMarco pagina;
+    const char* rejilla;
+    std::function<void()> preparar;
+    std::function<std::vector<std::string>()> lineas;
+    std::vector<std::string> esperadas;
+  };
+  const auto filasDe = [this](dbf::Cursor& tabla, const char* nombreRejilla) {
+    std::vector<std::string> grupos;
+    auto& modelo = Hijo<Grid>(nombreRejilla)->dataModel();
+    for (int f = 0; f < modelo.rowCount(); ++f)
+      grupos.push_back(tabla.fieldAsStringOf(modelo.bookmarkAt(f), "GRUP"));
+    return grupos;
+  };
+  const Caso casos[] = {{PaginaMarco::Profes,
+                         "DBGridAsigProf",
+                         [this] {
+                           Ir(Boton::Next); /* T1 */
+                         },
+                         [&] { return filasDe(M().TablaAsigEstruct, "DBGridAsigProf"); },
+                         {"1A", "1B"}},
+                        {PaginaMarco::Asig,
+                         "DBGridAsig",
+                         [this] {
+                           marco_->CambiarPagina(PaginaMarco::Asig);
+                           Settle();
+                           Hijo<QComboBox>("CBGrupFiltro")->setEditText("1B");
+                           Settle();
+                         },
+                         [&] { return filasDe(M().TablaAsig, "DBGridAsig"); },
+                         {"1B"}}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.rejilla);
+    c.preparar();
+    ASSERT_EQ(c.lineas(), c.esperadas);
+    PaginaMarco paginaDurante = PaginaMarco::Ninguna;
+    std::vector<std::string> lineasDurante;
+    DialogoQueMiraElMarco dialogo([&] {
+      Settle();
+      paginaDurante = marco_->PaginaActual();
+      lineasDurante = c.lineas();
+    });
+    Instalada<VentanaGenerar> instalado(CosturaVentanaGenerar(), &dialogo);
+    EjecutarGenerar(ModoGeneracion::PonerNoColocadas);
+    Settle();
+    EXPECT_EQ(paginaDurante, c.pagina);
+    EXPECT_EQ(lineasDurante, c.esperadas);
+    EXPECT_EQ(marco_->PaginaActual(), c.pagina);
+    EXPECT_EQ(c.lineas(), c.esperadas);
   }
 }
 

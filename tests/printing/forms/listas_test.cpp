@@ -4,6 +4,8 @@
 
 #include <QTemporaryDir>
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "platform/core/Cp1252.h"
 #include "platform/dbf/Cursor.h"
@@ -248,35 +250,46 @@ std::vector<const report::DrawOp*> TextosDe(const report::Page& pagina,
   return textos;
 }
 
-// An assignment-lines table of one row with every field filled.
-void FilaDeAsignatura(dbf::Cursor& tabla) {
+// One row with every field filled: texts to their full width, numbers 1.
+void FilaLlena(dbf::Cursor& tabla) {
   ASSERT_TRUE(tabla.append());
   for (const auto& campo : tabla.fieldDefs())
-    if (campo.type == 'C') tabla.setFieldString(campo.name, std::string(campo.width, 'X'));
+    if (campo.type == 'C')
+      tabla.setFieldString(campo.name, std::string(campo.width, 'X'));
+    else
+      tabla.setFieldInt(campo.name, 1);
   ASSERT_TRUE(tabla.post());
 }
 
-// The assignment-lines list is wider than A4, portrait or landscape, at the
-// listing font and in a large one: it goes on in blocks of columns on pages
-// of their own. Every heading is printed once, inside the page, clear of its
-// neighbours, and every block prints the table's row.
+// A list wider than A4 portrait turns landscape when that holds it, on one
+// page (the assignment lines at a small font); wider than landscape too (the
+// assignment lines at the listing font and in a large one, the subject names
+// at a large one, whose name column alone is wider than the page) it stays
+// portrait and goes on in blocks of columns on pages of their own. Either way
+// every heading is printed once, inside the page, clear of its neighbours,
+// and every page prints the table's row.
 TEST_F(ListadosImpresos, AWideListKeepsEveryColumnOnThePageAndNoHeadingsTouch) {
   struct Caso {
+    FuenteListado fuente;
     int puntos;
     report::Orientation orientacion;
     bool enBloques;
   };
   const Fuente antes = FuenteRejilla;
-  for (const Caso& caso : {Caso{8, report::Orientation::Portrait, true},
-                           Caso{20, report::Orientation::Portrait, true}}) {
-    SCOPED_TRACE(caso.puntos);
+  const Caso casos[] = {{FuenteListado::Asig, 7, report::Orientation::Landscape, false},
+                        {FuenteListado::Asig, 8, report::Orientation::Portrait, true},
+                        {FuenteListado::Asig, 20, report::Orientation::Portrait, true},
+                        {FuenteListado::NomAsg, 14, report::Orientation::Portrait, true}};
+  for (const Caso& caso : casos) {
+    const bool asignaturas = caso.fuente == FuenteListado::Asig;
+    SCOPED_TRACE(std::string(asignaturas ? "asig " : "nomasg ") + std::to_string(caso.puntos));
     FuenteRejilla.Tamano = caso.puntos;
-    TablaTemporal asig(EsquemaAsig());
-    FilaDeAsignatura(asig.cursor);
+    TablaTemporal tabla(asignaturas ? EsquemaAsig() : EsquemaNomAsg());
+    FilaLlena(tabla.cursor);
     guion.papel = guion.orienta = 0;
     std::vector<std::string> titulos;
     {
-      TFormListas listado(asig.cursor, FuenteListado::Asig, {}, nullptr);
+      TFormListas listado(tabla.cursor, caso.fuente, {}, nullptr);
       for (const auto& c : listado.Columnas()) titulos.push_back(c.titulo);
       listado.Imprimir(nullptr);
     }
@@ -297,7 +310,10 @@ TEST_F(ListadosImpresos, AWideListKeepsEveryColumnOnThePageAndNoHeadingsTouch) {
           EXPECT_FALSE(cabeceras[i]->rect.intersects(cabeceras[j]->rect))
               << impresos.back() << " and " << cp1252::fromUnicode(cabeceras[j]->text);
       }
-      EXPECT_FALSE(TextosDe(pagina, "Valor").empty()) << "page " << pagina.number;
+      const auto valores = TextosDe(pagina, "Valor");
+      EXPECT_FALSE(valores.empty()) << "page " << pagina.number;
+      for (const report::DrawOp* valor : valores)
+        EXPECT_LE(valor->rect.right(), derecha + 0.5) << valor->item;
     }
     EXPECT_EQ(impresos, titulos);
     guion.documento.reset();
