@@ -3,15 +3,14 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <string>
 
 #include "model/Modelo.h"
+#include "model/Traduccion.h"
 #include "platform/core/Cp1252.h"
 
 namespace {
 
-// Each day's name spread over its two half-hour columns.
-constexpr const char* kCabeceras[] = {"L", "u", "M", "a", "M", "i", "J",
-                                      "u", "V", "i", "S", "a", "D", "o"};
 constexpr int kColumnas = 14;
 constexpr int kFilasMaximas = 20;
 
@@ -23,6 +22,13 @@ RejillaPref::RejillaPref(zel::EditorPref& editor, zel::ClasePref clase, QWidget*
     : QWidget(padre), editor_(editor), clase_(clase) {
   setFocusPolicy(Qt::StrongFocus);
   AjustarTamano();
+}
+
+QString RejillaPref::TextoCabecera(int columna) {
+  if (columna < 1 || columna > kColumnas) return {};
+  const std::string dia = zel::NombreDia((columna - 1) / 2);
+  const std::size_t letra = static_cast<std::size_t>((columna - 1) % 2);
+  return letra < dia.size() ? zel::cp1252::toUnicode(dia.substr(letra, 1)) : QString();
 }
 
 void RejillaPref::AjustarTamano() {
@@ -55,7 +61,7 @@ void RejillaPref::PintarCabeceras(QPainter& pintor) {
     const QRect r(XColumna(c), 0, kAnchoCelda, kAltoFila);
     pintor.fillRect(r, gris);
     pintor.drawRect(r.adjusted(0, 0, -1, -1));
-    pintor.drawText(r, Qt::AlignCenter, QString::fromLatin1(kCabeceras[c - 1]));
+    pintor.drawText(r, Qt::AlignCenter, TextoCabecera(c));
   }
   for (int f = 0; f <= std::min<int>(zel::NumHoras, kFilasMaximas); ++f) {
     const QRect r(0, f * kAltoFila, kAnchoCabecera, kAltoFila);

@@ -24,6 +24,8 @@
 #include "dataentry/forms/RejillaPref.h"
 #include "model/Modelo.h"
 #include "model/TablaComandos.h"
+#include "model/Traduccion.h"
+#include "platform/core/Cp1252.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/Navigator.h"
 #include "tests/dataentry/forms/MarcoDatosPrueba.h"
@@ -281,3 +283,18 @@ TEST_F(PanelPrefTest, TheWizardButtonRunsItsCommand) {
 
 }  // namespace
 }  // namespace zel
+
+// The day headings are the day names in force, not a fixed Spanish set.
+TEST(RejillaPrefCabeceras, TheDayHeadingsSpreadTheDayNamesInForce) {
+  const char* ingles[] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
+                          "Friday", "Saturday", "Sunday"};
+  for (int d = 0; d < zel::DIAS_SEMANA; ++d)
+    zel::cp1252::copyToField(zel::NombresDias[d], sizeof zel::NombresDias[d], ingles[d]);
+  const char* esperadas[] = {"M", "o", "T", "u", "W", "e", "T", "h", "F", "r", "S", "a", "S", "u"};
+  for (int c = 1; c <= 14; ++c)
+    EXPECT_EQ(RejillaPref::TextoCabecera(c), QString(esperadas[c - 1])) << c;
+  zel::cp1252::copyToField(zel::NombresDias[0], sizeof zel::NombresDias[0], "L");
+  EXPECT_EQ(RejillaPref::TextoCabecera(1), QString("L"));
+  EXPECT_TRUE(RejillaPref::TextoCabecera(2).isEmpty()) << "a one-letter name leaves it empty";
+  EXPECT_TRUE(RejillaPref::TextoCabecera(15).isEmpty());
+}
