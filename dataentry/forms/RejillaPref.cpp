@@ -3,7 +3,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <string>
 
 #include "model/Modelo.h"
 #include "model/Traduccion.h"
@@ -26,9 +25,17 @@ RejillaPref::RejillaPref(zel::EditorPref& editor, zel::ClasePref clase, QWidget*
 
 QString RejillaPref::TextoCabecera(int columna) {
   if (columna < 1 || columna > kColumnas) return {};
-  const std::string dia = zel::NombreDia((columna - 1) / 2);
-  const std::size_t letra = static_cast<std::size_t>((columna - 1) % 2);
-  return letra < dia.size() ? zel::cp1252::toUnicode(dia.substr(letra, 1)) : QString();
+  // Seven short day names, Monday first, in the planner's language; a value
+  // that does not hold seven keeps the Spanish ones.
+  static constexpr char kCortos[] = "Lu,Ma,Mi,Ju,Vi,Sa,Do";
+  QStringList cortos =
+      zel::cp1252::toUnicode(zel::Traducir("SDiasCortos", kCortos)).split(QLatin1Char(','));
+  if (cortos.size() != zel::DIAS_SEMANA) cortos = QString::fromLatin1(kCortos).split(',');
+  const QString corto = cortos.at((columna - 1) / 2).trimmed();
+  const bool primera = (columna - 1) % 2 == 0;
+  // Without half hours the day has one column, which shows the whole name.
+  if (primera && !zel::EditorPref::ColumnaVisible(columna + 1)) return corto;
+  return primera ? corto.left(1) : corto.mid(1);
 }
 
 void RejillaPref::AjustarTamano() {

@@ -21,9 +21,9 @@ class RejillaPref : public QWidget {
   // or of whole hours, rows past the last hour); done once, at creation.
   void AjustarTamano();
 
-  // The heading of half-hour column `columna` (1 to 14): the day's name in
-  // the planner's language spread over its two columns, its first letter
-  // over the first and its second over the second ("Mo" for Monday).
+  // The heading of half-hour column `columna` (1 to 14): the day's short name
+  // in the planner's language ("Lu", "Mo", "Dl") spread over its two columns,
+  // or whole in the one column of a day without half hours.
   static QString TextoCabecera(int columna);
 
   static constexpr int kAnchoCabecera = 24;
