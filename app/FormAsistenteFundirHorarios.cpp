@@ -15,6 +15,7 @@
 #include "app/MainForm.h"
 #include "app/MenusPrincipales.h"
 #include "model/Carpetas.h"
+#include "model/Traduccion.h"
 #include "platform/core/Cp1252.h"
 #include "platform/core/FileChooser.h"
 #include "platform/widgets/PeticionAyuda.h"
@@ -193,7 +194,8 @@ void TFormAsistenteFundirHorarios::FijarHorario(int numero, const std::string& r
 void TFormAsistenteFundirHorarios::BHorario1Click() {
   zel::FileRequest peticion;
   peticion.folder = zel::DirDatos;
-  peticion.filter = "Archivos Zelterra (*.dat)|*.dat";
+  // The same words as the Open dialog's, in the planner's language.
+  peticion.filter = zel::Traducir("SArchiDatos", "Archivos de datos de Zelterra") + "|*.dat";
   peticion.defaultExtension = "dat";
   const std::optional<std::string> elegido = zel::fileChooser().chooseToOpen(peticion);
   if (!elegido) return;

@@ -19,6 +19,7 @@
 #include "app/FormCambioIdioma2.h"
 #include "app/MainForm.h"
 #include "model/Modelo.h"
+#include "model/Traduccion.h"
 #include "platform/core/Cp1252.h"
 #include "platform/core/IniFile.h"
 #include "platform/core/Screen.h"
@@ -135,8 +136,11 @@ TFormCambioIdioma::TFormCambioIdioma(QWidget* principal) : QDialog(principal) {
   lHoras->setObjectName("LHORAS");
   centro->addWidget(lHoras);
   horas_ = CrearTabla("OvcTableHoras", zel::FILAS_HORA, 4);
-  horas_->setHorizontalHeaderLabels({Pantalla("N\xBA"), Pantalla("Texto"), Pantalla("Hora (hh:mm)"),
-                                     Pantalla("Duraci\xF3n (mmm)")});
+  // Column titles are no component of the form: they are messages.
+  horas_->setHorizontalHeaderLabels({Pantalla(zel::Traducir("SNum", "N\xBA")),
+                                     Pantalla(zel::Traducir("STexto", "Texto")),
+                                     Pantalla(zel::Traducir("SHoraHHMM", "Hora (hh:mm)")),
+                                     Pantalla(zel::Traducir("SDuracionMMM", "Duraci\xF3n (mmm)"))});
   horas_->setColumnWidth(0, kAnchoNumero);
   horas_->setColumnWidth(1, 130);
   horas_->setColumnWidth(2, 90);

@@ -26,7 +26,7 @@ const std::array<DefinicionCondicion, NUM_CONDICIONES> kTabla = {{
      {{"No", "SNo", IMAGEN_NO},
       {"Si", "SSi", IMAGEN_SI},
       {"Obligatoria", "SObl", IMAGEN_OBLIGATORIA},
-      {"Absoluta", nullptr, IMAGEN_ABSOLUTA}}},
+      {"Absoluta", "SAbsoluta", IMAGEN_ABSOLUTA}}},
     {Condicion::Contiguidad,
      "Contig\xFCidad",
      "SGenParContig",

@@ -97,8 +97,12 @@ QWidget* TPaginaPGA::CrearBotones() {
   auto* panel = new QWidget(this);
   auto* rejilla = new QGridLayout(panel);
   rejilla->setContentsMargins(0, 0, 0, 0);
-  rejilla->addWidget(new QLabel(QStringLiteral("En Filas"), panel), 0, 0, 1, 3);
-  rejilla->addWidget(new QLabel(QStringLiteral("En Columnas"), panel), 2, 0, 1, 3);
+  auto* enFilas = new QLabel(QStringLiteral("En Filas"), panel);
+  enFilas->setObjectName("LEnFilas");
+  auto* enColumnas = new QLabel(QStringLiteral("En Columnas"), panel);
+  enColumnas->setObjectName("LEnColumnas");
+  rejilla->addWidget(enFilas, 0, 0, 1, 3);
+  rejilla->addWidget(enColumnas, 2, 0, 1, 3);
   const char* filas[3] = {"BProfFilas", "BGrupFilas", "BAsigFilas"};
   const char* columnas[3] = {"BProfColum", "BGrupColum", "BAsigColum"};
   const char* textos[3] = {"Profes.", "Grupos", "Asig."};
@@ -177,7 +181,10 @@ QWidget* TPaginaPGA::CrearTira() {
   for (const auto& [etiqueta, control] : controles) {
     const int fila = (i / 7) * 2;
     const int columna = i % 7;
-    rejilla->addWidget(new QLabel(QString::fromLatin1(etiqueta), panel), fila, columna);
+    // Named after its control, so the language file can reach it.
+    auto* titulo = new QLabel(QString::fromLatin1(etiqueta), panel);
+    titulo->setObjectName(QStringLiteral("L") + control->objectName());
+    rejilla->addWidget(titulo, fila, columna);
     rejilla->addWidget(control, fila + 1, columna);
     ++i;
   }

@@ -5,13 +5,11 @@
 #include <QPainter>
 
 #include "model/Modelo.h"
+#include "model/Traduccion.h"
 #include "platform/core/Cp1252.h"
 
 namespace {
 
-// Each day's name spread over its two half-hour columns.
-constexpr const char* kCabeceras[] = {"L", "u", "M", "a", "M", "i", "J",
-                                      "u", "V", "i", "S", "a", "D", "o"};
 constexpr int kColumnas = 14;
 constexpr int kFilasMaximas = 20;
 
@@ -23,6 +21,21 @@ RejillaPref::RejillaPref(zel::EditorPref& editor, zel::ClasePref clase, QWidget*
     : QWidget(padre), editor_(editor), clase_(clase) {
   setFocusPolicy(Qt::StrongFocus);
   AjustarTamano();
+}
+
+QString RejillaPref::TextoCabecera(int columna) {
+  if (columna < 1 || columna > kColumnas) return {};
+  // Seven short day names, Monday first, in the planner's language; a value
+  // that does not hold seven keeps the Spanish ones.
+  static constexpr char kCortos[] = "Lu,Ma,Mi,Ju,Vi,Sa,Do";
+  QStringList cortos =
+      zel::cp1252::toUnicode(zel::Traducir("SDiasCortos", kCortos)).split(QLatin1Char(','));
+  if (cortos.size() != zel::DIAS_SEMANA) cortos = QString::fromLatin1(kCortos).split(',');
+  const QString corto = cortos.at((columna - 1) / 2).trimmed();
+  const bool primera = (columna - 1) % 2 == 0;
+  // Without half hours the day has one column, which shows the whole name.
+  if (primera && !zel::EditorPref::ColumnaVisible(columna + 1)) return corto;
+  return primera ? corto.left(1) : corto.mid(1);
 }
 
 void RejillaPref::AjustarTamano() {
@@ -55,7 +68,7 @@ void RejillaPref::PintarCabeceras(QPainter& pintor) {
     const QRect r(XColumna(c), 0, kAnchoCelda, kAltoFila);
     pintor.fillRect(r, gris);
     pintor.drawRect(r.adjusted(0, 0, -1, -1));
-    pintor.drawText(r, Qt::AlignCenter, QString::fromLatin1(kCabeceras[c - 1]));
+    pintor.drawText(r, Qt::AlignCenter, TextoCabecera(c));
   }
   for (int f = 0; f <= std::min<int>(zel::NumHoras, kFilasMaximas); ++f) {
     const QRect r(0, f * kAltoFila, kAnchoCabecera, kAltoFila);

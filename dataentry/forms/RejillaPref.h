@@ -6,6 +6,7 @@
 // planner's keys; it stores nothing itself. Arrow keys and Tab move the
 // active cell, a click chooses it.
 
+#include <QString>
 #include <QWidget>
 
 #include "dataentry/EditorPref.h"
@@ -19,6 +20,11 @@ class RejillaPref : public QWidget {
   // Sizes the table to the week's shape (hidden columns of a shorter week
   // or of whole hours, rows past the last hour); done once, at creation.
   void AjustarTamano();
+
+  // The heading of half-hour column `columna` (1 to 14): the day's short name
+  // in the planner's language ("Lu", "Mo", "Dl") spread over its two columns,
+  // or whole in the one column of a day without half hours.
+  static QString TextoCabecera(int columna);
 
   static constexpr int kAnchoCabecera = 24;
   static constexpr int kAnchoCelda = 18;

@@ -20,7 +20,9 @@
 #include "generation/forms/PerfilesPesos.h"
 #include "model/Carpetas.h"
 #include "model/Modelo.h"
+#include "model/Traduccion.h"
 #include "platform/core/Cp1252.h"
+#include "platform/core/SafeFormat.h"
 #include "platform/widgets/DbEdit.h"
 #include "platform/widgets/Navigator.h"
 #include "storage/ModuloDatos.h"
@@ -152,14 +154,13 @@ void TFormGenerar::MostrarParametros() {
   }
   if (!HayPerfil()) {
     const ParametrosGenerar p = ParametrosActuales();
-    labSinPerfil->setText(
-        cp1252::toUnicode("No hay ning\xFAn perfil de pesos: se mantienen los pesos actuales (") +
-        QStringLiteral("%1,%2,%3,%4,%5).")
-            .arg(p.pesoHuecos)
-            .arg(p.pesoProhib)
-            .arg(p.pesoPrefer)
-            .arg(p.pesoPonder)
-            .arg(p.pesoAlter));
+    // The form's section holds the line as a format: the weights are the
+    // ones in force when the dialog shows.
+    static const char kSinPerfil[] =
+        "No hay ning\xFAn perfil de pesos: se mantienen los pesos actuales (%d,%d,%d,%d,%d).";
+    labSinPerfil->setText(cp1252::toUnicode(
+        safeFormat(TraducirEnSeccion("Generar", "labSinPerfil", kSinPerfil), kSinPerfil,
+                   p.pesoHuecos, p.pesoProhib, p.pesoPrefer, p.pesoPonder, p.pesoAlter)));
   }
   labSinPerfil->setVisible(CBGenAvanzada->isChecked() && !HayPerfil());
 }

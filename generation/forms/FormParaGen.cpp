@@ -53,14 +53,19 @@ TFormParaGen::TFormParaGen(QWidget* parent) : QDialog(parent) {
 
   auto* campos = new QFormLayout;
   auto* lDias = new QLabel(Texto("Número de &dias (1..7):"), this);
+  lDias->setObjectName("LEdDias");
   lDias->setBuddy(edDias_);
   auto* lHoras = new QLabel(Texto("Número de &horas (1..20):"), this);
+  lHoras->setObjectName("LEdHoras");
   lHoras->setBuddy(edHoras_);
   auto* lCortes = new QLabel(Texto("Co&rtes (0..20):"), this);
+  lCortes->setObjectName("LEdCortes");
   lCortes->setBuddy(edCortes_[0]);
   auto* lMax = new QLabel(Texto("Número &máximo de horas por profesor y día (0..20):"), this);
+  lMax->setObjectName("LEdMaxHoras");
   lMax->setBuddy(edMaxHoras_);
   auto* lMin = new QLabel(Texto("Número mí&nimo de horas por profesor y día (0..20):"), this);
+  lMin->setObjectName("LEdMinHoras");
   lMin->setBuddy(edMinHoras_);
   campos->addRow(lDias, edDias_);
   campos->addRow(lHoras, edHoras_);
@@ -86,6 +91,7 @@ TFormParaGen::TFormParaGen(QWidget* parent) : QDialog(parent) {
       Texto("Si ya existe una solución, cambie el nº de días o de horas pulsando este botón. "
             "También puede insertar horas o días manteniendo la solución."),
       estructura);
+  lEstructura->setObjectName("LEstructHor");
   lEstructura->setWordWrap(true);
   auto* bEstructura = new QPushButton(Texto("Cambiar la estructura del horario"), estructura);
   bEstructura->setObjectName("BEstructHor");

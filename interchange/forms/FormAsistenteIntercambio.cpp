@@ -10,6 +10,9 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "interchange/TransformadoresIni.h"
 #include "model/Carpetas.h"
@@ -30,6 +33,18 @@ namespace {
 // How often the completion flag is read while a translator works.
 constexpr int INTERVALO_BANDERA_MS = 250;
 constexpr int ALTO_PANEL_BAJO = 50;
+
+// The entries that describe files rather than name a program are words of
+// the planner's language; a program's name reads the same in all of them.
+std::string TextoEntrada(const EntradaAsistente& entrada) {
+  static const std::pair<const char*, const char*> kDescritas[] = {
+      {"Archivos de intercambio ZelTerra", "SIntercambioZelTerra"},
+      {"Archivos de intercambio ZelTerra (a\xF1o 2001 y anteriores)", "SIntercambioZelTerra2001"},
+      {"Organizador de grupos ZelTerra", "SOrganizadorGrupos"}};
+  for (const auto& [texto, clave] : kDescritas)
+    if (std::string_view(entrada.texto) == texto) return Traducir(clave, texto);
+  return entrada.texto;
+}
 
 }  // namespace
 
@@ -52,7 +67,8 @@ TFormAsistenteIntercambio::TFormAsistenteIntercambio(QWidget* principal, DisenoA
   auto* rejilla = new QGridLayout(radioGroup1_);
   const int filas = static_cast<int>(diseno_.entradas.size() + 1) / 2;
   for (int i = 0; i < static_cast<int>(diseno_.entradas.size()); ++i) {
-    auto* opcion = new QRadioButton(cp1252::toUnicode(diseno_.entradas[i].texto), radioGroup1_);
+    auto* opcion =
+        new QRadioButton(cp1252::toUnicode(TextoEntrada(diseno_.entradas[i])), radioGroup1_);
     elecciones_->addButton(opcion, i);
     rejilla->addWidget(opcion, i % filas, i / filas);
   }
@@ -170,7 +186,7 @@ void TFormAsistenteIntercambio::EjecutarEntrada(int entrada) {
 // While the wizard waits, its panel says for what and how to stop waiting.
 void TFormAsistenteIntercambio::MostrarEspera(int entrada) {
   const bool enLista = entrada >= 0 && entrada < static_cast<int>(diseno_.entradas.size());
-  std::string programa = enLista ? diseno_.entradas[entrada].texto : "";
+  std::string programa = enLista ? TextoEntrada(diseno_.entradas[entrada]) : "";
   std::erase(programa, '&');
   static constexpr const char* kEspera =
       "Esperando a que termine el intercambio de datos con %s. Para dejar de esperar, pulse "

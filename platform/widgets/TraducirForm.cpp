@@ -12,9 +12,10 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QWidget>
+#include <algorithm>
 #include <functional>
-#include <optional>
 #include <vector>
 
 #include "platform/core/Cp1252.h"
@@ -83,52 +84,92 @@ bool EsItemDeGrupoRadio(const QRadioButton* boton) {
   return padre != nullptr && padre->property(kPropiedadGrupoRadio).toBool();
 }
 
-// The text of a component that a form's translation replaces, and how to
-// put another in its place; none for a component the translation leaves
-// alone. One dispatch serves the translation and the listing of the texts,
-// so both always agree on what is translated.
+// One text of a component that a form's translation replaces: the key it is
+// read under, the text shown now, and how to put another in its place. One
+// dispatch serves the translation and the listing of the texts, so both
+// always agree on what is translated.
 struct TextoTraducible {
+  QString clave;
   QString texto;
   std::function<void(const QString&)> poner;
 };
 
-std::optional<TextoTraducible> TraducibleDe(QObject* objeto) {
-  if (objeto->objectName().isEmpty()) return std::nullopt;
+// A tool button's text made of signs only ("...", "+", "|<") reads the same
+// in every language and needs no key; one with a word in it is translated.
+bool TieneLetra(const QString& texto) {
+  return std::any_of(texto.begin(), texto.end(), [](QChar c) { return c.isLetter(); });
+}
+
+// The hint of a tool button, written as the toolbar's hints are, "tooltip|
+// status text" (one text without a bar serves both).
+QString PistaDe(const QWidget* widget) {
+  const QString corta = widget->toolTip();
+  const QString larga = widget->statusTip();
+  return larga.isEmpty() || larga == corta ? corta : corta + QLatin1Char('|') + larga;
+}
+
+void PonerPista(QWidget* widget, const QString& pista) {
+  const QStringList partes = pista.split(QLatin1Char('|'));
+  widget->setToolTip(partes.value(0));
+  widget->setStatusTip(partes.size() > 1 ? partes.value(1) : partes.value(0));
+}
+
+// The texts of a tool button: its text under its name when it holds a word,
+// its hint under its name followed by "Hint".
+void TextosBotonHerramienta(QToolButton* boton, std::vector<TextoTraducible>& textos) {
+  const QString nombre = boton->objectName();
+  if (TieneLetra(boton->text()))
+    textos.push_back({nombre, boton->text(), [boton](const QString& t) { boton->setText(t); }});
+  if (!boton->toolTip().isEmpty())
+    textos.push_back({nombre + QStringLiteral("Hint"), PistaDe(boton),
+                      [boton](const QString& t) { PonerPista(boton, t); }});
+}
+
+std::vector<TextoTraducible> TraduciblesDe(QObject* objeto) {
+  std::vector<TextoTraducible> textos;
+  const QString nombre = objeto->objectName();
+  if (nombre.isEmpty()) return textos;
+  auto uno = [&nombre](const QString& texto, std::function<void(const QString&)> poner) {
+    return std::vector<TextoTraducible>{{nombre, texto, std::move(poner)}};
+  };
+  if (objeto->property(kPropiedadTextoVivo).toBool()) return textos;
   if (auto* accion = qobject_cast<QAction*>(objeto))
-    return TextoTraducible{accion->text(), [accion](const QString& t) { accion->setText(t); }};
+    return uno(accion->text(), [accion](const QString& t) { accion->setText(t); });
   auto* widget = qobject_cast<QWidget*>(objeto);
-  if (widget == nullptr || widget->property(kPropiedadTextoVivo).toBool()) return std::nullopt;
+  if (widget == nullptr) return textos;
   if (auto* etiqueta = qobject_cast<QLabel*>(widget))
-    return TextoTraducible{etiqueta->text(),
-                           [etiqueta](const QString& t) { etiqueta->setText(t); }};
+    return uno(etiqueta->text(), [etiqueta](const QString& t) { etiqueta->setText(t); });
   if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
-    if (EsItemDeGrupoRadio(radio)) return std::nullopt;
-    return TextoTraducible{radio->text(), [radio](const QString& t) { radio->setText(t); }};
+    if (EsItemDeGrupoRadio(radio)) return textos;
+    return uno(radio->text(), [radio](const QString& t) { radio->setText(t); });
   }
   if (qobject_cast<QPushButton*>(widget) != nullptr ||
       qobject_cast<QCheckBox*>(widget) != nullptr) {
     auto* boton = static_cast<QAbstractButton*>(widget);
-    return TextoTraducible{boton->text(), [boton](const QString& t) { boton->setText(t); }};
+    return uno(boton->text(), [boton](const QString& t) { boton->setText(t); });
+  }
+  if (auto* herramienta = qobject_cast<QToolButton*>(widget)) {
+    TextosBotonHerramienta(herramienta, textos);
+    return textos;
   }
   if (auto* grupo = qobject_cast<QGroupBox*>(widget))
-    return TextoTraducible{grupo->title(), [grupo](const QString& t) { grupo->setTitle(t); }};
+    return uno(grupo->title(), [grupo](const QString& t) { grupo->setTitle(t); });
   if (auto* menu = qobject_cast<QMenu*>(widget))
-    return TextoTraducible{menu->title(), [menu](const QString& t) { menu->setTitle(t); }};
+    return uno(menu->title(), [menu](const QString& t) { menu->setTitle(t); });
   if (QTabWidget* pestanas = PestanaDe(widget)) {
     const int indice = pestanas->indexOf(widget);
-    if (indice < 0) return std::nullopt;
+    if (indice < 0) return textos;
     QPointer<QWidget> pagina(widget);
-    return TextoTraducible{pestanas->tabText(indice), [pestanas, pagina](const QString& t) {
-                             const int i = pestanas->indexOf(pagina);
-                             if (i >= 0) pestanas->setTabText(i, t);
-                           }};
+    return uno(pestanas->tabText(indice), [pestanas, pagina](const QString& t) {
+      const int i = pestanas->indexOf(pagina);
+      if (i >= 0) pestanas->setTabText(i, t);
+    });
   }
-  return std::nullopt;
+  return textos;
 }
 
 void TraducirComponente(QObject* objeto, const TextosSeccion& textos) {
-  if (std::optional<TextoTraducible> t = TraducibleDe(objeto))
-    t->poner(textos.Texto(objeto->objectName(), t->texto));
+  for (const TextoTraducible& t : TraduciblesDe(objeto)) t.poner(textos.Texto(t.clave, t.texto));
 }
 
 }  // namespace
@@ -172,8 +213,8 @@ void TraducirFormulario(QWidget* formulario, const std::string& rutaIdioma) {
     TraducirComponente(*it, textos);
 }
 
-void MarcarTextoVivo(QWidget* widget) {
-  if (widget != nullptr) widget->setProperty(kPropiedadTextoVivo, true);
+void MarcarTextoVivo(QObject* componente) {
+  if (componente != nullptr) componente->setProperty(kPropiedadTextoVivo, true);
 }
 
 std::vector<TextoComponente> TextosTraducibles(QWidget* formulario) {
@@ -183,8 +224,7 @@ std::vector<TextoComponente> TextosTraducibles(QWidget* formulario) {
   std::vector<QObject*> componentes;
   Componentes(formulario, componentes);
   for (QObject* componente : componentes)
-    if (std::optional<TextoTraducible> t = TraducibleDe(componente))
-      textos.push_back({componente->objectName(), t->texto});
+    for (const TextoTraducible& t : TraduciblesDe(componente)) textos.push_back({t.clave, t.texto});
   return textos;
 }
 

@@ -17,9 +17,13 @@
 //
 // What is translated: the texts of QLabel, QPushButton, QCheckBox and
 // QRadioButton, the titles of QGroupBox and QMenu, the texts of QAction and
-// the titles of tab pages. Never translated here: QToolButton (the toolbar's
-// speed buttons), QLineEdit, QComboBox, item views, hints, and the radio
-// items of a group box marked as a radio group (MarcarGrupoRadio).
+// the titles of tab pages. A QToolButton (sort buttons, a preview's toolbar,
+// a navigator) has its text translated when it holds a word (a text of signs
+// only, "..." or "|<", is the same in every language), and its hint under
+// its name followed by "Hint", written "tooltip|status text" as the
+// toolbar's hints are. Never translated here: QLineEdit, QComboBox, item
+// views, the hints of other components, and the radio items of a group box
+// marked as a radio group (MarcarGrupoRadio).
 //
 // The walk goes over every descendant, from the last to the first, and does
 // not enter a descendant that is itself a form (MarcarFormulario, or any
@@ -33,6 +37,7 @@
 #include "platform/core/Seam.h"
 
 class QGroupBox;
+class QObject;
 class QWidget;
 
 namespace zel {
@@ -49,10 +54,10 @@ bool EsFormulario(const QWidget* widget);
 // title is translated, its items keep their texts.
 void MarcarGrupoRadio(QGroupBox* grupo);
 
-// Marks a component whose text the window fills while it runs (a name, a
-// count, the language in force): the translation never replaces it, and it
-// needs no key.
-void MarcarTextoVivo(QWidget* widget);
+// Marks a component (a widget or an action) whose text the window fills
+// while it runs or reads from messages (a name, a count, the language in
+// force): the translation never replaces it, and it needs no key.
+void MarcarTextoVivo(QObject* componente);
 
 // One text the translation of a form replaces: the key it is read under
 // and the text the form shows now.

@@ -5,14 +5,18 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <fstream>
 
 #include "app/FormAsistenteFundirHorarios.h"
 #include "model/Anillos.h"
 #include "model/Carpetas.h"
 #include "model/Modelo.h"
+#include "model/Traduccion.h"
+#include "platform/core/IniFile.h"
 #include "storage/Documento.h"
 #include "tests/support/ConstructorEscuela.h"
 #include "tests/support/ProgramaPrueba.h"
+#include "tests/support/ScriptedFileChooser.h"
 #include "tests/support/ScriptedScreen.h"
 
 namespace {
@@ -109,6 +113,21 @@ TEST_F(AsistenteFundir, AnUnreadableSecondFileClosesTheWizardWithoutMerging) {
   EXPECT_EQ(asistente.Tag(), 0);
   ASSERT_FALSE(pantalla_.messages().empty());
   EXPECT_NE(pantalla_.messages().back().text.find("falta.dat"), std::string::npos);
+}
+
+// The file dialog names the documents in the planner's language.
+TEST_F(AsistenteFundir, TheFileDialogNamesTheDocumentsInTheLanguageInForce) {
+  const std::string ruta = carpeta_.Ruta("Ingles.IDI");
+  std::ofstream(ruta, std::ios::binary) << "[Otros]\r\nSArchiDatos=Zelterra data files\r\n";
+  IniFile idioma(ruta);
+  IniIdioma = &idioma;
+  ScriptedFileChooser elector;
+  elector.cancel();
+  TFormAsistenteFundirHorarios asistente(nullptr);
+  asistente.BHorario1Click();
+  IniIdioma = nullptr;
+  ASSERT_EQ(elector.shown().size(), 1u);
+  EXPECT_EQ(elector.shown()[0].request.filter, "Zelterra data files|*.dat");
 }
 
 }  // namespace

@@ -98,6 +98,17 @@ TEST_F(TextosHorarios, HeadingsAndDaysComeFromTheLanguageFileAndOkWritesThem) {
   EXPECT_EQ(otraVez.findChild<QLabel*>("LLunes")->text(), "Lundi");
 }
 
+// The hours table's column titles are messages of the language in force.
+TEST_F(TextosHorarios, TheHoursColumnTitlesFollowTheLanguage) {
+  Idioma(
+      "[Otros]\r\nSNum=No.\r\nSTexto=Text\r\nSHoraHHMM=Time (hh:mm)\r\n"
+      "SDuracionMMM=Length (mmm)\r\n");
+  TFormCambioIdioma dialogo(nullptr);
+  QTableWidget* horas = Tabla(dialogo, "OvcTableHoras");
+  const char* titulos[] = {"No.", "Text", "Time (hh:mm)", "Length (mmm)"};
+  for (int c = 0; c < 4; ++c) EXPECT_EQ(horas->horizontalHeaderItem(c)->text(), titulos[c]) << c;
+}
+
 TEST_F(TextosHorarios, WithoutHalfHoursOnlyTheWholeHourRowsShow) {
   for (const int medias : {0, 1}) {
     SCOPED_TRACE(medias);

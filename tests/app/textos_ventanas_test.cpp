@@ -1,7 +1,8 @@
 // Every window of the program, built offscreen, against every language file
 // that comes with it: each text the translation of a form would replace (the
 // caption, and every label, button, check box, group title, menu, action and
-// tab page with a name) has its key in the form's section of every shipped
+// tab page with a name, a tool button's word and hint) has its key in the
+// form's section of every shipped
 // file, so no window shows Spanish in the middle of another language. A new
 // window fails here until it is in the table below and its keys are in the
 // files; a new control fails until its key is added.
@@ -60,6 +61,7 @@
 #include "platform/core/Cp1252.h"
 #include "platform/core/IniFile.h"
 #include "platform/dbf/Cursor.h"
+#include "platform/report/forms/Preview.h"
 #include "platform/widgets/TraducirForm.h"
 #include "printing/forms/FormColor.h"
 #include "printing/forms/FormConfCelda.h"
@@ -192,6 +194,13 @@ const std::vector<Ventana>& Ventanas() {
       {"FormIntercambiar",
        [](Entorno& e) -> QWidget* {
          return new TFormIntercambiar(&e.datos, Profes, 0, &e.principal);
+       }},
+      // The report preview, untitled so that its own caption shows.
+      {"Preview",
+       [](Entorno& e) -> QWidget* {
+         report::Document documento;
+         documento.pages.emplace_back();
+         return new report::PreviewDialog(documento, &e.principal);
        }},
   };
   return ventanas;

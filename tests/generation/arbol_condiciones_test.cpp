@@ -20,13 +20,14 @@ namespace zel {
 namespace {
 
 // Every condition's captions and its options' captions come from the language
-// file, so the tree never mixes Spanish options among translated ones; an
-// option with no key of its own ("Absoluta") keeps its caption.
+// file, so the tree never mixes Spanish options among translated ones
+// ("Absoluta" included); only the sign "?" has no key.
 TEST(ArbolCondicionesTest, CaptionsOfEveryConditionAndOptionAreTranslated) {
   const std::filesystem::path ruta =
       std::filesystem::temp_directory_path() / "arbol_condiciones_idioma.IDI";
   std::ofstream(ruta, std::ios::binary)
-      << "[Otros]\r\nSNo=Nope\r\nSSi=Yes\r\nSObl=Mandatory\r\nSGenParAltern=Alternation\r\n";
+      << "[Otros]\r\nSNo=Nope\r\nSSi=Yes\r\nSObl=Mandatory\r\nSGenParAltern=Alternation\r\n"
+      << "SAbsoluta=Absolute\r\n";
   IniFile idioma(ruta.string());
   IniIdioma = &idioma;
   const std::map<std::string, std::string> traducidas = {
@@ -42,7 +43,7 @@ TEST(ArbolCondicionesTest, CaptionsOfEveryConditionAndOptionAreTranslated) {
   const NodoCondicion& alternancia =
       arbol[static_cast<std::size_t>(BuscarCondicion(arbol, Condicion::Alternancia))];
   EXPECT_EQ("Alternation", TextoCondicion(alternancia));
-  EXPECT_EQ("Absoluta", TextoOpcion(alternancia, 3));
+  EXPECT_EQ("Absolute", TextoOpcion(alternancia, 3));
   IniIdioma = nullptr;
   std::filesystem::remove(ruta);
 }

@@ -17,6 +17,7 @@
 #include "platform/report/Painting.h"
 #include "platform/report/Report.h"
 #include "platform/report/forms/Printing.h"
+#include "platform/widgets/TraducirForm.h"
 
 namespace zel::report {
 
@@ -27,6 +28,7 @@ constexpr double kMaxZoom = 4.0;
 constexpr double kZoomStep = 1.25;
 
 constexpr TextoDeFallo kSaveTitle{"SGuardarInforme", "Guardar el informe"};
+constexpr TextoDeFallo kPageOf{"SPaginaDeN", "P\xE1gina %d de %d"};
 
 QString label(SaveFormat format) { return cp1252::toUnicode(formatLabel(format)); }
 
@@ -42,8 +44,7 @@ QString defaultChooser(QWidget* parent, SaveFormat format) {
 PreviewDialog::PreviewDialog(Document document, QWidget* parent)
     : QDialog(parent), document_(std::move(document)) {
   setObjectName(QStringLiteral("Preview"));
-  setWindowTitle(document_.title.empty() ? QStringLiteral("Vista previa")
-                                         : cp1252::toUnicode(document_.title));
+  setWindowTitle(QStringLiteral("Vista previa"));
   chooseFile = [this](SaveFormat format) { return defaultChooser(this, format); };
   print = [this](const Document& doc) { printWithDialog(doc, this); };
 
@@ -87,6 +88,7 @@ PreviewDialog::PreviewDialog(Document document, QWidget* parent)
     name[0] = name[0].toUpper();
     QAction* action = menu->addAction(label(info.format));
     action->setObjectName(QStringLiteral("Save") + name);
+    MarcarTextoVivo(action);  // the format's name comes from the messages
     const SaveFormat format = info.format;
     connect(action, &QAction::triggered, this, [this, format] { save(format); });
   }
@@ -94,6 +96,7 @@ PreviewDialog::PreviewDialog(Document document, QWidget* parent)
 
   pageLabel_ = new QLabel(this);
   pageLabel_->setObjectName(QStringLiteral("PageLabel"));
+  MarcarTextoVivo(pageLabel_);  // written with the page shown
   bar->addSpacing(12);
   bar->addWidget(pageLabel_);
   bar->addStretch(1);
@@ -109,6 +112,10 @@ PreviewDialog::PreviewDialog(Document document, QWidget* parent)
   scroll_->setWidget(view_);
   outer->addWidget(scroll_, 1);
   resize(900, 700);
+  // The toolbar follows the program's language; a document's own title then
+  // stands in place of the translated "Vista previa".
+  TraducirForm(this);
+  if (!document_.title.empty()) setWindowTitle(cp1252::toUnicode(document_.title));
   refresh();
 }
 
@@ -140,7 +147,7 @@ void PreviewDialog::fitWidth() {
 void PreviewDialog::refresh() {
   view_->setPixmap(QPixmap::fromImage(pageImage(document_, page_, zoom_)));
   view_->adjustSize();
-  pageLabel_->setText(QStringLiteral("P\u00E1gina %1 de %2").arg(page_ + 1).arg(pageCount()));
+  pageLabel_->setText(cp1252::toUnicode(Texto(kPageOf, page_ + 1, pageCount())));
   first_->setEnabled(page_ > 0);
   prior_->setEnabled(page_ > 0);
   next_->setEnabled(page_ + 1 < pageCount());

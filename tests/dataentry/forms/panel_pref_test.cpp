@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,9 @@
 #include "dataentry/forms/RejillaPref.h"
 #include "model/Modelo.h"
 #include "model/TablaComandos.h"
+#include "model/Traduccion.h"
+#include "platform/core/Cp1252.h"
+#include "platform/core/IniFile.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/Navigator.h"
 #include "tests/dataentry/forms/MarcoDatosPrueba.h"
@@ -281,3 +285,35 @@ TEST_F(PanelPrefTest, TheWizardButtonRunsItsCommand) {
 
 }  // namespace
 }  // namespace zel
+
+// The day headings are the short day names of the language in force, spread
+// over a day's two half-hour columns or whole in its one column.
+TEST(RejillaPrefCabeceras, TheDayHeadingsAreTheShortDayNamesOfTheLanguage) {
+  zel::NumDias = 7;
+  zel::MediasHoras = 1;
+  EXPECT_EQ(RejillaPref::TextoCabecera(1), QString("L")) << "no language file: Spanish";
+  EXPECT_EQ(RejillaPref::TextoCabecera(2), QString("u"));
+  const std::string ruta = ::testing::TempDir() + "rejilla_pref_idioma.IDI";
+  const struct {
+    const char* valor;
+    const char* primera;
+    const char* segunda;
+    const char* entera;
+  } casos[] = {
+      {"Mo,Tu,We,Th,Fr,Sa,Su", "M", "o", "Mo"},
+      {"Dl, Dt, Dc, Dj, Dv, Ds, Dg", "D", "l", "Dl"},
+      {"Mo,Tu", "L", "u", "Lu"},  // not seven names: the Spanish ones
+  };
+  for (const auto& caso : casos) {
+    std::ofstream(ruta, std::ios::binary) << "[Otros]\r\nSDiasCortos=" << caso.valor << "\r\n";
+    zel::IniFile idioma(ruta);
+    zel::IniIdioma = &idioma;
+    zel::MediasHoras = 1;
+    EXPECT_EQ(RejillaPref::TextoCabecera(1), QString(caso.primera)) << caso.valor;
+    EXPECT_EQ(RejillaPref::TextoCabecera(2), QString(caso.segunda)) << caso.valor;
+    zel::MediasHoras = 0;
+    EXPECT_EQ(RejillaPref::TextoCabecera(1), QString(caso.entera)) << caso.valor;
+    zel::IniIdioma = nullptr;
+  }
+  EXPECT_TRUE(RejillaPref::TextoCabecera(15).isEmpty());
+}

@@ -10,6 +10,8 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <QTreeWidget>
+#include <filesystem>
+#include <fstream>
 
 #include "generation/EstadoGenerar.h"
 #include "generation/FuenteParametros.h"
@@ -21,6 +23,7 @@
 #include "generation/forms/PerfilesPesos.h"
 #include "model/Modelo.h"
 #include "model/TablaComandos.h"
+#include "model/Traduccion.h"
 #include "platform/widgets/Navigator.h"
 #include "tests/generation/forms/GenerarFormPrueba.h"
 #include "tests/support/EscuelaGenerar.h"
@@ -178,6 +181,39 @@ TEST_F(PerfilesTest, WithoutAnyProfileTheWeightsKeepTheirValuesAndTheDialogSaysS
     EXPECT_EQ((PesosPerfil{100, 100, 0, 0, 0}), PesosDe(ParametrosActuales()));
   });
   EXPECT_EQ(1, FilasPerfiles());
+}
+
+// The line is a format of the dialog's section: a translation shows the
+// weights in force in its own words; one that lost a placeholder falls back
+// to the Spanish, never to a wrong number.
+TEST_F(PerfilesTest, TheNoProfileLineIsTranslatedWithTheWeightsInForce) {
+  ConstructorEscuela e;
+  prueba::EscuelaGenerar escuela(e);
+  EscribirPerfiles({});
+  PonerPesosGlobales({11, 12, 13, 14, 15});
+  prueba::CambiarParametrosPlanificador([](ParametrosMotor& p) { p.GenAvanzada = 1; });
+  const struct {
+    const char* valor;
+    const char* esperado;
+  } casos[] = {
+      {"No weight profile: the current weights are kept (%d,%d,%d,%d,%d).",
+       "No weight profile: the current weights are kept (11,12,13,14,15)."},
+      {"No weight profile (%d,%d).",
+       "No hay ning\u00fan perfil de pesos: se mantienen los pesos actuales (11,12,13,14,15)."},
+  };
+  const std::filesystem::path ruta =
+      std::filesystem::temp_directory_path() / "perfiles_form_idioma.IDI";
+  for (const auto& caso : casos) {
+    std::ofstream(ruta, std::ios::binary) << "[Generar]\r\nlabSinPerfil=" << caso.valor << "\r\n";
+    IniFile idioma(ruta.string());
+    IniIdioma = &idioma;
+    Mostrar([&](TFormGenerar& form) {
+      EXPECT_EQ(form.findChild<QLabel*>("labSinPerfil")->text(), QString::fromUtf8(caso.esperado))
+          << caso.valor;
+    });
+    IniIdioma = nullptr;
+  }
+  std::filesystem::remove(ruta);
 }
 
 TEST_F(PerfilesTest, IncidentsAreListedInLineOrder) {

@@ -19,6 +19,7 @@
 #include "interchange/forms/FormAsistenteExportar.h"
 #include "interchange/forms/FormAsistenteImportarDatos.h"
 #include "model/Carpetas.h"
+#include "model/Traduccion.h"
 #include "platform/core/IniFile.h"
 #include "storage/IniPrograma.h"
 #include "tests/support/JuegoGuionizado.h"
@@ -240,6 +241,28 @@ TEST_F(AsistentesIntercambio, ExportEntriesWithoutTranslatorGiveTheNoticeOrWait)
     ASSERT_TRUE(EscribirTransformado(1));
     ASSERT_TRUE(Cerrado(asistente));
   }
+}
+
+// The entries that describe files follow the planner's language; a
+// program's name stays as it is.
+TEST_F(AsistentesIntercambio, TheDescribedEntriesFollowTheLanguageAndTheProgramsKeepTheirNames) {
+  const fs::path ruta = programa_.Carpeta() / "Ingles.IDI";
+  std::ofstream(ruta, std::ios::binary)
+      << "[Otros]\r\nSIntercambioZelTerra=ZelTerra interchange files\r\n"
+         "SOrganizadorGrupos=ZelTerra group organiser\r\nSDelphos=no\r\n";
+  IniFile idioma(ruta.string());
+  IniIdioma = &idioma;
+  TFormAsistenteImportarDatos asistente(nullptr);
+  IniIdioma = nullptr;
+  const QList<QRadioButton*> opciones =
+      asistente.findChild<QGroupBox*>("RadioGroup1")->findChildren<QRadioButton*>();
+  ASSERT_GE(opciones.size(), 5);
+  EXPECT_EQ(opciones[0]->text(), QStringLiteral("ZelTerra interchange files"));
+  EXPECT_EQ(opciones[1]->text(),
+            QStringLiteral("Archivos de intercambio ZelTerra (a\u00F1o 2001 y anteriores)"))
+      << "no key: the Spanish";
+  EXPECT_EQ(opciones[2]->text(), QStringLiteral("ZelTerra group organiser"));
+  EXPECT_EQ(opciones[4]->text(), QStringLiteral("Delphos"));
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "platform/widgets/TraducirForm.h"
 
@@ -73,7 +75,7 @@ TEST_F(TraducirFormTest, TranslatesTheKindsOfTheDesignAndLeavesTheRest) {
       "RBItem=Item nuevo\r\n"
       "TabPagina=P\xE1gina nueva\r\n"
       "EdTexto=no\r\n"
-      "SBRapido=no\r\n"
+      "SBRapido=R\xE1pido nuevo\r\n"
       "LBarra=uno\\ndos\r\n"
       "[Otros]\r\n"
       "LSinClave=de otra secci\xF3n\r\n");
@@ -117,7 +119,50 @@ TEST_F(TraducirFormTest, TranslatesTheKindsOfTheDesignAndLeavesTheRest) {
   EXPECT_EQ(item->text(), QString("Item")) << "the items of a radio group keep theirs";
   EXPECT_EQ(pestanas->tabText(0), QString("P\u00e1gina nueva"));
   EXPECT_EQ(edicion->text(), QString("Texto"));
-  EXPECT_EQ(rapido->text(), QString("Rapido"));
+  EXPECT_EQ(rapido->text(), QString("R\u00e1pido nuevo"));
+}
+
+// A tool button's word and hint follow the file; a text of signs, which
+// reads the same in every language, is neither listed nor replaced.
+TEST_F(TraducirFormTest, TranslatesToolButtonsTextsAndHints) {
+  Escribir(
+      "[Preview]\r\n"
+      "Print=Print\r\n"
+      "PrintHint=Print the report\r\n"
+      "Save=Save\r\n"
+      "SaveHint=Save|Save the report in a file\r\n"
+      "ZoomIn=no\r\n"
+      "ZoomInHint=Zoom in\r\n");
+  QDialog form;
+  form.setObjectName("Preview");
+  auto boton = [&form](const char* nombre, const char* texto, const char* pista) {
+    auto* b = new QToolButton(&form);
+    b->setObjectName(nombre);
+    b->setText(QString::fromUtf8(texto));
+    b->setToolTip(QString::fromUtf8(pista));
+    return b;
+  };
+  QToolButton* imprimir = boton("Print", "Imprimir", "Imprimir el informe");
+  QToolButton* guardar = boton("Save", "Guardar", "Guardar el informe");
+  QToolButton* ampliar = boton("ZoomIn", "+", "Ampliar");
+  QToolButton* cerrar = boton("Close", "Cerrar", "");
+
+  const std::vector<zel::TextoComponente> lista = zel::TextosTraducibles(&form);
+  std::vector<std::string> claves;
+  for (const zel::TextoComponente& t : lista) claves.push_back(t.clave.toStdString());
+  EXPECT_EQ(claves, (std::vector<std::string>{"Preview", "Print", "PrintHint", "Save", "SaveHint",
+                                              "ZoomInHint", "Close"}));
+
+  TraducirFormulario(&form, ruta_);
+  EXPECT_EQ(imprimir->text(), QString("Print"));
+  EXPECT_EQ(imprimir->toolTip(), QString("Print the report"));
+  EXPECT_EQ(imprimir->statusTip(), QString("Print the report")) << "one text serves both";
+  EXPECT_EQ(guardar->toolTip(), QString("Save"));
+  EXPECT_EQ(guardar->statusTip(), QString("Save the report in a file"));
+  EXPECT_EQ(ampliar->text(), QString("+")) << "signs are not replaced, even under a key";
+  EXPECT_EQ(ampliar->toolTip(), QString("Zoom in"));
+  EXPECT_EQ(cerrar->text(), QString("Cerrar")) << "an absent key keeps it";
+  EXPECT_TRUE(cerrar->toolTip().isEmpty());
 }
 
 TEST_F(TraducirFormTest, TranslatesMenusAndStopsAtFormsItHolds) {

@@ -7,8 +7,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <fstream>
+#include <string>
 
 #include "platform/core/TextosFallo.h"
+#include "platform/widgets/TraducirForm.h"
 #include "tests/platform/report/ReportTestSupport.h"
 #include "tests/support/ScriptedScreen.h"
 
@@ -107,4 +110,42 @@ TEST(ReportPreview, SaveMenuNamesEachFormatInTheProgramsLanguage) {
   zel::CosturaTraductorFallos().set(previous);
   EXPECT_EQ(translated.findChild<QAction*>(QStringLiteral("SaveSvg"))->text(),
             QStringLiteral("Vector image (SVG)"));
+}
+
+std::string languageFile;
+std::string LanguageFile() { return languageFile; }
+
+// The toolbar, the page line and the caption of an untitled report follow the
+// program's language; a report's own title is kept, and the save menu keeps
+// the format names of the messages.
+TEST(ReportPreview, ToolbarAndPageLineFollowTheProgramsLanguage) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  languageFile = folder.filePath("Ingles.IDI").toStdString();
+  std::ofstream(languageFile, std::ios::binary)
+      << "[Preview]\r\nPreview=Preview\r\nPrint=Print\r\nPrintHint=Print the report\r\n"
+         "ZoomWidth=Width\r\nClose=Close\r\nSaveSvg=not from here\r\n";
+  const auto previousFile = zel::CosturaRutaArchivoIdioma().set(LanguageFile);
+  const zel::TraductorFallos previous =
+      zel::CosturaTraductorFallos().set([](const char* key, const char* spanish) -> std::string {
+        return std::string(key) == "SPaginaDeN" ? "Page %d of %d" : spanish;
+      });
+  PreviewDialog titled(threePages());
+  Document untitled = threePages();
+  untitled.title.clear();
+  PreviewDialog plain(untitled);
+  zel::CosturaTraductorFallos().set(previous);
+  zel::CosturaRutaArchivoIdioma().set(previousFile);
+
+  EXPECT_EQ(button(titled, "Print")->text(), QStringLiteral("Print"));
+  EXPECT_EQ(button(titled, "Print")->toolTip(), QStringLiteral("Print the report"));
+  EXPECT_EQ(button(titled, "ZoomWidth")->text(), QStringLiteral("Width"));
+  EXPECT_EQ(button(titled, "Close")->text(), QStringLiteral("Close"));
+  EXPECT_EQ(button(titled, "Save")->text(), QStringLiteral("Guardar")) << "no key: as designed";
+  EXPECT_EQ(titled.findChild<QLabel*>(QStringLiteral("PageLabel"))->text(),
+            QStringLiteral("Page 1 of 3"));
+  EXPECT_EQ(titled.windowTitle(), QStringLiteral("Prueba"));
+  EXPECT_EQ(plain.windowTitle(), QStringLiteral("Preview"));
+  EXPECT_EQ(titled.findChild<QAction*>(QStringLiteral("SaveSvg"))->text(),
+            QStringLiteral("Imagen vectorial (SVG)"));
 }
