@@ -197,7 +197,10 @@ void BGenerarClick() {
   }
   if (nueva) NumerarAnillos();
   if (Motor.ModoGenerar == ModoGeneracion::PonerNoColocadas) {
-    Motor.SinColocarAlEmpezar = SinColocar();
+    // A ring that cannot be placed pauses the run, and the resume comes back
+    // here: the count said at the end starts from the run's beginning, not
+    // from the last resume, or what was placed before a pause goes unsaid.
+    if (nueva || Motor.SinColocarAlEmpezar < 0) Motor.SinColocarAlEmpezar = SinColocar();
     ColocarNoColocadas();
   } else if (Motor.ModoGenerar == ModoGeneracion::PonerEditada) {
     ColocarEditada(ponerEditada);

@@ -20,6 +20,10 @@ QFont Escalada(const QFont& fuente, double escala) {
   return f;
 }
 
+double AscensoImpreso(const QFont& fuente) {
+  return QFontMetricsF(fuente, report::measuringDevice()).ascent();
+}
+
 }  // namespace
 
 double AltoRenglonImpreso(const QFont& fuente) {
@@ -43,6 +47,17 @@ void AjustarEtiqueta(report::Item& etiqueta, const QFont& fuente, double ancho, 
   if (ajuste.Renglones.empty()) return;
   etiqueta.text = UnirRenglones(ajuste.Renglones);
   etiqueta.font = Escalada(fuente, ajuste.Escala);
+  // A single line made smaller keeps the baseline of the full-size texts
+  // beside it: drawn from the box's top it would ride above them like an
+  // exponent, and a long teacher's abbreviation read as a footnote to the
+  // subject before it.
+  if (ajuste.Renglones.size() == 1 && ajuste.Escala < 1.0) {
+    const double bajada = AscensoImpreso(fuente) - AscensoImpreso(*etiqueta.font);
+    if (bajada > 0 && bajada < etiqueta.height) {
+      etiqueta.top += bajada;
+      etiqueta.height -= bajada;
+    }
+  }
 }
 
 double AnchoTextoEtiqueta(const report::Item& etiqueta) {

@@ -17,7 +17,8 @@ double AltoRenglonImpreso(const QFont& fuente);
 // Fits the label's text into `ancho` × `alto` from its top-left corner in
 // `fuente` (the label's own font at full size): the text takes its broken
 // lines and the label a smaller font when that is what fits. The label's
-// width and height become the box's.
+// width and height become the box's; a single line in a smaller font moves
+// down to sit on the baseline the full-size font would have had.
 void AjustarEtiqueta(report::Item& etiqueta, const QFont& fuente, double ancho, double alto);
 
 // The widest line of the label's text in its font.

@@ -7,6 +7,7 @@ packages=(
   g++ cmake make
   qt6-base-dev            # Qt 6 Widgets, PrintSupport, Test
   qt6-svg-dev             # the report preview saves pages as SVG pictures
+  libxcb1-dev             # dialogs ask the X11 window manager its name (close-only title bars)
   libxlsxwriter-dev       # the report preview saves spreadsheets (.xlsx)
   pkgconf                 # finds libxlsxwriter for CMake
   qt6-translations-l10n   # the toolkit's own texts (question box buttons, file dialogs) in Spanish

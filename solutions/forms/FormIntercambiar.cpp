@@ -14,6 +14,7 @@
 #include "platform/core/Cp1252.h"
 #include "platform/dbf/Cursor.h"
 #include "platform/widgets/DataSource.h"
+#include "platform/widgets/SoloBotonCerrar.h"
 #include "solutions/forms/CajaLista.h"
 #include "storage/ModuloDatos.h"
 
@@ -62,10 +63,9 @@ TFormIntercambiar::TFormIntercambiar(TDataMod* datos, const HorarioEntidad* enti
   setWindowTitle(QStringLiteral("Intercambiar"));
   // No minimise or maximise button. Qt tells an X11 window manager which
   // functions a window has only when one is asked for, and one that is told
-  // none gives every button: the close button (which answers as Cancelar)
-  // is the one asked for.
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint);
+  // none gives every button: the close button (answers as Cancelar) is the one
+  // asked for.
+  SoloBotonCerrar(this);
   PageControl = new QTabWidget(this);
   PageControl->setObjectName("PageControl");
   PageControl->setProperty("HelpContext", 1029);

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "platform/widgets/SoloBotonCerrar.h"
 #include "platform/widgets/TraducirForm.h"
 
 namespace zel {
@@ -14,10 +15,9 @@ TFormPermutar::TFormPermutar(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Permutar"));
   // No minimise or maximise button. Qt tells an X11 window manager which
   // functions a window has only when one is asked for, and one that is told
-  // none gives every button: the close button (which closes as Cerrar does)
-  // is the one asked for.
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint);
+  // none gives every button: the close button (closes as Cerrar does) is the one
+  // asked for.
+  SoloBotonCerrar(this);
   auto* columna = new QVBoxLayout(this);
   const struct {
     QPushButton** boton;

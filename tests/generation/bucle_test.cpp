@@ -327,6 +327,37 @@ TEST_F(BucleTest, PlacingTheUnplacedSaysHowManyItPlacedAndWhereTheRestCanGo) {
   EXPECT_EQ(pantalla.messages().size(), trasTodas) << "other modes end as before";
 }
 
+// A ring that cannot be placed pauses the run and the run resumes: the
+// count said at the end still starts from the run's beginning, so the rings
+// placed before the pause are counted.
+TEST_F(BucleTest, PlacingTheUnplacedCountsWhatItPlacedBeforeAndAfterAPause) {
+  ConstructorEscuela e;
+  EscuelaGenerar escuela(e);
+  e.asignatura("REL");
+  const int noe = e.profesor("NOE");
+  ConstructorEscuela::llena(e.p(noe).Cuadricula, 'z');
+  e.p(noe).Cuadricula[0] = e.p(noe).Cuadricula[1] = '.';
+  e.linea("REL", "1A", "NOE", "A1", "3", "111");
+  ASSERT_TRUE(GenerarSinPantalla(ModoGeneracion::PonerTodas, 4, parametros).terminada);
+  ASSERT_EQ(2, SinColocar());
+  // Placed rings from both ends of the stack, so that some come before the
+  // failing ones in the run's order and some after.
+  for (int s : {0, 1, UltimaSesion / 2, UltimaSesion - 1, UltimaSesion}) {
+    const int anillo = SesionDeAnillo(s);
+    if (SesionesHorario[anillo].Celda != -1) QuitaAnillo(anillo);
+  }
+  InvalidarCuentaSinColocar();
+  const int antes = SinColocar();
+  ASSERT_GE(antes, 4);
+  ASSERT_TRUE(GenerarSinPantalla(ModoGeneracion::PonerNoColocadas, 4, parametros).terminada);
+  const int quedan = SinColocar();
+  const std::string esperado = "Sesiones colocadas: " + std::to_string(antes - quedan) +
+                               ". Quedan sin colocar: " + std::to_string(quedan) + ".";
+  ASSERT_LT(quedan, antes);
+  EXPECT_NE(pantalla.messages().back().text.find(esperado), std::string::npos)
+      << pantalla.messages().back().text << " / " << esperado;
+}
+
 TEST_F(BucleTest, EveryOtherModeRunsOnTheGeneratedSchool) {
   ConstructorEscuela e;
   EscuelaGenerar escuela(e);

@@ -8,6 +8,7 @@
 
 #include <QFontMetricsF>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 
@@ -178,6 +179,40 @@ TEST_F(HorarioLegibleTest, ARoomInTheLayoutPrintsInsideTheCell) {
   EXPECT_NE(std::find(escritos.begin(), escritos.end(), "AULA2.01"), escritos.end());
   TextosDentroDeSusCeldas(doc, "room item");
   NadaSeSolapa(doc, "room item");
+}
+
+// The line a text's letters stand on, in report pixels.
+double LineaBase(const report::DrawOp& op) {
+  return op.rect.top() + QFontMetricsF(op.font, report::measuringDevice()).ascent();
+}
+
+TEST_F(HorarioLegibleTest, AnAbbreviationMadeSmallerStandsOnTheLineOfTheSubjectBesideIt) {
+  Vista(2);
+  const report::Document doc = Imprimir();
+  int parejas = 0, menores = 0;
+  for (const report::Page& p : doc.pages) {
+    std::vector<const report::DrawOp*> textos;
+    for (const report::DrawOp* op : p.opsOf("Elemento"))
+      if (op->kind == report::DrawOp::Kind::Text && !op->text.trimmed().isEmpty() &&
+          !op->text.contains('\n'))
+        textos.push_back(op);
+    for (std::size_t i = 0; i < textos.size(); ++i)
+      for (std::size_t j = i + 1; j < textos.size(); ++j) {
+        const report::DrawOp& a = *textos[i];
+        const report::DrawOp& b = *textos[j];
+        // Side by side on one cell line: their boxes share rows and touch.
+        const bool mismaLinea = a.rect.top() < b.rect.bottom() && b.rect.top() < a.rect.bottom();
+        const bool vecinos = std::abs(a.rect.right() - b.rect.left()) < 20 ||
+                             std::abs(b.rect.right() - a.rect.left()) < 20;
+        if (!mismaLinea || !vecinos) continue;
+        ++parejas;
+        if (a.font.pointSizeF() != b.font.pointSizeF()) ++menores;
+        EXPECT_NEAR(LineaBase(a), LineaBase(b), 0.5)
+            << "\"" << a.text.toStdString() << "\" beside \"" << b.text.toStdString() << "\"";
+      }
+  }
+  EXPECT_GT(parejas, 0);
+  EXPECT_GT(menores, 0) << "an abbreviation too wide for its box at full size";
 }
 
 TEST_F(HorarioLegibleTest, TheTeachersHeadAndSubjectListNeverRunTogether) {
