@@ -42,6 +42,10 @@ int Libre(Registro* registros, int capacidad) {
 }  // namespace
 
 ConstructorEscuela::ConstructorEscuela(int dias, int horas, bool mediasHoras) {
+  reinicia(dias, horas, mediasHoras);
+}
+
+void ConstructorEscuela::reinicia(int dias, int horas, bool mediasHoras) {
   prueba::EscuelaVacia(dias, horas, mediasHoras ? 1 : 0);
   ValidacionActiva = 1;
   PreguntarComprobaciones = 1;
@@ -79,6 +83,27 @@ int ConstructorEscuela::aula(const char* abrev, char edificio) {
   CopiaTexto(Aulas[i].NOMBRE, abrev);
   Aulas[i].EDIFICIO[0] = edificio;
   return i;
+}
+
+int ConstructorEscuela::aulaCapacidad(const char* abrev, char capacidad) {
+  int i = aula(abrev);
+  llena(Aulas[i].Cuadricula, capacidad);
+  return i;
+}
+
+int ConstructorEscuela::linea(const DatosLinea& d) {
+  return prueba::AnadeLinea({.asig = d.asig,
+                             .grup = d.grup,
+                             .prof = d.prof,
+                             .aula = d.aula,
+                             .nhoras = d.nhoras,
+                             .sesi = d.sesi,
+                             .sesicon = d.sesicon,
+                             .ncon = d.ncon,
+                             .nconflex = d.nconflex,
+                             .nivel = d.nivel,
+                             .tipo = d.tipo,
+                             .aula1 = d.aula1});
 }
 
 int ConstructorEscuela::linea(const char* asig, const char* grup, const char* prof,
