@@ -25,11 +25,11 @@ class IntercambiarTest : public EdicionPrueba {
  protected:
   void SetUp() override {
     EdicionPrueba::SetUp();
-    for (const char* a : {"MAT", "LEN", "ING", "FIS", "QUI"}) AnadeAsignatura(a);
-    for (const char* g : {"1A", "1B"}) AnadeGrupo(g);
+    for (const char* a : {"MAT", "LEN", "ING", "FIS", "QUI"}) e.asignatura(a);
+    for (const char* g : {"1A", "1B"}) e.grupo(g, "", "", "");
     for (const char* p : {"P1", "P2", "P3"}) Profe(p);
-    AnadeAula("A1");
-    AnadeAula("A2");
+    e.aula("A1");
+    e.aula("A2");
     BorrarCombinaciones(1);
     SesionActual = SesionCelda = TextoLibreCelda = -1;
   }
@@ -37,20 +37,20 @@ class IntercambiarTest : public EdicionPrueba {
     Verifica();
     EdicionPrueba::TearDown();
   }
-  static int Linea(const char* asig, const char* grup, const char* prof, const char* aula) {
-    const int l = AnadeLinea({.asig = asig, .grup = grup, .prof = prof, .aula = aula});
-    ResuelveLineasPrueba();
+  int Linea(const char* asig, const char* grup, const char* prof, const char* aula) {
+    const int l = e.linea({.asig = asig, .grup = grup, .prof = prof, .aula = aula});
+    e.resuelveLineas();
     return l;
   }
-  static int Anillo(int linea, int celda, int unidades = 1) {
-    const int s = AnadeAnillo(linea, unidades);
+  int Anillo(int linea, int celda, int unidades = 1) {
+    const int s = e.anillo(linea, unidades);
     if (celda >= 0) {
       EXPECT_EQ(1, PonAnillo(s, celda));
     }
     return s;
   }
-  static int Anillo(const char* asig, const char* grup, const char* prof, const char* aula,
-                    int celda, int unidades = 1) {
+  int Anillo(const char* asig, const char* grup, const char* prof, const char* aula, int celda,
+             int unidades = 1) {
     return Anillo(Linea(asig, grup, prof, aula), celda, unidades);
   }
   static DatosIntercambioHoras Horas(int dia1, int hora1, int dia2, int hora2,

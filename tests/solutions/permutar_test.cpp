@@ -19,10 +19,10 @@ class PermutarTest : public EdicionPrueba {
  protected:
   void SetUp() override {
     EdicionPrueba::SetUp();
-    for (const char* a : {"MAT", "LEN", "ING", "FIS"}) AnadeAsignatura(a);
-    AnadeGrupo("1A");
+    for (const char* a : {"MAT", "LEN", "ING", "FIS"}) e.asignatura(a);
+    e.grupo("1A", "", "", "");
     for (const char* p : {"P1", "P2", "P3"}) Profe(p);
-    AnadeAula("A1");
+    e.aula("A1");
     BorrarCombinaciones(1);
     LimpiarCeldasMarcadas();
     SesionActual = SesionCelda = TextoLibreCelda = -1;
@@ -32,10 +32,10 @@ class PermutarTest : public EdicionPrueba {
     LimpiarCeldasMarcadas();
     EdicionPrueba::TearDown();
   }
-  static int Anillo(const char* asig, const char* prof, int celda, int unidades = 1) {
-    const int l = AnadeLinea({.asig = asig, .grup = "1A", .prof = prof, .aula = "A1"});
-    ResuelveLineasPrueba();
-    const int s = AnadeAnillo(l, unidades);
+  int Anillo(const char* asig, const char* prof, int celda, int unidades = 1) {
+    const int l = e.linea({.asig = asig, .grup = "1A", .prof = prof, .aula = "A1"});
+    e.resuelveLineas();
+    const int s = e.anillo(l, unidades);
     if (celda >= 0) {
       EXPECT_EQ(1, PonAnillo(s, celda));
     }

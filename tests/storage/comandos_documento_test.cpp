@@ -10,7 +10,7 @@
 #include "storage/ComandosDocumento.h"
 #include "storage/Configuracion.h"
 #include "storage/IniPrograma.h"
-#include "tests/support/EscuelaPrueba.h"
+#include "tests/support/ConstructorEscuela.h"
 
 namespace zel {
 namespace {
@@ -232,7 +232,7 @@ TEST_F(ComandosDocumento, OpenReadsADatFileInAnyCaseAndRemembersItsFolder) {
     fs::create_directories(fs::path(ruta).parent_path());
     ASSERT_EQ(SalvarDatos(ruta), 1);
     const int lineas = NumLineas;
-    EscuelaVacia();
+    ConstructorEscuela vacia;
     ArchivoDatos.clear();
     std::memset(Historia, 0, sizeof Historia);
     ArchivoModificado = SolucionModificada = 0;
@@ -292,7 +292,7 @@ TEST_F(ComandosDocumento, ADocumentGivenByPathOpensAsAbrirOpensIt) {
   const std::string ruta = Datos("dado.dat");
   ASSERT_EQ(SalvarDatos(ruta), 1);
   const int lineas = NumLineas;
-  EscuelaVacia();
+  ConstructorEscuela vacia;
   ArchivoDatos.clear();
   ArchivoModificado = SolucionModificada = 0;
   shell_.llamadas.clear();

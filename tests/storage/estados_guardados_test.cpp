@@ -7,7 +7,7 @@
 #include "ComandosPrueba.h"
 #include "storage/ComandosDocumento.h"
 #include "storage/EstadosGuardados.h"
-#include "tests/support/EscuelaPrueba.h"
+#include "tests/support/ConstructorEscuela.h"
 
 namespace zel {
 namespace {
@@ -94,7 +94,7 @@ TEST_F(EstadosGuardados, ARecoveredStateBecomesTheCurrentDocument) {
   ASSERT_EQ(MSalvarestadoactualClick(), 1);
   // The model emptied (every global reset) while "a" stays the current document.
   const std::string documento = ArchivoDatos;
-  EscuelaVacia();
+  ConstructorEscuela vacia;
   ArchivoDatos = documento;
   SolucionModificada = 1;
   {
