@@ -10,11 +10,14 @@
 //   e.conecta(l, 5, "1");                         // NCON 5, SESICON "1"
 //   e.claves();                                   // AsignaClav
 //
-// It builds on the school of tests/support/EscuelaPrueba.h (the constructor
-// is its EscuelaVacia: the whole model and the module state of keys, matrices
-// and combinations reset, the week's shape set) and adds what the checks, the
-// numbering and the stack need: weights, group letters, buildings, several
-// rooms, connections, grids and teacher-subject records.
+// The constructor resets the whole model and the module state of keys,
+// matrices and combinations, and sets the week's shape. Entities, subject
+// names and lines take the next free index; lines keep their texts only, and
+// the key build (claves) resolves their indices. Besides, it gives what the
+// checks, the numbering and the stack need: weights, group letters,
+// buildings, several rooms, connections, grids, teacher-subject records and
+// sessions made by hand. A fixture holds one as a member (it resets at the
+// fixture's construction), or a school of a suite derives from it.
 //
 // Texts are Windows-1252 bytes: write the half mark as "\xBD" ("2\xBD").
 // Every record takes the next index, holds it in ID, and the counts follow.
