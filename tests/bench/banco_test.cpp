@@ -157,12 +157,12 @@ TEST(LineaResultadoTest, HasExactlyTheAgreedFields) {
 class BancoTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_EQ(1, ReiniciarPrograma()); }
-  void TearDown() override { ArchivoDatos.clear(); }
+  void TearDown() override { DocumentoEnCurso.Nombrado(""); }
   // Saves the model in the test folder as a document.
   std::string Guarda(const std::string& nombre) {
     FijarDirPrograma(carpeta_.string());
     const std::string ruta = (carpeta_ / nombre).string();
-    ArchivoDatos = ruta;
+    DocumentoEnCurso.Nombrado(ruta);
     EXPECT_EQ(1, SalvarDatos(ruta));
     return ruta;
   }

@@ -29,7 +29,7 @@ class DistriConexTest : public ::testing::Test {
     for (const char* p : {"ANA", "LUIS", "EVA"}) e.profesor(p);
     for (const DatosLinea& l : lineas) e.linea(l);
     ASSERT_EQ(AsignaClav(), 1);
-    ArchivoModificado = 0;
+    DocumentoEnCurso.SinCambios();
   }
   static DatosLinea Una(const char* asig, const char* prof, int nivel = 1) {
     return {
@@ -214,7 +214,7 @@ TEST_F(DistriConexTest, FirstArrangementAnsweredNoTouchesNothing) {
   C(0, 0).Celda = 3;
   ScriptedScreen pantalla;
   pantalla.expectMessage("Hay sesiones colocadas", Answer::No);
-  ArchivoModificado = 0;
+  DocumentoEnCurso.SinCambios();
   EXPECT_FALSE(ActualizarPrimeraConex());
   EXPECT_EQ(Fila(0, 2), (std::vector<int>{1, 0}));
   EXPECT_EQ(C(0, 0).Celda, 3);

@@ -168,8 +168,8 @@ TEST_F(BucleTest, TheBackupCopyIsAPlainFileInTheWorkingFolderAndLeavesTheFlags) 
   Instalada<CopiaRespaldo> copiaInstalada(CosturaCopiaRespaldo(), &copia);
   for (const char* nombre : {"COPIA", "../fuera", ""}) {
     NombreRespaldoConfigurado(nombre);
-    ArchivoModificado = 1;
-    SolucionModificada = 0;  // no question about saving first
+    DocumentoEnCurso.DatosModificados();
+    DocumentoEnCurso.SolucionRestaurada(false);  // no question about saving first
     ASSERT_TRUE(GenerarSinPantalla(ModoGeneracion::PonerTodas, 3, parametros).terminada) << nombre;
     const std::string esperado = std::string(nombre) == "COPIA" ? "COPIA.DAT" : "RESPALDO.DAT";
     EXPECT_EQ((std::filesystem::current_path() / esperado).string(), copia.rutaEscrita);

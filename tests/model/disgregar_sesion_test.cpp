@@ -66,7 +66,7 @@ TEST(DisgregarSesion, ARingOfPiecesBecomesOneRingPerPieceAndKeepsItsCells) {
   Escuela e;
   const int s = e.anillo(e.l1, 2);
   ASSERT_EQ(PonAnillo(s, 2), 1);
-  SolucionModificada = 0;
+  DocumentoEnCurso.SolucionRestaurada(false);
 
   DisgregarSesion(s + 1);  // any member splits the whole ring
 
@@ -96,7 +96,7 @@ TEST(DisgregarSesion, AOneUnitSessionOnlyGetsItsFlag) {
 TEST(DisgregarSesion, MinusOneChangesNothing) {
   Escuela e;
   const int s = e.anillo(e.l1, 2);
-  SolucionModificada = 0;
+  DocumentoEnCurso.SolucionRestaurada(false);
   DisgregarSesion(-1);
   EXPECT_EQ(SesionesHorario[s].Siguiente, s + 1);
   EXPECT_EQ(SolucionModificada, 0);
@@ -106,7 +106,7 @@ TEST(DisgregarSesion, AFlexibleConnectionIsLeftAsItIsButCountsAsModified) {
   Escuela e;
   const int s = e.anillo(e.l1, 2);
   SesionesHorario[s].NCONFLEX = SesionesHorario[s + 1].NCONFLEX = 4;
-  SolucionModificada = 0;
+  DocumentoEnCurso.SolucionRestaurada(false);
   DisgregarSesion(s);
   EXPECT_EQ(SesionesHorario[s].Siguiente, s + 1);
   EXPECT_EQ(SesionesHorario[s].Disgregada, 0);

@@ -62,7 +62,7 @@ TEST_F(PermutarTest, EachMarkTakesThePlaceOfTheNextWithoutPreviewAndTheMarksClea
     if (caso.marcas == 3) {
       EXPECT_EQ(3, Marca(2, 3));
     }
-    SolucionModificada = 0;
+    DocumentoEnCurso.SolucionRestaurada(false);
     EXPECT_EQ(CAMBIOS_PONER, PermutarMarcadas());
     EXPECT_EQ(0, ventana.veces);
     EXPECT_EQ(Celda(1, 2), SesionesHorario[a].Celda);  // A takes B's place
@@ -115,7 +115,7 @@ TEST_F(PermutarTest, ARefusedPreviewPutsEveryMarkedAndDisplacedRingBackAndKeepsT
   std::snprintf(TextoAsigActual, TAM_TEXTO_EDICION, "FIS");
   EXPECT_EQ(3, Marca(3, 4));
   TextoAsigActual[0] = 0;
-  SolucionModificada = 0;
+  DocumentoEnCurso.SolucionRestaurada(false);
   ventana.respuesta = CAMBIOS_NO_PONER;
   EXPECT_EQ(CAMBIOS_NO_PONER, PermutarMarcadas());
   EXPECT_EQ(1, ventana.veces);  // D had to make room

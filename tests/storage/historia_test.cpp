@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 class HistoriaPrueba : public ComandosPrueba {};
 
 void Anade(const std::string& ruta) {
-  ArchivoDatos = ruta;
+  DocumentoEnCurso.Nombrado(ruta);
   ActualizarHistoria();
 }
 

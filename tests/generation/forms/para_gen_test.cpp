@@ -38,7 +38,7 @@ class ParaGenTest : public ::testing::Test {
     e.asignatura("MAT");
     linea = e.linea({.asig = "MAT", .grup = "1A", .prof = "P1", .nhoras = "2", .sesi = "11"});
     e.resuelveLineas();
-    ArchivoModificado = 0;
+    DocumentoEnCurso.SinCambios();
     form.FormCreate();
   }
 

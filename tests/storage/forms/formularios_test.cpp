@@ -34,12 +34,12 @@ class Formularios : public ::testing::Test {
  protected:
   void SetUp() override {
     e.grupo("1A", "", "", "");
-    ArchivoDatos = programa_.Ruta("a.DAT");
+    DocumentoEnCurso.Nombrado(programa_.Ruta("a.DAT"));
     ASSERT_EQ(SalvarDatos(), 1);
-    DocumentoCargado = 1;
+    DocumentoEnCurso.Cargado(false);
   }
   void TearDown() override {
-    ArchivoDatos.clear();
+    DocumentoEnCurso.Nombrado("");
     std::memset(Historia, 0, sizeof Historia);
   }
   void Archivo(const char* nombre) { prueba::EscribirBytes(programa_.Ruta(nombre), "x"); }
