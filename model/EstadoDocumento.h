@@ -7,8 +7,8 @@
 //
 // The fields keep the names the rest of the program reads them by
 // (ArchivoDatos, DocumentoCargado, HaySolucion, ArchivoModificado,
-// SolucionModificada): those names are references to the fields of the one
-// record, DocumentoEnCurso.
+// SolucionModificada): those names are read-only references to the fields of
+// the one record, DocumentoEnCurso.
 
 #include <cstdint>
 #include <string>
@@ -72,11 +72,13 @@ struct EstadoDocumento {
 
 extern EstadoDocumento DocumentoEnCurso;
 
-// The names the program reads the state by.
-inline std::string& ArchivoDatos = DocumentoEnCurso.ArchivoDatos;
-inline uint8_t& DocumentoCargado = DocumentoEnCurso.DocumentoCargado;
-inline uint8_t& HaySolucion = DocumentoEnCurso.HaySolucion;
-inline uint8_t& ArchivoModificado = DocumentoEnCurso.ArchivoModificado;
-inline uint8_t& SolucionModificada = DocumentoEnCurso.SolucionModificada;
+// The names the program reads the state by. They are read-only: a change
+// goes through a transition of DocumentoEnCurso, so that the flags move
+// together the same way everywhere.
+inline const std::string& ArchivoDatos = DocumentoEnCurso.ArchivoDatos;
+inline const uint8_t& DocumentoCargado = DocumentoEnCurso.DocumentoCargado;
+inline const uint8_t& HaySolucion = DocumentoEnCurso.HaySolucion;
+inline const uint8_t& ArchivoModificado = DocumentoEnCurso.ArchivoModificado;
+inline const uint8_t& SolucionModificada = DocumentoEnCurso.SolucionModificada;
 
 }  // namespace zel

@@ -71,7 +71,7 @@ std::string checkDocument(std::string_view bytes) {
   const std::string folder = scratchFolder();
   // Each input starts from an empty model named after a file that does not
   // exist, so that a run depends on its input alone.
-  ArchivoDatos = folder + "/previo.DAT";
+  DocumentoEnCurso.Nombrado(folder + "/previo.DAT");
   InicializaDatos();
   BorraSesiones(1);
   const std::string before = modelState();

@@ -157,7 +157,7 @@ std::string checkImport(std::string_view bytes) {
   if (parts.size() > 1 && !parts[1].empty()) writeBytes(memo.replace_extension(".dbt"), parts[1]);
   if (parts.size() > 2 && !parts[2].empty()) writeBytes(tag.replace_extension(".tag"), parts[2]);
 
-  ArchivoModificado = SolucionModificada = 0;
+  DocumentoEnCurso.SinCambios();
   MImportardatosClick();
   if (DocumentoCargado == 0) {
     if (NumNomAsig != 0 || NumLineas != 0 || NumProfes != 0)

@@ -79,7 +79,7 @@ std::string smallSchoolDocument() {
 std::string checkMerge(std::string_view bytes) {
   prepareModel();
   const std::string& first = firstDocument();
-  ArchivoDatos = scratchFolder() + "/previo.DAT";
+  DocumentoEnCurso.Nombrado(scratchFolder() + "/previo.DAT");
   InicializaDatos();
   BorraSesiones(1);
   const std::string before = modelState();

@@ -50,7 +50,7 @@ void GuardarEscuela(const std::string& ruta) {
   }
   ASSERT_EQ(PonAnillo(0, 0), 1);
   ASSERT_EQ(PonAnillo(1, 14), 1);
-  ArchivoDatos = ruta;
+  DocumentoEnCurso.Nombrado(ruta);
   ASSERT_EQ(SalvarDatos(ruta), 1);
 }
 
@@ -62,7 +62,7 @@ class AsistenteFundir : public ::testing::Test {
     GuardarEscuela(uno_);
     GuardarEscuela(dos_);
   }
-  void TearDown() override { ArchivoDatos.clear(); }
+  void TearDown() override { DocumentoEnCurso.Nombrado(""); }
 
   static void Escribe(TFormAsistenteFundirHorarios& a, const char* caja, const char* texto) {
     auto* edicion = a.findChild<QLineEdit*>(caja);

@@ -256,7 +256,7 @@ TEST(AsistenteGenerarVentana, TheThirdStepGeneratesWithTheChosenModeAndLevel) {
   e.grupo("1A");
   e.profesor("P1");
   e.linea("MAT", "1A", "P1", "", "3", "111");
-  DocumentoCargado = 1;
+  DocumentoEnCurso.Cargado(false);
   ScriptedScreen pantalla;  // over the main window's own
   pantalla.expectMessage("COMPROBACIONES", Answer::No);
   DialogoQueRegistra dialogo;
@@ -332,7 +332,7 @@ TEST(AsistenteEntrarDatos, WalkingANewDocumentLeavesNoBlankRows) {
   form.show();
   form.MostrarMarcoDatos(0);
   QApplication::processEvents();
-  ArchivoModificado = 0;
+  DocumentoEnCurso.SinCambios();
   EjecutarComando("AbrirAsistenteEntrarDatos");
   TFormAsistenteEntrarDatos* guia = TFormAsistenteEntrarDatos::Actual();
   ASSERT_NE(guia, nullptr);

@@ -100,7 +100,7 @@ TEST_F(Comandos, EachGenerationItemRunsTheGenerationWithItsModeName) {
   TMainForm form;
   DialogoQueAnota dialogo;
   zel::Instalada<zel::VentanaGenerar> instalado(zel::CosturaVentanaGenerar(), &dialogo);
-  zel::DocumentoCargado = 1;
+  zel::DocumentoEnCurso.Cargado(false);
   const std::pair<const char*, const char*> items[] = {
       {"MPonerTodas", "PonerTodas"},       {"MPonerNoColocadas", "PonerNoColocadas"},
       {"MPonerEditada", "PonerEditada"},   {"MMoverNoCondic", "MoverNoCondic"},
@@ -280,8 +280,8 @@ TEST_F(Comandos, TheMergeAsksForUnsavedWorkAndNeverReplacesItUnsaved) {
   form.MostrarMarcoSoluc();
   QWidget* datos = form.MarcoDatos();
   fundidos = 0;
-  zel::ArchivoDatos = carpeta_ + "/no/existe/IES.DAT";
-  zel::SolucionModificada = 1;  // only the timetable changed
+  zel::DocumentoEnCurso.Nombrado(carpeta_ + "/no/existe/IES.DAT");
+  zel::DocumentoEnCurso.SolucionCambiada();  // only the timetable changed
   QAction* combinar = form.findChild<QAction*>("MAsistenteCombinarHorarios2");
 
   pantalla.expectMessage("Archivo actual (IES) ha sido modificado.", zel::Answer::Cancel);
@@ -370,7 +370,7 @@ TEST_F(Comandos, TheDataEntryGuideStartsANewDocumentOnlyWhenItMust) {
   QWidget* datos = form.MarcoDatos();
   ASSERT_NE(datos, nullptr);
 
-  zel::ArchivoDatos = carpeta_ + "/IES.DAT";
+  zel::DocumentoEnCurso.Nombrado(carpeta_ + "/IES.DAT");
   form.findChild<QAction*>("MAsistenteEntrarDatos2")->trigger();
   EXPECT_EQ(guias, 2);
   EXPECT_EQ(zel::ArchivoDatos, carpeta_ + "/IES.DAT") << "the open document stays";
@@ -403,13 +403,13 @@ TEST_F(Comandos, NewSolutionItemAndButtonAskAndRebuildTheStack) {
   escuela.grupo("G");
   escuela.profesor("P1");
   escuela.linea("MAT", "G", "P1", "", "2", "11");
-  zel::DocumentoCargado = 1;
+  zel::DocumentoEnCurso.Cargado(false);
   zel::PreguntarComprobaciones = 0;
   form.MostrarMarcoSoluc();
   QPointer<QWidget> vista = form.ListaMarcoSoluc(0);
   ASSERT_FALSE(vista.isNull());
   // A solution with a placed session: there is something to lose.
-  zel::HaySolucion = 1;
+  zel::DocumentoEnCurso.SolucionCreada();
   zel::UltimaSesion = 0;
   zel::SesionesHorario[0] = zel::Sesion{};
   zel::SesionesHorario[0].Linea = 0;

@@ -62,9 +62,9 @@ TEST(MainForm, TheTitleTellsARecoveredStateFromItsDocument) {
                {"/datos/EJEMPLO.Q01", "Zelterra  /datos/ejemplo.q01"},
                {"/datos/EJEMPLO.QOM", "Zelterra  /datos/ejemplo"}};
   for (const auto& c : casos) {
-    zel::ArchivoDatos = c.archivo;
+    zel::DocumentoEnCurso.Nombrado(c.archivo);
     form.ActualizarTitulo();
     EXPECT_EQ(form.windowTitle(), QString(c.titulo)) << c.archivo;
   }
-  zel::ArchivoDatos.clear();
+  zel::DocumentoEnCurso.Nombrado("");
 }

@@ -29,7 +29,7 @@ TEST(MenuArchivo, TheMainWindowOffersTheDocumentCommandsAndTheRecentDocuments) {
     EXPECT_EQ(accion->text(), texto);
   }
   for (const char* ruta : {"/a/uno.DAT", "/a/b & c/Dos.dat"}) {
-    zel::ArchivoDatos = ruta;
+    zel::DocumentoEnCurso.Nombrado(ruta);
     zel::ActualizarHistoria();
   }
   auto* primero = form.findChild<QAction*>("MHist1");
@@ -46,6 +46,6 @@ TEST(MenuArchivo, TheMainWindowOffersTheDocumentCommandsAndTheRecentDocuments) {
   ASSERT_NE(inicio, nullptr);
   EXPECT_EQ(inicio->data().toString(), "/a/b & c/Dos.dat");
   EXPECT_FALSE(form.findChild<QAction*>("MHist03")->isVisible());
-  zel::ArchivoDatos.clear();
+  zel::DocumentoEnCurso.Nombrado("");
   std::memset(zel::Historia, 0, sizeof zel::Historia);
 }

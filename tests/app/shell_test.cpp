@@ -267,7 +267,7 @@ TEST_F(Shell, TheTitleFollowsTheDocument) {
                {"/IES.DAT", "Zelterra  /ies"},
                {"/a/Mi.Centro.dat", "Zelterra  /a/mi.centro"}};
   for (const auto& c : casos) {
-    zel::ArchivoDatos = c.archivo;
+    zel::DocumentoEnCurso.Nombrado(c.archivo);
     form.ActualizarTitulo();
     EXPECT_EQ(form.windowTitle().toStdString(), c.titulo) << c.archivo;
   }

@@ -20,7 +20,7 @@
 #include "storage/Configuracion.h"
 #include "storage/Documento.h"
 #include "storage/Reinicio.h"
-#include "tests/support/EscuelaPrueba.h"
+#include "tests/support/ConstructorEscuela.h"
 #include "tests/support/ProgramaPrueba.h"
 #include "tools/escuela-ejemplo/DescripcionEscuela.h"
 
@@ -157,12 +157,12 @@ TEST(LineaResultadoTest, HasExactlyTheAgreedFields) {
 class BancoTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_EQ(1, ReiniciarPrograma()); }
-  void TearDown() override { ArchivoDatos.clear(); }
+  void TearDown() override { DocumentoEnCurso.Nombrado(""); }
   // Saves the model in the test folder as a document.
   std::string Guarda(const std::string& nombre) {
     FijarDirPrograma(carpeta_.string());
     const std::string ruta = (carpeta_ / nombre).string();
-    ArchivoDatos = ruta;
+    DocumentoEnCurso.Nombrado(ruta);
     EXPECT_EQ(1, SalvarDatos(ruta));
     return ruta;
   }
@@ -197,10 +197,10 @@ TEST_F(BancoTest, ADocumentThatCannotBePreparedGivesAClearMessage) {
   EXPECT_NE(std::string::npos, errores_.str().find("no assignment lines")) << errores_.str();
 
   // A line naming a group that does not exist is refused by the data checks.
-  prueba::EscuelaVacia();
-  prueba::AnadeAsignatura("MAT");
-  prueba::AnadeProfe("ANA");
-  prueba::AnadeLinea({.asig = "MAT", .grup = "9Z", .prof = "ANA", .nhoras = "2", .sesi = "11"});
+  ConstructorEscuela e;
+  e.asignatura("MAT");
+  e.profesor("ANA");
+  e.linea({.asig = "MAT", .grup = "9Z", .prof = "ANA", .nhoras = "2", .sesi = "11"});
   const std::string malo = Guarda("MALO.DAT");
   errores_.str("");
   EXPECT_EQ(BANCO_ERROR, Ejecuta(malo));
@@ -209,14 +209,13 @@ TEST_F(BancoTest, ADocumentThatCannotBePreparedGivesAClearMessage) {
 }
 
 TEST_F(BancoTest, APreparedDocumentGivesOneResultLine) {
-  prueba::EscuelaVacia();
-  prueba::AnadeAsignatura("MAT");
-  const int g = prueba::AnadeGrupo("1A", "1", "ESO");
+  ConstructorEscuela e;
+  e.asignatura("MAT");
+  const int g = e.grupo("1A", "1", "ESO", "");
   std::strcpy(Grupos[g].GRUPO, "A");
-  prueba::AnadeProfe("ANA");
-  prueba::AnadeAula("A1");
-  prueba::AnadeLinea(
-      {.asig = "MAT", .grup = "1A", .prof = "ANA", .aula = "A1", .nhoras = "3", .sesi = "21"});
+  e.profesor("ANA");
+  e.aula("A1");
+  e.linea({.asig = "MAT", .grup = "1A", .prof = "ANA", .aula = "A1", .nhoras = "3", .sesi = "21"});
   const std::string ruta = Guarda("UNO.DAT");
   EXPECT_EQ(BANCO_BIEN, Ejecuta(ruta)) << errores_.str();
   const std::regex linea(
@@ -228,14 +227,13 @@ TEST_F(BancoTest, APreparedDocumentGivesOneResultLine) {
 // The result takes its settings along, with the layouts a planner starts
 // with; nothing beside the input document changes.
 TEST_F(BancoTest, TheResultTakesItsSettingsAlongAndNothingBesideTheInputChanges) {
-  prueba::EscuelaVacia();
-  prueba::AnadeAsignatura("MAT");
-  const int g = prueba::AnadeGrupo("1A", "1", "ESO");
+  ConstructorEscuela e;
+  e.asignatura("MAT");
+  const int g = e.grupo("1A", "1", "ESO", "");
   std::strcpy(Grupos[g].GRUPO, "A");
-  prueba::AnadeProfe("ANA");
-  prueba::AnadeAula("A1");
-  prueba::AnadeLinea(
-      {.asig = "MAT", .grup = "1A", .prof = "ANA", .aula = "A1", .nhoras = "3", .sesi = "21"});
+  e.profesor("ANA");
+  e.aula("A1");
+  e.linea({.asig = "MAT", .grup = "1A", .prof = "ANA", .aula = "A1", .nhoras = "3", .sesi = "21"});
   const std::string ruta = Guarda("UNO.DAT");
   const std::string ajustes = "los ajustes del planificador";
   std::ofstream((carpeta_ / "UNO.CFG").string(), std::ios::binary) << ajustes;

@@ -285,7 +285,7 @@ TEST_F(EscuelaEjemploTest, TheDocumentReadsBackWithItsSessionsUnplaced) {
   const std::filesystem::path carpeta = programa.Carpeta();
   const std::string ruta = (carpeta / "EJEMPLO.DAT").string();
   const int grupos = NumGrupos, profes = NumProfes, aulas = NumAulas, lineas = NumLineas;
-  ArchivoDatos = ruta;
+  DocumentoEnCurso.Nombrado(ruta);
   ASSERT_EQ(1, SalvarDatos(ruta));
   ASSERT_EQ(1, ReiniciarPrograma());
   ASSERT_EQ(1, Leer(ruta));
@@ -302,7 +302,7 @@ TEST_F(EscuelaEjemploTest, TheDocumentReadsBackWithItsSessionsUnplaced) {
   EXPECT_TRUE(informe.violaciones.empty());
   EXPECT_GE(informe.sesiones, 600);
   EXPECT_EQ(0, informe.colocadas);
-  ArchivoDatos.clear();
+  DocumentoEnCurso.Nombrado("");
   std::filesystem::remove_all(carpeta);
 }
 
@@ -346,7 +346,7 @@ TEST_F(EscuelaEjemploTest, TheSampleShowsItsSevenHoursWithItsSettingsAndWithout)
     EXPECT_EQ(1, ReiniciarPrograma());
     ASSERT_EQ(NumHoras, 6) << "the first run's week";
     for (ConfCelda& conf : ConfCeldas) conf.HoraHasta = 6;
-    ArchivoDatos = dat.string();
+    DocumentoEnCurso.Nombrado(dat.string());
     ASSERT_EQ(1, Leer(dat.string()));
   };
   for (const bool conAjustes : {true, false}) {
@@ -364,7 +364,7 @@ TEST_F(EscuelaEjemploTest, TheSampleShowsItsSevenHoursWithItsSettingsAndWithout)
   leer();
   EXPECT_EQ(ConfCeldas[0].HoraHasta, 5) << "the planner's choice stands";
   EXPECT_EQ(ConfCeldas[1].HoraHasta, 7);
-  ArchivoDatos.clear();
+  DocumentoEnCurso.Nombrado("");
   std::filesystem::remove_all(carpeta);
 }
 

@@ -45,7 +45,7 @@ TEST(FundirEjemploTest, TheSampleSchoolMergedWithItselfIsPlacedWholeAndClean) {
   prueba::ProgramaPrueba programa;
   const std::filesystem::path carpeta = programa.Carpeta();
   const std::string ruta = (carpeta / "EJEMPLO.DAT").string();
-  ArchivoDatos = ruta;
+  DocumentoEnCurso.Nombrado(ruta);
   ASSERT_EQ(1, SalvarDatos(ruta));
 
   int sinColocar = -1;
@@ -67,7 +67,7 @@ TEST(FundirEjemploTest, TheSampleSchoolMergedWithItselfIsPlacedWholeAndClean) {
 
   // Saved under a name of its own, it reads back with its 14-hour day placed.
   const std::string combinado = (carpeta / "COMBINADO.DAT").string();
-  ArchivoDatos = combinado;
+  DocumentoEnCurso.Nombrado(combinado);
   ASSERT_EQ(1, SalvarDatos(combinado));
   ASSERT_EQ(1, ReiniciarPrograma());
   ASSERT_EQ(1, Leer(combinado));
@@ -75,7 +75,7 @@ TEST(FundirEjemploTest, TheSampleSchoolMergedWithItselfIsPlacedWholeAndClean) {
   const InformeHorario releido = VerificarHorario();
   EXPECT_TRUE(releido.violaciones.empty());
   EXPECT_EQ(fundido.colocadas, releido.colocadas);
-  ArchivoDatos.clear();
+  DocumentoEnCurso.Nombrado("");
   std::filesystem::remove_all(carpeta);
 }
 

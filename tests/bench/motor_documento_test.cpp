@@ -46,7 +46,7 @@ class MotorDocumentoTest : public ::testing::Test {
 
   std::string Guarda(const std::string& nombre) {
     const std::string ruta = (carpeta_ / nombre).string();
-    ArchivoDatos = ruta;
+    DocumentoEnCurso.Nombrado(ruta);
     EXPECT_EQ(1, SalvarDatos(ruta));
     return ruta;
   }

@@ -6,12 +6,10 @@
 
 #include "model/Anillos.h"
 #include "model/Modelo.h"
-#include "tests/support/EscuelaPrueba.h"
+#include "tests/support/ConstructorEscuela.h"
 
 namespace zel {
 namespace {
-
-using namespace prueba;
 
 // A small placed school, 5 days x 6 hours (12 cells a day), hour mode:
 // groups 1A and 1B, teachers ANA, LUIS, EVA, rooms A1, A2 and LAB (two uses
@@ -19,45 +17,46 @@ using namespace prueba;
 // placement and then breaks one rule by hand.
 class VerificadorTest : public ::testing::Test {
  protected:
+  // SetUp makes the school afresh: a test may call it again between cases.
   void SetUp() override {
-    EscuelaVacia();
-    g1 = AnadeGrupo("1A");
-    g2 = AnadeGrupo("1B");
-    ana = AnadeProfe("ANA");
-    luis = AnadeProfe("LUIS");
-    eva = AnadeProfe("EVA");
-    a1 = AnadeAula("A1");
-    a2 = AnadeAula("A2");
-    lab = AnadeAula("LAB", '2');
-    for (const char* asig : {"MAT", "LEN", "FIS", "FRA", "ALE"}) AnadeAsignatura(asig);
-    matA = AnadeLinea(
+    e.reinicia();
+    g1 = e.grupo("1A", "", "", "");
+    g2 = e.grupo("1B", "", "", "");
+    ana = e.profesor("ANA");
+    luis = e.profesor("LUIS");
+    eva = e.profesor("EVA");
+    a1 = e.aula("A1");
+    a2 = e.aula("A2");
+    lab = e.aulaCapacidad("LAB", '2');
+    for (const char* asig : {"MAT", "LEN", "FIS", "FRA", "ALE"}) e.asignatura(asig);
+    matA = e.linea(
         {.asig = "MAT", .grup = "1A", .prof = "ANA", .aula = "A1", .nhoras = "2", .sesi = "2"});
-    lenB = AnadeLinea(
+    lenB = e.linea(
         {.asig = "LEN", .grup = "1B", .prof = "LUIS", .aula = "A2", .nhoras = "1", .sesi = "1"});
-    fisA = AnadeLinea(
+    fisA = e.linea(
         {.asig = "FIS", .grup = "1A", .prof = "EVA", .aula = "LAB", .nhoras = "1", .sesi = "1"});
-    fisB = AnadeLinea(
+    fisB = e.linea(
         {.asig = "FIS", .grup = "1B", .prof = "LUIS", .aula = "LAB", .nhoras = "1", .sesi = "1"});
-    fraA = AnadeLinea({.asig = "FRA",
-                       .grup = "1A",
-                       .prof = "ANA",
-                       .aula = "A1",
-                       .nhoras = "1",
-                       .sesi = "1",
-                       .ncon = 3});
-    aleA = AnadeLinea({.asig = "ALE",
-                       .grup = "1A",
-                       .prof = "EVA",
-                       .aula = "A2",
-                       .nhoras = "1",
-                       .sesi = "1",
-                       .ncon = 3});
-    ResuelveLineasPrueba();
-    mat = AnadeAnillo(matA, 2);  // two units: cells 0-1 and 2-3 from its start
-    len = AnadeAnillo(lenB, 1);
-    fis1 = AnadeAnillo(fisA, 1);
-    fis2 = AnadeAnillo(fisB, 1);
-    optativa = AnadeAnilloDeLineas({fraA, aleA, SIN_VALOR});  // one connected ring with a filler
+    fraA = e.linea({.asig = "FRA",
+                    .grup = "1A",
+                    .prof = "ANA",
+                    .aula = "A1",
+                    .nhoras = "1",
+                    .sesi = "1",
+                    .ncon = 3});
+    aleA = e.linea({.asig = "ALE",
+                    .grup = "1A",
+                    .prof = "EVA",
+                    .aula = "A2",
+                    .nhoras = "1",
+                    .sesi = "1",
+                    .ncon = 3});
+    e.resuelveLineas();
+    mat = e.anillo(matA, 2);  // two units: cells 0-1 and 2-3 from its start
+    len = e.anillo(lenB, 1);
+    fis1 = e.anillo(fisA, 1);
+    fis2 = e.anillo(fisB, 1);
+    optativa = e.anilloDeLineas({fraA, aleA, SIN_VALOR});  // one connected ring with a filler
     ASSERT_EQ(1, PonAnillo(mat, 0));
     ASSERT_EQ(1, PonAnillo(len, 0));
     ASSERT_EQ(1, PonAnillo(fis1, 12));  // both groups in the lab at once
@@ -92,6 +91,7 @@ class VerificadorTest : public ::testing::Test {
     return texto;
   }
 
+  ConstructorEscuela e;
   int g1, g2, ana, luis, eva, a1, a2, lab;
   int matA, lenB, fisA, fisB, fraA, aleA;
   int mat, len, fis1, fis2, optativa;
@@ -136,12 +136,12 @@ TEST_F(VerificadorTest, OneTeacherInTwoGroupsAtOnceIsAnExcess) {
 
 TEST_F(VerificadorTest, RoomsAreJudgedByTheirCapacityCode) {
   // LAB takes two uses: the two physics rings are fine; a third one is not.
-  AnadeGrupo("1C");
-  AnadeProfe("PACO");
-  const int fisC = AnadeLinea(
+  e.grupo("1C", "", "", "");
+  e.profesor("PACO");
+  const int fisC = e.linea(
       {.asig = "FIS", .grup = "1C", .prof = "PACO", .aula = "LAB", .nhoras = "1", .sesi = "1"});
-  ResuelveLineasPrueba();
-  const int tercera = AnadeAnillo(fisC, 1);
+  e.resuelveLineas();
+  const int tercera = e.anillo(fisC, 1);
   ColocaSinComprobar(tercera, 12);
   InformeHorario informe = VerificarHorario();
   EXPECT_EQ(2, informe.Cuenta(ClaseViolacion::ExcesoAula)) << Clases(informe);  // both half hours

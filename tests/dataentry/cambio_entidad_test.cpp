@@ -333,7 +333,8 @@ TEST_F(CambioEntidadTest, EnteringTheSubGridOfATeacherWithoutLinesStartsOne) {
 
 TEST_F(CambioEntidadTest, BulkLaunchersReadTheTablesBackAndMarkOnlyWhatWasWritten) {
   PrepararPaginaEntidades(ClaseEntidad::Profesor);
-  ArchivoModificado = DatosModificados = RegistrosModificados = 0;
+  DocumentoEnCurso.SinCambios();
+  DatosModificados = RegistrosModificados = 0;
   AnadirEntidades(ClaseEntidad::Profesor, [] { return false; });  // cancelled
   EXPECT_EQ(ArchivoModificado, 0);
   EXPECT_EQ(DatosModificados, 0);

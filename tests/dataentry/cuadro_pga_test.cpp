@@ -36,7 +36,7 @@ class CuadroPGATest : public ::testing::Test {
     FijarEjePGA('P', {0, 1});
     FijarEjePGA('G', {0, 1});
     Ejes('P', 'G');
-    ArchivoModificado = 0;
+    DocumentoEnCurso.SinCambios();
   }
   void TearDown() override {
     ReiniciarPGA();
@@ -234,14 +234,14 @@ TEST_F(CuadroPGATest, PasteWritesTheCellsEntitiesAndTakesTheRestFromTheClipboard
   EXPECT_STREQ(Lineas[pegada].NHORAS, "3");
   EXPECT_EQ(NumLineas, 4);
 
-  ArchivoModificado = 0;
+  DocumentoEnCurso.SinCambios();
   EXPECT_TRUE(CortarPGA(1, 1));  // line 1 goes, line 0 of the pair shows
   EXPECT_EQ(ArchivoModificado, 1);
   EXPECT_EQ(Lineas[1].ID, SIN_VALOR);
   EXPECT_EQ(CeldaPGA(1, 1), 0);
   EXPECT_STREQ(PGA().PortapapelesPGA.ASIG, "LEN");
 
-  ArchivoModificado = 0;
+  DocumentoEnCurso.SinCambios();
   EXPECT_TRUE(BorrarPGA(1, 1));
   EXPECT_EQ(ArchivoModificado, 1);
   EXPECT_EQ(Lineas[0].ID, SIN_VALOR);

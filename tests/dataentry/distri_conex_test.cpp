@@ -5,11 +5,10 @@
 #include "dataentry/DistriConex.h"
 #include "model/Claves.h"
 #include "model/Seams.h"
-#include "tests/support/EscuelaPrueba.h"
+#include "tests/support/ConstructorEscuela.h"
 #include "tests/support/ScriptedScreen.h"
 
 using namespace zel;
-using namespace zel::prueba;
 
 namespace {
 
@@ -22,13 +21,15 @@ class DistriConexTest : public ::testing::Test {
   void SetUp() override { ReiniciarDistriConex(); }
   void TearDown() override { ReiniciarDistriConex(); }
 
-  static void Escuela(std::initializer_list<DatosLinea> lineas) {
-    EscuelaVacia();
-    for (const char* a : {"MAT", "LEN", "FIS"}) AnadeAsignatura(a);
-    for (const char* p : {"ANA", "LUIS", "EVA"}) AnadeProfe(p);
-    for (const DatosLinea& l : lineas) AnadeLinea(l);
+  ConstructorEscuela e;
+
+  void Escuela(std::initializer_list<DatosLinea> lineas) {
+    e.reinicia();
+    for (const char* a : {"MAT", "LEN", "FIS"}) e.asignatura(a);
+    for (const char* p : {"ANA", "LUIS", "EVA"}) e.profesor(p);
+    for (const DatosLinea& l : lineas) e.linea(l);
     ASSERT_EQ(AsignaClav(), 1);
-    ArchivoModificado = 0;
+    DocumentoEnCurso.SinCambios();
   }
   static DatosLinea Una(const char* asig, const char* prof, int nivel = 1) {
     return {
@@ -92,12 +93,12 @@ TEST_F(DistriConexTest, AnExchangeClashingWithAnotherRowIsRefused) {
 
 TEST_F(DistriConexTest, ExchangesOnHighLevelsStayInBounds) {
   // One line with no teacher on each level 1 to 20, two more on level 16.
-  EscuelaVacia();
-  for (const char* a : {"MAT", "LEN", "FIS"}) AnadeAsignatura(a);
-  for (const char* p : {"ANA", "LUIS"}) AnadeProfe(p);
-  for (int nivel = 1; nivel <= 20; ++nivel) AnadeLinea(Una("FIS", "", nivel));
-  AnadeLinea(Una("MAT", "ANA", 16));
-  AnadeLinea(Una("LEN", "LUIS", 16));
+  e.reinicia();
+  for (const char* a : {"MAT", "LEN", "FIS"}) e.asignatura(a);
+  for (const char* p : {"ANA", "LUIS"}) e.profesor(p);
+  for (int nivel = 1; nivel <= 20; ++nivel) e.linea(Una("FIS", "", nivel));
+  e.linea(Una("MAT", "ANA", 16));
+  e.linea(Una("LEN", "LUIS", 16));
   ASSERT_EQ(AsignaClav(), 1);
   CargarDistribucionConex(FLEX);
   ASSERT_EQ(Conexiones[FLEX].Filas, 21 - 1);
@@ -213,7 +214,7 @@ TEST_F(DistriConexTest, FirstArrangementAnsweredNoTouchesNothing) {
   C(0, 0).Celda = 3;
   ScriptedScreen pantalla;
   pantalla.expectMessage("Hay sesiones colocadas", Answer::No);
-  ArchivoModificado = 0;
+  DocumentoEnCurso.SinCambios();
   EXPECT_FALSE(ActualizarPrimeraConex());
   EXPECT_EQ(Fila(0, 2), (std::vector<int>{1, 0}));
   EXPECT_EQ(C(0, 0).Celda, 3);

@@ -52,7 +52,7 @@ class EdicionFilasTest : public MarcoPrueba {
     CargarTablaNomAsg();
     ASSERT_TRUE(M().TablaNomAsg.Abrir());
     ASSERT_TRUE(Asig().setIndex("N"));
-    ArchivoModificado = 0;
+    DocumentoEnCurso.SinCambios();
     DatosModificados = 0;
   }
   void TearDown() override {

@@ -29,7 +29,7 @@ struct EditorPrefTest : ::testing::Test {
     linea = e.linea("MAT", "1A", "P1", "A1", "2", "11");
     indet = e.linea("MAT", "1A", "*", "A1", "3", "111");
     ASSERT_EQ(e.claves(), 1);
-    ArchivoModificado = 0;
+    DocumentoEnCurso.SinCambios();
   }
 
   void CargarProfesor(const char* abrev) {
@@ -190,7 +190,7 @@ TEST_F(EditorPrefTest, ClipboardCarriesGridAndTextButNoRoomDigitsToATeacher) {
             std::string::npos);
   EXPECT_EQ(std::string(Profes[p1].CodigoPref), "Bp02");
 
-  ArchivoModificado = 0;
+  DocumentoEnCurso.SinCambios();
   editor.Cortar();
   EXPECT_EQ(ArchivoModificado, 1);
   EXPECT_EQ(Profes[p1].Cuadricula[0], '.');

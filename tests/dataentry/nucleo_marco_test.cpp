@@ -111,7 +111,7 @@ TEST_F(NucleoMarcoTest, ConnectionsTableIsRewrittenOnlyByThePagesThatSaySo) {
 TEST_F(NucleoMarcoTest, OnlyACommitAfterAnEditMarksTheDocumentAndTheTimetable) {
   ConstructorEscuela e;
   EscuelaConConexion(e);
-  ArchivoModificado = 0;
+  DocumentoEnCurso.SinCambios();
   ModeloRegenerado = 1;
   CrearMarcoDatos(0);
   serviciosShell().ReiniciarErrores();
@@ -146,14 +146,14 @@ TEST_F(NucleoMarcoTest, ValidationOfEverythingCountsErrors) {
   EscuelaConConexion(e);
   CrearMarcoDatos(0);
   DatosModificados = 1;
-  ArchivoModificado = 0;
+  DocumentoEnCurso.SinCambios();
   EXPECT_EQ(ComprobarDatos(), 0);
   EXPECT_EQ(DatosModificados, 0);
   EXPECT_EQ(ArchivoModificado, 1);
 
   std::strcpy(NomAsignaturas[1].ABREV, "MAT");  // two names with one abbreviation
   DatosModificados = 1;
-  ArchivoModificado = 0;
+  DocumentoEnCurso.SinCambios();
   EXPECT_EQ(ComprobarDatos(), 1);
   EXPECT_EQ(DatosModificados, 1);
   EXPECT_EQ(ArchivoModificado, 0);

@@ -75,17 +75,17 @@ class EdicionPrueba : public MotorPrueba {
   }
 
   // A teacher free to teach every hour of a day.
-  static int Profe(const char* abrev) {
-    const int p = AnadeProfe(abrev);
+  int Profe(const char* abrev) {
+    const int p = e.profesor(abrev);
     Profes[p].MAXHDIA = 6;
     return p;
   }
 
   // A placed one-unit ring of a fresh line of `asig`, `grup`, `prof`, `aula`.
-  static int Colocada(const DatosLinea& datos, int celda) {
-    const int l = AnadeLinea(datos);
-    ResuelveLineasPrueba();
-    const int s = AnadeAnillo(l, 1);
+  int Colocada(const DatosLinea& datos, int celda) {
+    const int l = e.linea(datos);
+    e.resuelveLineas();
+    const int s = e.anillo(l, 1);
     EXPECT_EQ(1, PonAnillo(s, celda));
     return s;
   }

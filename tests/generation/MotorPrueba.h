@@ -1,6 +1,6 @@
 #pragma once
 // Fixture of the engine tests: every global at its start value and a fresh
-// small school (EscuelaPrueba), the engine parameters a record of the test's
+// small school (ConstructorEscuela), the engine parameters a record of the test's
 // own (parametrosMotor), a fixed random seed, a scripted set of every
 // seam (the generation window and the incidents sink record, the screen
 // answers from a script), and the numbering's work arrays allocated as the
@@ -17,7 +17,7 @@
 #include "model/Numerar.h"
 #include "storage/Reinicio.h"
 #include "tests/generation/PruebaVerificada.h"
-#include "tests/support/EscuelaPrueba.h"
+#include "tests/support/ConstructorEscuela.h"
 #include "tests/support/FuenteParametrosPrueba.h"
 #include "tests/support/JuegoGuionizado.h"
 
@@ -25,12 +25,17 @@ namespace zel::prueba {
 
 class MotorPrueba : public PruebaVerificada {
  protected:
+  // SetUp makes the school afresh, so a test may call it again for a clean
+  // start between cases.
   void SetUp() override { Escuela(5, 6, 0); }
 
+  // The school afresh, with the week shape given.
   void Escuela(int dias, int horas, int mediasHoras) {
-    EscuelaVacia(dias, horas, mediasHoras);
+    e.reinicia(dias, horas, mediasHoras != 0);
     FijarSemillaAzar(12345);
   }
+
+  ConstructorEscuela e;  // 5 days of 6 hours
 
   // The work arrays of the fit check and the criteria, after the entities
   // have been added.

@@ -17,26 +17,25 @@ class AnillosArbolTest : public MotorPrueba {
  protected:
   void SetUp() override {
     MotorPrueba::SetUp();
-    AnadeAsignatura("MAT");
-    for (const char* g : {"1A", "1B", "1C"}) AnadeGrupo(g);
-    for (const char* p : {"ANA", "BEA", "CAR"}) AnadeProfe(p);
+    e.asignatura("MAT");
+    for (const char* g : {"1A", "1B", "1C"}) e.grupo(g, "", "", "");
+    for (const char* p : {"ANA", "BEA", "CAR"}) e.profesor(p);
     int lineas[3];
     const char* grupos[] = {"1A", "1B", "1C"};
     const char* profes[] = {"ANA", "BEA", "CAR"};
     for (int k = 0; k < 3; ++k) {
-      lineas[k] = AnadeLinea({.asig = "MAT",
-                              .grup = grupos[k],
-                              .prof = profes[k],
-                              .nhoras = "3",
-                              .sesi = "3",
-                              .ncon = 1});
+      lineas[k] = e.linea({.asig = "MAT",
+                           .grup = grupos[k],
+                           .prof = profes[k],
+                           .nhoras = "3",
+                           .sesi = "3",
+                           .ncon = 1});
     }
-    ResuelveLineasPrueba();
-    for (int r = 0; r < 3; ++r)
-      conexiones[r] = AnadeAnilloDeLineas({lineas[0], lineas[1], lineas[2]});
-    sueltas[0] = AnadeAnillo(lineas[0], 1);
-    sueltas[1] = AnadeAnillo(lineas[1], 1);
-    piezas = AnadeAnillo(lineas[2], 2);
+    e.resuelveLineas();
+    for (int r = 0; r < 3; ++r) conexiones[r] = e.anilloDeLineas({lineas[0], lineas[1], lineas[2]});
+    sueltas[0] = e.anillo(lineas[0], 1);
+    sueltas[1] = e.anillo(lineas[1], 1);
+    piezas = e.anillo(lineas[2], 2);
   }
 
   void TearDown() override {

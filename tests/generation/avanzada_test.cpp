@@ -31,15 +31,14 @@ class AvanzadaTest : public MotorPrueba {
 // prohibited marks.
 TEST_F(AvanzadaTest, ScoreCountsIntegerHalvesPerTeacherAndOnlyWeightedParts) {
   Escuela(1, 4, 1);
-  AnadeGrupo("1A");
-  const int ana = AnadeProfe("ANA");
-  AnadeAsignatura("MAT");
-  const int l =
-      AnadeLinea({.asig = "MAT", .grup = "1A", .prof = "ANA", .nhoras = "1", .sesi = "1"});
-  ResuelveLineasPrueba();
+  e.grupo("1A", "", "", "");
+  const int ana = e.profesor("ANA");
+  e.asignatura("MAT");
+  const int l = e.linea({.asig = "MAT", .grup = "1A", .prof = "ANA", .nhoras = "1", .sesi = "1"});
+  e.resuelveLineas();
   ReservaTrabajo();
-  const int s1 = AnadeAnillo(l, 1);
-  const int s2 = AnadeAnillo(l, 1);
+  const int s1 = e.anillo(l, 1);
+  const int s2 = e.anillo(l, 1);
   Profes[ana].Cuadricula[0] = 'x';
   Profes[ana].Cuadricula[4] = 'x';
   ASSERT_EQ(1, PonAnillo(s1, 0));
@@ -68,21 +67,21 @@ class AvanzadaColocarTest : public AvanzadaTest {
  protected:
   void SetUp() override {
     Escuela(1, 2, 0);
-    AnadeGrupo("1A");
-    AnadeProfe("ANA");
-    const int bea = AnadeProfe("BEA");
-    AnadeAula("A1");
-    AnadeAula("A2");
-    AnadeAsignatura("MAT");
-    AnadeAsignatura("LEN");
-    const int la = AnadeLinea(
+    e.grupo("1A", "", "", "");
+    e.profesor("ANA");
+    const int bea = e.profesor("BEA");
+    e.aula("A1");
+    e.aula("A2");
+    e.asignatura("MAT");
+    e.asignatura("LEN");
+    const int la = e.linea(
         {.asig = "MAT", .grup = "1A", .prof = "ANA", .aula = "A1", .nhoras = "1", .sesi = "1"});
-    const int lb = AnadeLinea(
+    const int lb = e.linea(
         {.asig = "LEN", .grup = "1A", .prof = "BEA", .aula = "A2", .nhoras = "1", .sesi = "1"});
-    ResuelveLineasPrueba();
+    e.resuelveLineas();
     ReservaTrabajo();
-    a = AnadeAnillo(la, 1);
-    b = AnadeAnillo(lb, 1);
+    a = e.anillo(la, 1);
+    b = e.anillo(lb, 1);
     std::memset(Profes[bea].Cuadricula + 2, 'x', 2);
     ASSERT_EQ(1, PonAnillo(a, 0));
     Pesos(50, 20, 10, 0, 0);

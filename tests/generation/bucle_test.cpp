@@ -47,23 +47,23 @@ class RepasoTest : public MotorPrueba {
     std::string asignaturas[25];
     for (int k = 0; k < 25; ++k) {
       asignaturas[k] = "S" + std::to_string(k);
-      AnadeAsignatura(asignaturas[k].c_str());
+      e.asignatura(asignaturas[k].c_str());
     }
     int lineas[4][25];
     for (int g = 0; g < 4; ++g) {
-      AnadeGrupo(grupos[g]);
-      AnadeProfe(profes[g]);
+      e.grupo(grupos[g], "", "", "");
+      e.profesor(profes[g]);
       for (int k = 0; k < 25; ++k)
-        lineas[g][k] = AnadeLinea({.asig = asignaturas[k].c_str(),
-                                   .grup = grupos[g],
-                                   .prof = profes[g],
-                                   .nhoras = "1",
-                                   .sesi = "1"});
+        lineas[g][k] = e.linea({.asig = asignaturas[k].c_str(),
+                                .grup = grupos[g],
+                                .prof = profes[g],
+                                .nhoras = "1",
+                                .sesi = "1"});
     }
-    ResuelveLineasPrueba();
+    e.resuelveLineas();
     ReservaTrabajo();
     for (int g = 0; g < 4; ++g)
-      for (int k = 0; k < 25; ++k) AnadeAnillo(lineas[g][k], 1);
+      for (int k = 0; k < 25; ++k) e.anillo(lineas[g][k], 1);
     Motor.ModoGenerar = ModoGeneracion::PonerTodas;
   }
 
@@ -172,8 +172,8 @@ TEST_F(BucleTest, TheBackupCopyIsAPlainFileInTheWorkingFolderAndLeavesTheFlags) 
   Instalada<CopiaRespaldo> copiaInstalada(CosturaCopiaRespaldo(), &copia);
   for (const char* nombre : {"COPIA", "../fuera", ""}) {
     NombreRespaldoConfigurado(nombre);
-    ArchivoModificado = 1;
-    SolucionModificada = 0;  // no question about saving first
+    DocumentoEnCurso.DatosModificados();
+    DocumentoEnCurso.SolucionRestaurada(false);  // no question about saving first
     ASSERT_TRUE(GenerarSinPantalla(ModoGeneracion::PonerTodas, 3, parametros).terminada) << nombre;
     const std::string esperado = std::string(nombre) == "COPIA" ? "COPIA.DAT" : "RESPALDO.DAT";
     EXPECT_EQ((std::filesystem::current_path() / esperado).string(), copia.rutaEscrita);

@@ -17,7 +17,7 @@ class CabeSesionPrueba : public MotorPrueba {
 
   // A line of its own group and teacher in room `aula` (empty: none).
   int Linea(const char* asig, const char* grupo, const char* profe, const char* aula) {
-    return AnadeLinea(
+    return e.linea(
         {.asig = asig, .grup = grupo, .prof = profe, .aula = aula, .nhoras = "1", .sesi = "1"});
   }
 
@@ -30,16 +30,16 @@ class CabeSesionPrueba : public MotorPrueba {
 };
 
 TEST_F(CabeSesionPrueba, DayEndNextDayAndCuts) {
-  AnadeAsignatura("MAT");
-  AnadeGrupo("1A");
-  AnadeProfe("PEP");
+  e.asignatura("MAT");
+  e.grupo("1A", "", "", "");
+  e.profesor("PEP");
   const int l = Linea("MAT", "1A", "PEP", "");
-  ResuelveLineasPrueba();
+  e.resuelveLineas();
   ReservaTrabajo();
-  const int una = AnadeAnillo(l, 1);
-  const int dos = AnadeAnillo(l, 1);
+  const int una = e.anillo(l, 1);
+  const int dos = e.anillo(l, 1);
   SesionesHorario[dos].Duracion = 4;
-  const int cuatro = AnadeAnillo(l, 1);
+  const int cuatro = e.anillo(l, 1);
   SesionesHorario[cuatro].Duracion = 8;
   EXPECT_EQ(Conflictos(una, 10), 0) << "the last hour of the day";
   EXPECT_EQ(Conflictos(una, 11), CONFLICTO_DIA) << "half an hour later";
@@ -56,32 +56,32 @@ TEST_F(CabeSesionPrueba, DayEndNextDayAndCuts) {
 }
 
 TEST_F(CabeSesionPrueba, ARoomMarkedZRefusesTheCell) {
-  AnadeAsignatura("MAT");
-  AnadeGrupo("1A");
-  AnadeProfe("PEP");
-  const int aula = AnadeAula("LAB");
+  e.asignatura("MAT");
+  e.grupo("1A", "", "", "");
+  e.profesor("PEP");
+  const int aula = e.aula("LAB");
   Aulas[aula].Cuadricula[2] = 'z';
   const int l = Linea("MAT", "1A", "PEP", "LAB");
-  ResuelveLineasPrueba();
+  e.resuelveLineas();
   ReservaTrabajo();
-  const int s = AnadeAnillo(l, 1);
+  const int s = e.anillo(l, 1);
   EXPECT_EQ(Conflictos(s, 2), CONFLICTO_FIJA);
   EXPECT_EQ(Conflictos(s, 4), 0);
 }
 
 TEST_F(CabeSesionPrueba, ARoomOfCapacityTwoTakesTwoRingsAndDisplacesTheThirdsLighterLayer) {
-  AnadeAsignatura("MAT");
-  for (const char* g : {"1A", "1B", "1C"}) AnadeGrupo(g);
-  for (const char* p : {"P1", "P2", "P3"}) AnadeProfe(p);
-  AnadeAula("LAB", '2');
+  e.asignatura("MAT");
+  for (const char* g : {"1A", "1B", "1C"}) e.grupo(g, "", "", "");
+  for (const char* p : {"P1", "P2", "P3"}) e.profesor(p);
+  e.aulaCapacidad("LAB", '2');
   const int l1 = Linea("MAT", "1A", "P1", "LAB");
   const int l2 = Linea("MAT", "1B", "P2", "LAB");
   const int l3 = Linea("MAT", "1C", "P3", "LAB");
-  ResuelveLineasPrueba();
+  e.resuelveLineas();
   ReservaTrabajo();
-  const int s1 = AnadeAnillo(l1, 1);
-  const int s2 = AnadeAnillo(l2, 1);
-  const int s3 = AnadeAnillo(l3, 1);
+  const int s1 = e.anillo(l1, 1);
+  const int s2 = e.anillo(l2, 1);
+  const int s3 = e.anillo(l3, 1);
   ASSERT_EQ(PonAnillo(s1, 0), 1);
   EXPECT_EQ(Conflictos(s2, 0), 0) << "the second layer is free";
   ASSERT_EQ(PonAnillo(s2, 0), 1);
@@ -96,18 +96,18 @@ TEST_F(CabeSesionPrueba, ARoomOfCapacityTwoTakesTwoRingsAndDisplacesTheThirdsLig
 }
 
 TEST_F(CabeSesionPrueba, TheTeachersDailyMaximumCountsWhatTheCellDisplaces) {
-  AnadeAsignatura("MAT");
-  AnadeAsignatura("LEN");
-  AnadeGrupo("1A");
-  AnadeGrupo("1B");
-  const int p = AnadeProfe("PEP");
+  e.asignatura("MAT");
+  e.asignatura("LEN");
+  e.grupo("1A", "", "", "");
+  e.grupo("1B", "", "", "");
+  const int p = e.profesor("PEP");
   Profes[p].MAXHDIA = 4;
   const int l1 = Linea("MAT", "1A", "PEP", "");
   const int l2 = Linea("LEN", "1B", "PEP", "");
-  ResuelveLineasPrueba();
+  e.resuelveLineas();
   ReservaTrabajo();
-  for (int h : {0, 2, 4}) ASSERT_EQ(PonAnillo(AnadeAnillo(l1, 1), h), 1);  // 3 hours on Monday
-  const int s = AnadeAnillo(l2, 1);
+  for (int h : {0, 2, 4}) ASSERT_EQ(PonAnillo(e.anillo(l1, 1), h), 1);  // 3 hours on Monday
+  const int s = e.anillo(l2, 1);
   SesionesHorario[s].Duracion = 4;  // two hours
   EXPECT_EQ(Conflictos(s, 6), CONFLICTO_MAXIMO_DIA);
   EXPECT_EQ(Conflictos(s, 4), 1) << "displacing one of the teacher's own hours frees it";
@@ -115,15 +115,15 @@ TEST_F(CabeSesionPrueba, TheTeachersDailyMaximumCountsWhatTheCellDisplaces) {
 }
 
 TEST_F(CabeSesionPrueba, TheSameSubjectOnTheSameDayMovesUnlessTypeAllowsIt) {
-  AnadeAsignatura("MAT");
-  AnadeGrupo("1A");
-  AnadeProfe("P1");
-  AnadeProfe("P2");
+  e.asignatura("MAT");
+  e.grupo("1A", "", "", "");
+  e.profesor("P1");
+  e.profesor("P2");
   const int l = Linea("MAT", "1A", "P1", "");
-  ResuelveLineasPrueba();
+  e.resuelveLineas();
   ReservaTrabajo();
-  const int primera = AnadeAnillo(l, 1);
-  const int segunda = AnadeAnillo(l, 1);
+  const int primera = e.anillo(l, 1);
+  const int segunda = e.anillo(l, 1);
   ASSERT_EQ(PonAnillo(primera, 0), 1);
   EXPECT_EQ(Conflictos(segunda, 6), 1);
   EXPECT_EQ(lista[0], primera);
@@ -138,21 +138,21 @@ TEST_F(CabeSesionPrueba, TheSameSubjectOnTheSameDayMovesUnlessTypeAllowsIt) {
 }
 
 TEST_F(CabeSesionPrueba, CabeSesionCountsDisplacedRingsAndResetsRoomsOnRefusal) {
-  AnadeAsignatura("MAT");
-  AnadeAsignatura("LEN");
-  AnadeGrupo("1A");
-  AnadeProfe("P1");
-  AnadeProfe("P2");
-  AnadeAula("A1");
-  AnadeAula("A2");
+  e.asignatura("MAT");
+  e.asignatura("LEN");
+  e.grupo("1A", "", "", "");
+  e.profesor("P1");
+  e.profesor("P2");
+  e.aula("A1");
+  e.aula("A2");
   const int l1 = Linea("MAT", "1A", "P1", "A1");
-  const int l2 = AnadeLinea(
+  const int l2 = e.linea(
       {.asig = "LEN", .grup = "1A", .prof = "P2", .aula = "A*", .nhoras = "1", .sesi = "1"});
-  ResuelveLineasPrueba();
+  e.resuelveLineas();
   Lineas[l2].IdAula = INDETERMINADO;
   ReservaTrabajo();
-  const int s1 = AnadeAnillo(l1, 1);
-  const int s2 = AnadeAnillo(l2, 1);
+  const int s1 = e.anillo(l1, 1);
+  const int s2 = e.anillo(l2, 1);
   ASSERT_EQ(SesionesHorario[s2].Aula, INDETERMINADO);
   ASSERT_EQ(PonAnillo(s1, 0), 1);
   EXPECT_EQ(CabeSesion(s2, 0, parametrosMotor, IntentoBusqueda{}, lista), 1);
@@ -167,30 +167,30 @@ TEST_F(CabeSesionPrueba, CabeSesionCountsDisplacedRingsAndResetsRoomsOnRefusal) 
 }
 
 TEST_F(CabeSesionPrueba, AnUndeterminedRoomTakesTheTightestLeastUsedRoom) {
-  AnadeAsignatura("MAT");
-  AnadeGrupo("1A");
-  AnadeGrupo("1B");
-  const int p = AnadeProfe("P1");
-  AnadeProfe("P2");
-  const int grande = AnadeAula("A1");
-  const int justa = AnadeAula("A2");
-  const int pequena = AnadeAula("A3");
+  e.asignatura("MAT");
+  e.grupo("1A", "", "", "");
+  e.grupo("1B", "", "", "");
+  const int p = e.profesor("P1");
+  e.profesor("P2");
+  const int grande = e.aula("A1");
+  const int justa = e.aula("A2");
+  const int pequena = e.aula("A3");
   Aulas[grande].MAXALUM = 40;
   Aulas[justa].MAXALUM = 25;
   Aulas[pequena].MAXALUM = 10;
-  const int l = AnadeLinea(
+  const int l = e.linea(
       {.asig = "MAT", .grup = "1A", .prof = "P1", .aula = "A*", .nhoras = "1", .sesi = "1"});
-  ResuelveLineasPrueba();
+  e.resuelveLineas();
   Lineas[l].IdAula = INDETERMINADO;
   ReservaTrabajo();
-  const int s = AnadeAnillo(l, 1);
+  const int s = e.anillo(l, 1);
   SesionesHorario[s].NALUM = 20;
   EXPECT_EQ(CabeSesion(s, 0, parametrosMotor, IntentoBusqueda{}, lista), 0);
   EXPECT_EQ(SesionesHorario[s].AulaElegida, justa);
   EXPECT_EQ(Motor.AlumnosProfAnillo[p], 20);
 
   // A placed session of the line keeps its room as the preferred one.
-  const int otra = AnadeAnillo(l, 1);
+  const int otra = e.anillo(l, 1);
   SesionesHorario[s].AulaElegida = grande;
   ASSERT_EQ(PonAnillo(s, 4), 1);
   EXPECT_EQ(CabeSesion(otra, CeldasDia(), parametrosMotor, IntentoBusqueda{}, lista), 0);
@@ -198,35 +198,35 @@ TEST_F(CabeSesionPrueba, AnUndeterminedRoomTakesTheTightestLeastUsedRoom) {
 
   // No room with a free layer and a usable grid: refused.
   for (int a : {grande, justa, pequena}) Aulas[a].Cuadricula[8] = 'x';
-  const int tercera = AnadeAnillo(l, 1);
+  const int tercera = e.anillo(l, 1);
   EXPECT_EQ(Conflictos(tercera, 8), CONFLICTO_SIN_AULA);
 }
 
 TEST_F(CabeSesionPrueba, ARoomHoldsALinesStudentsOnceHoweverManyPiecesItsRingHas) {
-  AnadeAsignatura("TEC");
-  AnadeAsignatura("OPT");
-  AnadeGrupo("2A");
-  AnadeGrupo("2B");
-  const int p = AnadeProfe("P1");
-  const int taller = AnadeAula("TALL");
+  e.asignatura("TEC");
+  e.asignatura("OPT");
+  e.grupo("2A", "", "", "");
+  e.grupo("2B", "", "", "");
+  const int p = e.profesor("P1");
+  const int taller = e.aula("TALL");
   Aulas[taller].MAXALUM = 30;
-  const int larga = AnadeLinea(
+  const int larga = e.linea(
       {.asig = "TEC", .grup = "2A", .prof = "P1", .aula = "TALL", .nhoras = "2", .sesi = "2"});
-  const int a = AnadeLinea(
+  const int a = e.linea(
       {.asig = "OPT", .grup = "2A", .prof = "P1", .aula = "TALL", .nhoras = "1", .sesi = "1"});
-  const int b = AnadeLinea(
+  const int b = e.linea(
       {.asig = "OPT", .grup = "2B", .prof = "P1", .aula = "TALL", .nhoras = "1", .sesi = "1"});
-  ResuelveLineasPrueba();
+  e.resuelveLineas();
   ReservaTrabajo();
 
   // Two pieces of one line, taught one after the other: 28 students, not 56.
-  const int s = AnadeAnillo(larga, 2);
+  const int s = e.anillo(larga, 2);
   for (int i = s; i <= UltimaSesion; ++i) SesionesHorario[i].NALUM = 28;
   EXPECT_EQ(CabeSesion(s, 0, parametrosMotor, IntentoBusqueda{}, lista), 0);
   EXPECT_EQ(Motor.AlumnosProfAnillo[p], 28);
 
   // Two lines of a connection are taught together: their students add up.
-  const int c = AnadeAnilloDeLineas({a, b});
+  const int c = e.anilloDeLineas({a, b});
   SesionesHorario[c].NALUM = 12;
   SesionesHorario[c + 1].NALUM = 10;
   EXPECT_EQ(CabeSesion(c, CeldasDia(), parametrosMotor, IntentoBusqueda{}, lista), 0);
@@ -234,23 +234,23 @@ TEST_F(CabeSesionPrueba, ARoomHoldsALinesStudentsOnceHoweverManyPiecesItsRingHas
 }
 
 TEST_F(CabeSesionPrueba, AnUndeterminedTeacherWithoutCandidateGivesOneIncidentPerLine) {
-  AnadeAsignatura("MAT");
-  AnadeGrupo("1A");
-  AnadeGrupo("1B");
-  AnadeProfe("P1");
+  e.asignatura("MAT");
+  e.grupo("1A", "", "", "");
+  e.grupo("1B", "", "", "");
+  e.profesor("P1");
   const int l1 = Linea("MAT", "1A", "*", "");
-  const int l2 = AnadeLinea({.asig = "MAT",
-                             .grup = "1B",
-                             .prof = "*",
-                             .aula = "",
-                             .nhoras = "1",
-                             .sesi = "1",
-                             .ncon = 5});
-  ResuelveLineasPrueba();
+  const int l2 = e.linea({.asig = "MAT",
+                          .grup = "1B",
+                          .prof = "*",
+                          .aula = "",
+                          .nhoras = "1",
+                          .sesi = "1",
+                          .ncon = 5});
+  e.resuelveLineas();
   ReservaTrabajo();
-  const int a = AnadeAnillo(l1, 1);
-  const int b = AnadeAnillo(l1, 1);
-  const int c = AnadeAnillo(l2, 1);
+  const int a = e.anillo(l1, 1);
+  const int b = e.anillo(l1, 1);
+  const int c = e.anillo(l2, 1);
   for (int s : {a, b, c}) ASSERT_EQ(SesionesHorario[s].Prof, INDETERMINADO);
   for (int celda : {0, 2, 4, 6}) {
     EXPECT_EQ(Conflictos(a, celda), CONFLICTO_SIN_PROFESOR);
@@ -281,12 +281,12 @@ TEST_F(CabeSesionPrueba, RefusedCandidatesDoNotSearchTheIncidentsTableAgain) {
   TablaContada tabla;
   tabla.filas.push_back({7, "an earlier row"});
   Instalada<DestinoIncidencias> instalada(CosturaIncidencias(), &tabla);
-  AnadeAsignatura("MAT");
-  AnadeGrupo("1A");
+  e.asignatura("MAT");
+  e.grupo("1A", "", "", "");
   const int l = Linea("MAT", "1A", "*", "");
-  ResuelveLineasPrueba();
+  e.resuelveLineas();
   ReservaTrabajo();
-  const int s = AnadeAnillo(l, 1);
+  const int s = e.anillo(l, 1);
   SesionesHorario[s].Prof = INDETERMINADO;
   for (int celda = 0; celda < 20; celda += 2) {
     ASSERT_EQ(Conflictos(s, celda), CONFLICTO_SIN_PROFESOR);
@@ -300,16 +300,16 @@ TEST_F(CabeSesionPrueba, RefusedCandidatesDoNotSearchTheIncidentsTableAgain) {
 }
 
 TEST_F(CabeSesionPrueba, AddingDisplacedRingsListsEachRingOnce) {
-  AnadeAsignatura("MAT");
-  AnadeGrupo("1A");
+  e.asignatura("MAT");
+  e.grupo("1A", "", "", "");
   const int l = Linea("MAT", "1A", "", "");
-  ResuelveLineasPrueba();
-  const int anillo = AnadeAnillo(l, 3);  // three members
+  e.resuelveLineas();
+  const int anillo = e.anillo(l, 3);  // three members
   EXPECT_EQ(AnadirDesplazada(lista, anillo + 2), 1);
   EXPECT_EQ(AnadirDesplazada(lista, anillo + 1), 0);
   EXPECT_EQ(CuentaDesplazadas(lista), 1);
   int otros[TAM_LISTA_DESPLAZADAS];
-  for (int k = 0; k < TAM_LISTA_DESPLAZADAS; ++k) otros[k] = AnadeAnillo(l, 1);
+  for (int k = 0; k < TAM_LISTA_DESPLAZADAS; ++k) otros[k] = e.anillo(l, 1);
   for (int k = 0; k < TAM_LISTA_DESPLAZADAS - 1; ++k)
     EXPECT_EQ(AnadirDesplazada(lista, otros[k]), 1);
   EXPECT_EQ(AnadirDesplazada(lista, otros[TAM_LISTA_DESPLAZADAS - 1]), 0) << "the list is full";
@@ -319,22 +319,22 @@ TEST_F(CabeSesionPrueba, AddingDisplacedRingsListsEachRingOnce) {
 // The search's shortcut answers only where the whole check surely does not
 // fit the ring and leaves every session as it found it.
 TEST_F(CabeSesionPrueba, TheShortcutAnswersOnlyForBusyGroupsOrTeachersOfRingsWithNothingToChoose) {
-  AnadeAsignatura("MAT");
-  AnadeAsignatura("LEN");
-  for (const char* g : {"1A", "1B"}) AnadeGrupo(g);
-  for (const char* p : {"P1", "P2"}) AnadeProfe(p);
-  AnadeAula("A1");
-  AnadeAula("A2");
+  e.asignatura("MAT");
+  e.asignatura("LEN");
+  for (const char* g : {"1A", "1B"}) e.grupo(g, "", "", "");
+  for (const char* p : {"P1", "P2"}) e.profesor(p);
+  e.aula("A1");
+  e.aula("A2");
   const int propia = Linea("MAT", "1A", "P1", "A1");
   const int mismoGrupo = Linea("LEN", "1A", "P2", "A2");
   const int mismoProfe = Linea("LEN", "1B", "P1", "A2");
   const int mismaAula = Linea("LEN", "1B", "P2", "A1");
-  ResuelveLineasPrueba();
+  e.resuelveLineas();
   ReservaTrabajo();
-  const int s = AnadeAnillo(propia, 1);
-  ASSERT_EQ(PonAnillo(AnadeAnillo(mismoGrupo, 1), 0), 1);
-  ASSERT_EQ(PonAnillo(AnadeAnillo(mismoProfe, 1), 4), 1);
-  ASSERT_EQ(PonAnillo(AnadeAnillo(mismaAula, 1), 8), 1);
+  const int s = e.anillo(propia, 1);
+  ASSERT_EQ(PonAnillo(e.anillo(mismoGrupo, 1), 0), 1);
+  ASSERT_EQ(PonAnillo(e.anillo(mismoProfe, 1), 4), 1);
+  ASSERT_EQ(PonAnillo(e.anillo(mismaAula, 1), 8), 1);
 
   struct Caso {
     int celda;

@@ -39,17 +39,17 @@ class CacheRejillasTest : public MotorPrueba {
   void SetUp() override {
     MotorPrueba::SetUp();
     OlvidarRejillas();
-    grupo = AnadeGrupo("1A");
-    otroGrupo = AnadeGrupo("1B");
-    profe = AnadeProfe("ANA");
-    aula = AnadeAula("A1");
-    AnadeAsignatura("MAT");
-    AnadeAsignatura("FRA");
-    linea = AnadeLinea(
+    grupo = e.grupo("1A", "", "", "");
+    otroGrupo = e.grupo("1B", "", "", "");
+    profe = e.profesor("ANA");
+    aula = e.aula("A1");
+    e.asignatura("MAT");
+    e.asignatura("FRA");
+    linea = e.linea(
         {.asig = "MAT", .grup = "1A", .prof = "ANA", .aula = "A1", .nhoras = "2", .sesi = "11"});
-    otra = AnadeLinea(
+    otra = e.linea(
         {.asig = "FRA", .grup = "1B", .prof = "ANA", .aula = "A1", .nhoras = "2", .sesi = "11"});
-    ResuelveLineasPrueba();
+    e.resuelveLineas();
     std::strcpy(Profes[profe].CodigoPref, "Ax28");
     std::strcpy(Lineas[linea].CodigoPref, "@p01");
     Grupos[grupo].Cuadricula[5] = 'x';

@@ -40,22 +40,22 @@ class ColocarTest : public MotorPrueba {
  protected:
   void SetUp() override {
     Escuela(1, 2, 0);
-    AnadeGrupo("1A");
-    AnadeProfe("ANA");
-    AnadeProfe("BEA");
-    AnadeAula("A1");
-    AnadeAula("A2");
-    AnadeAsignatura("MAT");
-    AnadeAsignatura("LEN");
-    lineaA = AnadeLinea(
+    e.grupo("1A", "", "", "");
+    e.profesor("ANA");
+    e.profesor("BEA");
+    e.aula("A1");
+    e.aula("A2");
+    e.asignatura("MAT");
+    e.asignatura("LEN");
+    lineaA = e.linea(
         {.asig = "MAT", .grup = "1A", .prof = "ANA", .aula = "A1", .nhoras = "1", .sesi = "1"});
-    lineaB = AnadeLinea(
+    lineaB = e.linea(
         {.asig = "LEN", .grup = "1A", .prof = "BEA", .aula = "A2", .nhoras = "1", .sesi = "1"});
     std::memset(Lineas[lineaB].Cuadricula + 2, 'z', 2);
-    ResuelveLineasPrueba();
+    e.resuelveLineas();
     ReservaTrabajo();
-    a = AnadeAnillo(lineaA, 1);
-    b = AnadeAnillo(lineaB, 1);
+    a = e.anillo(lineaA, 1);
+    b = e.anillo(lineaB, 1);
     Motor.Colocando = 1;
   }
 
@@ -138,15 +138,14 @@ TEST_F(ColocarTest, PotenciaOneAcceptsDirectFitsOnly) {
 // Rings of the stack: [0,1] [2] [3,4,5].
 TEST_F(ColocarTest, NeighbourRingsInTheStack) {
   Escuela(5, 6, 0);
-  AnadeGrupo("1A");
-  AnadeProfe("ANA");
-  AnadeAsignatura("MAT");
-  const int l =
-      AnadeLinea({.asig = "MAT", .grup = "1A", .prof = "ANA", .nhoras = "6", .sesi = "213"});
-  ResuelveLineasPrueba();
-  ASSERT_EQ(0, AnadeAnillo(l, 2));
-  ASSERT_EQ(2, AnadeAnillo(l, 1));
-  ASSERT_EQ(3, AnadeAnillo(l, 3));
+  e.grupo("1A", "", "", "");
+  e.profesor("ANA");
+  e.asignatura("MAT");
+  const int l = e.linea({.asig = "MAT", .grup = "1A", .prof = "ANA", .nhoras = "6", .sesi = "213"});
+  e.resuelveLineas();
+  ASSERT_EQ(0, e.anillo(l, 2));
+  ASSERT_EQ(2, e.anillo(l, 1));
+  ASSERT_EQ(3, e.anillo(l, 3));
   const struct {
     int i, anterior;
   } anteriores[] = {{5, 2}, {4, 2}, {3, 2}, {2, 1}, {1, -1}, {0, -1}, {-111, -111}, {9, 5}};
@@ -166,12 +165,11 @@ class CadenaTest : public MotorPrueba {
  protected:
   void SetUp() override {
     MotorPrueba::SetUp();
-    AnadeAsignatura("MAT");
-    AnadeGrupo("1A");
-    p1 = AnadeProfe("P1");
-    const int l =
-        AnadeLinea({.asig = "MAT", .grup = "1A", .prof = "*", .nhoras = "3", .sesi = "111"});
-    ResuelveLineasPrueba();
+    e.asignatura("MAT");
+    e.grupo("1A", "", "", "");
+    p1 = e.profesor("P1");
+    const int l = e.linea({.asig = "MAT", .grup = "1A", .prof = "*", .nhoras = "3", .sesi = "111"});
+    e.resuelveLineas();
     RegAsigProf& reg = AsigProfs[0];
     reg.ID = 0;
     for (int k = 0; k < PROFES_POR_ASIG; ++k) {
@@ -184,7 +182,7 @@ class CadenaTest : public MotorPrueba {
     NumAsigProf = 1;
     ReservaTrabajo();
     for (int k = 0; k < 3; ++k) {
-      const int s = AnadeAnillo(l, 1);
+      const int s = e.anillo(l, 1);
       SesionesHorario[s].Prof = INDETERMINADO;
       SesionesHorario[s].IndiceAsigProf = 0;
     }

@@ -13,24 +13,24 @@ namespace {
 class ConexFlex : public MotorPrueba {
  protected:
   void Monta(int columnasMatriz) {
-    AnadeAsignatura("MAT");
+    e.asignatura("MAT");
     const char* grupos[5] = {"G1", "G2", "G3", "G4", "G5"};
     const char* profes[5] = {"P1", "P2", "P3", "P4", "P5"};
     for (int k = 0; k < 5; ++k) {
-      AnadeGrupo(grupos[k]);
-      AnadeProfe(profes[k]);
-      lineas[k] = AnadeLinea({.asig = "MAT",
-                              .grup = grupos[k],
-                              .prof = profes[k],
-                              .nhoras = "1",
-                              .sesi = "1",
-                              .nconflex = k < 4 ? 5 : SIN_VALOR});
+      e.grupo(grupos[k], "", "", "");
+      e.profesor(profes[k]);
+      lineas[k] = e.linea({.asig = "MAT",
+                           .grup = grupos[k],
+                           .prof = profes[k],
+                           .nhoras = "1",
+                           .sesi = "1",
+                           .nconflex = k < 4 ? 5 : SIN_VALOR});
     }
-    ResuelveLineasPrueba();
-    lo = AnadeAnilloDeLineas({lineas[0], lineas[2]});
-    const int segunda = AnadeAnilloDeLineas({lineas[1], lineas[3]});
+    e.resuelveLineas();
+    lo = e.anilloDeLineas({lineas[0], lineas[2]});
+    const int segunda = e.anilloDeLineas({lineas[1], lineas[3]});
     SesionesHorario[segunda].Columna = SesionesHorario[segunda + 1].Columna = 1;
-    centinela = AnadeAnillo(lineas[4], 1);
+    centinela = e.anillo(lineas[4], 1);
 
     Conexion& cx = Conexiones[5];
     cx.TipoConexion = 1;

@@ -12,24 +12,24 @@ class Criterios : public MotorPrueba {
   void Monta(int dias, int horas, int medias = 0) {
     Escuela(dias, horas, medias);
     const char* nombres[5] = {"P1", "P2", "P3", "P4", "P5"};
-    for (int w = 1; w <= 5; ++w) NomAsignaturas[AnadeAsignatura(nombres[w - 1])].POND = w;
-    grupo = AnadeGrupo("1A");
-    profe = AnadeProfe("PEP");
-    aula = AnadeAula("A1");
+    for (int w = 1; w <= 5; ++w) NomAsignaturas[e.asignatura(nombres[w - 1])].POND = w;
+    grupo = e.grupo("1A", "", "", "");
+    profe = e.profesor("PEP");
+    aula = e.aula("A1");
     for (int w = 1; w <= 5; ++w) {
-      lineas[w] = AnadeLinea({.asig = nombres[w - 1],
-                              .grup = "1A",
-                              .prof = "PEP",
-                              .aula = "A1",
-                              .nhoras = "1",
-                              .sesi = "1"});
+      lineas[w] = e.linea({.asig = nombres[w - 1],
+                           .grup = "1A",
+                           .prof = "PEP",
+                           .aula = "A1",
+                           .nhoras = "1",
+                           .sesi = "1"});
     }
-    ResuelveLineasPrueba();
+    e.resuelveLineas();
     ReservaTrabajo();
   }
 
   // A one-hour session of the subject of weight w.
-  int Sesion1h(int w) { return AnadeAnillo(lineas[w], 1); }
+  int Sesion1h(int w) { return e.anillo(lineas[w], 1); }
 
   int grupo = 0, profe = 0, aula = 0;
   int lineas[6] = {};

@@ -16,24 +16,24 @@ class ComprobarTest : public EdicionPrueba {
  protected:
   void SetUp() override {
     EdicionPrueba::SetUp();
-    mat = AnadeAsignatura("MAT");
-    len = AnadeAsignatura("LEN");
-    g1 = AnadeGrupo("1A");
-    g2 = AnadeGrupo("1B");
-    g3 = AnadeGrupo("1C");
+    mat = e.asignatura("MAT");
+    len = e.asignatura("LEN");
+    g1 = e.grupo("1A", "", "", "");
+    g2 = e.grupo("1B", "", "", "");
+    g3 = e.grupo("1C", "", "", "");
     p1 = Profe("P1");
     p2 = Profe("P2");
     p3 = Profe("P3");
-    a1 = AnadeAula("A1");
-    a2 = AnadeAula("A2");
+    a1 = e.aula("A1");
+    a2 = e.aula("A2");
     for (int& e : lista) e = -1;
   }
 
   // An unplaced ring of `unidades` units of a fresh line.
-  static int Anillo(const DatosLinea& datos, int unidades) {
-    const int l = AnadeLinea(datos);
-    ResuelveLineasPrueba();
-    return AnadeAnillo(l, unidades);
+  int Anillo(const DatosLinea& datos, int unidades) {
+    const int l = e.linea(datos);
+    e.resuelveLineas();
+    return e.anillo(l, unidades);
   }
 
   int Comprueba(int s, int celda) { return ComprobarColocacion(s, celda, lista); }

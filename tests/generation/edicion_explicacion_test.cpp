@@ -19,8 +19,8 @@ class ExplicacionTest : public EdicionPrueba {
  protected:
   void SetUp() override {
     EdicionPrueba::SetUp();
-    for (const char* a : {"MAT", "LEN", "ING"}) AnadeAsignatura(a);
-    for (const char* g : {"1A", "1B", "1C"}) AnadeGrupo(g);
+    for (const char* a : {"MAT", "LEN", "ING"}) e.asignatura(a);
+    for (const char* g : {"1A", "1B", "1C"}) e.grupo(g, "", "", "");
     for (const char* p : {"P1", "P2", "P3"}) Profe(p);
     BorrarCombinaciones(1);
     for (int& e : lista) e = -1;
@@ -48,9 +48,9 @@ class ExplicacionTest : public EdicionPrueba {
 };
 
 TEST_F(ExplicacionTest, APlacementCostingNothingWritesOnlyWhereItGoes) {
-  const int l = AnadeLinea({.asig = "MAT", .grup = "1A", .prof = "P1"});
-  ResuelveLineasPrueba();
-  SesionActual = AnadeAnillo(l, 2);
+  const int l = e.linea({.asig = "MAT", .grup = "1A", .prof = "P1"});
+  e.resuelveLineas();
+  SesionActual = e.anillo(l, 2);
   Explica(14);
   ASSERT_EQ(1, dialogo.NumLineasExplicacion);
   EXPECT_EQ(0, Texto()[0].find("Para poner MAT"));
@@ -63,9 +63,9 @@ TEST_F(ExplicacionTest, APlacementCostingNothingWritesOnlyWhereItGoes) {
 }
 
 TEST_F(ExplicacionTest, EachPieceOfARingIsExplainedOnce) {
-  const int l = AnadeLinea({.asig = "MAT", .grup = "1A", .prof = "P1"});
-  ResuelveLineasPrueba();
-  SesionActual = AnadeAnilloDeLineas({l, l, SIN_VALOR});
+  const int l = e.linea({.asig = "MAT", .grup = "1A", .prof = "P1"});
+  e.resuelveLineas();
+  SesionActual = e.anilloDeLineas({l, l, SIN_VALOR});
   SesionesHorario[SesionActual + 1].Desplazamiento = 1;
   Explica(0);
   EXPECT_EQ(2, CuentaCon("Para poner"));
@@ -74,18 +74,18 @@ TEST_F(ExplicacionTest, EachPieceOfARingIsExplainedOnce) {
 }
 
 TEST_F(ExplicacionTest, TenRingsToDisplaceAreTooManyAndNineAreNot) {
-  const int otra = AnadeLinea({.asig = "LEN", .grup = "1A", .prof = "P2"});
-  const int deP1 = AnadeLinea({.asig = "ING", .grup = "1B", .prof = "P1"});
-  const int l = AnadeLinea({.asig = "MAT", .grup = "1A", .prof = "P1"});
-  ResuelveLineasPrueba();
+  const int otra = e.linea({.asig = "LEN", .grup = "1A", .prof = "P2"});
+  const int deP1 = e.linea({.asig = "ING", .grup = "1B", .prof = "P1"});
+  const int l = e.linea({.asig = "MAT", .grup = "1A", .prof = "P1"});
+  e.resuelveLineas();
   for (int enCamino : {9, 10}) {
     SCOPED_TRACE(enCamino);
     const int lunes = enCamino == 9 ? 0 : 12;  // Monday, then Tuesday
     for (int k = 0; k < enCamino; ++k) {
-      ASSERT_EQ(1, PonAnillo(AnadeAnillo(k < 5 ? otra : deP1, 1), lunes + (k % 5) * 2));
+      ASSERT_EQ(1, PonAnillo(e.anillo(k < 5 ? otra : deP1, 1), lunes + (k % 5) * 2));
     }
     Verifica();
-    SesionActual = AnadeAnillo(l, 5);
+    SesionActual = e.anillo(l, 5);
     imposible = problemas = 0;
     for (int& e : lista) e = -1;
     BorrarCombinaciones(1);
@@ -97,16 +97,16 @@ TEST_F(ExplicacionTest, TenRingsToDisplaceAreTooManyAndNineAreNot) {
 }
 
 TEST_F(ExplicacionTest, AnImpossibleSecondPieceKeepsTheFirstPiecesLinesAndListsNoRing) {
-  const int l = AnadeLinea({.asig = "MAT", .grup = "1A", .prof = "P1"});
-  const int otra = AnadeLinea({.asig = "LEN", .grup = "1A", .prof = "P2"});
-  const int fija = AnadeLinea({.asig = "ING", .grup = "1B", .prof = "P1"});
-  ResuelveLineasPrueba();
+  const int l = e.linea({.asig = "MAT", .grup = "1A", .prof = "P1"});
+  const int otra = e.linea({.asig = "LEN", .grup = "1A", .prof = "P2"});
+  const int fija = e.linea({.asig = "ING", .grup = "1B", .prof = "P1"});
+  e.resuelveLineas();
   Lineas[l].Cuadricula[0] = 'p';
-  ASSERT_EQ(1, PonAnillo(AnadeAnillo(otra, 1), 0));
-  const int f = AnadeAnillo(fija, 1);
+  ASSERT_EQ(1, PonAnillo(e.anillo(otra, 1), 0));
+  const int f = e.anillo(fija, 1);
   ASSERT_EQ(1, PonAnillo(f, 2));
   SesionesHorario[f].Marcas = MARCA_FIJA;
-  SesionActual = AnadeAnilloDeLineas({l, l});
+  SesionActual = e.anilloDeLineas({l, l});
   SesionesHorario[SesionActual + 1].Desplazamiento = 1;
   Explica(0);
   EXPECT_EQ(1, imposible);
@@ -140,9 +140,9 @@ TEST_F(ExplicacionTest, AFreeTextAnnouncesTheTextOfItsGroupThatItReplaces) {
 }
 
 TEST_F(ExplicacionTest, AChangeWhoseMovesDoNotFitRecord200IsImpossible) {
-  const int l = AnadeLinea({.asig = "MAT", .grup = "1A", .prof = "P1"});
-  ResuelveLineasPrueba();
-  SesionActual = AnadeAnillo(l, 1);
+  const int l = e.linea({.asig = "MAT", .grup = "1A", .prof = "P1"});
+  e.resuelveLineas();
+  SesionActual = e.anillo(l, 1);
   TablaCombinaciones[COMBINACION_EN_CURSO].NumMovimientos = MAX_MOVIMIENTOS;
   Explica(0);
   EXPECT_EQ(1, imposible);

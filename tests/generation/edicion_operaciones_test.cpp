@@ -19,23 +19,23 @@ class OperacionesTest : public EdicionPrueba {
  protected:
   void SetUp() override {
     EdicionPrueba::SetUp();
-    for (const char* a : {"MAT", "LEN", "ING"}) AnadeAsignatura(a);
-    for (const char* g : {"1A", "1B", "1C"}) AnadeGrupo(g);
+    for (const char* a : {"MAT", "LEN", "ING"}) e.asignatura(a);
+    for (const char* g : {"1A", "1B", "1C"}) e.grupo(g, "", "", "");
     for (const char* p : {"P1", "P2", "P3"}) Profe(p);
-    AnadeAula("A1");
+    e.aula("A1");
     BorrarCombinaciones(1);
   }
 
-  static int Linea(const char* asig, const char* grup, const char* prof, int ncon = SIN_VALOR) {
-    const int l = AnadeLinea({.asig = asig, .grup = grup, .prof = prof, .ncon = ncon});
-    ResuelveLineasPrueba();
+  int Linea(const char* asig, const char* grup, const char* prof, int ncon = SIN_VALOR) {
+    const int l = e.linea({.asig = asig, .grup = grup, .prof = prof, .ncon = ncon});
+    e.resuelveLineas();
     return l;
   }
   static uint8_t Marcas(int s) { return SesionesHorario[s].Marcas; }
 };
 
 TEST_F(OperacionesTest, TogglesWriteTheClickedSessionsNewStateToTheWholeRing) {
-  const int anillo = AnadeAnilloDeLineas(
+  const int anillo = e.anilloDeLineas(
       {Linea("MAT", "1A", "P1"), Linea("LEN", "1B", "P2"), Linea("ING", "1C", "P3")});
   ASSERT_EQ(1, PonAnillo(anillo, 0));
   for (int k = 0; k < 3; ++k) SesionesHorario[anillo + k].Marcas = MARCA_MARCADA;
@@ -56,7 +56,7 @@ TEST_F(OperacionesTest, TogglesWriteTheClickedSessionsNewStateToTheWholeRing) {
 
 TEST_F(OperacionesTest, BulkFlagsTouchPlacedSessionsOnlyAndKeepTheSearchMark) {
   const int l = Linea("MAT", "1A", "P1");
-  const int a = AnadeAnillo(l, 1), b = AnadeAnillo(l, 1), sinColocar = AnadeAnillo(l, 1);
+  const int a = e.anillo(l, 1), b = e.anillo(l, 1), sinColocar = e.anillo(l, 1);
   ASSERT_EQ(1, PonAnillo(a, 0));
   ASSERT_EQ(1, PonAnillo(b, 2));
   SesionesHorario[a].Marcas = MARCA_FIJA;
@@ -72,10 +72,9 @@ TEST_F(OperacionesTest, BulkFlagsTouchPlacedSessionsOnlyAndKeepTheSearchMark) {
 }
 
 TEST_F(OperacionesTest, RemovingARingFreesItsChosenRoomAndKeepsItsChosenTeacher) {
-  const int l =
-      AnadeLinea({.asig = "MAT", .grup = "1A", .prof = "P1", .aula = "A1", .aula1 = "A1"});
-  ResuelveLineasPrueba();
-  const int s = AnadeAnillo(l, 1);
+  const int l = e.linea({.asig = "MAT", .grup = "1A", .prof = "P1", .aula = "A1", .aula1 = "A1"});
+  e.resuelveLineas();
+  const int s = e.anillo(l, 1);
   ASSERT_EQ(INDETERMINADO, SesionesHorario[s].Aula);
   SesionesHorario[s].AulaElegida = 0;
   SesionesHorario[s].ProfElegido = 2;
@@ -98,8 +97,8 @@ TEST_F(OperacionesTest, NothingCurrentPlacesNothingAndLeavesTheStatusBarAlone) {
 TEST_F(OperacionesTest, APlacedCurrentSessionPlacesTheFirstIdenticalUnplacedOne) {
   const int l1 = Linea("MAT", "1A", "P1", 5);
   const int l2 = Linea("LEN", "1B", "P2", 5);
-  const int puesta = AnadeAnillo(l1, 1);
-  const int otraLinea = AnadeAnillo(l2, 1);  // same connection
+  const int puesta = e.anillo(l1, 1);
+  const int otraLinea = e.anillo(l2, 1);  // same connection
   ASSERT_EQ(1, PonAnillo(puesta, 0));
   SesionActual = puesta;
   EXPECT_EQ(PONER_HECHO, PonerSesion(0, 4));
@@ -120,9 +119,9 @@ class PonerTest : public OperacionesTest {
  protected:
   void SetUp() override {
     OperacionesTest::SetUp();
-    enCamino = AnadeAnillo(Linea("LEN", "1A", "P2"), 1);
+    enCamino = e.anillo(Linea("LEN", "1A", "P2"), 1);
     ASSERT_EQ(1, PonAnillo(enCamino, 0));
-    SesionActual = AnadeAnillo(Linea("MAT", "1A", "P1"), 1);
+    SesionActual = e.anillo(Linea("MAT", "1A", "P1"), 1);
   }
   int enCamino = 0;
 };
@@ -163,7 +162,7 @@ TEST_F(PonerTest, TheDialogsAnswerDecidesWhatIsDone) {
 TEST_F(PonerTest, ARingThatCannotBePutPutsTheDisplacedRingsBack) {
   ventana.respuesta = CAMBIOS_PONER;
   // While the dialog is open the teacher's cell gets taken.
-  ventana.alMostrar = [] { ASSERT_EQ(1, PonAnillo(AnadeAnillo(Linea("ING", "1C", "P1"), 1), 0)); };
+  ventana.alMostrar = [this] { ASSERT_EQ(1, PonAnillo(e.anillo(Linea("ING", "1C", "P1"), 1), 0)); };
   EXPECT_EQ(PONER_RECHAZADO, PonerSesion(0, 0));
   EXPECT_EQ(-1, SesionesHorario[SesionActual].Celda);
   EXPECT_EQ(0, SesionesHorario[enCamino].Celda);
@@ -210,8 +209,8 @@ TEST_F(OperacionesTest, CandidateTeacherUsesFollowTheRecountThroughHandEdits) {
   reg.NGR[0] = 2;
   NumAsigProf = 1;
   const int l = Linea("MAT", "1A", "*");
-  const int a = AnadeAnillo(l, 2);
-  const int b = AnadeAnillo(l, 1);
+  const int a = e.anillo(l, 2);
+  const int b = e.anillo(l, 1);
   for (int i = a; i <= b; ++i) {
     SesionesHorario[i].Prof = INDETERMINADO;
     SesionesHorario[i].ProfElegido = SIN_VALOR;

@@ -34,13 +34,13 @@ class EscaleraTest : public MotorPrueba {
  protected:
   void SetUp() override {
     MotorPrueba::SetUp();
-    AnadeGrupo("1A");
-    ana = AnadeProfe("ANA");
-    AnadeAsignatura("MAT");
-    linea = AnadeLinea({.asig = "MAT", .grup = "1A", .prof = "ANA", .nhoras = "1", .sesi = "1"});
-    ResuelveLineasPrueba();
+    e.grupo("1A", "", "", "");
+    ana = e.profesor("ANA");
+    e.asignatura("MAT");
+    linea = e.linea({.asig = "MAT", .grup = "1A", .prof = "ANA", .nhoras = "1", .sesi = "1"});
+    e.resuelveLineas();
     ReservaTrabajo();
-    s = AnadeAnillo(linea, 1);
+    s = e.anillo(linea, 1);
     Motor.Colocando = 1;
     parametrosMotor.Prohibiciones = 1;
   }

@@ -12,14 +12,14 @@ class OrdenCeldas : public MotorPrueba {
  protected:
   void Monta(int dias, int horas, int medias = 0) {
     Escuela(dias, horas, medias);
-    AnadeAsignatura("MAT");
-    grupo = AnadeGrupo("1A");
-    profe = AnadeProfe("PEP");
-    AnadeAula("A1");
-    linea = AnadeLinea(
+    e.asignatura("MAT");
+    grupo = e.grupo("1A", "", "", "");
+    profe = e.profesor("PEP");
+    e.aula("A1");
+    linea = e.linea(
         {.asig = "MAT", .grup = "1A", .prof = "PEP", .aula = "A1", .nhoras = "1", .sesi = "1"});
-    ResuelveLineasPrueba();
-    sesion = AnadeAnillo(linea, 1);
+    e.resuelveLineas();
+    sesion = e.anillo(linea, 1);
     if (!InfoLineas) InfoLineas = new InfoSesAsig[CapLineas + EXTRA_REGISTROS]();
   }
 
@@ -150,7 +150,7 @@ TEST_F(OrdenCeldas, TheSameSeedGivesTheSameCandidateOrderTwice) {
 
 TEST_F(OrdenCeldas, AFillerLeavesTheListUntouched) {
   Monta(5, 6);
-  const int relleno = AnadeAnilloDeLineas({SIN_VALOR});
+  const int relleno = e.anilloDeLineas({SIN_VALOR});
   const auto lista = Lista(relleno);
   for (int c : lista) ASSERT_EQ(c, -7);
 }

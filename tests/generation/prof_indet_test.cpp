@@ -14,15 +14,15 @@ class ProfIndet : public MotorPrueba {
   // Subject MAT with a teacher-subject record offering P1 and P2 for one
   // group each, and '*' lines for groups 1A, 1B, 1C.
   void MontaCandidatos() {
-    AnadeAsignatura("MAT");
-    for (const char* g : {"1A", "1B", "1C"}) AnadeGrupo(g);
-    p1 = AnadeProfe("P1");
-    p2 = AnadeProfe("P2");
+    e.asignatura("MAT");
+    for (const char* g : {"1A", "1B", "1C"}) e.grupo(g, "", "", "");
+    p1 = e.profesor("P1");
+    p2 = e.profesor("P2");
     for (const char* g : {"1A", "1B", "1C"}) {
       lineas.push_back(
-          AnadeLinea({.asig = "MAT", .grup = g, .prof = "*", .nhoras = "1", .sesi = "1"}));
+          e.linea({.asig = "MAT", .grup = g, .prof = "*", .nhoras = "1", .sesi = "1"}));
     }
-    ResuelveLineasPrueba();
+    e.resuelveLineas();
     RegAsigProf& reg = AsigProfs[0];
     reg.ID = 0;
     for (int k = 0; k < PROFES_POR_ASIG; ++k) {
@@ -37,7 +37,7 @@ class ProfIndet : public MotorPrueba {
   }
 
   int Sesion(int linea) {
-    const int s = AnadeAnillo(linea, 1);
+    const int s = e.anillo(linea, 1);
     SesionesHorario[s].Prof = INDETERMINADO;
     SesionesHorario[s].IndiceAsigProf = 0;
     return s;
@@ -96,12 +96,12 @@ TEST_F(ProfIndet, UseCountersNeverDriftPastTheAllowance) {
 
 TEST_F(ProfIndet, ATeacherAlreadyInTheRingIsSkippedUnlessTheRoomIsShared) {
   MontaCandidatos();
-  AnadeAula("LAB");
-  const int fija = AnadeLinea(
+  e.aula("LAB");
+  const int fija = e.linea(
       {.asig = "MAT", .grup = "1C", .prof = "P1", .aula = "LAB", .nhoras = "1", .sesi = "1"});
-  ResuelveLineasPrueba();
+  e.resuelveLineas();
   AsigProfs[0].NGR[0] = AsigProfs[0].NGR[1] = 2;
-  const int anillo = AnadeAnilloDeLineas({lineas[0], fija});
+  const int anillo = e.anilloDeLineas({lineas[0], fija});
   SesionesHorario[anillo].Prof = INDETERMINADO;
   SesionesHorario[anillo].IndiceAsigProf = 0;
   ASSERT_EQ(AsignarProfIndet(anillo, 0), 1);
@@ -114,14 +114,14 @@ TEST_F(ProfIndet, ATeacherAlreadyInTheRingIsSkippedUnlessTheRoomIsShared) {
 }
 
 TEST_F(ProfIndet, RingEqualityGoesOneWay) {
-  AnadeAsignatura("MAT");
-  AnadeGrupo("1A");
-  AnadeGrupo("1B");
-  const int l1 = AnadeLinea({.asig = "MAT", .grup = "1A", .nhoras = "1", .sesi = "1"});
-  const int l2 = AnadeLinea({.asig = "MAT", .grup = "1B", .nhoras = "1", .sesi = "1"});
-  ResuelveLineasPrueba();
-  const int a = AnadeAnilloDeLineas({l1});
-  const int b = AnadeAnilloDeLineas({l1, l2});
+  e.asignatura("MAT");
+  e.grupo("1A", "", "", "");
+  e.grupo("1B", "", "", "");
+  const int l1 = e.linea({.asig = "MAT", .grup = "1A", .nhoras = "1", .sesi = "1"});
+  const int l2 = e.linea({.asig = "MAT", .grup = "1B", .nhoras = "1", .sesi = "1"});
+  e.resuelveLineas();
+  const int a = e.anilloDeLineas({l1});
+  const int b = e.anilloDeLineas({l1, l2});
   EXPECT_TRUE(AnillosIguales(a, b));
   EXPECT_FALSE(AnillosIguales(b, a));
   EXPECT_TRUE(AnillosIguales(b, b));
@@ -131,30 +131,30 @@ TEST_F(ProfIndet, RingEqualityGoesOneWay) {
 }
 
 TEST_F(ProfIndet, DescriptionColumns) {
-  AnadeAsignatura("MAT");
-  AnadeGrupo("1A");
-  AnadeProfe("PEP");
-  AnadeProfe("PROFESORAX");
-  AnadeAula("LAB");
-  const int l = AnadeLinea({.asig = "MAT",
-                            .grup = "1A",
-                            .prof = "PEP",
-                            .aula = "LAB",
-                            .nhoras = "1",
-                            .sesi = "1",
-                            .ncon = 7,
-                            .tipo = 'B'});
-  const int larga = AnadeLinea({.asig = "MAT",
-                                .grup = "1A",
-                                .prof = "PROFESORAX",
-                                .aula = "LAB",
-                                .nhoras = "2",
-                                .sesi = "2"});
-  ResuelveLineasPrueba();
-  const int s = AnadeAnillo(l, 1);
-  const int t = AnadeAnillo(larga, 1);
+  e.asignatura("MAT");
+  e.grupo("1A", "", "", "");
+  e.profesor("PEP");
+  e.profesor("PROFESORAX");
+  e.aula("LAB");
+  const int l = e.linea({.asig = "MAT",
+                         .grup = "1A",
+                         .prof = "PEP",
+                         .aula = "LAB",
+                         .nhoras = "1",
+                         .sesi = "1",
+                         .ncon = 7,
+                         .tipo = 'B'});
+  const int larga = e.linea({.asig = "MAT",
+                             .grup = "1A",
+                             .prof = "PROFESORAX",
+                             .aula = "LAB",
+                             .nhoras = "2",
+                             .sesi = "2"});
+  e.resuelveLineas();
+  const int s = e.anillo(l, 1);
+  const int t = e.anillo(larga, 1);
   SesionesHorario[t].Duracion = 4;
-  const int relleno = AnadeAnilloDeLineas({SIN_VALOR});
+  const int relleno = e.anilloDeLineas({SIN_VALOR});
   char buffer[TAM_DESCRIPCION];
   std::memset(buffer, '#', sizeof buffer);
   EXPECT_STREQ(DescribirSesion(s, buffer), "MAT  1A   PEP  LAB  1.0  B  7  ");
@@ -165,11 +165,11 @@ TEST_F(ProfIndet, DescriptionColumns) {
 }
 
 TEST_F(ProfIndet, FailureNoticeShowsTheSessionOutsideReviewPasses) {
-  AnadeAsignatura("MAT");
-  AnadeGrupo("1A");
-  const int l = AnadeLinea({.asig = "MAT", .grup = "1A", .nhoras = "1", .sesi = "1"});
-  ResuelveLineasPrueba();
-  const int s = AnadeAnillo(l, 1);
+  e.asignatura("MAT");
+  e.grupo("1A", "", "", "");
+  const int l = e.linea({.asig = "MAT", .grup = "1A", .nhoras = "1", .sesi = "1"});
+  e.resuelveLineas();
+  const int s = e.anillo(l, 1);
   AvisoNoPuedo(-1);
   EXPECT_TRUE(juego.pantalla.sounds().empty());
 
@@ -198,22 +198,22 @@ TEST_F(ProfIndet, FailureNoticeShowsTheSessionOutsideReviewPasses) {
 }
 
 TEST_F(ProfIndet, FreeRoomsPutThePlacedSiblingsRoomFirstAndOnlyOnce) {
-  AnadeAsignatura("MAT");
-  AnadeGrupo("1A");
-  AnadeProfe("P1");
-  const int a1 = AnadeAula("A1");
-  const int a2 = AnadeAula("A2");
-  const int b1 = AnadeAula("B1");
-  const int l = AnadeLinea({.asig = "MAT",
-                            .grup = "1A",
-                            .prof = "P1",
-                            .aula = "A*",
-                            .nhoras = "1",
-                            .sesi = "1",
-                            .aula1 = "B*"});
-  ResuelveLineasPrueba();
-  const int colocada = AnadeAnillo(l, 1);
-  const int s = AnadeAnillo(l, 1);
+  e.asignatura("MAT");
+  e.grupo("1A", "", "", "");
+  e.profesor("P1");
+  const int a1 = e.aula("A1");
+  const int a2 = e.aula("A2");
+  const int b1 = e.aula("B1");
+  const int l = e.linea({.asig = "MAT",
+                         .grup = "1A",
+                         .prof = "P1",
+                         .aula = "A*",
+                         .nhoras = "1",
+                         .sesi = "1",
+                         .aula1 = "B*"});
+  e.resuelveLineas();
+  const int colocada = e.anillo(l, 1);
+  const int s = e.anillo(l, 1);
   int out[TAM_AULAS_LIBRES];
   EXPECT_EQ(AulasLibres(SesionesHorario[s], 0, 2, out), 3);
   EXPECT_EQ(out[0], a1);

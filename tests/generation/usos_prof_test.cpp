@@ -22,11 +22,11 @@ class UsosProfTest : public MotorPrueba {
  protected:
   void SetUp() override {
     MotorPrueba::SetUp();
-    AnadeAsignatura("MAT");
-    AnadeGrupo("1A");
-    p1 = AnadeProfe("P1");
-    linea = AnadeLinea({.asig = "MAT", .grup = "1A", .prof = "*", .nhoras = "1", .sesi = "1"});
-    ResuelveLineasPrueba();
+    e.asignatura("MAT");
+    e.grupo("1A", "", "", "");
+    p1 = e.profesor("P1");
+    linea = e.linea({.asig = "MAT", .grup = "1A", .prof = "*", .nhoras = "1", .sesi = "1"});
+    e.resuelveLineas();
     RegAsigProf& reg = AsigProfs[0];
     reg.ID = 0;
     for (int k = 0; k < PROFES_POR_ASIG; ++k) {
@@ -38,7 +38,7 @@ class UsosProfTest : public MotorPrueba {
     reg.NGR[0] = 1;
     NumAsigProf = 1;
     ReservaTrabajo();
-    s = AnadeAnillo(linea, 1);
+    s = e.anillo(linea, 1);
     SesionesHorario[s].Prof = INDETERMINADO;
     SesionesHorario[s].IndiceAsigProf = 0;
     Motor.Colocando = 1;

@@ -27,10 +27,10 @@ class VerCambiosMovimientosTest : public MotorPrueba {
   }
 
   void Prepara() {
-    for (const char* a : {"MAT", "LEN"}) AnadeAsignatura(a);
-    for (const char* g : {"1A", "1B"}) AnadeGrupo(g);
-    for (const char* p : {"P1", "P2"}) AnadeProfe(p);
-    AnadeAula("A1");
+    for (const char* a : {"MAT", "LEN"}) e.asignatura(a);
+    for (const char* g : {"1A", "1B"}) e.grupo(g, "", "", "");
+    for (const char* p : {"P1", "P2"}) e.profesor(p);
+    e.aula("A1");
     BorrarCombinaciones(0);
     CombinacionActual = 0;
   }
@@ -42,10 +42,10 @@ class VerCambiosMovimientosTest : public MotorPrueba {
   }
 
   // A placed ring of `unidades` units of a MAT line of 1A, P1 and A1.
-  static int Colocada(int unidades, int celda) {
-    const int l = AnadeLinea({.asig = "MAT", .grup = "1A", .prof = "P1", .aula = "A1"});
-    ResuelveLineasPrueba();
-    const int s = AnadeAnillo(l, unidades);
+  int Colocada(int unidades, int celda) {
+    const int l = e.linea({.asig = "MAT", .grup = "1A", .prof = "P1", .aula = "A1"});
+    e.resuelveLineas();
+    const int s = e.anillo(l, unidades);
     EXPECT_EQ(1, PonAnillo(s, celda));
     return s;
   }
@@ -122,10 +122,10 @@ TEST_F(VerCambiosMovimientosTest, HalfHourModeShowsAOneHourSessionOnceWithNoLine
 
   // Two different half-hour sessions: each half has its text and a line
   // parts them.
-  const int l = AnadeLinea({.asig = "LEN", .grup = "1A", .prof = "P1", .aula = "A1"});
-  ResuelveLineasPrueba();
+  const int l = e.linea({.asig = "LEN", .grup = "1A", .prof = "P1", .aula = "A1"});
+  e.resuelveLineas();
   Colocada(1, 2);
-  ASSERT_EQ(1, PonAnillo(AnadeAnillo(l, 1), 3));
+  ASSERT_EQ(1, PonAnillo(e.anillo(l, 1), 3));
   const PlanCeldaMini dos = CeldaP1(1, 2);
   EXPECT_EQ("MAT", dos.partes[0].texto);
   EXPECT_EQ("LEN", dos.partes[1].texto);
@@ -176,14 +176,14 @@ TEST_F(VerCambiosMovimientosTest, HeadersAvailabilityAndGeometry) {
 TEST_F(VerCambiosMovimientosTest, TheMoveGridHasARowPerRealMemberWithPieceZero) {
   std::strcpy(NombresDias[0], "Lunes");
   std::strcpy(NombresDias[1], "Martes");
-  const int a = AnadeLinea({.asig = "MAT", .grup = "1A", .prof = "P1", .aula = "A1"});
-  const int b = AnadeLinea(
-      {.asig = "LEN", .grup = "1B", .prof = "P2", .nhoras = "1", .ncon = 7, .tipo = 'G'});
-  ResuelveLineasPrueba();
+  const int a = e.linea({.asig = "MAT", .grup = "1A", .prof = "P1", .aula = "A1"});
+  const int b =
+      e.linea({.asig = "LEN", .grup = "1B", .prof = "P2", .nhoras = "1", .ncon = 7, .tipo = 'G'});
+  e.resuelveLineas();
   // A ring of a two-hour piece of line a (two members) and a one-hour piece
   // of line b, and a filler.
-  const int p = AnadeAnillo(a, 2);
-  const int q = AnadeAnilloDeLineas({b, SIN_VALOR});
+  const int p = e.anillo(a, 2);
+  const int q = e.anilloDeLineas({b, SIN_VALOR});
   SesionesHorario[p + 1].Siguiente = q;
   SesionesHorario[q + 1].Siguiente = p;
   SesionesHorario[q].TIPO = 'G';

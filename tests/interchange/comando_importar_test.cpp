@@ -117,8 +117,8 @@ int AsistenteQueMira() {
 // The views and side panels close, and the title leaves the old document,
 // before the wizard shows.
 TEST_F(ComandoImportar, TheWizardShowsOverAClosedDocumentWithItsTitle) {
-  ArchivoDatos = UnirRuta(DirPrograma, "escuela.dat");
-  DocumentoCargado = 1;
+  DocumentoEnCurso.Nombrado(UnirRuta(DirPrograma, "escuela.dat"));
+  DocumentoEnCurso.Cargado(false);
   shellVisto = &shell_;
   Instalada<AsistenteImportar> instalado(CosturaAsistenteImportar(), &AsistenteQueMira);
 
@@ -160,7 +160,7 @@ TEST_F(ComandoImportar, AnAbandonedImportLeavesNoDocumentAndTheStartMenu) {
     juego_.resultadoAsistenteImportar = caso.entrada;
     shell_.menusInicio = 0;
     NoNuevosNombres = 0;
-    DocumentoCargado = 1;
+    DocumentoEnCurso.Cargado(false);
     NumLineas = 5;
 
     MImportardatosClick();
@@ -202,8 +202,8 @@ TEST_F(ComandoImportar, ATableThatCannotBeImportedLeavesEverythingEmpty) {
 }
 
 TEST_F(ComandoImportar, AFailedSaveOfTheOpenDocumentStopsTheCommand) {
-  ArchivoModificado = 1;
-  ArchivoDatos = "/sin/carpeta/escuela.dat";
+  DocumentoEnCurso.DatosModificados();
+  DocumentoEnCurso.Nombrado("/sin/carpeta/escuela.dat");
   juego_.pantalla.expectMessage("escuela", Answer::Yes);
   juego_.resultadoAsistenteImportar = 0;
 

@@ -61,7 +61,7 @@ TEST_F(ImportarGestion, TheOpeningEmptiesTheModelAndShowsTheWeeksDialog) {
   NumLineas = 4;
   MediasHoras = 1;
   HayErrores = 1;
-  ArchivoModificado = 1;
+  DocumentoEnCurso.DatosModificados();
   ASSERT_EQ(ImportardatosGestion(), 1);
   EXPECT_EQ(NumLineas, 0);
   EXPECT_EQ(MediasHoras, 0);

@@ -16,7 +16,7 @@
 #include "model/Validacion.h"
 #include "model/ValidacionVista.h"
 #include "storage/Reinicio.h"
-#include "tests/support/EscuelaPrueba.h"
+#include "tests/support/ConstructorEscuela.h"
 
 namespace zel {
 inline void PrintTo(const FilaError& f, std::ostream* os) {
@@ -31,26 +31,24 @@ class EscuelaValidacion : public ::testing::Test {
  protected:
   // Every global at its start value; the seams are the stand-ins (a test
   // installs its own for its lifetime).
-  void SetUp() override { EscuelaVacia(); }
+  ConstructorEscuela e;
 
  public:
-  static int NuevaAsig(const char* abrev, int activ = 0, int pond = 3) {
-    const int i = AnadeAsignatura(abrev);
+  int NuevaAsig(const char* abrev, int activ = 0, int pond = 3) {
+    const int i = e.asignatura(abrev);
     NomAsignaturas[i].POND = static_cast<uint8_t>(pond);
     NomAsignaturas[i].ACTIV = activ;
     return i;
   }
-  static int NuevoGrupo(const char* abrev, const char* nivel = "ESO", const char* curso = "1",
-                        const char* grupo = "A") {
-    const int i = AnadeGrupo(abrev, nivel, curso);
-    CopiaTexto(Grupos[i].GRUPO, grupo);
-    return i;
+  int NuevoGrupo(const char* abrev, const char* nivel = "ESO", const char* curso = "1",
+                 const char* grupo = "A") {
+    return e.grupo(abrev, nivel, curso, grupo);
   }
-  static int NuevoProf(const char* abrev) { return AnadeProfe(abrev); }
-  static int NuevaAula(const char* abrev) { return AnadeAula(abrev); }
-  static int NuevaLinea(const char* asig, const char* grup, const char* prof, const char* aula,
-                        const char* nhoras, const char* sesi) {
-    return AnadeLinea(
+  int NuevoProf(const char* abrev) { return e.profesor(abrev); }
+  int NuevaAula(const char* abrev) { return e.aula(abrev); }
+  int NuevaLinea(const char* asig, const char* grup, const char* prof, const char* aula,
+                 const char* nhoras, const char* sesi) {
+    return e.linea(
         {.asig = asig, .grup = grup, .prof = prof, .aula = aula, .nhoras = nhoras, .sesi = sesi});
   }
 

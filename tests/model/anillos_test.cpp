@@ -7,10 +7,9 @@
 
 #include "model/Claves.h"
 #include "model/Combinacion.h"
-#include "tests/support/EscuelaPrueba.h"
+#include "tests/support/ConstructorEscuela.h"
 
 using namespace zel;
-using namespace zel::prueba;
 
 namespace {
 
@@ -19,25 +18,25 @@ int CeldaProfe(int p, int c) { return Profes[p].Ocupacion[c]; }
 int CeldaAula(int a, int capa, int c) { return Aulas[a].Ocupacion[capa * CELDAS_SEMANA + c]; }
 
 // A school with two groups, two teachers and one room of the given capacity.
-struct Escuela {
-  int g1, g2, p1, p2, aula;
-  explicit Escuela(char capacidadAula = '.', int dias = 5, int horas = 6) {
-    EscuelaVacia(dias, horas);
-    AnadeAsignatura("MAT");
-    AnadeAsignatura("LEN");
-    g1 = AnadeGrupo("1A");
-    g2 = AnadeGrupo("1B");
-    p1 = AnadeProfe("ANA");
-    p2 = AnadeProfe("LUIS");
-    aula = AnadeAula("LAB", capacidadAula);
+struct Escuela : ConstructorEscuela {
+  int g1, g2, p1, p2, sala;
+  explicit Escuela(char capacidadAula = '.', int dias = 5, int horas = 6)
+      : ConstructorEscuela(dias, horas) {
+    asignatura("MAT");
+    asignatura("LEN");
+    g1 = grupo("1A", "", "", "");
+    g2 = grupo("1B", "", "", "");
+    p1 = profesor("ANA");
+    p2 = profesor("LUIS");
+    sala = aulaCapacidad("LAB", capacidadAula);
   }
 };
 
 TEST(PonAnillo, PiecesOfARingTakeTheirUnitsFromTheStart) {
   Escuela e('.', 5, 8);  // a day is cells 0..15
-  const int l = AnadeLinea({.asig = "MAT", .grup = "1A", .prof = "ANA", .aula = "LAB"});
-  ResuelveLineasPrueba();
-  const int s = AnadeAnillo(l, 2);
+  const int l = e.linea({.asig = "MAT", .grup = "1A", .prof = "ANA", .aula = "LAB"});
+  e.resuelveLineas();
+  const int s = e.anillo(l, 2);
 
   EXPECT_EQ(PonAnillo(s, 10), 1);
   EXPECT_EQ(SesionesHorario[s].Celda, 10);
@@ -45,7 +44,7 @@ TEST(PonAnillo, PiecesOfARingTakeTheirUnitsFromTheStart) {
   for (int c = 10; c < 14; ++c) {
     EXPECT_TRUE(MismoAnillo(CeldaGrupo(e.g1, c), s)) << c;
     EXPECT_TRUE(MismoAnillo(CeldaProfe(e.p1, c), s)) << c;
-    EXPECT_TRUE(MismoAnillo(CeldaAula(e.aula, 0, c), s)) << c;
+    EXPECT_TRUE(MismoAnillo(CeldaAula(e.sala, 0, c), s)) << c;
   }
   EXPECT_EQ(CeldaGrupo(e.g1, 9), -1);
   EXPECT_EQ(CeldaGrupo(e.g1, 14), -1);
@@ -54,9 +53,9 @@ TEST(PonAnillo, PiecesOfARingTakeTheirUnitsFromTheStart) {
 
 TEST(PonAnillo, NeverSpillsOverMidnight) {
   Escuela e;  // 6 hours: a day is cells 0..11
-  const int l = AnadeLinea({.asig = "MAT", .grup = "1A", .prof = "ANA"});
-  ResuelveLineasPrueba();
-  const int s = AnadeAnillo(l, 3);
+  const int l = e.linea({.asig = "MAT", .grup = "1A", .prof = "ANA"});
+  e.resuelveLineas();
+  const int s = e.anillo(l, 3);
 
   ASSERT_EQ(PonAnillo(s, 10), 1);
   EXPECT_EQ(SesionesHorario[s].Celda, 10);
@@ -69,9 +68,9 @@ TEST(PonAnillo, NeverSpillsOverMidnight) {
 
 TEST(PonAnillo, StartOutsideTheWeekLeavesTheRingUnplaced) {
   Escuela e;
-  const int l = AnadeLinea({.asig = "MAT", .grup = "1A", .prof = "ANA"});
-  ResuelveLineasPrueba();
-  const int s = AnadeAnillo(l, 1);
+  const int l = e.linea({.asig = "MAT", .grup = "1A", .prof = "ANA"});
+  e.resuelveLineas();
+  const int s = e.anillo(l, 1);
   for (int inicio : {-2, 60, 500}) {
     EXPECT_EQ(PonAnillo(s, inicio), 0) << inicio;
     EXPECT_EQ(SesionesHorario[s].Celda, -1) << inicio;
@@ -96,18 +95,18 @@ TEST(PonAnillo, AHeldCellOfAnyMemberKeepsTheWholeRingOut) {
     SCOPED_TRACE(caso.nombre);
     Escuela e;
     // One column of a connection: 1A/ANA first, then 1B/LUIS in room LAB.
-    const int primera = AnadeLinea({.asig = "MAT", .grup = "1A", .prof = "ANA"});
-    const int segunda = AnadeLinea({.asig = "MAT", .grup = "1B", .prof = "LUIS", .aula = "LAB"});
-    const int otra = AnadeLinea(caso.ocupante);
-    ResuelveLineasPrueba();
-    const int anillo = AnadeAnilloDeLineas({primera, segunda});
-    const int ocupante = AnadeAnillo(otra, 1);
+    const int primera = e.linea({.asig = "MAT", .grup = "1A", .prof = "ANA"});
+    const int segunda = e.linea({.asig = "MAT", .grup = "1B", .prof = "LUIS", .aula = "LAB"});
+    const int otra = e.linea(caso.ocupante);
+    e.resuelveLineas();
+    const int anillo = e.anilloDeLineas({primera, segunda});
+    const int ocupante = e.anillo(otra, 1);
     ASSERT_EQ(SesionDeAnillo(anillo), anillo);
     ASSERT_EQ(PonAnillo(ocupante, 4), 1);
     std::vector<int> antes;
     for (int ent : {e.g1, e.g2}) antes.push_back(CeldaGrupo(ent, 4));
     for (int ent : {e.p1, e.p2}) antes.push_back(CeldaProfe(ent, 4));
-    antes.push_back(CeldaAula(e.aula, 0, 4));
+    antes.push_back(CeldaAula(e.sala, 0, 4));
 
     EXPECT_EQ(PonAnillo(anillo, 4), 0);
     EXPECT_EQ(SesionesHorario[anillo].Celda, -1);
@@ -115,7 +114,7 @@ TEST(PonAnillo, AHeldCellOfAnyMemberKeepsTheWholeRingOut) {
     std::vector<int> despues;
     for (int ent : {e.g1, e.g2}) despues.push_back(CeldaGrupo(ent, 4));
     for (int ent : {e.p1, e.p2}) despues.push_back(CeldaProfe(ent, 4));
-    despues.push_back(CeldaAula(e.aula, 0, 4));
+    despues.push_back(CeldaAula(e.sala, 0, 4));
     EXPECT_EQ(despues, antes);  // the other ring keeps its cells, nothing else is held
     EXPECT_EQ(SesionesHorario[ocupante].Celda, 4);
   }
@@ -133,72 +132,72 @@ TEST(PonAnillo, RoomLayersFollowTheRoomCapacity) {
     for (int k = 0; k < 4; ++k) {
       const std::string grupo = "G" + std::to_string(k);
       const std::string profe = "P" + std::to_string(k);
-      AnadeGrupo(grupo.c_str());
-      AnadeProfe(profe.c_str());
+      e.grupo(grupo.c_str(), "", "", "");
+      e.profesor(profe.c_str());
       const int l =
-          AnadeLinea({.asig = "MAT", .grup = grupo.c_str(), .prof = profe.c_str(), .aula = "LAB"});
-      ResuelveLineasPrueba();
-      anillos.push_back(AnadeAnillo(l, 1));
+          e.linea({.asig = "MAT", .grup = grupo.c_str(), .prof = profe.c_str(), .aula = "LAB"});
+      e.resuelveLineas();
+      anillos.push_back(e.anillo(l, 1));
     }
     for (int k = 0; k < 4; ++k) {
       const bool cabe = k < caso.caben;
       EXPECT_EQ(PonAnillo(anillos[k], 4), cabe ? 1 : 0) << k;
       EXPECT_EQ(SesionesHorario[anillos[k]].Celda, cabe ? 4 : -1) << k;
       if (cabe) {
-        EXPECT_EQ(CeldaAula(e.aula, k, 4), anillos[k]);
+        EXPECT_EQ(CeldaAula(e.sala, k, 4), anillos[k]);
       }
     }
-    EXPECT_EQ(CeldaAula(e.aula, caso.caben, 4), -1);
+    EXPECT_EQ(CeldaAula(e.sala, caso.caben, 4), -1);
   }
 }
 
 TEST(QuitaAnillo, RoomLayersMoveDownAndStayPacked) {
   Escuela e('3');
-  const int l1 = AnadeLinea({.asig = "MAT", .grup = "1A", .prof = "ANA", .aula = "LAB"});
-  const int l2 = AnadeLinea({.asig = "LEN", .grup = "1B", .prof = "LUIS", .aula = "LAB"});
-  const int l3 = AnadeLinea({.asig = "LEN", .aula = "LAB"});
-  ResuelveLineasPrueba();
-  const int a1 = AnadeAnillo(l1, 1);
-  const int a2 = AnadeAnillo(l2, 1);
-  const int a3 = AnadeAnillo(l3, 1);
+  const int l1 = e.linea({.asig = "MAT", .grup = "1A", .prof = "ANA", .aula = "LAB"});
+  const int l2 = e.linea({.asig = "LEN", .grup = "1B", .prof = "LUIS", .aula = "LAB"});
+  const int l3 = e.linea({.asig = "LEN", .aula = "LAB"});
+  e.resuelveLineas();
+  const int a1 = e.anillo(l1, 1);
+  const int a2 = e.anillo(l2, 1);
+  const int a3 = e.anillo(l3, 1);
   for (int a : {a1, a2, a3}) ASSERT_EQ(PonAnillo(a, 6), 1);
 
   EXPECT_EQ(QuitaAnillo(a1), 6);
-  EXPECT_EQ(CeldaAula(e.aula, 0, 6), a2);
-  EXPECT_EQ(CeldaAula(e.aula, 1, 6), a3);
-  EXPECT_EQ(CeldaAula(e.aula, 2, 6), -1);
+  EXPECT_EQ(CeldaAula(e.sala, 0, 6), a2);
+  EXPECT_EQ(CeldaAula(e.sala, 1, 6), a3);
+  EXPECT_EQ(CeldaAula(e.sala, 2, 6), -1);
   EXPECT_EQ(CeldaGrupo(e.g1, 6), -1);
   EXPECT_EQ(CeldaProfe(e.p1, 6), -1);
   EXPECT_EQ(SesionesHorario[a1].Celda, -1);
 
   // A freed layer can be taken again, on top of the packed ones.
   EXPECT_EQ(PonAnillo(a1, 6), 1);
-  EXPECT_EQ(CeldaAula(e.aula, 2, 6), a1);
+  EXPECT_EQ(CeldaAula(e.sala, 2, 6), a1);
 }
 
 // A reassignment to a room deleted since is skipped when placing; removing
 // the ring must still free the room it really took.
 TEST(QuitaAnillo, FreesTheGridsThePlacementTook) {
   Escuela e;
-  const int borrada = AnadeAula("OLD");
-  const int l = AnadeLinea({.asig = "MAT", .grup = "1A", .prof = "ANA", .aula = "LAB"});
-  ResuelveLineasPrueba();
-  const int s = AnadeAnillo(l, 1);
+  const int borrada = e.aula("OLD");
+  const int l = e.linea({.asig = "MAT", .grup = "1A", .prof = "ANA", .aula = "LAB"});
+  e.resuelveLineas();
+  const int s = e.anillo(l, 1);
   SesionesHorario[s].AulaReasig = borrada;
   Aulas[borrada].ID = SIN_VALOR;
   ASSERT_EQ(PonAnillo(s, 8), 1);
-  ASSERT_EQ(CeldaAula(e.aula, 0, 8), s);
+  ASSERT_EQ(CeldaAula(e.sala, 0, 8), s);
   EXPECT_EQ(QuitaAnillo(s), 8);
-  EXPECT_EQ(CeldaAula(e.aula, 0, 8), -1);
+  EXPECT_EQ(CeldaAula(e.sala, 0, 8), -1);
   EXPECT_EQ(CeldaGrupo(e.g1, 8), -1);
 }
 
 TEST(QuitaAnillo, UnplacedRingReturnsMinusOneAndClearsNothing) {
   Escuela e;
-  const int l1 = AnadeLinea({.asig = "MAT", .grup = "1A", .prof = "ANA"});
-  ResuelveLineasPrueba();
-  const int puesto = AnadeAnillo(l1, 1);
-  const int libre = AnadeAnillo(l1, 2);
+  const int l1 = e.linea({.asig = "MAT", .grup = "1A", .prof = "ANA"});
+  e.resuelveLineas();
+  const int puesto = e.anillo(l1, 1);
+  const int libre = e.anillo(l1, 2);
   ASSERT_EQ(PonAnillo(puesto, 0), 1);
   EXPECT_EQ(QuitaAnillo(libre), -1);
   EXPECT_EQ(CeldaGrupo(e.g1, 0), puesto);
@@ -207,11 +206,11 @@ TEST(QuitaAnillo, UnplacedRingReturnsMinusOneAndClearsNothing) {
 
 TEST(Anillos, RingWalksAndRepresentative) {
   Escuela e;
-  const int l1 = AnadeLinea({.asig = "MAT", .grup = "1A"});
-  const int l2 = AnadeLinea({.asig = "LEN", .grup = "1B"});
-  ResuelveLineasPrueba();
-  const int a = AnadeAnilloDeLineas({SIN_VALOR, l1, l2});  // a filler first
-  const int solo = AnadeAnillo(l1, 1);
+  const int l1 = e.linea({.asig = "MAT", .grup = "1A"});
+  const int l2 = e.linea({.asig = "LEN", .grup = "1B"});
+  e.resuelveLineas();
+  const int a = e.anilloDeLineas({SIN_VALOR, l1, l2});  // a filler first
+  const int solo = e.anillo(l1, 1);
   SesionesHorario[a + 1].Desplazamiento = 1;
 
   EXPECT_EQ(MismoAnillo(a, a + 2), 1);
@@ -228,12 +227,12 @@ TEST(Anillos, RingWalksAndRepresentative) {
 
 TEST(Anillos, RingsEqualAtCell) {
   Escuela e;
-  const int l1 = AnadeLinea({.asig = "MAT", .grup = "1A", .prof = "ANA"});
-  const int l2 = AnadeLinea({.asig = "LEN", .grup = "1B", .prof = "LUIS"});
-  ResuelveLineasPrueba();
-  const int a = AnadeAnilloDeLineas({l1, l2});
-  const int b = AnadeAnilloDeLineas({l2, l1});
-  const int c = AnadeAnilloDeLineas({l1, l1, l2});
+  const int l1 = e.linea({.asig = "MAT", .grup = "1A", .prof = "ANA"});
+  const int l2 = e.linea({.asig = "LEN", .grup = "1B", .prof = "LUIS"});
+  e.resuelveLineas();
+  const int a = e.anilloDeLineas({l1, l2});
+  const int b = e.anilloDeLineas({l2, l1});
+  const int c = e.anilloDeLineas({l1, l1, l2});
   SesionesHorario[a].Celda = SesionesHorario[a + 1].Celda = 0;
   SesionesHorario[b].Celda = SesionesHorario[b + 1].Celda = 8;
   for (int k = 0; k < 3; ++k) SesionesHorario[c + k].Celda = 8;
@@ -268,17 +267,17 @@ TEST(CompruebaDiasAlternos, DaysNextToTheSameSubject) {
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.nombre);
     Escuela e;
-    const int l = AnadeLinea({.asig = "MAT",
-                              .grup = "1A",
-                              .prof = "ANA",
-                              .nhoras = "3",
-                              .sesi = "111",
-                              .tipo = caso.tipo});
+    const int l = e.linea({.asig = "MAT",
+                           .grup = "1A",
+                           .prof = "ANA",
+                           .nhoras = "3",
+                           .sesi = "111",
+                           .tipo = caso.tipo});
     if (caso.alternancia) std::memcpy(Lineas[l].CodigoPref, "T@@@", 4);
     ASSERT_EQ(AsignaClav(), 1);
     ASSERT_EQ(InfoLineas[l].SesionesSemana, 3);
-    const int probada = AnadeAnillo(l, 1);
-    for (int dia : caso.diasPuestos) ASSERT_EQ(PonAnillo(AnadeAnillo(l, 1), dia * 12), 1);
+    const int probada = e.anillo(l, 1);
+    for (int dia : caso.diasPuestos) ASSERT_EQ(PonAnillo(e.anillo(l, 1), dia * 12), 1);
     for (int dia = 0; dia < 5; ++dia) {
       EXPECT_EQ(CompruebaDiasAlternos(SesionesHorario[probada], dia * 12 + 2,
                                       static_cast<uint8_t>(caso.nivel)),
@@ -299,11 +298,11 @@ TEST(AsignaProfEnlace, CountsEachLineOncePerChosenTeacher) {
   AsigProfs[0].IdsProf[0] = e.p2;
   AsigProfs[0].IdsProf[1] = e.p1;
   NumAsigProf = 1;
-  const int l = AnadeLinea({.asig = "MAT", .grup = "1A", .prof = "*"});
-  ResuelveLineasPrueba();
+  const int l = e.linea({.asig = "MAT", .grup = "1A", .prof = "*"});
+  e.resuelveLineas();
   ASSERT_EQ(Lineas[l].IdProf, INDETERMINADO);
-  const int s1 = AnadeAnillo(l, 1);
-  const int s2 = AnadeAnillo(l, 1);
+  const int s1 = e.anillo(l, 1);
+  const int s2 = e.anillo(l, 1);
   for (int s : {s1, s2}) {
     SesionesHorario[s].ProfElegido = e.p1;
     SesionesHorario[s].Celda = 0;
@@ -318,11 +317,11 @@ TEST(AsignaProfEnlace, CountsEachLineOncePerChosenTeacher) {
 
 TEST(AplicaCombinacion, RemovesThenPlacesTheMovedRings) {
   Escuela e;
-  const int l1 = AnadeLinea({.asig = "MAT", .grup = "1A", .prof = "ANA"});
-  const int l2 = AnadeLinea({.asig = "LEN", .grup = "1A", .prof = "LUIS"});
-  ResuelveLineasPrueba();
-  const int a = AnadeAnillo(l1, 1);
-  const int b = AnadeAnillo(l2, 1);
+  const int l1 = e.linea({.asig = "MAT", .grup = "1A", .prof = "ANA"});
+  const int l2 = e.linea({.asig = "LEN", .grup = "1A", .prof = "LUIS"});
+  e.resuelveLineas();
+  const int a = e.anillo(l1, 1);
+  const int b = e.anillo(l2, 1);
   ASSERT_EQ(PonAnillo(a, 0), 1);
   // b goes where a was, a moves on to cell 4: removals come first.
   Combinacion& comb = TablaCombinaciones[COMBINACION_EN_CURSO];
@@ -340,16 +339,16 @@ TEST(AplicaCombinacion, RemovesThenPlacesTheMovedRings) {
 
 TEST(LimpiaOcupacion, EmptiesEveryGridAndLayer) {
   Escuela e('2');
-  const int l1 = AnadeLinea({.asig = "MAT", .grup = "1A", .prof = "ANA", .aula = "LAB"});
-  const int l2 = AnadeLinea({.asig = "LEN", .grup = "1B", .prof = "LUIS", .aula = "LAB"});
-  ResuelveLineasPrueba();
-  ASSERT_EQ(PonAnillo(AnadeAnillo(l1, 1), 0), 1);
-  ASSERT_EQ(PonAnillo(AnadeAnillo(l2, 1), 0), 1);
+  const int l1 = e.linea({.asig = "MAT", .grup = "1A", .prof = "ANA", .aula = "LAB"});
+  const int l2 = e.linea({.asig = "LEN", .grup = "1B", .prof = "LUIS", .aula = "LAB"});
+  e.resuelveLineas();
+  ASSERT_EQ(PonAnillo(e.anillo(l1, 1), 0), 1);
+  ASSERT_EQ(PonAnillo(e.anillo(l2, 1), 0), 1);
   LimpiaOcupacion();
   EXPECT_EQ(CeldaGrupo(e.g1, 0), -1);
   EXPECT_EQ(CeldaProfe(e.p2, 0), -1);
-  EXPECT_EQ(CeldaAula(e.aula, 0, 0), -1);
-  EXPECT_EQ(CeldaAula(e.aula, 1, 0), -1);
+  EXPECT_EQ(CeldaAula(e.sala, 0, 0), -1);
+  EXPECT_EQ(CeldaAula(e.sala, 1, 0), -1);
 }
 
 }  // namespace

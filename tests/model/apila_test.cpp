@@ -160,7 +160,7 @@ TEST_F(ApilaTest, NoLinesLeavesAnEmptyStack) {
 TEST_F(ApilaTest, WithoutNumberingThereIsNothingToStack) {
   ConstructorEscuela e;
   UltimaSesion = 0;
-  HaySolucion = 0;
+  DocumentoEnCurso.HaySolucion = 0;  // a school without a timetable (no transition drops only it)
   EXPECT_EQ(Apila(), 0);
   EXPECT_EQ(UltimaSesion, 0);
   EXPECT_EQ(HaySolucion, 0);

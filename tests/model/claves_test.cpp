@@ -7,11 +7,10 @@
 #include <vector>
 
 #include "model/Seams.h"
-#include "tests/support/EscuelaPrueba.h"
+#include "tests/support/ConstructorEscuela.h"
 #include "tests/support/ScriptedScreen.h"
 
 using namespace zel;
-using namespace zel::prueba;
 
 namespace {
 
@@ -56,22 +55,23 @@ void CambiaColumnas(int c, int a, int b) {
   }
 }
 
-void Escuela() {
-  EscuelaVacia();
-  AnadeAsignatura("MAT");
-  AnadeAsignatura("LEN");
-  AnadeGrupo("1A", "ESO", "1");
-  AnadeGrupo("1B", "ESO", "1");
-  AnadeProfe("ANA");
-  AnadeProfe("LUIS");
-  AnadeProfe("EVA");
-  AnadeAula("LAB");
-  AnadeAula("AULA1");
-}
+struct Escuela : ConstructorEscuela {
+  Escuela() {
+    asignatura("MAT");
+    asignatura("LEN");
+    grupo("1A", "ESO", "1", "");
+    grupo("1B", "ESO", "1", "");
+    profesor("ANA");
+    profesor("LUIS");
+    profesor("EVA");
+    aula("LAB");
+    aula("AULA1");
+  }
+};
 
 TEST(AsignaClav, DoesNothingWhileKeysAreNotPending) {
-  Escuela();
-  const int l = AnadeLinea({.asig = "MAT", .grup = "1A"});
+  Escuela e;
+  const int l = e.linea({.asig = "MAT", .grup = "1A"});
   ClavesPendientes = 0;
   EXPECT_EQ(AsignaClav(), 1);
   EXPECT_EQ(Lineas[l].IdAsig, SIN_VALOR);
@@ -93,8 +93,8 @@ TEST(AsignaClav, ResolvesTheTextsOfEveryLine) {
        INDETERMINADO},
       {{.aula = "AU*"}, SIN_VALOR, SIN_VALOR, SIN_VALOR, INDETERMINADO},
   };
-  Escuela();
-  for (const Caso& caso : casos) AnadeLinea(caso.linea);
+  Escuela e;
+  for (const Caso& caso : casos) e.linea(caso.linea);
   ASSERT_EQ(AsignaClav(), 1);
   for (int i = 0; i < static_cast<int>(casos.size()); ++i) {
     SCOPED_TRACE(i);
@@ -127,10 +127,10 @@ TEST(AsignaClav, SessionInformationOfEachLine) {
       // Texts may hold 28 elements; the buffers keep the first 14.
       {veintiocho, veintiocho, std::vector<int>(14, 2), std::vector<int>(14, 2), 14, 14},
   };
-  Escuela();
+  Escuela e;
   MediasHoras = 1;
   for (const Caso& caso : casos) {
-    const int l = AnadeLinea({.asig = "MAT", .grup = "1A"});
+    const int l = e.linea({.asig = "MAT", .grup = "1A"});
     std::memcpy(Lineas[l].SESI, caso.sesi.data(), caso.sesi.size());
     std::memcpy(Lineas[l].SESICON, caso.sesicon.data(), caso.sesicon.size());
   }
@@ -154,14 +154,14 @@ TEST(AsignaClav, SessionInformationOfEachLine) {
 }
 
 TEST(AsignaClav, WeeklySessionsOfASubjectAndGroup) {
-  Escuela();
-  const int a = AnadeLinea({.asig = "MAT", .grup = "1A", .sesi = "2"});
-  const int b = AnadeLinea({.asig = "MAT", .grup = "1A", .sesi = "11"});
-  const int otra = AnadeLinea({.asig = "LEN", .grup = "1A", .sesi = "1"});
+  Escuela e;
+  const int a = e.linea({.asig = "MAT", .grup = "1A", .sesi = "2"});
+  const int b = e.linea({.asig = "MAT", .grup = "1A", .sesi = "11"});
+  const int otra = e.linea({.asig = "LEN", .grup = "1A", .sesi = "1"});
   // Two lines of one subject and group taught together count their
   // connected sessions once: 1 together + 1 + 1 apart.
-  const int c1 = AnadeLinea({.asig = "LEN", .grup = "1B", .sesi = "11", .sesicon = "1", .ncon = 4});
-  const int c2 = AnadeLinea({.asig = "LEN", .grup = "1B", .sesi = "11", .sesicon = "1", .ncon = 4});
+  const int c1 = e.linea({.asig = "LEN", .grup = "1B", .sesi = "11", .sesicon = "1", .ncon = 4});
+  const int c2 = e.linea({.asig = "LEN", .grup = "1B", .sesi = "11", .sesicon = "1", .ncon = 4});
   ASSERT_EQ(AsignaClav(), 1);
   EXPECT_EQ(InfoLineas[a].SesionesSemana, 3);
   EXPECT_EQ(InfoLineas[b].SesionesSemana, 3);
@@ -171,7 +171,7 @@ TEST(AsignaClav, WeeklySessionsOfASubjectAndGroup) {
 }
 
 TEST(AsignaClav, TeacherSubjectLineOfAnUndeterminedTeacher) {
-  Escuela();
+  Escuela e;
   for (int r = 0; r < 3; ++r) AsigProfs[r].ID = r;
   AsigProfs[0].IdAsig = 1;  // LEN
   std::strcpy(AsigProfs[0].NIVEL, "ESO");
@@ -183,9 +183,9 @@ TEST(AsignaClav, TeacherSubjectLineOfAnUndeterminedTeacher) {
   std::strcpy(AsigProfs[2].NIVEL, "ESO");
   std::strcpy(AsigProfs[2].CURSO, "1");
   NumAsigProf = 3;
-  const int indet = AnadeLinea({.asig = "MAT", .grup = "1A", .prof = "*"});
-  const int fijo = AnadeLinea({.asig = "MAT", .grup = "1A", .prof = "ANA"});
-  const int sinGrupo = AnadeLinea({.asig = "MAT", .prof = "*"});
+  const int indet = e.linea({.asig = "MAT", .grup = "1A", .prof = "*"});
+  const int fijo = e.linea({.asig = "MAT", .grup = "1A", .prof = "ANA"});
+  const int sinGrupo = e.linea({.asig = "MAT", .prof = "*"});
   ASSERT_EQ(AsignaClav(), 1);
   EXPECT_EQ(InfoLineas[indet].IndiceAsigProf, 2);
   EXPECT_EQ(InfoLineas[fijo].IndiceAsigProf, SIN_VALOR);
@@ -195,10 +195,10 @@ TEST(AsignaClav, TeacherSubjectLineOfAnUndeterminedTeacher) {
 // SESICON 2(11) in hour mode: a two-unit piece, then a group of two units
 // that forms a second piece; 1.1 leaves the column of its '.' empty.
 TEST(AsignaClav, NormalConnectionMatrixLayout) {
-  Escuela();
-  const int a = AnadeLinea(
+  Escuela e;
+  const int a = e.linea(
       {.asig = "MAT", .grup = "1A", .prof = "ANA", .sesi = "211", .sesicon = "2(11)", .ncon = 3});
-  const int b = AnadeLinea(
+  const int b = e.linea(
       {.asig = "LEN", .grup = "1B", .prof = "LUIS", .sesi = "11", .sesicon = "1.1", .ncon = 3});
   ASSERT_EQ(AsignaClav(), 1);
   const Conexion& cx = Conexiones[3];
@@ -245,8 +245,8 @@ TEST(AsignaClav, NormalConnectionMatrixLayout) {
 }
 
 TEST(AsignaClav, GapInsideAGroupIsMarked) {
-  Escuela();
-  AnadeLinea({.asig = "MAT", .sesi = "11", .sesicon = "(1.1)", .ncon = 6});
+  Escuela e;
+  e.linea({.asig = "MAT", .sesi = "11", .sesicon = "(1.1)", .ncon = 6});
   ASSERT_EQ(AsignaClav(), 1);
   EXPECT_EQ(Celda(6, 0, 0).Linea, 0);
   EXPECT_EQ(Celda(6, 0, 1).Linea, SIN_VALOR);
@@ -258,8 +258,8 @@ TEST(AsignaClav, GapInsideAGroupIsMarked) {
 }
 
 TEST(AsignaClav, NinetyNineMembersBuildAndTheHundredthIsRefused) {
-  Escuela();
-  for (int i = 0; i < 99; ++i) AnadeLinea({.asig = "MAT", .sesi = "1", .sesicon = "1", .ncon = 7});
+  Escuela e;
+  for (int i = 0; i < 99; ++i) e.linea({.asig = "MAT", .sesi = "1", .sesicon = "1", .ncon = 7});
   ScriptedScreen pantalla;
   ASSERT_EQ(AsignaClav(), 1);
   EXPECT_TRUE(pantalla.messages().empty());
@@ -267,7 +267,7 @@ TEST(AsignaClav, NinetyNineMembersBuildAndTheHundredthIsRefused) {
   EXPECT_EQ(Conexiones[7].Filas, 99);
   EXPECT_EQ(InfoLineas[0].NumSesiones, 1);
 
-  AnadeLinea({.asig = "MAT", .sesi = "1", .sesicon = "1", .ncon = 7});
+  e.linea({.asig = "MAT", .sesi = "1", .sesicon = "1", .ncon = 7});
   ClavesPendientes = 1;
   EXPECT_EQ(AsignaClav(), 0);
   ASSERT_EQ(pantalla.messages().size(), 1u);
@@ -286,15 +286,15 @@ TEST(AsignaClav, NinetyNineMembersBuildAndTheHundredthIsRefused) {
 }
 
 TEST(AsignaClav, LineInANormalAndAFlexibleConnection) {
-  Escuela();
-  const int l = AnadeLinea({.asig = "MAT",
-                            .grup = "1A",
-                            .prof = "ANA",
-                            .sesi = "1",
-                            .sesicon = "1",
-                            .ncon = 5,
-                            .nconflex = 7,
-                            .nivel = 1});
+  Escuela e;
+  const int l = e.linea({.asig = "MAT",
+                         .grup = "1A",
+                         .prof = "ANA",
+                         .sesi = "1",
+                         .sesicon = "1",
+                         .ncon = 5,
+                         .nconflex = 7,
+                         .nivel = 1});
   ASSERT_EQ(AsignaClav(), 1);
   EXPECT_EQ(Miembros(5), std::vector<int>{l});
   EXPECT_EQ(Miembros(7), std::vector<int>{l});
@@ -318,16 +318,16 @@ TEST(AsignaClav, FlexibleLevelsFromZeroToTwenty) {
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(testing::Message() << caso.niveles.size() << " levels, first " << caso.niveles[0]);
-    Escuela();
+    Escuela e;
     std::vector<int> lineas;
     const char* profes[] = {"ANA", "LUIS", "EVA"};
     for (size_t k = 0; k < caso.niveles.size(); ++k) {
-      lineas.push_back(AnadeLinea({.asig = "MAT",
-                                   .prof = profes[k % 3],
-                                   .sesi = "1",
-                                   .sesicon = "1",
-                                   .nconflex = 8,
-                                   .nivel = caso.niveles[k]}));
+      lineas.push_back(e.linea({.asig = "MAT",
+                                .prof = profes[k % 3],
+                                .sesi = "1",
+                                .sesicon = "1",
+                                .nconflex = 8,
+                                .nivel = caso.niveles[k]}));
     }
     ASSERT_EQ(AsignaClav(), 1);
     EXPECT_EQ(Conexiones[8].Filas, caso.filas);
@@ -352,27 +352,27 @@ TEST(AsignaClav, FlexibleLevelsFromZeroToTwenty) {
 }
 
 TEST(AsignaClav, FlexibleLevelsAvoidSharedTeachersAndFollowTheirPartners) {
-  Escuela();
+  Escuela e;
   // Level 1: ANA; level 2: ANA again (must not share a column) and a line of
   // normal connection 4 that goes under its partner of level 1.
-  const int a = AnadeLinea(
+  const int a = e.linea(
       {.asig = "MAT", .prof = "ANA", .sesi = "11", .sesicon = "11", .nconflex = 9, .nivel = 1});
-  const int p1 = AnadeLinea({.asig = "LEN",
-                             .prof = "EVA",
-                             .sesi = "1",
-                             .sesicon = "1",
-                             .ncon = 4,
-                             .nconflex = 9,
-                             .nivel = 1});
-  const int b = AnadeLinea(
+  const int p1 = e.linea({.asig = "LEN",
+                          .prof = "EVA",
+                          .sesi = "1",
+                          .sesicon = "1",
+                          .ncon = 4,
+                          .nconflex = 9,
+                          .nivel = 1});
+  const int b = e.linea(
       {.asig = "MAT", .prof = "ANA", .sesi = "1", .sesicon = "1", .nconflex = 9, .nivel = 2});
-  const int p2 = AnadeLinea({.asig = "LEN",
-                             .prof = "LUIS",
-                             .sesi = "1",
-                             .sesicon = "1",
-                             .ncon = 4,
-                             .nconflex = 9,
-                             .nivel = 2});
+  const int p2 = e.linea({.asig = "LEN",
+                          .prof = "LUIS",
+                          .sesi = "1",
+                          .sesicon = "1",
+                          .ncon = 4,
+                          .nconflex = 9,
+                          .nivel = 2});
   ASSERT_EQ(AsignaClav(), 1);
   ASSERT_EQ(Conexiones[9].Filas, 2);
   auto columnaDe = [](int fila, int linea) {
@@ -397,21 +397,21 @@ TEST(AsignaClav, RebuildingUnchangedDataKeepsThePlannersColumnOrder) {
   };
   for (const Caso& caso : std::vector<Caso>{{"normal", 3, false}, {"flexible", 9, true}}) {
     SCOPED_TRACE(caso.nombre);
-    Escuela();
-    const int a = AnadeLinea({.asig = "MAT",
-                              .prof = "ANA",
-                              .sesi = "11",
-                              .sesicon = "11",
-                              .ncon = caso.flexible ? SIN_VALOR : caso.conexion,
-                              .nconflex = caso.flexible ? caso.conexion : SIN_VALOR,
-                              .nivel = caso.flexible ? 1 : SIN_VALOR});
-    AnadeLinea({.asig = "LEN",
-                .prof = "LUIS",
-                .sesi = "1",
-                .sesicon = "1",
-                .ncon = caso.flexible ? SIN_VALOR : caso.conexion,
-                .nconflex = caso.flexible ? caso.conexion : SIN_VALOR,
-                .nivel = caso.flexible ? 2 : SIN_VALOR});
+    Escuela e;
+    const int a = e.linea({.asig = "MAT",
+                           .prof = "ANA",
+                           .sesi = "11",
+                           .sesicon = "11",
+                           .ncon = caso.flexible ? SIN_VALOR : caso.conexion,
+                           .nconflex = caso.flexible ? caso.conexion : SIN_VALOR,
+                           .nivel = caso.flexible ? 1 : SIN_VALOR});
+    e.linea({.asig = "LEN",
+             .prof = "LUIS",
+             .sesi = "1",
+             .sesicon = "1",
+             .ncon = caso.flexible ? SIN_VALOR : caso.conexion,
+             .nconflex = caso.flexible ? caso.conexion : SIN_VALOR,
+             .nivel = caso.flexible ? 2 : SIN_VALOR});
     ASSERT_EQ(AsignaClav(), 1);
     const auto inicial = Volcado(caso.conexion);
     CambiaColumnas(caso.conexion, 0, 7);
@@ -443,10 +443,9 @@ TEST(AsignaClav, RebuildingUnchangedDataKeepsThePlannersColumnOrder) {
 }
 
 TEST(AsignaClav, ASavedArrangementWithAClashIsNotKept) {
-  Escuela();
-  AnadeLinea(
-      {.asig = "MAT", .prof = "ANA", .sesi = "1", .sesicon = "1", .nconflex = 9, .nivel = 1});
-  const int b = AnadeLinea(
+  Escuela e;
+  e.linea({.asig = "MAT", .prof = "ANA", .sesi = "1", .sesicon = "1", .nconflex = 9, .nivel = 1});
+  const int b = e.linea(
       {.asig = "LEN", .prof = "ANA", .sesi = "1", .sesicon = "1", .nconflex = 9, .nivel = 2});
   ASSERT_EQ(AsignaClav(), 1);
   ASSERT_EQ(Celda(9, 1, 1).Linea, b);  // the shared teacher pushed it on
@@ -460,8 +459,8 @@ TEST(AsignaClav, ASavedArrangementWithAClashIsNotKept) {
 }
 
 TEST(TamanoConexion, CountsMembers) {
-  Escuela();
-  for (int i = 0; i < 3; ++i) AnadeLinea({.asig = "MAT", .sesi = "1", .sesicon = "1", .ncon = 2});
+  Escuela e;
+  for (int i = 0; i < 3; ++i) e.linea({.asig = "MAT", .sesi = "1", .sesicon = "1", .ncon = 2});
   ASSERT_EQ(AsignaClav(), 1);
   EXPECT_EQ(TamanoConexion(2), 3.0f);
   EXPECT_EQ(TamanoConexion(3), 0.0f);

@@ -220,7 +220,7 @@ TEST_F(CuadriculaTest, HalfHourUse) {
   UltimaSesion = 3;
   SesionesHorario[3].Celda = 13;
   EXPECT_EQ(UsaMediasHoras(), 0) << "no solution: sessions are not looked at";
-  HaySolucion = 1;
+  DocumentoEnCurso.SolucionCreada();
   EXPECT_EQ(UsaMediasHoras(), 2) << "13 mod 12 = 1";
   SesionesHorario[3].Celda = 12;
   const int t = NuevoTextoLibre();

@@ -5,10 +5,9 @@
 
 #include "model/Anillos.h"
 #include "model/DisgregarSesion.h"
-#include "tests/support/EscuelaPrueba.h"
+#include "tests/support/ConstructorEscuela.h"
 
 using namespace zel;
-using namespace zel::prueba;
 
 namespace {
 
@@ -23,33 +22,32 @@ std::set<int> Anillo(int s) {
   return miembros;
 }
 
-struct Escuela {
+struct Escuela : ConstructorEscuela {
   int l1, l2;
   Escuela() {
-    EscuelaVacia();
-    AnadeAsignatura("MAT");
-    AnadeGrupo("1A");
-    AnadeGrupo("1B");
-    AnadeProfe("ANA");
-    AnadeProfe("LUIS");
-    l1 = AnadeLinea({.asig = "MAT", .grup = "1A", .prof = "ANA", .nhoras = "2", .sesi = "2"});
-    l2 = AnadeLinea({.asig = "MAT", .grup = "1B", .prof = "LUIS", .nhoras = "2", .sesi = "2"});
-    ResuelveLineasPrueba();
+    asignatura("MAT");
+    grupo("1A", "", "", "");
+    grupo("1B", "", "", "");
+    profesor("ANA");
+    profesor("LUIS");
+    l1 = linea({.asig = "MAT", .grup = "1A", .prof = "ANA", .nhoras = "2", .sesi = "2"});
+    l2 = linea({.asig = "MAT", .grup = "1B", .prof = "LUIS", .nhoras = "2", .sesi = "2"});
+    resuelveLineas();
+  }
+
+  // One unit column of connection `ncon`: one session per row, with the
+  // lines given (SIN_VALOR a filler), in the connection's matrix at `col`.
+  int columna(int ncon, int col, std::initializer_list<int> lineas) {
+    const int primera = anilloDeLineas(lineas);
+    for (int i = primera; i <= UltimaSesion; ++i) {
+      SesionesHorario[i].NCON = static_cast<int16_t>(ncon);
+      SesionesHorario[i].Columna = static_cast<uint8_t>(col);
+      SesionesHorario[i].NumPiezas = 2;
+      SesionesHorario[i].Pieza = static_cast<int16_t>(col);
+    }
+    return primera;
   }
 };
-
-// One unit column of connection `ncon`: one session per row, with the lines
-// given (SIN_VALOR a filler), in the connection's matrix at `columna`.
-int Columna(int ncon, int columna, std::initializer_list<int> lineas) {
-  const int primera = AnadeAnilloDeLineas(lineas);
-  for (int i = primera; i <= UltimaSesion; ++i) {
-    SesionesHorario[i].NCON = static_cast<int16_t>(ncon);
-    SesionesHorario[i].Columna = static_cast<uint8_t>(columna);
-    SesionesHorario[i].NumPiezas = 2;
-    SesionesHorario[i].Pieza = static_cast<int16_t>(columna);
-  }
-  return primera;
-}
 
 // A matrix of `filas` member rows and `columnas` columns whose cells say the
 // block is two units long.
@@ -66,9 +64,9 @@ void Matriz(int ncon, int filas, int columnas) {
 
 TEST(DisgregarSesion, ARingOfPiecesBecomesOneRingPerPieceAndKeepsItsCells) {
   Escuela e;
-  const int s = AnadeAnillo(e.l1, 2);
+  const int s = e.anillo(e.l1, 2);
   ASSERT_EQ(PonAnillo(s, 2), 1);
-  SolucionModificada = 0;
+  DocumentoEnCurso.SolucionRestaurada(false);
 
   DisgregarSesion(s + 1);  // any member splits the whole ring
 
@@ -89,7 +87,7 @@ TEST(DisgregarSesion, ARingOfPiecesBecomesOneRingPerPieceAndKeepsItsCells) {
 
 TEST(DisgregarSesion, AOneUnitSessionOnlyGetsItsFlag) {
   Escuela e;
-  const int s = AnadeAnillo(e.l1, 1);
+  const int s = e.anillo(e.l1, 1);
   DisgregarSesion(s);
   EXPECT_EQ(SesionesHorario[s].Siguiente, s);
   EXPECT_EQ(SesionesHorario[s].Disgregada, 1);
@@ -97,8 +95,8 @@ TEST(DisgregarSesion, AOneUnitSessionOnlyGetsItsFlag) {
 
 TEST(DisgregarSesion, MinusOneChangesNothing) {
   Escuela e;
-  const int s = AnadeAnillo(e.l1, 2);
-  SolucionModificada = 0;
+  const int s = e.anillo(e.l1, 2);
+  DocumentoEnCurso.SolucionRestaurada(false);
   DisgregarSesion(-1);
   EXPECT_EQ(SesionesHorario[s].Siguiente, s + 1);
   EXPECT_EQ(SolucionModificada, 0);
@@ -106,9 +104,9 @@ TEST(DisgregarSesion, MinusOneChangesNothing) {
 
 TEST(DisgregarSesion, AFlexibleConnectionIsLeftAsItIsButCountsAsModified) {
   Escuela e;
-  const int s = AnadeAnillo(e.l1, 2);
+  const int s = e.anillo(e.l1, 2);
   SesionesHorario[s].NCONFLEX = SesionesHorario[s + 1].NCONFLEX = 4;
-  SolucionModificada = 0;
+  DocumentoEnCurso.SolucionRestaurada(false);
   DisgregarSesion(s);
   EXPECT_EQ(SesionesHorario[s].Siguiente, s + 1);
   EXPECT_EQ(SesionesHorario[s].Disgregada, 0);
@@ -120,10 +118,10 @@ TEST(DisgregarSesion, EachUnitColumnOfANormalConnectionBecomesARingInRowOrder) {
   Matriz(5, 3, 2);
   // Two columns of three rows (the third a filler), first linked as one ring
   // of six, the way a two-unit block is held before splitting.
-  const int c0 = Columna(5, 0, {e.l1, e.l2, SIN_VALOR});
-  const int c1 = Columna(5, 1, {e.l1, e.l2, SIN_VALOR});
+  const int c0 = e.columna(5, 0, {e.l1, e.l2, SIN_VALOR});
+  const int c1 = e.columna(5, 1, {e.l1, e.l2, SIN_VALOR});
   for (int i = c0; i < c0 + 6; ++i) SesionesHorario[i].Siguiente = c0 + (i - c0 + 1) % 6;
-  const int otra = AnadeAnillo(e.l1, 1);  // outside the connection
+  const int otra = e.anillo(e.l1, 1);  // outside the connection
 
   DisgregarSesion(c1 + 1);
 
@@ -156,12 +154,12 @@ TEST(DisgregarSesion, AStackOutOfTheUsualOrderStillGivesRingsOfTheColumnsMembers
   const int filas[] = {2, 1, 0};
   for (int fila : filas) {
     for (int col = 0; col < 2; ++col) {
-      const int s = Columna(7, col, {fila == 2 ? SIN_VALOR : e.l1});
+      const int s = e.columna(7, col, {fila == 2 ? SIN_VALOR : e.l1});
       SesionesHorario[s].Fila = static_cast<uint8_t>(fila);
       (col == 0 ? columna0 : columna1).push_back(s);
     }
   }
-  const int ajena = Columna(8, 0, {e.l2});
+  const int ajena = e.columna(8, 0, {e.l2});
 
   DisgregarSesion(columna0[0]);
 

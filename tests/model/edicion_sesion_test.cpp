@@ -7,7 +7,7 @@
 
 #include "model/EdicionSesion.h"
 #include "model/Seams.h"
-#include "tests/support/EscuelaPrueba.h"
+#include "tests/support/ConstructorEscuela.h"
 #include "tests/support/ScriptedScreen.h"
 
 namespace zel::prueba {
@@ -21,26 +21,24 @@ class PanelGuion : public ServiciosSoluc {
 
 class EdicionSesionTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    EscuelaVacia();
-    anterior = CosturaSoluc().set(&soluc);
-  }
+  void SetUp() override { anterior = CosturaSoluc().set(&soluc); }
   void TearDown() override { CosturaSoluc().set(anterior); }
 
   void Escuela(int mediasHoras) {
-    EscuelaVacia(5, 6, mediasHoras);
-    AnadeAsignatura("MAT");
-    AnadeGrupo("1A");
-    AnadeProfe("P1");
-    AnadeProfe("P2");
-    AnadeAula("A1");
-    linea = AnadeLinea({.asig = "MAT", .grup = "1A", .prof = "P1", .aula = "A1"});
-    ResuelveLineasPrueba();
+    e.reinicia(5, 6, mediasHoras);
+    e.asignatura("MAT");
+    e.grupo("1A", "", "", "");
+    e.profesor("P1");
+    e.profesor("P2");
+    e.aula("A1");
+    linea = e.linea({.asig = "MAT", .grup = "1A", .prof = "P1", .aula = "A1"});
+    e.resuelveLineas();
   }
   static void Escribe(char (&campo)[TAM_TEXTO_EDICION], const char* texto) {
     std::snprintf(campo, sizeof campo, "%s", texto);
   }
 
+  ConstructorEscuela e;
   ScriptedScreen pantalla;
   PanelGuion soluc;
   ServiciosSoluc* anterior = nullptr;
@@ -49,17 +47,17 @@ class EdicionSesionTest : public ::testing::Test {
 
 TEST_F(EdicionSesionTest, HoursAreWrittenInWholeHoursAndHalves) {
   Escuela(0);
-  EscribirInfoSesion(AnadeAnillo(linea, 2));
+  EscribirInfoSesion(e.anillo(linea, 2));
   EXPECT_STREQ("2", TextoHorasActual);
   EXPECT_STREQ("Sin colocar", TextoDiaHoraActual);
   Escuela(1);
-  EscribirInfoSesion(AnadeAnillo(linea, 3));
+  EscribirInfoSesion(e.anillo(linea, 3));
   EXPECT_STREQ("1\xBD", TextoHorasActual);
 }
 
 TEST_F(EdicionSesionTest, TheDescriptionNamesDayAndHourAndFillsBothPanels) {
   Escuela(1);
-  const int a = AnadeAnillo(linea, 1), b = AnadeAnillo(linea, 1);
+  const int a = e.anillo(linea, 1), b = e.anillo(linea, 1);
   SesionesHorario[a].Celda = 12;  // Tuesday, first half hour
   SesionesHorario[b].Celda = 13;
   EscribirInfoSesion(b);
@@ -87,8 +85,8 @@ TEST_F(EdicionSesionTest, TheDescriptionNamesDayAndHourAndFillsBothPanels) {
 
 TEST_F(EdicionSesionTest, AFillerEmptiesTheTextsAndPanelsAndKeepsTheCurrentSession) {
   Escuela(0);
-  const int a = AnadeAnillo(linea, 1);
-  const int relleno = AnadeAnilloDeLineas({SIN_VALOR});
+  const int a = e.anillo(linea, 1);
+  const int relleno = e.anilloDeLineas({SIN_VALOR});
   EscribirInfoSesion(a);
   TextoLibreActual.Celda = 4;
   EscribirInfoSesion(relleno);
@@ -103,7 +101,7 @@ TEST_F(EdicionSesionTest, AFillerEmptiesTheTextsAndPanelsAndKeepsTheCurrentSessi
 
 TEST_F(EdicionSesionTest, UnknownNamesAreSaidOnceAndSearchNothing) {
   Escuela(0);
-  AnadeAnillo(linea, 1);
+  e.anillo(linea, 1);
   struct Caso {
     const char *asig, *prof, *mensaje;
   };
@@ -121,7 +119,7 @@ TEST_F(EdicionSesionTest, UnknownNamesAreSaidOnceAndSearchNothing) {
 
 TEST_F(EdicionSesionTest, TheSearchPrefersUnplacedSessionsOnlyFromTheStart) {
   Escuela(0);
-  for (int k = 0; k < 8; ++k) AnadeAnillo(linea, 1);
+  for (int k = 0; k < 8; ++k) e.anillo(linea, 1);
   for (int k : {0, 1, 2, 5, 6}) SesionesHorario[k].Celda = 2 * k;
   Escribe(TextoAsigActual, "MAT");
   EXPECT_EQ(3, BuscarSesion(0));
@@ -134,9 +132,9 @@ TEST_F(EdicionSesionTest, TheSearchPrefersUnplacedSessionsOnlyFromTheStart) {
 
 TEST_F(EdicionSesionTest, ATypedTeacherFindsAStarSessionByItsChosenTeacherOrItsCandidates) {
   Escuela(0);
-  const int l = AnadeLinea({.asig = "MAT", .grup = "1A", .prof = "*"});
-  ResuelveLineasPrueba();
-  const int s = AnadeAnillo(l, 1);
+  const int l = e.linea({.asig = "MAT", .grup = "1A", .prof = "*"});
+  e.resuelveLineas();
+  const int s = e.anillo(l, 1);
   SesionesHorario[s].Prof = INDETERMINADO;
   SesionesHorario[s].ProfElegido = SIN_VALOR;
   SesionesHorario[s].IndiceAsigProf = 0;
@@ -154,19 +152,19 @@ TEST_F(EdicionSesionTest, ATypedTeacherFindsAStarSessionByItsChosenTeacherOrItsC
 
 TEST_F(EdicionSesionTest, WalksOverSessionsOfOneSubjectAndOneConnection) {
   Escuela(0);
-  const int sola = AnadeAnillo(linea, 1);
+  const int sola = e.anillo(linea, 1);
   EXPECT_EQ(sola, OtraSesion(sola));
   EXPECT_STREQ("Sin colocar", TextoDiaHoraActual);
-  const int otra = AnadeAnillo(linea, 1);
+  const int otra = e.anillo(linea, 1);
   SesionesHorario[otra].Celda = 14;
   EXPECT_EQ(otra, OtraSesion(sola));
   EXPECT_STREQ("Dia: 2, Hora: 2.0", TextoDiaHoraActual);
   EXPECT_EQ(-5, OtraSesion(-5));
   EXPECT_EQ(0, ConexionAnterior(1));  // no connection: just below
 
-  const int conexa = AnadeLinea({.asig = "MAT", .grup = "1A", .prof = "P2", .ncon = 7});
-  ResuelveLineasPrueba();
-  const int c1 = AnadeAnillo(conexa, 1), c2 = AnadeAnillo(conexa, 1);
+  const int conexa = e.linea({.asig = "MAT", .grup = "1A", .prof = "P2", .ncon = 7});
+  e.resuelveLineas();
+  const int c1 = e.anillo(conexa, 1), c2 = e.anillo(conexa, 1);
   SesionesHorario[c1].Celda = SesionesHorario[c2].Celda = 14;
   EXPECT_EQ(otra, ConexionAnterior(c2));
 }

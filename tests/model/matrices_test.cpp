@@ -6,10 +6,9 @@
 #include <vector>
 
 #include "model/Claves.h"
-#include "tests/support/EscuelaPrueba.h"
+#include "tests/support/ConstructorEscuela.h"
 
 using namespace zel;
-using namespace zel::prueba;
 
 namespace {
 
@@ -60,12 +59,12 @@ TEST(Factorial, ThirtyTwoBitProducts) {
 
 // A flexible connection 9 built by the key build from the given lines.
 void Flexible(std::initializer_list<DatosLinea> lineas) {
-  EscuelaVacia();
-  AnadeAsignatura("MAT");
-  AnadeAsignatura("LEN");
-  AnadeProfe("ANA");
-  AnadeProfe("LUIS");
-  for (const DatosLinea& l : lineas) AnadeLinea(l);
+  ConstructorEscuela e;
+  e.asignatura("MAT");
+  e.asignatura("LEN");
+  e.profesor("ANA");
+  e.profesor("LUIS");
+  for (const DatosLinea& l : lineas) e.linea(l);
   ASSERT_EQ(AsignaClav(), 1);
 }
 

@@ -7,31 +7,31 @@
 #include "bench/checker/Verificador.h"
 #include "model/Anillos.h"
 #include "model/TextosLibres.h"
-#include "tests/support/EscuelaPrueba.h"
+#include "tests/support/ConstructorEscuela.h"
 
 using namespace zel;
-using namespace zel::prueba;
 
 namespace {
 
 class RedimensionaTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    EscuelaVacia(5, 6, 0);
-    grupo = AnadeGrupo("1A");
-    profe = AnadeProfe("P1");
-    aula = AnadeAula("A1", '2');
-    AnadeAsignatura("MAT");
-    linea = AnadeLinea(
+    grupo = e.grupo("1A", "", "", "");
+    profe = e.profesor("P1");
+    aula = e.aulaCapacidad("A1", '2');
+    e.asignatura("MAT");
+    linea = e.linea(
         {.asig = "MAT", .grup = "1A", .prof = "P1", .aula = "A1", .nhoras = "4", .sesi = "112"});
-    ResuelveLineasPrueba();
-    sexta = AnadeAnillo(linea, 1);
-    quinta = AnadeAnillo(linea, 1);
-    doble = AnadeAnillo(linea, 2);
+    e.resuelveLineas();
+    sexta = e.anillo(linea, 1);
+    quinta = e.anillo(linea, 1);
+    doble = e.anillo(linea, 2);
     ASSERT_EQ(PonAnillo(sexta, 10), 1);   // Monday, sixth hour
     ASSERT_EQ(PonAnillo(quinta, 20), 1);  // Tuesday, fifth hour
     ASSERT_EQ(PonAnillo(doble, 32), 1);   // Wednesday, hours 5-6
   }
+
+  ConstructorEscuela e;
 
   static void Verifica() {
     for (const Violacion& v : VerificarHorario().violaciones)

@@ -447,31 +447,31 @@ TEST_F(ValidacionAsig, UnaMediaEnHorasOSesionesPasaAMediasHoras) {
 // After the key build: the rows go to the per-line information, and the level
 // total is held against the width of the connection's own matrix.
 TEST_F(EscuelaValidacion, TrasLasClavesElNivelSeMideConLaMatrizDeLaConexion) {
-  EscuelaVacia(1, 3);
+  e.reinicia(1, 3);
   NuevaAsig("MAT");
   NuevaAsig("LEN");
   NuevoGrupo("1A");
   NuevoGrupo("1B");
   NuevoProf("P1");
   NuevoProf("P2");
-  AnadeLinea({.asig = "MAT",
-              .grup = "1A",
-              .prof = "P1",
-              .nhoras = "2",
-              .sesi = "2",
-              .sesicon = "2",
-              .ncon = 5,
-              .nconflex = 3,
-              .nivel = 1});
-  AnadeLinea({.asig = "LEN",
-              .grup = "1B",
-              .prof = "P2",
-              .nhoras = "2",
-              .sesi = "2",
-              .sesicon = "2",
-              .ncon = 6,
-              .nconflex = 3,
-              .nivel = 1});
+  e.linea({.asig = "MAT",
+           .grup = "1A",
+           .prof = "P1",
+           .nhoras = "2",
+           .sesi = "2",
+           .sesicon = "2",
+           .ncon = 5,
+           .nconflex = 3,
+           .nivel = 1});
+  e.linea({.asig = "LEN",
+           .grup = "1B",
+           .prof = "P2",
+           .nhoras = "2",
+           .sesi = "2",
+           .sesicon = "2",
+           .ncon = 6,
+           .nconflex = 3,
+           .nivel = 1});
   ASSERT_EQ(AsignaClav(), 1);
   ASSERT_EQ(Conexiones[3].Columnas, 3);
   ComprobarAsig();

@@ -24,24 +24,24 @@ class EdicionCeldaTest : public EdicionPrueba {
  protected:
   void SetUp() override {
     EdicionPrueba::SetUp();
-    for (const char* a : {"MAT", "LEN", "ING"}) AnadeAsignatura(a);
-    for (const char* g : {"1A", "1B"}) AnadeGrupo(g);
+    for (const char* a : {"MAT", "LEN", "ING"}) e.asignatura(a);
+    for (const char* g : {"1A", "1B"}) e.grupo(g, "", "", "");
     for (const char* p : {"P1", "P2"}) Profe(p);
-    AnadeAula("A1");
-    AnadeAula("A2");
+    e.aula("A1");
+    e.aula("A2");
     BorrarCombinaciones(1);
     SesionActual = SesionCelda = TextoLibreCelda = -1;
   }
 
-  static int Linea(const char* asig, const char* grup, const char* prof, const char* aula = "A1") {
-    const int l = AnadeLinea({.asig = asig, .grup = grup, .prof = prof, .aula = aula});
-    ResuelveLineasPrueba();
+  int Linea(const char* asig, const char* grup, const char* prof, const char* aula = "A1") {
+    const int l = e.linea({.asig = asig, .grup = grup, .prof = prof, .aula = aula});
+    e.resuelveLineas();
     return l;
   }
   // A placed ring of `unidades` hours of a fresh line.
-  static int Anillo(const char* asig, const char* grup, const char* prof, int celda,
-                    int unidades = 1, const char* aula = "A1") {
-    const int s = AnadeAnillo(Linea(asig, grup, prof, aula), unidades);
+  int Anillo(const char* asig, const char* grup, const char* prof, int celda, int unidades = 1,
+             const char* aula = "A1") {
+    const int s = e.anillo(Linea(asig, grup, prof, aula), unidades);
     EXPECT_EQ(1, PonAnillo(s, celda));
     return s;
   }
@@ -104,7 +104,7 @@ TEST_F(EdicionCeldaTest, PasteWithNothingStoredPlacesNothingAndStillRefreshes) {
 
 TEST_F(EdicionCeldaTest, ARefusedPasteChangesNothingAndRefreshesNothing) {
   const int a = Anillo("MAT", "1A", "P1", Celda(0, 1));
-  const int b = AnadeAnillo(Linea("LEN", "1A", "P2"), 1);
+  const int b = e.anillo(Linea("LEN", "1A", "P2"), 1);
   SesionCelda = b;
   const int antes = soluc.estados;
   ventana.respuesta = CAMBIOS_NO_PONER;
@@ -147,7 +147,7 @@ TEST_F(EdicionCeldaTest, FixAllCopiesTheCellsStateToItsTimetableAndFixTimetableT
 
 TEST_F(EdicionCeldaTest, TheEditorGetsTheStoredUnplacedSessionOnAnEmptyCell) {
   const int puesta = Anillo("MAT", "1A", "P1", Celda(0, 1));
-  const int suelta = AnadeAnillo(Linea("LEN", "1A", "P2"), 1);
+  const int suelta = e.anillo(Linea("LEN", "1A", "P2"), 1);
   SesionCelda = suelta;
   EXPECT_EQ(suelta, ObjetoParaEditor(En(Grupos, 0, 3, 3)).sesion);
   EXPECT_EQ(puesta, ObjetoParaEditor(En(Grupos, 0, 0, 1)).sesion);
@@ -187,9 +187,9 @@ TEST_F(EdicionCeldaTest, NoPonerPutsTheRingBackWithItsChosenRoomAndTeacherUses) 
   reg.IdsProf[0] = 0;
   reg.NGR[0] = 2;
   NumAsigProf = 1;
-  const int l = AnadeLinea({.asig = "MAT", .grup = "1A", .prof = "*", .aula = "A1", .aula1 = "A2"});
-  ResuelveLineasPrueba();
-  const int s = AnadeAnillo(l, 2);
+  const int l = e.linea({.asig = "MAT", .grup = "1A", .prof = "*", .aula = "A1", .aula1 = "A2"});
+  e.resuelveLineas();
+  const int s = e.anillo(l, 2);
   for (int i = s; i <= s + 1; ++i) {
     SesionesHorario[i].Prof = INDETERMINADO;
     SesionesHorario[i].ProfElegido = 0;
@@ -222,7 +222,7 @@ TEST_F(EdicionCeldaTest, NoPonerOnACellWithAFreeTextDescribesTheText) {
 }
 
 TEST_F(EdicionCeldaTest, TheDropMovesThePressedRingOfARoomNotTheOneBelowItsStart) {
-  const int lab = AnadeAula("LAB", '2');                           // two uses at once
+  const int lab = e.aulaCapacidad("LAB", '2');                     // two uses at once
   const int a = Anillo("MAT", "1A", "P1", Celda(0, 1), 2, "LAB");  // layer 0, hours 1-2
   const int b = Anillo("LEN", "1B", "P2", Celda(0, 2), 2, "LAB");  // layer 1 at 2, 0 at 3
   ASSERT_EQ(b, Aulas[lab].Ocupacion[CELDAS_SEMANA + Celda(0, 2)]);

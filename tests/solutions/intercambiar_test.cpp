@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -25,11 +26,11 @@ class IntercambiarTest : public EdicionPrueba {
  protected:
   void SetUp() override {
     EdicionPrueba::SetUp();
-    for (const char* a : {"MAT", "LEN", "ING", "FIS", "QUI"}) AnadeAsignatura(a);
-    for (const char* g : {"1A", "1B"}) AnadeGrupo(g);
+    for (const char* a : {"MAT", "LEN", "ING", "FIS", "QUI"}) e.asignatura(a);
+    for (const char* g : {"1A", "1B"}) e.grupo(g, "", "", "");
     for (const char* p : {"P1", "P2", "P3"}) Profe(p);
-    AnadeAula("A1");
-    AnadeAula("A2");
+    e.aula("A1");
+    e.aula("A2");
     BorrarCombinaciones(1);
     SesionActual = SesionCelda = TextoLibreCelda = -1;
   }
@@ -37,20 +38,20 @@ class IntercambiarTest : public EdicionPrueba {
     Verifica();
     EdicionPrueba::TearDown();
   }
-  static int Linea(const char* asig, const char* grup, const char* prof, const char* aula) {
-    const int l = AnadeLinea({.asig = asig, .grup = grup, .prof = prof, .aula = aula});
-    ResuelveLineasPrueba();
+  int Linea(const char* asig, const char* grup, const char* prof, const char* aula) {
+    const int l = e.linea({.asig = asig, .grup = grup, .prof = prof, .aula = aula});
+    e.resuelveLineas();
     return l;
   }
-  static int Anillo(int linea, int celda, int unidades = 1) {
-    const int s = AnadeAnillo(linea, unidades);
+  int Anillo(int linea, int celda, int unidades = 1) {
+    const int s = e.anillo(linea, unidades);
     if (celda >= 0) {
       EXPECT_EQ(1, PonAnillo(s, celda));
     }
     return s;
   }
-  static int Anillo(const char* asig, const char* grup, const char* prof, const char* aula,
-                    int celda, int unidades = 1) {
+  int Anillo(const char* asig, const char* grup, const char* prof, const char* aula, int celda,
+             int unidades = 1) {
     return Anillo(Linea(asig, grup, prof, aula), celda, unidades);
   }
   static DatosIntercambioHoras Horas(int dia1, int hora1, int dia2, int hora2,
@@ -62,6 +63,26 @@ class IntercambiarTest : public EdicionPrueba {
     d.hora2 = hora2;
     d.prof = prof;
     return d;
+  }
+
+  // The two swaps the preview tests run over the rings AnillosQueChocan
+  // places: Monday's and Tuesday's first hours for P1, and P1 with P2 in 1A.
+  struct Intercambio {
+    const char* nombre;
+    std::function<int()> intercambio;
+  };
+  static std::vector<Intercambio> Intercambios() {
+    return {{"hours", [] { return IntercambiarHoras(Horas(0, 0, 1, 0, "P1")); }},
+            {"teachers", [] {
+               return IntercambiarProfesores({"MAT", "1A", "P1", "LEN", "1A", "P2"});
+             }}};
+  }
+  // MAT 1A P1 on Monday, LEN 1A P2 and ING 1B P1 on Tuesday, first hour:
+  // either swap brings a ring where another of its group or teacher is.
+  std::array<int, 3> AnillosQueChocan() {
+    return {Anillo("MAT", "1A", "P1", "A1", Celda(0, 0)),
+            Anillo("LEN", "1A", "P2", "A2", Celda(1, 0)),
+            Anillo("ING", "1B", "P1", "A1", Celda(1, 0))};
   }
 };
 
@@ -131,7 +152,7 @@ TEST_F(IntercambiarTest, ABlockMovesWholeAndRefusedIsBackWithBothPieces) {
   EXPECT_EQ(0, IntercambiarHoras(Horas(0, 2, 0, 3)));
   // Moved to hours 5 and 6 the block displaces the session at hour 6.
   ventana.respuesta = CAMBIOS_NO_PONER;
-  SolucionModificada = 0;
+  DocumentoEnCurso.SolucionRestaurada(false);
   EXPECT_EQ(CAMBIOS_NO_PONER, IntercambiarHoras(Horas(0, 1, 0, 4)));
   EXPECT_EQ(1, ventana.veces);
   EXPECT_EQ(Celda(0, 1), SesionesHorario[bloque].Celda);
@@ -163,7 +184,7 @@ TEST_F(IntercambiarTest, UnplacedLinesSwapTheirTeachersOnly) {
   const int l3 = Linea("MAT", "1B", "P1", "A1");  // another line of P1: untouched
   const int a = Anillo(l1, -1), b = Anillo(l2, -1), c = Anillo(l3, -1);
   const int p1 = Lineas[l1].IdProf, p2 = Lineas[l2].IdProf;
-  ArchivoModificado = 0;
+  DocumentoEnCurso.SinCambios();
   EXPECT_EQ(CAMBIOS_PONER, IntercambiarProfesores({"MAT", "1A", "P1", "LEN", "1B", "P2"}));
   EXPECT_EQ(p2, SesionesHorario[a].Prof);
   EXPECT_EQ(p1, SesionesHorario[b].Prof);
@@ -195,23 +216,9 @@ TEST_F(IntercambiarTest, ARefusedTeacherExchangeGivesEveryTeacherBack) {
 // The movements of an earlier, unrelated drag are still in the record when
 // a swap starts: the preview of either swap shows only the swap's sessions.
 TEST_F(IntercambiarTest, ThePreviewOfASwapShowsOnlyItsOwnMovements) {
-  struct Caso {
-    const char* nombre;
-    std::function<int()> intercambio;
-  };
-  const Caso casos[] = {
-      {"hours", [] { return IntercambiarHoras(Horas(0, 0, 1, 0, "P1")); }},
-      {"teachers",
-       [] {
-         return IntercambiarProfesores({"MAT", "1A", "P1", "LEN", "1A", "P2"});
-       }},
-  };
-  for (const Caso& caso : casos) {
+  for (const Intercambio& caso : Intercambios()) {
     SCOPED_TRACE(caso.nombre);
-    const int a = Anillo("MAT", "1A", "P1", "A1", Celda(0, 0));
-    // Both swaps bring a ring where another of its group or teacher is.
-    const int b = Anillo("LEN", "1A", "P2", "A2", Celda(1, 0));
-    const int c = Anillo("ING", "1B", "P1", "A1", Celda(1, 0));
+    const auto [a, b, c] = AnillosQueChocan();
     const int ajena = Anillo("QUI", "1B", "P3", "A2", Celda(4, 5));
     Combinacion& registro = TablaCombinaciones[COMBINACION_EN_CURSO];
     registro.NumMovimientos = 1;
@@ -236,22 +243,9 @@ TEST_F(IntercambiarTest, ThePreviewOfASwapShowsOnlyItsOwnMovements) {
 // Nothing has scored the timetable of a document just opened: the preview of
 // either swap shows the timetable's score before the swap as "Estado actual".
 TEST_F(IntercambiarTest, ThePreviewShowsTheScoreOfTheTimetableBeforeTheSwap) {
-  struct Caso {
-    const char* nombre;
-    std::function<int()> intercambio;
-  };
-  const Caso casos[] = {
-      {"hours", [] { return IntercambiarHoras(Horas(0, 0, 1, 0, "P1")); }},
-      {"teachers",
-       [] {
-         return IntercambiarProfesores({"MAT", "1A", "P1", "LEN", "1A", "P2"});
-       }},
-  };
-  for (const Caso& caso : casos) {
+  for (const Intercambio& caso : Intercambios()) {
     SCOPED_TRACE(caso.nombre);
-    const int a = Anillo("MAT", "1A", "P1", "A1", Celda(0, 0));
-    const int b = Anillo("LEN", "1A", "P2", "A2", Celda(1, 0));
-    const int c = Anillo("ING", "1B", "P1", "A1", Celda(1, 0));
+    const auto [a, b, c] = AnillosQueChocan();
     const int d = Anillo("FIS", "1B", "P1", "A2", Celda(0, 2));  // P1's gap on Monday
     PuntuarSolucion();
     const Combinacion antes = TablaCombinaciones[COMBINACION_ACTUAL];

@@ -25,20 +25,20 @@ class PanelSesionTest : public EdicionPrueba {
  protected:
   void SetUp() override {
     EdicionPrueba::SetUp();
-    for (const char* a : {"MAT", "LEN"}) AnadeAsignatura(a);
-    for (const char* g : {"1A", "1B"}) AnadeGrupo(g);
+    for (const char* a : {"MAT", "LEN"}) e.asignatura(a);
+    for (const char* g : {"1A", "1B"}) e.grupo(g, "", "", "");
     for (const char* p : {"P1", "P2", "P3"}) Profe(p);
-    AnadeAula("A1");
-    AnadeAula("A2");
+    e.aula("A1");
+    e.aula("A2");
     BorrarCombinaciones(1);
   }
-  static int Linea(const char* asig, const char* grup, const char* prof, const char* aula = "A1") {
-    const int l = AnadeLinea({.asig = asig, .grup = grup, .prof = prof, .aula = aula});
-    ResuelveLineasPrueba();
+  int Linea(const char* asig, const char* grup, const char* prof, const char* aula = "A1") {
+    const int l = e.linea({.asig = asig, .grup = grup, .prof = prof, .aula = aula});
+    e.resuelveLineas();
     return l;
   }
-  static int Anillo(int linea, int celda, int unidades = 1) {
-    const int s = AnadeAnillo(linea, unidades);
+  int Anillo(int linea, int celda, int unidades = 1) {
+    const int s = e.anillo(linea, unidades);
     if (celda >= 0) {
       EXPECT_EQ(1, PonAnillo(s, celda));
     }
@@ -104,7 +104,7 @@ TEST_F(PanelSesionTest, WhatTheSessionTabEnables) {
 }
 
 TEST_F(PanelSesionTest, NoToTheTeacherQuestionLeavesGroupAndRoomUntouched) {
-  const int a = AnadeAnilloDeLineas({Linea("MAT", "1A", "P1"), Linea("LEN", "1B", "P2", "A2")});
+  const int a = e.anilloDeLineas({Linea("MAT", "1A", "P1"), Linea("LEN", "1B", "P2", "A2")});
   SesionesHorario[a].GrupoReasig = 1;
   SesionesHorario[a].AulaReasig = 1;
   SesionesHorario[a].ProfReasig = 2;
@@ -118,7 +118,7 @@ TEST_F(PanelSesionTest, NoToTheTeacherQuestionLeavesGroupAndRoomUntouched) {
 }
 
 TEST_F(PanelSesionTest, YesReassignsAndThePlacedSessionIsLeftAlone) {
-  const int a = AnadeAnilloDeLineas({Linea("MAT", "1A", "P1"), Linea("LEN", "1B", "P2", "A2")});
+  const int a = e.anilloDeLineas({Linea("MAT", "1A", "P1"), Linea("LEN", "1B", "P2", "A2")});
   SesionSeleccionada = SesionPanel = a;
   pantalla.expectMessage("El profesor reasignado tiene LEN", Answer::Yes);
   ReasignarSesion({"P2", "1A", "A1"}, Etiquetas());
@@ -222,7 +222,7 @@ TEST_F(PanelSesionTest, TheLastFreeTextRecordCanBeEditedAndNoneLeftIsReported) {
 TEST_F(PanelSesionTest, FreeRoomsAreListedFirstTheOthersMarkedAndAForbiddenRoomNeverFree) {
   CarpetaTablas carpeta;
   ASSERT_TRUE(carpeta.Creadas());
-  const int cerrada = AnadeAula("Z1", 'z');
+  const int cerrada = e.aulaCapacidad("Z1", 'z');
   const int s = Anillo(Linea("MAT", "1A", "P1"), 0);  // holds A1 at cell 0
   SesionSeleccionada = s;
   int lista[TAM_LISTA_AULAS_PANEL];
@@ -244,9 +244,8 @@ TEST_F(PanelSesionTest, FreeRoomsAreListedFirstTheOthersMarkedAndAForbiddenRoomN
 }
 
 TEST_F(PanelSesionTest, TheConnectionGridOfALineAndOfAConnection) {
-  const int l =
-      AnadeLinea({.asig = "MAT", .grup = "1A", .prof = "P1", .aula = "A1", .nhoras = "3"});
-  ResuelveLineasPrueba();
+  const int l = e.linea({.asig = "MAT", .grup = "1A", .prof = "P1", .aula = "A1", .nhoras = "3"});
+  e.resuelveLineas();
   const int a = Anillo(l, 0, 2);
   const int b = Anillo(l, -1);
   SesionSeleccionada = SesionPanel = b;

@@ -19,10 +19,10 @@ class PermutarTest : public EdicionPrueba {
  protected:
   void SetUp() override {
     EdicionPrueba::SetUp();
-    for (const char* a : {"MAT", "LEN", "ING", "FIS"}) AnadeAsignatura(a);
-    AnadeGrupo("1A");
+    for (const char* a : {"MAT", "LEN", "ING", "FIS"}) e.asignatura(a);
+    e.grupo("1A", "", "", "");
     for (const char* p : {"P1", "P2", "P3"}) Profe(p);
-    AnadeAula("A1");
+    e.aula("A1");
     BorrarCombinaciones(1);
     LimpiarCeldasMarcadas();
     SesionActual = SesionCelda = TextoLibreCelda = -1;
@@ -32,10 +32,10 @@ class PermutarTest : public EdicionPrueba {
     LimpiarCeldasMarcadas();
     EdicionPrueba::TearDown();
   }
-  static int Anillo(const char* asig, const char* prof, int celda, int unidades = 1) {
-    const int l = AnadeLinea({.asig = asig, .grup = "1A", .prof = prof, .aula = "A1"});
-    ResuelveLineasPrueba();
-    const int s = AnadeAnillo(l, unidades);
+  int Anillo(const char* asig, const char* prof, int celda, int unidades = 1) {
+    const int l = e.linea({.asig = asig, .grup = "1A", .prof = prof, .aula = "A1"});
+    e.resuelveLineas();
+    const int s = e.anillo(l, unidades);
     if (celda >= 0) {
       EXPECT_EQ(1, PonAnillo(s, celda));
     }
@@ -62,7 +62,7 @@ TEST_F(PermutarTest, EachMarkTakesThePlaceOfTheNextWithoutPreviewAndTheMarksClea
     if (caso.marcas == 3) {
       EXPECT_EQ(3, Marca(2, 3));
     }
-    SolucionModificada = 0;
+    DocumentoEnCurso.SolucionRestaurada(false);
     EXPECT_EQ(CAMBIOS_PONER, PermutarMarcadas());
     EXPECT_EQ(0, ventana.veces);
     EXPECT_EQ(Celda(1, 2), SesionesHorario[a].Celda);  // A takes B's place
@@ -115,7 +115,7 @@ TEST_F(PermutarTest, ARefusedPreviewPutsEveryMarkedAndDisplacedRingBackAndKeepsT
   std::snprintf(TextoAsigActual, TAM_TEXTO_EDICION, "FIS");
   EXPECT_EQ(3, Marca(3, 4));
   TextoAsigActual[0] = 0;
-  SolucionModificada = 0;
+  DocumentoEnCurso.SolucionRestaurada(false);
   ventana.respuesta = CAMBIOS_NO_PONER;
   EXPECT_EQ(CAMBIOS_NO_PONER, PermutarMarcadas());
   EXPECT_EQ(1, ventana.veces);  // D had to make room

@@ -50,7 +50,7 @@ class ComandosPrueba : public ::testing::Test {
   }
   void TearDown() override {
     CosturaShell().set(anteriorShell_);
-    ArchivoDatos.clear();
+    DocumentoEnCurso.Nombrado("");
     std::memset(Historia, 0, sizeof Historia);
     std::error_code error;
     std::filesystem::remove_all(datos_, error);
@@ -61,9 +61,9 @@ class ComandosPrueba : public ::testing::Test {
   // Writes the school in memory as the current document `nombre` of the data
   // folder, with nothing left to save.
   void DocumentoActual(const std::string& nombre) {
-    ArchivoDatos = Datos(nombre);
+    DocumentoEnCurso.Nombrado(Datos(nombre));
     ASSERT_EQ(SalvarDatos(), 1);
-    DocumentoCargado = 1;
+    DocumentoEnCurso.Cargado(false);
     shell_.llamadas.clear();
   }
 

@@ -101,7 +101,7 @@ class AjustesDanados : public ComandosPrueba {
   void SetUp() override {
     ComandosPrueba::SetUp();
     ConfiguracionPorDefecto();
-    ArchivoDatos = Datos("centro.DAT");
+    DocumentoEnCurso.Nombrado(Datos("centro.DAT"));
     imagen_ = ImagenConfiguracion(ConfDocumento, ParametrosDialogoGenerar().Vigentes());
   }
   // Bytes of the layout of `vista` (the file's order) at `desplazamiento`.

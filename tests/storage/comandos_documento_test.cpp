@@ -10,7 +10,7 @@
 #include "storage/ComandosDocumento.h"
 #include "storage/Configuracion.h"
 #include "storage/IniPrograma.h"
-#include "tests/support/EscuelaPrueba.h"
+#include "tests/support/ConstructorEscuela.h"
 
 namespace zel {
 namespace {
@@ -41,7 +41,7 @@ int ParametrosAbortaUnaVez() {
 
 TEST_F(ComandosDocumento, NewMakesAnEmptyFiveBySixAnonymousDocumentInTheRememberedFolder) {
   ASSERT_TRUE(EscribirCarpetaDatosIni(datos_.string()));
-  ArchivoDatos = "/otra/escuela.DAT";
+  DocumentoEnCurso.Nombrado("/otra/escuela.DAT");
   NumDias = 7;
   NumHoras = 9;
   MediasHoras = 1;
@@ -49,7 +49,7 @@ TEST_F(ComandosDocumento, NewMakesAnEmptyFiveBySixAnonymousDocumentInTheRemember
   UsarProfIndet = UsarConexFlex = NoNuevosNombres = 1;
   MaxHDiaDefecto = 8;
   VersionDatos = 'K';
-  ArchivoModificado = SolucionModificada = 0;
+  DocumentoEnCurso.SinCambios();
   vecesParametros = 0;
   pantallaParametros = &pantalla_;
   CosturaDialogoParametrosGenerales().set(ParametrosAbortaUnaVez);
@@ -100,7 +100,7 @@ TEST_F(ComandosDocumento, NewStartsFromTheDefaultHourRows) {
   ASSERT_STREQ(TablaHoras[2].Etiqueta, "2");
   std::memset(TablaHoras, 0, sizeof TablaHoras);
   std::memset(EtiquetasHoraDia, 0, sizeof EtiquetasHoraDia);
-  ArchivoModificado = SolucionModificada = 0;
+  DocumentoEnCurso.SinCambios();
 
   FileNew();
 
@@ -129,10 +129,11 @@ TEST_F(ComandosDocumento, NewAsksAboutUnsavedWorkAndStopsWhenItIsNotSaved) {
     SCOPED_TRACE(c.nombre);
     CrearEscuela();
     const bool falla = std::string(c.nombre).find("falla") != std::string::npos;
-    ArchivoDatos = falla ? Datos("no-existe/escuela.DAT") : Datos("escuela.DAT");
+    DocumentoEnCurso.Nombrado(falla ? Datos("no-existe/escuela.DAT") : Datos("escuela.DAT"));
     fs::remove(Datos("escuela.DAT"));
-    ArchivoModificado = c.archivo;
-    SolucionModificada = c.solucion;
+    DocumentoEnCurso.SinCambios();
+    if (c.archivo != 0) DocumentoEnCurso.DatosModificados();
+    if (c.solucion != 0) DocumentoEnCurso.SolucionCambiada();
     const int lineas = NumLineas;
     shell_.llamadas.clear();
     {
@@ -149,7 +150,7 @@ TEST_F(ComandosDocumento, NewAsksAboutUnsavedWorkAndStopsWhenItIsNotSaved) {
 TEST_F(ComandosDocumento, SaveOfAnAnonymousDocumentInAnyCaseGoesToSaveAs) {
   for (const char* nombre : {"anonimo.dat", "ANONIMO.DAT", "Anonimo.Dat"}) {
     SCOPED_TRACE(nombre);
-    ArchivoDatos = Datos(nombre);
+    DocumentoEnCurso.Nombrado(Datos(nombre));
     DirDatos = datos_.string();
     elector_.cancel();
     EXPECT_EQ(MSalvarDatosClick(), 0);
@@ -171,7 +172,7 @@ TEST_F(ComandosDocumento, SaveOfAnAnonymousDocumentInAnyCaseGoesToSaveAs) {
 TEST_F(ComandosDocumento, SaveAsWritesADatFileAndTakesTheNotesAlong) {
   DocumentoActual("a.DAT");
   EscribirBytes(Datos("a.QOM"), "notas");
-  ArchivoModificado = 1;
+  DocumentoEnCurso.DatosModificados();
   ASSERT_TRUE(EscribirCarpetaDatosIni("/en/otra/parte"));
   elector_.choose(Datos("x.txt"));
 
@@ -232,10 +233,10 @@ TEST_F(ComandosDocumento, OpenReadsADatFileInAnyCaseAndRemembersItsFolder) {
     fs::create_directories(fs::path(ruta).parent_path());
     ASSERT_EQ(SalvarDatos(ruta), 1);
     const int lineas = NumLineas;
-    EscuelaVacia();
-    ArchivoDatos.clear();
+    ConstructorEscuela vacia;
+    DocumentoEnCurso.Nombrado("");
     std::memset(Historia, 0, sizeof Historia);
-    ArchivoModificado = SolucionModificada = 0;
+    DocumentoEnCurso.SinCambios();
     ASSERT_TRUE(EscribirCarpetaDatosIni(datos_.string()));
     shell_.llamadas.clear();
     elector_.choose(ruta);
@@ -261,7 +262,7 @@ class DatosConEdicion : public ServiciosDatos {
     ++grabaciones;
     if (grabaciones == 1) {
       NumDias = 4;  // what the page held
-      ArchivoModificado = 1;
+      DocumentoEnCurso.DatosModificados();
     }
   }
   int grabaciones = 0;
@@ -292,9 +293,9 @@ TEST_F(ComandosDocumento, ADocumentGivenByPathOpensAsAbrirOpensIt) {
   const std::string ruta = Datos("dado.dat");
   ASSERT_EQ(SalvarDatos(ruta), 1);
   const int lineas = NumLineas;
-  EscuelaVacia();
-  ArchivoDatos.clear();
-  ArchivoModificado = SolucionModificada = 0;
+  ConstructorEscuela vacia;
+  DocumentoEnCurso.Nombrado("");
+  DocumentoEnCurso.SinCambios();
   shell_.llamadas.clear();
 
   AbrirDocumento(ruta);
@@ -324,9 +325,9 @@ TEST_F(ComandosDocumento, OpenThatCannotReadKeepsThePreviousDocument) {
   std::string truncado = LeerBytes(Datos("a.DAT"));
   truncado.resize(truncado.size() / 2);
   EscribirBytes(Datos("corto.DAT"), truncado);
-  ArchivoModificado = SolucionModificada = 0;
+  DocumentoEnCurso.SinCambios();
   ModeloRegenerado = 1;
-  DocumentoCargado = 1;
+  DocumentoEnCurso.Cargado(false);
   struct Caso {
     const char* elegido;  // nullptr: the dialog is cancelled
     const char* mensaje;

@@ -42,9 +42,9 @@ class Configuracion : public ::testing::Test {
  protected:
   void SetUp() override {
     EXPECT_EQ(ReiniciarPrograma(), 1);
-    ArchivoDatos = (carpeta_ / "centro.DAT").string();
+    DocumentoEnCurso.Nombrado((carpeta_ / "centro.DAT").string());
   }
-  void TearDown() override { ArchivoDatos.clear(); }
+  void TearDown() override { DocumentoEnCurso.Nombrado(""); }
   ProgramaPrueba programa_;
   // The engine record the settings are handed (the program hands the
   // planner's, which these tests leave alone).
@@ -254,7 +254,7 @@ TEST_F(Configuracion, WrittenSettingsReadBackUnchanged) {
   std::strcpy(TablaHoras[5].Inicio, "10:45");
   parametros_.PesoAlter = 7;
   for (const char* doc : {"/a/uno.dat", "/a/dos.dat"}) {
-    ArchivoDatos = doc;
+    DocumentoEnCurso.Nombrado(doc);
     ActualizarHistoria();
   }
   const std::string primera = ImagenConfiguracion(ConfGlobal, parametros_);

@@ -75,16 +75,16 @@ class LecturaDocumento : public ::testing::Test {
         CarpetaTemporalPrueba(::testing::UnitTest::GetInstance()->current_test_info()->name());
     ruta_ = (carpeta_ / "escuela.DAT").string();
     CrearEscuela();
-    ArchivoDatos = ruta_;
+    DocumentoEnCurso.Nombrado(ruta_);
     ASSERT_EQ(SalvarDatos(), 1);
     imagen_ = LeerBytes(ruta_);
     previo_ = (carpeta_ / "previo.DAT").string();
-    ArchivoDatos = previo_;
-    DocumentoCargado = 1;
+    DocumentoEnCurso.Nombrado(previo_);
+    DocumentoEnCurso.Cargado(false);
     modelo_ = DescribirModelo();
   }
   void TearDown() override {
-    ArchivoDatos.clear();
+    DocumentoEnCurso.Nombrado("");
     std::filesystem::remove_all(carpeta_);
   }
 
@@ -277,7 +277,7 @@ TEST_F(LecturaDocumento, ARingWhoseMembersDisagreeIsUnplaced) {
 // open document still holds the old shape: a document that is not read must
 // not put that shape under the model the planner is working on.
 TEST_F(LecturaDocumento, ARefusedDocumentKeepsTheWeekOfTheModelInMemory) {
-  ArchivoDatos = previo_ = ruta_;
+  DocumentoEnCurso.Nombrado(previo_ = ruta_);
   NumHoras += 1;
   Corte1 = 2;
   MaxHDiaDefecto += 1;
@@ -353,7 +353,7 @@ int LectorQueFalla(const std::string&, PasoLecturaAntigua paso) {
 int LectorQueLee(const std::string&, PasoLecturaAntigua paso) {
   if (paso == PasoLecturaAntigua::Llenar) {
     NumNomAsig = 1;
-    DocumentoCargado = 1;
+    DocumentoEnCurso.Cargado(false);
   }
   return 1;
 }

@@ -59,7 +59,7 @@ TEST(DocumentoTablas, ReadingFillsDepartmentsAndFreeTextWords) {
   modulo->TablaDepart.Cerrar();
 
   modulo.reset();
-  ArchivoDatos.clear();
+  DocumentoEnCurso.Nombrado("");
 }
 
 // The tables that cannot grow (a full disk): each filling tells the planner

@@ -75,10 +75,10 @@ class Documento : public ::testing::Test {
     carpeta_ =
         CarpetaTemporalPrueba(::testing::UnitTest::GetInstance()->current_test_info()->name());
     ruta_ = (carpeta_ / "escuela.DAT").string();
-    ArchivoDatos = ruta_;
+    DocumentoEnCurso.Nombrado(ruta_);
   }
   void TearDown() override {
-    ArchivoDatos.clear();
+    DocumentoEnCurso.Nombrado("");
     std::filesystem::remove_all(carpeta_);
   }
 
@@ -207,7 +207,7 @@ TEST_F(Documento, RoundTripGivesTheSameBytesAndTheSameModel) {
   ASSERT_EQ(escrito, ImagenDocumento());
 
   EXPECT_EQ(ReiniciarPrograma(), 1);
-  ArchivoDatos.clear();
+  DocumentoEnCurso.Nombrado("");
   ASSERT_EQ(Leer(ruta_), 1);
   EXPECT_EQ(ArchivoDatos, ruta_);
   EXPECT_EQ(VersionDatos, 'O');
@@ -227,8 +227,8 @@ TEST_F(Documento, RoundTripGivesTheSameBytesAndTheSameModel) {
 }
 
 TEST_F(Documento, OnlyASaveOfTheDocumentItselfClearsTheModifiedFlags) {
-  ArchivoModificado = 1;
-  SolucionModificada = 1;
+  DocumentoEnCurso.DatosModificados();
+  DocumentoEnCurso.SolucionCambiada();
   const std::string respaldo = (carpeta_ / "RESPALDO.DAT").string();
   ASSERT_EQ(SalvarDatos(respaldo), 1);
   EXPECT_TRUE(std::filesystem::exists(respaldo));
@@ -242,7 +242,7 @@ TEST_F(Documento, OnlyASaveOfTheDocumentItselfClearsTheModifiedFlags) {
 }
 
 TEST_F(Documento, AFailedWriteIsReportedAndKeepsTheFlags) {
-  ArchivoModificado = 1;
+  DocumentoEnCurso.DatosModificados();
   pantalla_.expectMessage("No se ha podido guardar el archivo.", Answer::Ok);
   EXPECT_EQ(SalvarDatos((carpeta_ / "falta" / "x.DAT").string()), 0);
   ASSERT_EQ(pantalla_.messages().size(), 1u);
@@ -288,8 +288,8 @@ TEST_F(Documento, AReadOnlyDocumentAndItsSettingsAreNotReplaced) {
   std::filesystem::permissions(cfg, soloLectura);
   NumDias = 4;  // a model that would give other bytes
   std::strcpy(NomAula, "SALA");
-  ArchivoModificado = 1;
-  SolucionModificada = 1;
+  DocumentoEnCurso.DatosModificados();
+  DocumentoEnCurso.SolucionCambiada();
 
   pantalla_.expectMessage("No se ha podido guardar el archivo.", Answer::Ok);
   EXPECT_EQ(SalvarDatos(), 0);
@@ -308,7 +308,7 @@ TEST_F(Documento, AReadOnlyDocumentAndItsSettingsAreNotReplaced) {
 }
 
 TEST_F(Documento, SavingUnderTheAnonymousNameAsksFirst) {
-  ArchivoDatos = (carpeta_ / "ANONIMO.DAT").string();
+  DocumentoEnCurso.Nombrado((carpeta_ / "ANONIMO.DAT").string());
   pantalla_.expectMessage("ANONIMO", Answer::No);
   EXPECT_EQ(SalvarDatos(), 0);
   EXPECT_FALSE(std::filesystem::exists(ArchivoDatos));

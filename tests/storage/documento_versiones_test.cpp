@@ -188,7 +188,7 @@ class VersionesAntiguas : public ::testing::Test {
         ::testing::UnitTest::GetInstance()->current_test_info()->name());
   }
   void TearDown() override {
-    ArchivoDatos.clear();
+    DocumentoEnCurso.Nombrado("");
     std::filesystem::remove_all(carpeta_);
   }
   int Leer(char version) {

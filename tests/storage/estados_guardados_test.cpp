@@ -7,7 +7,7 @@
 #include "ComandosPrueba.h"
 #include "storage/ComandosDocumento.h"
 #include "storage/EstadosGuardados.h"
-#include "tests/support/EscuelaPrueba.h"
+#include "tests/support/ConstructorEscuela.h"
 
 namespace zel {
 namespace {
@@ -50,7 +50,7 @@ TEST_F(EstadosGuardados, ListingTakesFilesNamedLikeTheDocumentSortedByNumber) {
 TEST_F(EstadosGuardados, SaveTakesTheFirstFreeNumberAndLeavesTheDocumentAsItWas) {
   DocumentoActual("a.DAT");
   for (const char* nombre : {"a.Q01", "a.Q02", "a.Q04", "a.QOM"}) EscribirBytes(Datos(nombre), "x");
-  ArchivoModificado = 1;
+  DocumentoEnCurso.DatosModificados();
   EXPECT_EQ(MSalvarestadoactualClick(), 3);
   EXPECT_EQ(LeerBytes(Datos("a.Q03")), ImagenDocumento());
   EXPECT_EQ(ArchivoDatos, Datos("a.DAT"));
@@ -94,16 +94,16 @@ TEST_F(EstadosGuardados, ARecoveredStateBecomesTheCurrentDocument) {
   ASSERT_EQ(MSalvarestadoactualClick(), 1);
   // The model emptied (every global reset) while "a" stays the current document.
   const std::string documento = ArchivoDatos;
-  EscuelaVacia();
-  ArchivoDatos = documento;
-  SolucionModificada = 1;
+  ConstructorEscuela vacia;
+  DocumentoEnCurso.Nombrado(documento);
+  DocumentoEnCurso.SolucionCambiada();
   {
     ScriptedScreen pantalla;
     pantalla.expectMessage("Archivo actual (a) ha sido modificado", Answer::Cancel);
     EXPECT_EQ(RecuperarEstado(ListarEstados().front()), 0);
   }
   EXPECT_TRUE(shell_.llamadas.empty());
-  SolucionModificada = 0;
+  DocumentoEnCurso.SolucionRestaurada(false);
 
   EXPECT_EQ(RecuperarEstado(ListarEstados().front()), 1);
   EXPECT_EQ(ArchivoDatos, Datos("a.Q01"));

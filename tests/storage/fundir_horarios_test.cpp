@@ -39,7 +39,7 @@ class FundirHorariosPrueba : public ::testing::Test {
     colocadas_ = Colocadas();
   }
   void TearDown() override {
-    ArchivoDatos.clear();
+    DocumentoEnCurso.Nombrado("");
     std::filesystem::remove_all(carpeta_);
   }
 
@@ -48,7 +48,7 @@ class FundirHorariosPrueba : public ::testing::Test {
     CrearEscuela();
     if (cambio) cambio();
     const std::string ruta = (carpeta_ / nombre).string();
-    ArchivoDatos = ruta;
+    DocumentoEnCurso.Nombrado(ruta);
     EXPECT_EQ(SalvarDatos(), 1);
     return ruta;
   }
@@ -143,7 +143,7 @@ TEST_F(FundirHorariosPrueba, DamagedGridCodesOfTheSecondAreMergedAsAReopenReadsT
 
   const std::string fundido = (carpeta_ / "fundido.DAT").string();
   const std::string imagen = ImagenDocumento();
-  ArchivoDatos = fundido;
+  DocumentoEnCurso.Nombrado(fundido);
   ASSERT_EQ(SalvarDatos(), 1);
   ASSERT_EQ(Leer(fundido), 1);
   EXPECT_EQ(ImagenDocumento(), imagen);
@@ -186,8 +186,8 @@ TEST_F(FundirHorariosPrueba, RefusedFilesLeaveTheModelUntouched) {
   std::string bytes = LeerBytes(uno_);
   EscribirBytes(danado, bytes.substr(0, bytes.size() / 2));
   CrearEscuela();
-  ArchivoDatos = uno_;
-  DocumentoCargado = 1;
+  DocumentoEnCurso.Nombrado(uno_);
+  DocumentoEnCurso.Cargado(false);
   const std::string antes = DescribirModelo();
   for (const auto& [a, b] : {std::pair{sinSesiones, uno_}, std::pair{uno_, danado},
                              std::pair{uno_, (carpeta_ / "no-existe.DAT").string()}}) {

@@ -9,7 +9,7 @@
 #include "ComandosPrueba.h"
 #include "storage/ComandosDocumento.h"
 #include "storage/Configuracion.h"
-#include "tests/support/EscuelaPrueba.h"
+#include "tests/support/ConstructorEscuela.h"
 
 namespace zel {
 namespace {
@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 class HistoriaPrueba : public ComandosPrueba {};
 
 void Anade(const std::string& ruta) {
-  ArchivoDatos = ruta;
+  DocumentoEnCurso.Nombrado(ruta);
   ActualizarHistoria();
 }
 
@@ -54,7 +54,7 @@ TEST_F(HistoriaPrueba, ReopeningTheNewestInAnotherCaseLeavesTheListAsItWas) {
   }
   char antes[ENTRADAS_HISTORIA][TAM_ENTRADA_HISTORIA];
   std::memcpy(antes, Historia, sizeof Historia);
-  EscuelaVacia();
+  ConstructorEscuela vacia;
   reconstrucciones = 0;
   CosturaMenusHistoria().set(CuentaReconstruccion);
 

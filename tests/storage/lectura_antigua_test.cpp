@@ -33,7 +33,7 @@ class LecturaAntigua : public ::testing::Test {
   }
   void TearDown() override {
     CosturaLectorVersionAntigua().set(anterior_);
-    ArchivoDatos.clear();
+    DocumentoEnCurso.Nombrado("");
     std::filesystem::remove_all(carpeta_);
   }
   int LeerBytes(const std::string& bytes) {
@@ -226,8 +226,8 @@ TEST_F(LecturaAntigua, ADamagedFileIsRefusedWithTheOpenDocumentUnchanged) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
     prueba::CrearEscuela();
-    ArchivoDatos = "/abierto/escuela.DAT";
-    DocumentoCargado = 1;
+    DocumentoEnCurso.Nombrado("/abierto/escuela.DAT");
+    DocumentoEnCurso.Cargado(false);
     const std::string antes = prueba::DescribirModelo();
     const size_t vistos = pantalla_.messages().size();
     EXPECT_EQ(LeerBytes(c.bytes), 0);

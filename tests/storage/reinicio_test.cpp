@@ -110,7 +110,8 @@ void CambiaTodo() {
   NumDias = 6;
   MediasHoras = 1;
   UltimaSesion = 40;
-  DocumentoCargado = SolucionModificada = 1;
+  DocumentoEnCurso.Cargado(false);
+  DocumentoEnCurso.SolucionCambiada();
   ClavesPendientes = 0;
   HayErrores = 1;
   std::strcpy(Lineas[0].ASIG, "MAT");
@@ -141,7 +142,7 @@ void CambiaTodo() {
   incidenciasEnMemoria().anadir({2, "y"});
   ventanaGenerarSinPantalla().ponerEtiqueta(EtiquetaGenerar::TextoGen, "z");
   std::strcpy(ArchivoRespaldo, "OTRA");
-  ArchivoDatos = "/tmp/escuela.dat";
+  DocumentoEnCurso.Nombrado("/tmp/escuela.dat");
   std::strcpy(Historia[4], "/tmp/escuela.dat");
   std::strcpy(TituloAtencion, "Attention");
   std::strcpy(TextoMensaje, "texto");

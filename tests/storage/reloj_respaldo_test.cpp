@@ -58,7 +58,7 @@ TEST_F(RelojRespaldoPrueba, ACopyEveryIntervalButNotWhileAGenerationDialogIsOpen
     abiertoDesde_ = c.abiertoDesde;
     abiertoHasta_ = c.abiertoHasta;
     ahora_ = 0;
-    ArchivoModificado = 1;
+    DocumentoEnCurso.DatosModificados();
     RelojRespaldo reloj([this] { return ahora_; }, datos_.string());
     EXPECT_EQ(Copias(reloj, 0, 250), c.copias);
     EXPECT_EQ(LeerBytes(Datos("COPIA.DAT")), LeerBytes(Datos("escuela.DAT")));
@@ -68,7 +68,7 @@ TEST_F(RelojRespaldoPrueba, ACopyEveryIntervalButNotWhileAGenerationDialogIsOpen
 }
 
 TEST_F(RelojRespaldoPrueba, NoCopyWithoutADocument) {
-  DocumentoCargado = 0;
+  DocumentoEnCurso.Descargado();
   RelojRespaldo reloj([this] { return ahora_; }, datos_.string());
   EXPECT_TRUE(Copias(reloj, 0, 200).empty());
 }

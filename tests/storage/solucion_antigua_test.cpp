@@ -84,7 +84,7 @@ class SolucionAntigua : public ::testing::Test {
   }
   void TearDown() override {
     CosturaLectorVersionAntigua().set(anterior_);
-    ArchivoDatos.clear();
+    DocumentoEnCurso.Nombrado("");
     std::filesystem::remove_all(carpeta_);
   }
   std::string Escribir(const std::string& nombre, const std::string& bytes) {
@@ -208,7 +208,7 @@ TEST_F(SolucionAntigua, ADamagedSolutionLeavesTheSessionsAsTheyWere) {
   puesta.inicio = 2;
   ASSERT_EQ(LeerSoluciones(Escribir("centro.R01", Solucion('D', {puesta}))), 1);
   Escribir("centro.T01", TextosD(1));
-  SolucionModificada = 1;
+  DocumentoEnCurso.SolucionCambiada();
   const std::string antes = prueba::DescribirModelo();
 
   SesionFichero fuera;
@@ -278,7 +278,8 @@ TEST_F(SolucionAntigua, TheChosenFileMustCarryTheDocumentsNameAndAnRExtension) {
   } casos[] = {{"CENTRO.r01", nullptr}, {"otro.R01", "mismo que el"}, {"centro.S01", "'R'"}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
-    HaySolucion = 0;
+    DocumentoEnCurso.HaySolucion =
+        0;  // each case starts without a timetable (no transition drops only it)
     elector.choose(Escribir(c.nombre, bytes));
     const size_t vistos = pantalla_.messages().size();
     MAbrirSolClick();
@@ -294,7 +295,8 @@ TEST_F(SolucionAntigua, TheChosenFileMustCarryTheDocumentsNameAndAnRExtension) {
     }
   }
   elector.cancel();
-  HaySolucion = 0;
+  DocumentoEnCurso.HaySolucion =
+      0;  // no timetable before the cancelled choice (no transition drops only it)
   MAbrirSolClick();
   EXPECT_EQ(HaySolucion, 0);
 }

@@ -28,16 +28,16 @@ class SolucionNueva : public ComandosPrueba {
     escuela.profesor("P1");
     escuela.linea("MAT", "G", "P1", "", "3", "111");
     ASSERT_EQ(escuela.claves(), 1);
-    ArchivoDatos = Datos("escuela.DAT");
-    DocumentoCargado = 1;
-    HaySolucion = 1;
+    DocumentoEnCurso.Nombrado(Datos("escuela.DAT"));
+    DocumentoEnCurso.Cargado(false);
+    DocumentoEnCurso.SolucionCreada();
     UltimaSesion = 0;
     SesionesHorario[0] = Sesion{};
     SesionesHorario[0].Linea = 0;
     SesionesHorario[0].Siguiente = 0;
     SesionesHorario[0].Duracion = 2;
     SesionesHorario[0].Celda = 4;
-    ArchivoModificado = SolucionModificada = 0;
+    DocumentoEnCurso.SinCambios();
   }
 
   std::optional<ConstructorEscuela> escuela_;
@@ -51,7 +51,7 @@ class SolucionNueva : public ComandosPrueba {
 
 TEST_F(SolucionNueva, YesDiscardsThePlacementAndStacksEverySessionUnplaced) {
   ASSERT_EQ(Colocadas(), 1);
-  SolucionModificada = 0;
+  DocumentoEnCurso.SolucionRestaurada(false);
   ModeloRegenerado = 1;
   PreguntarComprobaciones = 0;
   pantalla_.expectMessage("ser\xE1 eliminada", Answer::Yes);
@@ -89,8 +89,8 @@ TEST_F(SolucionNueva, NoToTheDiscardQuestionLeavesSessionsViewsAndFlagsAsTheyWer
 // Yes to saving first, with a save that fails (its folder does not exist):
 // nothing is discarded and the discard question is never asked.
 TEST_F(SolucionNueva, AFailedSaveStopsTheCommandBeforeTheDiscardQuestion) {
-  ArchivoDatos = Datos("falta/escuela.DAT");
-  SolucionModificada = 1;
+  DocumentoEnCurso.Nombrado(Datos("falta/escuela.DAT"));
+  DocumentoEnCurso.SolucionCambiada();
   const std::string antes = DescribirModelo();
   pantalla_.expectMessage("\xBFSalvar?", Answer::Yes);
 
@@ -109,7 +109,8 @@ TEST_F(SolucionNueva, AFailedSaveStopsTheCommandBeforeTheDiscardQuestion) {
 TEST_F(SolucionNueva, TheDocumentCommandsRunTheInstalledNewSolution) {
   VersionDatos = 'O';
   Instalada<void()> instalada(CosturaNuevaSolucion(), &NuevaSolucClick);
-  HaySolucion = 0;
+  DocumentoEnCurso.HaySolucion =
+      0;  // a document read without a timetable (no transition drops only it)
   shell_.llamadas.clear();
 
   MostrarDocumentoLeido();
@@ -130,7 +131,8 @@ TEST_F(SolucionNueva, TheDiscardQuestionComesOnlyWithAPlacedSolution) {
   };
   for (const Caso& c : {Caso{1, 4, true}, Caso{1, -1, false}, Caso{0, 4, false}}) {
     SCOPED_TRACE(testing::Message() << int{c.haySolucion} << " " << c.celda);
-    HaySolucion = c.haySolucion;
+    // A timetable or none, as the case has it (no transition drops only it).
+    DocumentoEnCurso.HaySolucion = c.haySolucion;
     UltimaSesion = 0;
     SesionesHorario[0].Celda = c.celda;
     if (c.pregunta) pantalla_.expectMessage("ser\xE1 eliminada", Answer::No);

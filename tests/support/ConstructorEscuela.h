@@ -10,11 +10,14 @@
 //   e.conecta(l, 5, "1");                         // NCON 5, SESICON "1"
 //   e.claves();                                   // AsignaClav
 //
-// It builds on the school of tests/support/EscuelaPrueba.h (the constructor
-// is its EscuelaVacia: the whole model and the module state of keys, matrices
-// and combinations reset, the week's shape set) and adds what the checks, the
-// numbering and the stack need: weights, group letters, buildings, several
-// rooms, connections, grids and teacher-subject records.
+// The constructor resets the whole model and the module state of keys,
+// matrices and combinations, and sets the week's shape. Entities, subject
+// names and lines take the next free index; lines keep their texts only, and
+// the key build (claves) resolves their indices. Besides, it gives what the
+// checks, the numbering and the stack need: weights, group letters,
+// buildings, several rooms, connections, grids, teacher-subject records and
+// sessions made by hand. A fixture holds one as a member (it resets at the
+// fixture's construction), or a school of a suite derives from it.
 //
 // Texts are Windows-1252 bytes: write the half mark as "\xBD" ("2\xBD").
 // Every record takes the next index, holds it in ID, and the counts follow.
@@ -27,6 +30,24 @@
 
 namespace zel {
 
+// The texts of an assignment line given field by field, for tests that set
+// connections, the level or the line's type along with it. Connection numbers
+// and the level are SIN_VALOR when not given.
+struct DatosLinea {
+  const char* asig = "";
+  const char* grup = "";
+  const char* prof = "";
+  const char* aula = "";
+  const char* nhoras = "";
+  const char* sesi = "";
+  const char* sesicon = "";
+  int ncon = SIN_VALOR;
+  int nconflex = SIN_VALOR;
+  int nivel = SIN_VALOR;
+  char tipo = ' ';
+  const char* aula1 = "";  // a second room (the line then has several rooms)
+};
+
 class ConstructorEscuela {
  public:
   // Fresh model with `dias` days of `horas` hours; half-hour mode when
@@ -34,6 +55,9 @@ class ConstructorEscuela {
   explicit ConstructorEscuela(int dias = 5, int horas = 6, bool mediasHoras = false);
   ConstructorEscuela(const ConstructorEscuela&) = delete;
   ConstructorEscuela& operator=(const ConstructorEscuela&) = delete;
+
+  // A fresh model again, for a fixture whose test wants another week shape.
+  void reinicia(int dias = 5, int horas = 6, bool mediasHoras = false);
 
   // Cuts of the day (hour numbers, left to right); recomputes the segments.
   void cortes(std::initializer_list<int> horas);
@@ -44,11 +68,16 @@ class ConstructorEscuela {
             const char* letra = "A");
   int profesor(const char* abrev);
   int aula(const char* abrev, char edificio = 0);
+  // A room whose whole grid holds `capacidad` ('.' a single use; '2'..'9'
+  // that many uses at once; 'z' never available).
+  int aulaCapacidad(const char* abrev, char capacidad);
 
   // An assignment line. `aula` may hold up to five rooms separated by
   // commas ("A1,A2"); empty texts leave the field empty.
   int linea(const char* asig, const char* grup, const char* prof, const char* aula,
             const char* nhoras, const char* sesi);
+  // A line given field by field; its rooms go to AULA0 and AULA1 as written.
+  int linea(const DatosLinea& datos);
   // Puts line l in normal connection `ncon` with connected sessions `sesicon`.
   void conecta(int l, int ncon, const char* sesicon);
   // Puts line l in flexible connection `nconflex` at `nivel`.

@@ -82,7 +82,7 @@ TEST_F(PaginaAsigProfTest, ShowingThePageRewritesTheTableAndHidesThePanels) {
 TEST_F(PaginaAsigProfTest, AChangedRowIsReadIntoItsRecord) {
   dbf::Cursor& tabla = M().TablaAsigProf;
   tabla.first();
-  ArchivoModificado = 0;
+  DocumentoEnCurso.SinCambios();
   // Each change of a field is read as the planner types it.
   const std::pair<const char*, const char*> cambios[] = {
       {"PR1", "*"}, {"NGR1", "3"}, {"PR2", "P2"}, {"NGR2", "4"}};

@@ -136,7 +136,7 @@ TEST_F(PaginaConexTest, MovingBetweenConnectionsShowsTheirKindAndNumbersTheirLin
 
 TEST_F(PaginaConexTest, TheLevelButtonExchangesAndFixingChangesTheKind) {
   Mover(Navigator::Boton::Next);
-  ArchivoModificado = 0;
+  DocumentoEnCurso.SinCambios();
   const std::vector<int> antes = {PunteroCeldaConexion(12, 0, 0)->Linea,
                                   PunteroCeldaConexion(12, 0, 1)->Linea};
   Panel().findChild<QPushButton*>("BOtra2")->click();
@@ -156,7 +156,7 @@ TEST_F(PaginaConexTest, DraggingABlockWithTheMouseMovesItAlongItsRow) {
   const int fila = rejilla.sizeHint().height() - 7;  // the last (only) level
   const auto x = [](int columnaMatriz) { return (columnaMatriz + 1) * 16 + 5; };
   const int primera = PunteroCeldaConexion(12, 0, 0)->Linea;
-  ArchivoModificado = 0;
+  DocumentoEnCurso.SinCambios();
   QTest::mousePress(&rejilla, Qt::LeftButton, {}, QPoint(x(0), fila));
   QTest::mouseRelease(&rejilla, Qt::LeftButton, {}, QPoint(x(6), fila));
   // Past the last used column: the first free one.
@@ -179,7 +179,7 @@ TEST_F(PaginaConexTest, SuppressingAndRecoveringAMemberLineReloadsThePanel) {
 }
 
 TEST_F(PaginaConexTest, TheConnectionColourGoesToTheRowAndTheModel) {
-  ArchivoModificado = 0;
+  DocumentoEnCurso.SinCambios();
   QTimer::singleShot(0, [] {
     auto* dialogo = qobject_cast<TFormColor*>(QApplication::activeModalWidget());
     ASSERT_NE(dialogo, nullptr);
@@ -216,7 +216,7 @@ TEST_F(PaginaConexTest, AnotherArrangementRotatesARowInThePanel) {
   ASSERT_EQ(DistriConex.ConexionMostrada, 7);
   ASSERT_EQ(PunteroCeldaConexion(7, 1, 0)->Linea, 1);
   std::fill(std::begin(EstadoRotacion), std::end(EstadoRotacion), 0);
-  ArchivoModificado = 0;
+  DocumentoEnCurso.SinCambios();
   Panel().findChild<QPushButton*>("BOtra")->click();
   EXPECT_EQ(PunteroCeldaConexion(7, 1, 0)->Linea, SIN_VALOR);
   EXPECT_EQ(PunteroCeldaConexion(7, 1, 2)->Linea, 1);

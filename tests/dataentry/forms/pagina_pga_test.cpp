@@ -205,7 +205,7 @@ TEST_F(PaginaPGATest, ThePopupMenuAndTheEditCommandsCopyAndPasteACell) {
   Clic(1, 1);
   QMenu* menu = marco_->PopupMenu2();
   ASSERT_NE(menu, nullptr);
-  ArchivoModificado = 0;
+  DocumentoEnCurso.SinCambios();
   menu->findChild<QAction*>("MCopiar0")->trigger();
   EXPECT_EQ(ArchivoModificado, 0);
   Clic(2, 1);  // P2 x 1A

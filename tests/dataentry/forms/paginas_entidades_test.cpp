@@ -595,7 +595,8 @@ void AlMostrarse(const char* nombre, std::function<void(QWidget&)> enElDialogo) 
 }
 
 TEST_F(PaginasEntidadesTest, TheBulkDialogMarksTheDocumentOnlyWhenItWrites) {
-  ArchivoModificado = DatosModificados = 0;
+  DocumentoEnCurso.SinCambios();
+  DatosModificados = 0;
   AlMostrarse("FormAnadirProfes", [](QWidget& dialogo) {
     dialogo.findChild<QSpinBox*>("EdNumProf")->setValue(2);
     QTest::mouseClick(dialogo.findChild<QPushButton*>("BAnadirBloque"), Qt::LeftButton);
@@ -646,7 +647,8 @@ TEST_F(PaginasEntidadesTest, TheGroupDialogCreatesAGroupFromTheTemplate) {
   prueba::EscribirPlantillaPrueba((carpeta_ / "Plantillas" / "prueba").string());
   marco_->CambiarPagina(PaginaMarco::Grupos);
   Settle();
-  ArchivoModificado = DatosModificados = 0;
+  DocumentoEnCurso.SinCambios();
+  DatosModificados = 0;
   AlMostrarse("FormAnadirGrupo", [](QWidget& dialogo) {
     QTest::mouseClick(dialogo.findChild<QPushButton*>("BSalir"), Qt::LeftButton);
   });

@@ -223,7 +223,7 @@ TEST_F(PanelPrefTest, TheCrossTableLoadsTheLineOfItsSelectedCell) {
 
 TEST_F(PanelPrefTest, TypingInATableStoresTheCodeAndMarksTheDocument) {
   Siguiente(PaginaMarco::Profes);
-  ArchivoModificado = 0;
+  DocumentoEnCurso.SinCambios();
   auto* tabla = Hijo<RejillaPref>("gridPrefProf");
   QTest::mouseClick(tabla, Qt::LeftButton, {},
                     QPoint(RejillaPref::kAnchoCabecera + 3, RejillaPref::kAltoFila + 3));
@@ -275,7 +275,7 @@ TEST_F(PanelPrefTest, TheWizardButtonRunsItsCommand) {
     FormPref()->AplicarTextoAsistente("Mx(0,1)");
   });
   Panel().Editor().Entrar(ClasePref::Prof, true);
-  ArchivoModificado = 0;
+  DocumentoEnCurso.SinCambios();
   Panel().BAsistenteClick();
   QuitarComando("AbrirAsistentePref");
   EXPECT_EQ(abierto, 1);

@@ -66,7 +66,7 @@ TEST_F(VentanaPrincipalTest, ActivationPutsTheMainWindowInTheDataEntryState) {
   TMarcoDatos& marco = CrearEnPrincipal();
   Panel("PanelSBSoluc")->show();
   Panel("PanelSBDatos")->hide();
-  HaySolucion = 1;
+  DocumentoEnCurso.SolucionCreada();
   marco.FormActivate();
   EXPECT_TRUE(Panel("PanelSBDatos")->isVisible());
   EXPECT_FALSE(Panel("PanelSBSoluc")->isVisible());
@@ -74,7 +74,8 @@ TEST_F(VentanaPrincipalTest, ActivationPutsTheMainWindowInTheDataEntryState) {
   HayErrores = 1;
   marco.PageControlEnter();
   EXPECT_FALSE(Accion("MPonerActual")->isEnabled()) << "entering the pages with errors";
-  HaySolucion = 0;
+  DocumentoEnCurso.HaySolucion =
+      0;  // the timetable gone, set by hand (no transition drops only it)
   HayErrores = 0;
   marco.FormActivate();
   EXPECT_FALSE(Accion("MMover")->isEnabled()) << "no timetable placed";
@@ -97,7 +98,7 @@ TEST_F(VentanaPrincipalTest, AFloatingSolutionViewKeepsThePageUncommitted) {
   TMarcoDatos& marco = CrearEnPrincipal();
   auto* flotante = new QWidget(principal_.get(), Qt::Window);
   flotante->setProperty("Tag", 1);
-  ArchivoModificado = 0;
+  DocumentoEnCurso.SinCambios();
   DatosModificados = 1;  // an edit the page holds
   marco.FormDeactivate();
   EXPECT_EQ(ArchivoModificado, 0) << "nothing committed";

@@ -14,7 +14,7 @@
 #include "model/Anillos.h"
 #include "model/Seams.h"
 #include "storage/Configuracion.h"
-#include "tests/support/EscuelaPrueba.h"
+#include "tests/support/ConstructorEscuela.h"
 #include "tests/support/ScriptedScreen.h"
 
 namespace zel {
@@ -33,14 +33,12 @@ class EstructuraGuion : public ServiciosSoluc {
 class ParaGenTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    prueba::EscuelaVacia(5, 6, 0);
-    grupo = prueba::AnadeGrupo("1A");
-    prueba::AnadeProfe("P1");
-    prueba::AnadeAsignatura("MAT");
-    linea = prueba::AnadeLinea(
-        {.asig = "MAT", .grup = "1A", .prof = "P1", .nhoras = "2", .sesi = "11"});
-    prueba::ResuelveLineasPrueba();
-    ArchivoModificado = 0;
+    grupo = e.grupo("1A", "", "", "");
+    e.profesor("P1");
+    e.asignatura("MAT");
+    linea = e.linea({.asig = "MAT", .grup = "1A", .prof = "P1", .nhoras = "2", .sesi = "11"});
+    e.resuelveLineas();
+    DocumentoEnCurso.SinCambios();
     form.FormCreate();
   }
 
@@ -61,6 +59,7 @@ class ParaGenTest : public ::testing::Test {
     return false;
   }
 
+  ConstructorEscuela e;
   ScriptedScreen pantalla;
   TFormParaGen form;
   int grupo = 0, linea = 0;
@@ -139,8 +138,8 @@ TEST_F(ParaGenTest, AnUndeterminedTeacherKeepsItsOptionOn) {
 }
 
 TEST_F(ParaGenTest, FewerHoursAskBeforeTakingSessionsOut) {
-  const int sexta = prueba::AnadeAnillo(linea, 1);
-  const int quinta = prueba::AnadeAnillo(linea, 1);
+  const int sexta = e.anillo(linea, 1);
+  const int quinta = e.anillo(linea, 1);
   ASSERT_EQ(PonAnillo(sexta, 10), 1);
   ASSERT_EQ(PonAnillo(quinta, 8), 1);
 
@@ -169,7 +168,7 @@ TEST_F(ParaGenTest, FewerHoursAskBeforeTakingSessionsOut) {
 }
 
 TEST_F(ParaGenTest, MoreDaysAskNothing) {
-  const int s = prueba::AnadeAnillo(linea, 1);
+  const int s = e.anillo(linea, 1);
   ASSERT_EQ(PonAnillo(s, 50), 1);
   Spin("EdDias")->setValue(6);
   EXPECT_EQ(PulsaOk(), 1);

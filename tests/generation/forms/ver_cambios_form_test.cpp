@@ -21,24 +21,21 @@
 #include "model/Anillos.h"
 #include "model/Combinacion.h"
 #include "storage/Reinicio.h"
-#include "tests/support/EscuelaPrueba.h"
+#include "tests/support/ConstructorEscuela.h"
 #include "tests/support/ScriptedScreen.h"
 
 namespace zel {
 namespace {
 
-using namespace prueba;
-
 class VerCambiosFormTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    EscuelaVacia(5, 6, 0);
-    AnadeAsignatura("MAT");
-    AnadeGrupo("1A");
-    AnadeProfe("P1");
-    AnadeAula("A1");
-    linea = AnadeLinea({.asig = "MAT", .grup = "1A", .prof = "P1", .aula = "A1"});
-    ResuelveLineasPrueba();
+    e.asignatura("MAT");
+    e.grupo("1A", "", "", "");
+    e.profesor("P1");
+    e.aula("A1");
+    linea = e.linea({.asig = "MAT", .grup = "1A", .prof = "P1", .aula = "A1"});
+    e.resuelveLineas();
     BorrarCombinaciones(0);
     anterior = CosturaVentanaCambios().set(&ventana);
   }
@@ -47,7 +44,7 @@ class VerCambiosFormTest : public ::testing::Test {
   // `n` proposals, each moving a fresh one-hour ring to hour k + 1 of Monday.
   void Propuestas(int n) {
     for (int k = 0; k < n; ++k) {
-      const int s = AnadeAnillo(linea, 1);
+      const int s = e.anillo(linea, 1);
       Combinacion& c = TablaCombinaciones[k];
       c.Movimientos[0] = {s, 2 * k, -1};
       c.NumMovimientos = 1;
@@ -90,6 +87,7 @@ class VerCambiosFormTest : public ::testing::Test {
     return c != nullptr ? static_cast<int>(c->widget()->findChildren<MiniHorarioQt*>().size()) : -1;
   }
 
+  ConstructorEscuela e;
   ScriptedScreen pantalla;
   VentanaCambiosQt ventana;
   VentanaCambios* anterior = nullptr;
@@ -146,9 +144,9 @@ TEST_F(VerCambiosFormTest, PonerOnTheThirdProposalAnswersMinusTwoAndAltoThree) {
 }
 
 TEST_F(VerCambiosFormTest, AHandChangeAnswersByItsButtons) {
-  const int fija = AnadeAnillo(linea, 1);
+  const int fija = e.anillo(linea, 1);
   ASSERT_EQ(1, PonAnillo(fija, 4));
-  const int nueva = AnadeAnillo(linea, 1);
+  const int nueva = e.anillo(linea, 1);
   BorrarCombinaciones(1);
   Combinacion& c = TablaCombinaciones[COMBINACION_EN_CURSO];
   c.Movimientos[0] = {nueva, 4, -1};
@@ -213,10 +211,10 @@ TEST_F(VerCambiosFormTest, EveryTeacherTouchedGetsAMiniTimetable) {
   Combinacion& c = TablaCombinaciones[0];
   for (int k = 0; k < 120; ++k) {
     const std::string p = "Q" + std::to_string(k);
-    AnadeProfe(p.c_str());
-    const int l = AnadeLinea({.asig = "MAT", .grup = "1A", .prof = p.c_str()});
-    ResuelveLineasPrueba();
-    c.Movimientos[c.NumMovimientos++] = {AnadeAnillo(l, 1), k % 30, -1};
+    e.profesor(p.c_str());
+    const int l = e.linea({.asig = "MAT", .grup = "1A", .prof = p.c_str()});
+    e.resuelveLineas();
+    c.Movimientos[c.NumMovimientos++] = {e.anillo(l, 1), k % 30, -1};
   }
   NumCombinaciones = 1;
   TFormVerCambios form;

@@ -1,6 +1,7 @@
 #pragma once
 // Small reports and helpers shared by the report-layer tests.
 
+#include <QFile>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -63,5 +64,32 @@ inline QString runTool(const QString& program, const QStringList& arguments) {
   if (!process.waitForFinished(30000)) return {};
   return QString::fromUtf8(process.readAllStandardOutput());
 }
+
+// The A5 listing of `rows` rows with column titles and a label holding
+// characters that need quoting in the table formats, laid out.
+inline Document a5Document(int rows) {
+  A5Listing listing(rows);
+  listing.report.columnTitles = {"N\xBA", "Texto"};
+  listing.report.detail.addLabel("a;b \"c\"", 300, 2, 100, 16);
+  return *layoutReport(listing.report);
+}
+
+// The page count of a PDF file as pdfinfo reads it; -1 when it cannot.
+inline int pdfPages(const QString& path) {
+  const QString info = runTool(QStringLiteral("pdfinfo"), {path});
+  for (const QString& line : info.split(u'\n'))
+    if (line.startsWith(QStringLiteral("Pages:"))) return line.mid(6).trimmed().toInt();
+  return -1;
+}
+
+// The text of one page of a PDF file, as pdftotext extracts it.
+inline QString pdfPageText(const QString& path, int page) {
+  const QString n = QString::number(page);
+  return runTool(QStringLiteral("pdftotext"),
+                 {QStringLiteral("-f"), n, QStringLiteral("-l"), n, path, QStringLiteral("-")});
+}
+
+// A path as the file layer takes it (local 8-bit encoding).
+inline std::string local(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 }  // namespace zel::report::testing

@@ -14,34 +14,7 @@
 #include "tests/support/ScriptedScreen.h"
 
 using namespace zel::report;
-using zel::report::testing::A5Listing;
-using zel::report::testing::runTool;
-
-namespace {
-
-Document a5Document(int rows) {
-  A5Listing listing(rows);
-  listing.report.columnTitles = {"N\xBA", "Texto"};
-  listing.report.detail.addLabel("a;b \"c\"", 300, 2, 100, 16);
-  return *layoutReport(listing.report);
-}
-
-int pdfPages(const QString& path) {
-  const QString info = runTool(QStringLiteral("pdfinfo"), {path});
-  for (const QString& line : info.split(u'\n'))
-    if (line.startsWith(QStringLiteral("Pages:"))) return line.mid(6).trimmed().toInt();
-  return -1;
-}
-
-QString pdfPageText(const QString& path, int page) {
-  const QString n = QString::number(page);
-  return runTool(QStringLiteral("pdftotext"),
-                 {QStringLiteral("-f"), n, QStringLiteral("-l"), n, path, QStringLiteral("-")});
-}
-
-std::string local(const QString& path) { return QFile::encodeName(path).toStdString(); }
-
-}  // namespace
+using namespace zel::report::testing;
 
 TEST(ReportOutput, PdfOfTheA5ListingHasThreePagesAndPageTwoSaysSo) {
   QTemporaryDir dir;

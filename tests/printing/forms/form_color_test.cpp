@@ -11,13 +11,13 @@
 #include "printing/forms/FormColor.h"
 #include "printing/forms/FormConfImp.h"
 #include "printing/forms/SelectoresQt.h"
-#include "tests/support/EscuelaPrueba.h"
+#include "tests/support/ConstructorEscuela.h"
 
 namespace zel {
 namespace {
 
 TEST(FormColor, TheListsHoldWhiteBlackThePaletteAndOneMore) {
-  prueba::EscuelaVacia();
+  ConstructorEscuela e;
   EXPECT_EQ(ColorDeLista(0), 0xFFFFFF);
   EXPECT_EQ(ColorDeLista(1), 0x000000);
   EXPECT_EQ(ColorDeLista(10), 0x2020FF);
@@ -32,7 +32,7 @@ TEST(FormColor, TheListsHoldWhiteBlackThePaletteAndOneMore) {
 }
 
 TEST(FormColor, ADoubleClickChoosesASingleClickDoesNot) {
-  prueba::EscuelaVacia();
+  ConstructorEscuela e;
   TFormColor form;
   form.ColorFondo = 0x00FF00;
   form.ColorFuente = 0xFFFFFF;
@@ -61,7 +61,7 @@ TEST(FormColor, ADoubleClickChoosesASingleClickDoesNot) {
 }
 
 TEST(FormColor, AnOtherColourSurvivesASecondActivation) {
-  prueba::EscuelaVacia();
+  ConstructorEscuela e;
   TFormColor form;
   form.ColorFondo = 0xFFFFFF;
   form.FormActivate();

@@ -42,7 +42,7 @@ class EdicionQtTest : public MarcoSolucPrueba {
     Profes[e->ana].MAXHDIA = Profes[e->luis].MAXHDIA = 6;
     // The sessions a test builds by hand stay as they are when a view opens.
     ReorganizacionAutomatica = 0;
-    HaySolucion = 1;  // the popup's editing items are enabled
+    DocumentoEnCurso.SolucionCreada();  // the popup's editing items are enabled
   }
   void TearDown() override {
     const InformeHorario informe = VerificarHorario();

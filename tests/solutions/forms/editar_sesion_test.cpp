@@ -31,7 +31,7 @@ class EditarSesionTest : public MarcoSolucPrueba {
   void SetUp() override {
     MarcoSolucPrueba::SetUp();
     ReorganizacionAutomatica = 0;
-    HaySolucion = 1;
+    DocumentoEnCurso.SolucionCreada();
   }
   void TearDown() override {
     delete FormInfoSesion;

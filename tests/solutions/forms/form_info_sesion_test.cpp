@@ -26,10 +26,10 @@ class FormInfoSesionTest : public EdicionPrueba {
   void SetUp() override {
     EdicionPrueba::SetUp();
     ASSERT_TRUE(carpeta.Creadas());
-    for (const char* a : {"MAT", "LEN"}) AnadeAsignatura(a);
-    for (const char* g : {"1A", "1B"}) AnadeGrupo(g);
+    for (const char* a : {"MAT", "LEN"}) e.asignatura(a);
+    for (const char* g : {"1A", "1B"}) e.grupo(g, "", "", "");
     for (const char* p : {"P1", "P2"}) Profe(p);
-    AnadeAula("A1");
+    e.aula("A1");
     BorrarCombinaciones(1);
     SesionSeleccionada = SesionCelda = SesionPanel = TextoLibrePanel = TextoLibreCelda = -1;
     panel = std::make_unique<TFormInfoSesion>(&carpeta.Modulo());
@@ -45,12 +45,10 @@ class FormInfoSesionTest : public EdicionPrueba {
     panel.reset();
     EdicionPrueba::TearDown();
   }
-  static int Anillo(const char* asig, const char* grup, const char* prof, int celda,
-                    int unidades = 1) {
-    const int l =
-        AnadeLinea({.asig = asig, .grup = grup, .prof = prof, .aula = "A1", .nhoras = "3"});
-    ResuelveLineasPrueba();
-    const int s = AnadeAnillo(l, unidades);
+  int Anillo(const char* asig, const char* grup, const char* prof, int celda, int unidades = 1) {
+    const int l = e.linea({.asig = asig, .grup = grup, .prof = prof, .aula = "A1", .nhoras = "3"});
+    e.resuelveLineas();
+    const int s = e.anillo(l, unidades);
     if (celda >= 0) {
       EXPECT_EQ(1, PonAnillo(s, celda));
     }

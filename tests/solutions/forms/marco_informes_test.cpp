@@ -138,7 +138,7 @@ TEST_F(MarcoInformesTest, TheCommentsPageHidesEditAndCopyAndDisablesPrinting) {
 TEST_F(MarcoInformesTest, PopupEditingItemsNeedASolutionWithoutErrors) {
   TMarcoSoluc* vista = Abrir();
   auto accion = [&](const char* nombre) { return vista->findChild<QAction*>(nombre); };
-  HaySolucion = 1;
+  DocumentoEnCurso.SolucionCreada();
   HayErrores = 0;
   vista->PopupMenuSolPopup();
   EXPECT_TRUE(accion("MQuitar")->isEnabled());
@@ -154,7 +154,8 @@ TEST_F(MarcoInformesTest, PopupEditingItemsNeedASolutionWithoutErrors) {
                         "MCopiar2", "MAsistenteMoverGenerar"})
     EXPECT_TRUE(accion(n)->isEnabled()) << n;
   HayErrores = 0;
-  HaySolucion = 0;
+  DocumentoEnCurso.HaySolucion =
+      0;  // the popup over a school without a timetable (no transition drops only it)
   vista->PopupMenuSolPopup();
   EXPECT_FALSE(accion("MFijar")->isEnabled());
   EXPECT_EQ(accion("MPermutar")->shortcut(), QKeySequence("Ctrl+U"));

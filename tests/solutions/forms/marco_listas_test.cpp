@@ -29,7 +29,7 @@ class MarcoListasTest : public MarcoSolucPrueba {
     instalada = std::make_unique<Instalada<EdicionSoluc>>(CosturaEdicionSoluc(), edicion.get());
     Profes[e->ana].MAXHDIA = Profes[e->luis].MAXHDIA = 6;
     ReorganizacionAutomatica = 0;
-    HaySolucion = 1;
+    DocumentoEnCurso.SolucionCreada();
   }
   void TearDown() override {
     delete FormInfoSesion;
@@ -173,7 +173,7 @@ TEST_F(MarcoListasTest, TheCommentsPageLoadsTheModelAndLeavingItStoresAChange) {
   EXPECT_EQ(memo->toPlainText(), "Provisional");
   EXPECT_EQ(nota->toPlainText(), "");
   EXPECT_EQ(aplicar->text(), "AR");
-  SolucionModificada = 0;
+  DocumentoEnCurso.SolucionRestaurada(false);
   vista->MostrarPagina("TabProfe");  // nothing typed: nothing changes
   EXPECT_EQ(SolucionModificada, 0);
   vista->MostrarPagina("TabComent");

@@ -257,11 +257,11 @@ TEST_F(MarcoRejillaTest, TheStatusLineFollowsTheDockedViewOrTheActiveFloatingOne
 TEST_F(MarcoRejillaTest, AGenerationWithAViewOpenOpensNoOther) {
   ParametrosGenerar parametros;
   parametros.avisosPrevios = false;
-  SolucionModificada = 0;
+  DocumentoEnCurso.SolucionRestaurada(false);
   ASSERT_TRUE(GenerarSinPantalla(ModoGeneracion::PonerTodas, 1, parametros).terminada);
   EXPECT_EQ(juego->shell.vistasSolucion, 1) << "without a view, the generation opens one";
   Abrir();
-  SolucionModificada = 0;
+  DocumentoEnCurso.SolucionRestaurada(false);
   ASSERT_TRUE(GenerarSinPantalla(ModoGeneracion::PonerTodas, 1, parametros).terminada);
   EXPECT_EQ(juego->shell.vistasSolucion, 1);
 }
@@ -269,7 +269,7 @@ TEST_F(MarcoRejillaTest, AGenerationWithAViewOpenOpensNoOther) {
 TEST_F(MarcoRejillaTest, CommandsReachTheEditingSideByTheirHandlersNames) {
   TMarcoSoluc* vista = Abrir();
   EXPECT_EQ(edicion.creadas, 1);
-  HaySolucion = 1;
+  DocumentoEnCurso.SolucionCreada();
   vista->findChild<QAction*>("MCopiar2")->trigger();
   vista->findChild<QAction*>("MConfigurarcelda")->trigger();
   // The main window's menus and toolbar run the active view's commands.

@@ -31,7 +31,7 @@ class PermutarQtTest : public MarcoSolucPrueba {
     instalada = std::make_unique<Instalada<EdicionSoluc>>(CosturaEdicionSoluc(), edicion.get());
     Profes[e->ana].MAXHDIA = 6;
     ReorganizacionAutomatica = 0;
-    HaySolucion = 1;
+    DocumentoEnCurso.SolucionCreada();
   }
   void TearDown() override {
     delete FormInfoSesion;

@@ -67,20 +67,20 @@ class SelecAulaEdicionTest : public EdicionPrueba {
  protected:
   void SetUp() override {
     EdicionPrueba::SetUp();
-    AnadeAsignatura("MAT");
-    AnadeGrupo("1A");
-    AnadeGrupo("1B");
+    e.asignatura("MAT");
+    e.grupo("1A", "", "", "");
+    e.grupo("1B", "", "", "");
     Profe("P1");
     Profe("P2");
-    AnadeAula("A1");
-    AnadeAula("A2");
+    e.aula("A1");
+    e.aula("A2");
     BorrarCombinaciones(1);
     const int l1 =
-        AnadeLinea({.asig = "MAT", .grup = "1A", .prof = "P1", .aula = "A1", .aula1 = "A2"});
+        e.linea({.asig = "MAT", .grup = "1A", .prof = "P1", .aula = "A1", .aula1 = "A2"});
     const int l2 =
-        AnadeLinea({.asig = "MAT", .grup = "1B", .prof = "P2", .aula = "A1", .aula1 = "A2"});
-    ResuelveLineasPrueba();
-    anillo = AnadeAnilloDeLineas({l1, l2});
+        e.linea({.asig = "MAT", .grup = "1B", .prof = "P2", .aula = "A1", .aula1 = "A2"});
+    e.resuelveLineas();
+    anillo = e.anilloDeLineas({l1, l2});
     CualquierAula = -1;
     anterior = CosturaSoluc().set(&conDialogo);
   }

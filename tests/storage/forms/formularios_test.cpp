@@ -21,7 +21,7 @@
 #include "storage/Historia.h"
 #include "storage/forms/FormEstados.h"
 #include "storage/forms/FormRespaldo.h"
-#include "tests/support/EscuelaPrueba.h"
+#include "tests/support/ConstructorEscuela.h"
 #include "tests/support/ProgramaPrueba.h"
 #include "tests/support/ScriptedScreen.h"
 
@@ -33,14 +33,13 @@ namespace fs = std::filesystem;
 class Formularios : public ::testing::Test {
  protected:
   void SetUp() override {
-    prueba::EscuelaVacia();
-    prueba::AnadeGrupo("1A");
-    ArchivoDatos = programa_.Ruta("a.DAT");
+    e.grupo("1A", "", "", "");
+    DocumentoEnCurso.Nombrado(programa_.Ruta("a.DAT"));
     ASSERT_EQ(SalvarDatos(), 1);
-    DocumentoCargado = 1;
+    DocumentoEnCurso.Cargado(false);
   }
   void TearDown() override {
-    ArchivoDatos.clear();
+    DocumentoEnCurso.Nombrado("");
     std::memset(Historia, 0, sizeof Historia);
   }
   void Archivo(const char* nombre) { prueba::EscribirBytes(programa_.Ruta(nombre), "x"); }
@@ -57,6 +56,7 @@ class Formularios : public ::testing::Test {
     form.findChild<QListWidget*>("ListBoxEstados")->setCurrentRow(fila);
   }
 
+  ConstructorEscuela e;
   prueba::ProgramaPrueba programa_;
   ScriptedScreen pantalla_;
 };
