@@ -321,17 +321,30 @@ TEST(PrefAsist, TheDayBoxesExcludeEachOtherAndFollowTheWeek) {
   EXPECT_EQ(asistente.Muestra(), "");
 }
 
+// The main window on a new, empty document in a program folder of its own,
+// its data view open on the first page.
+struct VentanaDocumentoNuevo {
+  VentanaDocumentoNuevo() {
+    if (!tablas || !form.preparada()) return;
+    form.show();
+    form.MostrarMarcoDatos(0);
+    QApplication::processEvents();
+  }
+  bool preparada() const { return tablas && form.preparada(); }
+
+  zel::prueba::ProgramaPrueba programa;
+  const bool tablas = CrearTablas() == 1;
+  TDataMod datos;
+  TMainForm form{&datos};
+};
+
 // Walking a new document's pages with the guide types nothing: the rows the
 // empty pages open on are dropped, none is written.
 TEST(AsistenteEntrarDatos, WalkingANewDocumentLeavesNoBlankRows) {
-  zel::prueba::ProgramaPrueba programa;
-  ASSERT_EQ(CrearTablas(), 1);
-  TDataMod datos;
-  TMainForm form(&datos);
-  ASSERT_TRUE(form.preparada());
-  form.show();
-  form.MostrarMarcoDatos(0);
-  QApplication::processEvents();
+  VentanaDocumentoNuevo ventana;
+  ASSERT_TRUE(ventana.preparada());
+  TDataMod& datos = ventana.datos;
+  TMainForm& form = ventana.form;
   DocumentoEnCurso.SinCambios();
   EjecutarComando("AbrirAsistenteEntrarDatos");
   TFormAsistenteEntrarDatos* guia = TFormAsistenteEntrarDatos::Actual();
@@ -361,14 +374,10 @@ TEST(AsistenteEntrarDatos, WalkingANewDocumentLeavesNoBlankRows) {
 TEST(AsistenteEntrarDatos, ClosingTheGuideOnAnyStepLeavesANewDocumentUnmodified) {
   for (const int pasos : {-1, 0, 1, 3, 9}) {  // -1: no guide
     SCOPED_TRACE(pasos);
-    zel::prueba::ProgramaPrueba programa;
-    ASSERT_EQ(CrearTablas(), 1);
-    TDataMod datos;
-    TMainForm form(&datos);
-    ASSERT_TRUE(form.preparada());
-    form.show();
-    form.MostrarMarcoDatos(0);
-    QApplication::processEvents();
+    VentanaDocumentoNuevo ventana;
+    ASSERT_TRUE(ventana.preparada());
+    TDataMod& datos = ventana.datos;
+    TMainForm& form = ventana.form;
     auto* vista = qobject_cast<TMarcoDatos*>(form.MarcoDatos());
     ASSERT_NE(vista, nullptr);
     if (vista->RejillaActual != nullptr) {

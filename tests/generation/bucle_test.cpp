@@ -280,15 +280,19 @@ TEST_F(BucleTest, AFailedKeyBuildStopsTheRunWithAMessage) {
   EXPECT_EQ(1, ClavesPendientes);
 }
 
-TEST_F(BucleTest, AResumedRunPassesTheFailedRingAndItsEqualsAndFinishes) {
-  ConstructorEscuela e;
-  EscuelaGenerar escuela(e);
-  // Three hours of a subject whose teacher is free for one hour only.
+// Three hours of a subject whose teacher is free for one hour only.
+void TresHorasConUnaLibre(ConstructorEscuela& e) {
   e.asignatura("REL");
   const int noe = e.profesor("NOE");
   ConstructorEscuela::llena(e.p(noe).Cuadricula, 'z');
   e.p(noe).Cuadricula[0] = e.p(noe).Cuadricula[1] = '.';
   e.linea("REL", "1A", "NOE", "A1", "3", "111");
+}
+
+TEST_F(BucleTest, AResumedRunPassesTheFailedRingAndItsEqualsAndFinishes) {
+  ConstructorEscuela e;
+  EscuelaGenerar escuela(e);
+  TresHorasConUnaLibre(e);
   ASSERT_TRUE(GenerarSinPantalla(ModoGeneracion::PonerTodas, 4, parametros).terminada);
   const InformeHorario informe = VerificarHorario();
   EXPECT_TRUE(informe.violaciones.empty());
@@ -301,11 +305,7 @@ TEST_F(BucleTest, AResumedRunPassesTheFailedRingAndItsEqualsAndFinishes) {
 TEST_F(BucleTest, PlacingTheUnplacedSaysHowManyItPlacedAndWhereTheRestCanGo) {
   ConstructorEscuela e;
   EscuelaGenerar escuela(e);
-  e.asignatura("REL");
-  const int noe = e.profesor("NOE");
-  ConstructorEscuela::llena(e.p(noe).Cuadricula, 'z');
-  e.p(noe).Cuadricula[0] = e.p(noe).Cuadricula[1] = '.';
-  e.linea("REL", "1A", "NOE", "A1", "3", "111");
+  TresHorasConUnaLibre(e);
   ASSERT_TRUE(GenerarSinPantalla(ModoGeneracion::PonerTodas, 4, parametros).terminada);
   const int otra = SesionDeAnillo(UltimaSesion / 2);
   ASSERT_NE(-1, SesionesHorario[otra].Celda);
@@ -333,11 +333,7 @@ TEST_F(BucleTest, PlacingTheUnplacedSaysHowManyItPlacedAndWhereTheRestCanGo) {
 TEST_F(BucleTest, PlacingTheUnplacedCountsWhatItPlacedBeforeAndAfterAPause) {
   ConstructorEscuela e;
   EscuelaGenerar escuela(e);
-  e.asignatura("REL");
-  const int noe = e.profesor("NOE");
-  ConstructorEscuela::llena(e.p(noe).Cuadricula, 'z');
-  e.p(noe).Cuadricula[0] = e.p(noe).Cuadricula[1] = '.';
-  e.linea("REL", "1A", "NOE", "A1", "3", "111");
+  TresHorasConUnaLibre(e);
   ASSERT_TRUE(GenerarSinPantalla(ModoGeneracion::PonerTodas, 4, parametros).terminada);
   ASSERT_EQ(2, SinColocar());
   // Placed rings from both ends of the stack, so that some come before the
