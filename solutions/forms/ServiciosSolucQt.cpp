@@ -6,6 +6,7 @@
 #include "solutions/forms/EdicionSoluc.h"
 #include "solutions/forms/FormModifEstructHorario.h"
 #include "solutions/forms/MarcoSoluc.h"
+#include "solutions/forms/RejillaHorario.h"
 #include "storage/Configuracion.h"
 
 namespace zel {
@@ -21,9 +22,15 @@ TMarcoSoluc* ServiciosSolucQt::VistaElegida() {
 
 void ServiciosSolucQt::ActualizarEstadoHorario() {
   TMarcoSoluc* vista = VistaElegida();
-  // Every other view's session list follows the timetable too.
-  for (TMarcoSoluc* otra : ListaMarcoSoluc)
-    if (otra != nullptr && otra != vista && !otra->EnPaginaHorario()) otra->RefrescarInforme();
+  // Every other view follows the timetable too: a list is refilled, a
+  // timetable redrawn (a floating view kept the old cells until clicked).
+  for (TMarcoSoluc* otra : ListaMarcoSoluc) {
+    if (otra == nullptr || otra == vista) continue;
+    if (!otra->EnPaginaHorario())
+      otra->RefrescarInforme();
+    else if (otra->RejillaVista != nullptr)
+      otra->RejillaVista->viewport()->update();
+  }
   if (vista == nullptr) return;
   std::string texto;
   if (!vista->ActualizarVista(texto)) return;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTabWidget>
+#include <QTest>
 
 #include "dataentry/PuenteEntidades.h"
 #include "generation/Generar.h"
@@ -191,6 +193,39 @@ TEST_F(MarcoSolucTest, ClosingAFloatingViewFreesItsSlot) {
   delete otra;
   delete acoplada;
   EXPECT_FALSE(soluc.HayVistaSolucion());
+}
+
+// Counts the paint events a widget receives.
+class ContadorPintadas : public QObject {
+ public:
+  explicit ContadorPintadas(QWidget* w) { w->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* ev) override {
+    if (ev->type() == QEvent::Paint) ++pintadas;
+    return false;
+  }
+  int pintadas = 0;
+};
+
+// A change made in one view (a drag, a run, the session panel) redraws every
+// other view on a timetable page: a floating view kept drawing the old
+// cells until it was clicked.
+TEST_F(MarcoSolucTest, AChangeRedrawsEveryViewOnATimetablePage) {
+  TMarcoSoluc* acoplada = Abrir(0);
+  TMarcoSoluc* flotante = Abrir(3);
+  acoplada->MostrarPagina("TabGrupo");
+  flotante->MostrarPagina("TabProfe");
+  principal->show();
+  flotante->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(flotante));
+  QApplication::processEvents();
+  ContadorPintadas enAcoplada(acoplada->RejillaVista->viewport());
+  ContadorPintadas enFlotante(flotante->RejillaVista->viewport());
+  soluc.ActualizarEstadoHorario();
+  QApplication::processEvents();
+  EXPECT_GT(enAcoplada.pintadas, 0);
+  EXPECT_GT(enFlotante.pintadas, 0);
+  delete flotante;
+  delete acoplada;
 }
 
 // A generation dialog closed with Salir runs nothing; its closing refreshes
