@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <cstring>
 
+#include "model/TituloSeleccion.h"
 #include "model/Traduccion.h"
 #include "platform/core/Screen.h"
 #include "printing/ElementosDiseno.h"
@@ -55,10 +56,6 @@ const Casilla kBotonesFuente[3] = {
 };
 const int kIndicesFuente[3] = {FuenteFila0, FuenteColumna0, FuenteListados};
 
-const char* const kSufijos[6] = {" de profesores",         " de grupos",
-                                 " de horarios de aulas",  " de horarios de profesores",
-                                 " de horarios de grupos", " de horarios de aulas"};
-
 QPushButton* Boton(const char* nombre, const char* leyenda, QWidget* padre) {
   auto* b = new QPushButton(TextoQt(leyenda), padre);
   b->setObjectName(nombre);
@@ -81,8 +78,7 @@ TFormSelecImprimir::TFormSelecImprimir(int vista, ConfCelda& conf, QWidget* pare
     : QDialog(parent), vista_(vista), conf_(&conf), copia_(conf), formato_(formato) {
   setObjectName("FormSelecImprimir");
   setProperty("HelpContext", 4002);
-  setWindowTitle(
-      TextoQt(std::string("Selecci\xF3n") + (vista >= 1 && vista <= 6 ? kSufijos[vista - 1] : "")));
+  setWindowTitle(TextoQt(TituloSeleccion(vista)));
   auto* izquierda = new QVBoxLayout;
   CrearOpciones(izquierda);
   izquierda->addStretch();

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "model/TituloSeleccion.h"
 #include "platform/core/Cp1252.h"
 
 namespace zel {
@@ -34,29 +35,13 @@ QLineEdit* Edicion(const char* nombre, QWidget* padre) {
   return e;
 }
 
-const char* Sufijo(int vista) {
-  switch (vista) {
-    case 1:
-      return " de profesores";
-    case 2:
-      return " de grupos";
-    case 3:
-    case 6:
-      return " de horarios de aulas";
-    case 4:
-      return " de horarios de profesores";
-    default:
-      return " de horarios de grupos";
-  }
-}
-
 }  // namespace
 
 TFormSelecClip::TFormSelecClip(int vista, const std::vector<std::string>& departamentos,
                                QWidget* parent)
     : QDialog(parent) {
   setObjectName("FormSelecClip");
-  setWindowTitle(QString::fromUtf8("Selección") + QString::fromUtf8(Sufijo(vista)));
+  setWindowTitle(cp1252::toUnicode(TituloSeleccion(vista)));
   setProperty("HelpContext", 1082);
   CBHorActual = Casilla("CBHorActual", "Solo horario actual", false, this);
   LDesde = Etiqueta("LDesde", "Desde horario nº", this);

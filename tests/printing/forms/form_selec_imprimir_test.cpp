@@ -10,6 +10,9 @@
 #include <cstring>
 
 #include "model/Carpetas.h"
+#include "model/Traduccion.h"
+#include "platform/core/IniFile.h"
+#include "platform/widgets/TraducirForm.h"
 #include "printing/ElementosDiseno.h"
 #include "printing/forms/FormSelecImprimir.h"
 #include "solutions/VistaHorario.h"
@@ -45,6 +48,33 @@ class FormSelecImprimirTest : public ::testing::Test {
     emit papel->activated(indice);
   }
 };
+
+// The title names what the view shows, in the planner's language, after the
+// form is translated: the language files once held one caption for the form,
+// so every page's dialog read "teachers".
+TEST_F(FormSelecImprimirTest, TheTitleNamesTheViewInTheLanguageAfterTranslation) {
+  struct Caso {
+    const char* idioma;
+    int vista;
+    const char* titulo;
+  } casos[] = {
+      {"Castellano", 1, "Selección de profesores"},
+      {"Castellano", 2, "Selección de grupos"},
+      {"Castellano", 6, "Selección de horarios de aulas"},
+      {"Ingles", 2, "Choice of groups"},
+      {"Ingles", 4, "Choice of teacher timetables"},
+      {"Frances", 3, "Sélection des emplois du temps des salles"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.idioma) + " " + std::to_string(c.vista));
+    IniFile idioma(std::string(ZEL_SOURCE_DIR) + "/resources/programa/" + c.idioma + ".IDI");
+    IniIdioma = &idioma;
+    TFormSelecImprimir form(c.vista, *ConfDeVista(c.vista), nullptr, kEspanol);
+    TraducirForm(&form);
+    IniIdioma = nullptr;
+    EXPECT_EQ(form.windowTitle(), QString::fromUtf8(c.titulo));
+  }
+}
 
 TEST_F(FormSelecImprimirTest, PaperEntriesAndOrientationFillTheSizeBoxes) {
   TFormSelecImprimir form(1, *ConfDeVista(1), nullptr, kEspanol);

@@ -10,6 +10,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "model/Traduccion.h"
+#include "platform/core/IniFile.h"
+#include "platform/widgets/TraducirForm.h"
 #include "solutions/forms/EdicionQt.h"
 #include "solutions/forms/FormInfoSesion.h"
 #include "solutions/forms/FormSelecClip.h"
@@ -44,6 +47,14 @@ TEST(FormSelecClip, MarksClearTheOtherOptionsAndTheAllTimetablesCopyHasNone) {
 
   TFormSelecClip grupos(5, {"Ciencias"});
   EXPECT_EQ(grupos.windowTitle(), QString::fromUtf8("Selección de horarios de grupos"));
+  // Translated, the title still names the view (the language file once gave
+  // every page the teachers' caption).
+  IniFile ingles(std::string(ZEL_SOURCE_DIR) + "/resources/programa/Ingles.IDI");
+  IniIdioma = &ingles;
+  TFormSelecClip enIngles(5, {});
+  TraducirForm(&enIngles);
+  IniIdioma = nullptr;
+  EXPECT_EQ(enIngles.windowTitle(), QStringLiteral("Choice of group timetables"));
   EXPECT_TRUE(grupos.findChild<QWidget*>("CBMarcas")->isHidden());
   EXPECT_TRUE(grupos.findChild<QWidget*>("CBIdent")->isHidden());
   EXPECT_TRUE(grupos.findChild<QWidget*>("EdDepart")->isHidden());
