@@ -1,8 +1,9 @@
 // The first generation of a school just entered through the main window:
 // whatever the planner left half-typed on whichever page (a row edited and
-// not yet written, a cell editor still open, a new row in a line sub-grid),
-// the run commits it, makes the assignment table afresh and places the
-// sessions, with no "table is open" refusal.
+// not yet written, a cell editor still open, a new row in a line grid, a
+// record box typed into), the run commits it with what was typed, makes the
+// assignment table afresh and places the sessions, with no "table is open"
+// refusal.
 #include <gtest/gtest.h>
 
 #include <QApplication>
