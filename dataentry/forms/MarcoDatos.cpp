@@ -29,6 +29,7 @@
 #include "model/Traduccion.h"
 #include "platform/core/Cp1252.h"
 #include "platform/core/Screen.h"
+#include "platform/widgets/DbEdit.h"
 #include "platform/widgets/Grid.h"
 #include "storage/ModuloDatos.h"
 
@@ -37,6 +38,16 @@ using zel::PaginaMarco;
 namespace {
 
 TMarcoDatos* instancia = nullptr;
+
+// A cell or a box the planner is typing into keeps its text to itself until
+// it is left; a commit run from a menu (a generation, a save) does not leave
+// it. Stored first, the text is written with its row; otherwise a new row
+// seems untouched and is dropped, and an edited cell keeps its old value.
+void GuardarLoTecleado(QWidget& vista) {
+  for (zel::Grid* rejilla : vista.findChildren<zel::Grid*>()) rejilla->CommitEditor();
+  for (zel::DbEdit* caja : vista.findChildren<zel::DbEdit*>())
+    if (caja->isModified()) caja->Store();
+}
 
 // The design of one tab of the page control.
 struct DisenoTab {
@@ -259,11 +270,13 @@ void TMarcoDatos::FormClose() {
 }
 
 void TMarcoDatos::GrabarPaginaActual() {
+  GuardarLoTecleado(*this);
   zel::GrabarPaginaActual(PaginaActual());
   RestaurarSubRejilla();
 }
 
 void TMarcoDatos::GrabarTodo() {
+  GuardarLoTecleado(*this);
   zel::GrabarTodo();
   RestaurarSubRejilla();
 }

@@ -89,6 +89,11 @@ class Grid : public QTableView {
   // ---- rows ----
   bool InsertRow();  // what Insert does
   bool DeleteRow();  // what Ctrl+Del does: asks, then deletes
+  // Stores or refuses what the open cell editor holds, as leaving the cell
+  // does, and closes the editor; the row itself is not written. A command
+  // run from a menu or a button does not leave the cell, and would otherwise
+  // commit the page without what was being typed.
+  void CommitEditor() { commitEditor(); }
   std::vector<dbf::Bookmark>& SelectedList() { return selected_; }
   bool IsSelected(dbf::Bookmark row) const;
   void RefreshRows();  // repaint after the page changed the selection
