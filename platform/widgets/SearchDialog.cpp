@@ -5,6 +5,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "platform/core/Cp1252.h"
@@ -18,14 +19,14 @@ SearchDialog::SearchDialog(DataSource& source, std::vector<GridColumn> columns, 
   auto* form = new QFormLayout();
   by_ = new QComboBox(this);
   by_->setObjectName("BuscarPor");
-  for (const GridColumn& c : columns_) {
-    QString title = cp1252::toUnicode(c.title.empty() ? c.field : c.title);
-    by_->addItem(title.replace(QLatin1Char('~'), QLatin1Char(' ')));
-  }
+  listColumns();
   text_ = new QLineEdit(this);
   text_->setObjectName("BuscarCar");
   byLabel_ = new QLabel(this);
+  byLabel_->setObjectName("LabBuscarPor");
   textLabel_ = new QLabel(this);
+  textLabel_->setObjectName("LabBuscarCar");
+  // The labels' "&" is the access key of the box beside each.
   byLabel_->setBuddy(by_);
   textLabel_->setBuddy(text_);
   form->addRow(byLabel_, by_);
@@ -49,6 +50,21 @@ void SearchDialog::showEvent(QShowEvent* event) {
   // The last search's text stays, selected: typing replaces it.
   text_->setFocus(Qt::OtherFocusReason);
   text_->selectAll();
+}
+
+void SearchDialog::listColumns() {
+  const QSignalBlocker quiet(by_);
+  by_->clear();
+  for (const GridColumn& c : columns_) by_->addItem(cp1252::toUnicode(TituloEnUnaLinea(c)));
+}
+
+void SearchDialog::SetColumns(std::vector<GridColumn> columns) {
+  const std::string chosen = ChosenField();
+  columns_ = std::move(columns);
+  listColumns();
+  const QSignalBlocker quiet(by_);
+  for (std::size_t i = 0; i < columns_.size(); ++i)
+    if (cp1252::equalNoCase(columns_[i].field, chosen)) by_->setCurrentIndex(static_cast<int>(i));
 }
 
 std::string SearchDialog::ChosenField() const {
