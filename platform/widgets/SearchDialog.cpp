@@ -2,6 +2,8 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFont>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +14,11 @@
 #include "platform/widgets/TextosRejilla.h"
 
 namespace zel {
+
+namespace {
+// Room for a title bar's icon and buttons beside its caption.
+constexpr int kTitleBarRoom = 140;
+}  // namespace
 
 SearchDialog::SearchDialog(DataSource& source, std::vector<GridColumn> columns, QWidget* parent)
     : QDialog(parent), source_(source), columns_(std::move(columns)) {
@@ -46,6 +53,12 @@ void SearchDialog::showEvent(QShowEvent* event) {
   byLabel_->setText(cp1252::toUnicode(textosRejilla().BuscarPor));
   textLabel_->setText(cp1252::toUnicode(textosRejilla().BuscarCar));
   notFound_->clear();
+  // A narrow dialog cuts its caption ("List of...achers"): wide enough for
+  // the caption in force beside the title bar's buttons.
+  QFont bold = font();
+  bold.setBold(true);
+  const int caption = QFontMetrics(bold).horizontalAdvance(windowTitle()) + kTitleBarRoom;
+  if (width() < caption) resize(caption, height());
   QDialog::showEvent(event);
   // The last search's text stays, selected: typing replaces it.
   text_->setFocus(Qt::OtherFocusReason);

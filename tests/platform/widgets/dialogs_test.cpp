@@ -2,6 +2,7 @@
 // texts, offscreen.
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -301,6 +302,13 @@ TEST_F(DialogosTest, TheSearchDialogShowsTheKitsTextsAndTakesNewTitles) {
   QTest::keyClicks(buscar.findChild<QLineEdit*>("BuscarCar"), "Nobody");
   EXPECT_EQ(buscar.findChild<QLabel*>("LabNoEncontrado")->text().toStdString(),
             "No matches were found");
+  // Wide enough for its caption, whatever the language makes of it.
+  buscar.hide();
+  buscar.setWindowTitle(QStringLiteral("Llista de professors i professores del centre"));
+  buscar.show();
+  QFont negrita = buscar.font();
+  negrita.setBold(true);
+  EXPECT_GT(buscar.width(), QFontMetrics(negrita).horizontalAdvance(buscar.windowTitle()));
 }
 
 TEST(TituloDeEtiquetaTest, ALabelLosesItsAccessKeyMarkAndItsColon) {
