@@ -217,12 +217,14 @@ void Renumerar(dbf::Cursor& tabla) {
   tabla.disableControls();
   GrabarPendiente(tabla);
   const std::vector<dbf::Bookmark> filas = FilasEnOrden(tabla);
-  // Under a filter the rows shown share out the numbers they already hold:
-  // numbered 1, 2, 3 ... they would repeat the numbers of the rows the
+  // The assignment lines under a filter (the filter dialog's or the filter
+  // boxes'): the rows shown share out the numbers they already hold.
+  // Numbered 1, 2, 3 ... they would repeat the numbers of the rows the
   // filter hides, and the planner's order of the lines would be lost once
-  // the filter goes.
+  // the filter goes. (A sub-grid's table, filtered to its master's lines,
+  // numbers them 1, 2, 3 ... for its own view.)
   std::vector<long long> numeros;
-  if (tabla.filtered()) {
+  if (tabla.filtered() && &tabla == static_cast<dbf::Cursor*>(&DataMod->TablaAsig)) {
     for (const dbf::Bookmark fila : filas)
       if (tabla.gotoBookmark(fila)) numeros.push_back(tabla.fieldAsInt("N"));
     std::sort(numeros.begin(), numeros.end());
