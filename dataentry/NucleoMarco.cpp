@@ -1,5 +1,6 @@
 #include "dataentry/NucleoMarco.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -215,14 +216,30 @@ void Renumerar(dbf::Cursor& tabla) {
   screen().setBusy(true);
   tabla.disableControls();
   GrabarPendiente(tabla);
-  int numero = 0;
+  const std::vector<dbf::Bookmark> filas = FilasEnOrden(tabla);
+  // The assignment lines under a filter (the filter dialog's or the filter
+  // boxes'): the rows shown share out the numbers they already hold.
+  // Numbered 1, 2, 3 ... they would repeat the numbers of the rows the
+  // filter hides, and the planner's order of the lines would be lost once
+  // the filter goes. (A sub-grid's table, filtered to its master's lines,
+  // numbers them 1, 2, 3 ... for its own view.)
+  std::vector<long long> numeros;
+  if (tabla.filtered() && &tabla == static_cast<dbf::Cursor*>(&DataMod->TablaAsig)) {
+    for (const dbf::Bookmark fila : filas)
+      if (tabla.gotoBookmark(fila)) numeros.push_back(tabla.fieldAsInt("N"));
+    std::sort(numeros.begin(), numeros.end());
+  }
+  std::size_t numero = 0;
   // The first refused row ends the renumbering (told once): the rows keep
   // numbers that are all distinct, if not in the order shown.
   bool escrita = true;
-  for (const dbf::Bookmark fila : FilasEnOrden(tabla)) {
+  for (const dbf::Bookmark fila : filas) {
     if (!tabla.gotoBookmark(fila)) continue;
     if (!(escrita = Comprobado(tabla.edit(), tabla))) break;
-    tabla.setFieldInt("N2", ++numero);
+    const long long nuevo =
+        numero < numeros.size() ? numeros[numero] : static_cast<long long>(numero + 1);
+    ++numero;
+    tabla.setFieldInt("N2", nuevo);
     if (!(escrita = Comprobado(tabla.post(), tabla))) break;
   }
   if (escrita && Comprobado(tabla.setIndex("N2"), tabla.tableName())) {

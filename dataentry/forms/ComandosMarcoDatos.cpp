@@ -293,6 +293,8 @@ void ComandosMarcoDatos::FiltrarAsig() {
   zel::FilterDialog& dialogo = pagina->wwFilterDialogAsig();
   dialogo.setWindowTitle(
       zel::cp1252::toUnicode(zel::Traducir("SFiltrarAsig", "Filtrar asignaturas")));
+  // The fields under the grid's titles, in the language they are in now.
+  dialogo.SetColumns(pagina->DBGridAsig().Columns());
   dialogo.exec();
   const bool activo = dialogo.Criteria().count() > 0;
   const std::string aviso = activo ? zel::Traducir("SFiltAct", "Filtro activado")

@@ -5,6 +5,7 @@
 
 #include "dataentry/forms/TraductorMatIB.h"
 #include "model/Carpetas.h"
+#include "model/Traduccion.h"
 #include "platform/widgets/FixedComboDelegate.h"
 #include "platform/widgets/MaskedTextDelegate.h"
 #include "storage/CamposDeclarados.h"
@@ -13,7 +14,11 @@
 namespace zel {
 namespace {
 
-const std::vector<GridColumn> kColumnasNombre = {{"ABREV", "Abrev", 10}, {"NOMBRE", "Nombre", 30}};
+// The name lists' columns, titled in the language in force when a list opens.
+std::vector<GridColumn> ColumnasNombre() {
+  return {{"ABREV", Traducir("SAbrev", "Abrev"), 10},
+          {"NOMBRE", Traducir("SNombre", "Nombre"), 30}};
+}
 
 // The presence test of the translator table, on the folder the data view
 // opens it from.
@@ -40,7 +45,7 @@ void Filtrar(DataSource& fuente, const std::string& expresion) {
 // The columns of the MatIB list: those of the subject list that it holds.
 std::vector<GridColumn> ColumnasMatIB(dbf::Cursor& tabla) {
   std::vector<GridColumn> columnas;
-  for (const GridColumn& c : kColumnasNombre)
+  for (const GridColumn& c : ColumnasNombre())
     if (tabla.hasField(c.field)) columnas.push_back(c);
   for (const char* campo : {"NIVEL", "CURSO"})
     if (tabla.hasField(campo)) columnas.push_back({campo, campo, 5});
@@ -49,7 +54,7 @@ std::vector<GridColumn> ColumnasMatIB(dbf::Cursor& tabla) {
 
 LookupDialogDelegate* Dialogo(Grid& rejilla, DataSource& lista, const char* nombre,
                               const char* titulo) {
-  auto* editor = new LookupDialogDelegate(lista, kColumnasNombre, "ABREV", &rejilla);
+  auto* editor = new LookupDialogDelegate(lista, ColumnasNombre(), "ABREV", &rejilla);
   editor->setObjectName(nombre);
   editor->SetTitle(titulo);
   return editor;
@@ -127,7 +132,7 @@ void wwDBLookupComboDlgNomAsgEnter(const MarcoRejillas& marco, LookupDialogDeleg
   SinFiltro(editor.List());
   if (!ExisteMatIB()) return;
   editor.SetList(listaNomAsg);
-  editor.SetShownColumns(kColumnasNombre);
+  editor.SetShownColumns(ColumnasNombre());
   SinFiltro(listaNomAsg);
   DataSource* matib = FuenteMatIB();
   dbf::Cursor* tabla = matib != nullptr ? matib->cursor() : nullptr;

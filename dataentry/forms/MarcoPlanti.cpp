@@ -254,7 +254,18 @@ QWidget* TMarcoPlanti::CrearPaginaCursos() {
       *fuenteCursos_, {{"NIVCUR", "Nivel/Curso", 8}, {"NIVEL", "Nivel", 5}, {"CURSO", "Curso", 3}},
       this);
   busqueda_->setObjectName("wwSearchDialogNivCur");
-  navegador_->onSearch = [this] { busqueda_->exec(); };
+  navegador_->onSearch = [this] {
+    // The columns under the course boxes' labels, in the language they are in now.
+    auto titulo = [this](const char* etiqueta, const char* diseno) {
+      const auto* l = findChild<QLabel*>(QString::fromLatin1(etiqueta));
+      const std::string t = l ? zel::TituloDeEtiqueta(zel::cp1252::fromUnicode(l->text())) : "";
+      return t.empty() ? std::string(diseno) : t;
+    };
+    const std::string nivel = titulo("LNivel", "Nivel"), curso = titulo("LCurso", "Curso");
+    busqueda_->SetColumns(
+        {{"NIVCUR", nivel + "/" + curso, 8}, {"NIVEL", nivel, 5}, {"CURSO", curso, 3}});
+    busqueda_->exec();
+  };
   columna->addWidget(navegador_, 0, Qt::AlignLeft);
   columna->addStretch(1);
   divisor2_->addWidget(panel);

@@ -21,6 +21,7 @@
 #include "dataentry/forms/TraduccionMarcoDatos.h"
 #include "model/Matrices.h"
 #include "model/Seams.h"
+#include "model/Traduccion.h"
 #include "platform/core/Cp1252.h"
 #include "platform/widgets/DataSource.h"
 #include "platform/widgets/DbText.h"
@@ -120,6 +121,8 @@ void TPaginaConex::CrearNavegador() {
       busqueda_->setWindowTitle(
           zel::cp1252::toUnicode(TituloListaMarco("wwSearchDialogConex", "Buscar conexi\xF3n")));
     }
+    // The language may have changed since the last search.
+    busqueda_->SetColumns({{"ABREV", zel::Traducir("SConexion", "Conexi\xF3n"), 6}});
     busqueda_->exec();
   };
 }

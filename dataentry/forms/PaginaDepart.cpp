@@ -362,6 +362,11 @@ bool TPaginaDepart::ElegirDepartamento() {
     busqueda_->setObjectName("wwSearchDialogDepart");
     busqueda_->setWindowTitle(QStringLiteral("Buscar departamento"));
   }
+  // The column under the page's own label, in the language it is in now.
+  if (const auto* etiqueta = findChild<QLabel*>(QStringLiteral("LDepartDepart"))) {
+    const std::string titulo = zel::TituloDeEtiqueta(zel::cp1252::fromUnicode(etiqueta->text()));
+    if (!titulo.empty()) busqueda_->SetColumns({{"DEP", titulo, 40}});
+  }
   return busqueda_->exec() == QDialog::Accepted;
 }
 

@@ -319,6 +319,20 @@ bool TPaginaEntidades::NavegadorClick(Boton boton) {
   return true;
 }
 
+std::vector<zel::GridColumn> TPaginaEntidades::ColumnasBusquedaComoFicha() const {
+  std::vector<zel::GridColumn> columnas = d_.columnasBusqueda;
+  for (zel::GridColumn& columna : columnas)
+    for (const CampoFicha& c : d_.campos) {
+      if (columna.field != c.campo) continue;
+      const auto* etiqueta =
+          findChild<QLabel*>(QStringLiteral("L") + QString::fromLatin1(c.nombre));
+      if (etiqueta == nullptr) continue;
+      const std::string texto = zel::TituloDeEtiqueta(zel::cp1252::fromUnicode(etiqueta->text()));
+      if (!texto.empty()) columna.title = texto;
+    }
+  return columnas;
+}
+
 void TPaginaEntidades::Buscar() {
   if (busqueda_.isNull()) {
     busqueda_ = new zel::SearchDialog(*fuente_, d_.columnasBusqueda, this);
@@ -326,6 +340,8 @@ void TPaginaEntidades::Buscar() {
     busqueda_->setWindowTitle(
         zel::cp1252::toUnicode(TituloListaMarco(d_.busqueda, d_.tituloBusqueda)));
   }
+  // The language may have changed since the last search.
+  busqueda_->SetColumns(ColumnasBusquedaComoFicha());
   busqueda_->exec();
 }
 

@@ -116,6 +116,8 @@ class TPaginaEntidades : public PaginaEnchufada {
   void EnfocarCaja(const char* nombre);
   void HabilitarMarco(const char* nombre, bool habilitado);
   void Buscar();
+  // The search columns under the record form's labels as they stand.
+  std::vector<zel::GridColumn> ColumnasBusquedaComoFicha() const;
 
   DescripcionPagina d_;
   std::unique_ptr<zel::DataSource> fuente_;

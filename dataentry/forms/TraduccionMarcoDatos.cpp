@@ -3,6 +3,7 @@
 #include <QTabWidget>
 #include <QVariant>
 #include <string>
+#include <vector>
 
 #include "dataentry/forms/MarcoDatos.h"
 #include "dataentry/forms/MenusMarcoDatos.h"
@@ -85,11 +86,25 @@ constexpr TituloLista kTitulosListas[] = {
 
 std::string Nombre(const QObject* objeto) { return objeto->objectName().toStdString(); }
 
+// A pick list's columns in the language's words (the abbreviation and the
+// name; a column of another field keeps its title).
+std::vector<zel::GridColumn> ColumnasListaTraducidas(std::vector<zel::GridColumn> columnas) {
+  for (zel::GridColumn& c : columnas) {
+    if (c.field == "ABREV") c.title = zel::Traducir("SAbrev", "Abrev");
+    if (c.field == "NOMBRE") c.title = zel::Traducir("SNombre", "Nombre");
+  }
+  return columnas;
+}
+
 void TraducirListas(TMarcoDatos& marco) {
-  for (auto* lista : marco.findChildren<zel::LookupDialogDelegate*>())
+  for (auto* lista : marco.findChildren<zel::LookupDialogDelegate*>()) {
     lista->SetTitle(TituloListaMarco(Nombre(lista), lista->Title()));
-  for (auto* lista : marco.findChildren<zel::DbLookupComboDlg*>())
+    lista->SetShownColumns(ColumnasListaTraducidas(lista->ShownColumns()));
+  }
+  for (auto* lista : marco.findChildren<zel::DbLookupComboDlg*>()) {
     lista->SetTitle(TituloListaMarco(Nombre(lista), lista->Title()));
+    lista->SetShownColumns(ColumnasListaTraducidas(lista->ShownColumns()));
+  }
   for (auto* busqueda : marco.findChildren<zel::SearchDialog*>())
     busqueda->setWindowTitle(zel::cp1252::toUnicode(
         TituloListaMarco(Nombre(busqueda), zel::cp1252::fromUnicode(busqueda->windowTitle()))));

@@ -28,6 +28,9 @@ class DbLookupComboDlg : public QWidget {
   DbEdit& Edit() const { return *edit_; }
   void SetTitle(std::string title) { title_ = std::move(title); }
   const std::string& Title() const { return title_; }
+  // The list's columns (titles in Windows-1252 bytes).
+  void SetShownColumns(std::vector<GridColumn> shown) { shown_ = std::move(shown); }
+  const std::vector<GridColumn>& ShownColumns() const { return shown_; }
   // What the button does: shows the list and stores the chosen value.
   bool PickAndStore();
 

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "platform/core/Cp1252.h"
@@ -33,12 +34,9 @@ T* named(T* widget, const char* name) {
 FilterDialog::FilterDialog(DataSource& source, std::vector<GridColumn> columns, QWidget* parent)
     : QDialog(parent), source_(source), columns_(std::move(columns)) {
   auto* grid = new QGridLayout(this);
-  fieldsLabel_ = new QLabel(this);
+  fieldsLabel_ = named(new QLabel(this), "LabCampos");
   fields_ = named(new QListWidget(this), "Campos");
-  for (const GridColumn& c : columns_) {
-    QString title = texto(c.title.empty() ? c.field : c.title);
-    fields_->addItem(title.replace(QLatin1Char('~'), QLatin1Char(' ')));
-  }
+  listFields();
   grid->addWidget(fieldsLabel_, 0, 0);
   grid->addWidget(fields_, 1, 0, 6, 1);
 
@@ -51,7 +49,7 @@ FilterDialog::FilterDialog(DataSource& source, std::vector<GridColumn> columns, 
   grid->addWidget(byValue_, 0, 1);
   grid->addWidget(byRange_, 0, 2);
 
-  valueLabel_ = new QLabel(this);
+  valueLabel_ = named(new QLabel(this), "LabValorCampo");
   value_ = named(new QLineEdit(this), "ValorCampo");
   clear_ = named(new QPushButton(this), "Limpiar");
   grid->addWidget(valueLabel_, 1, 1);
@@ -71,10 +69,10 @@ FilterDialog::FilterDialog(DataSource& source, std::vector<GridColumn> columns, 
     matchLayout->addWidget(w);
   grid->addWidget(match, 3, 1, 1, 2);
 
-  lowLabel_ = new QLabel(this);
+  lowLabel_ = named(new QLabel(this), "LabComienzoInterv");
   low_ = named(new QLineEdit(this), "ComienzoInterv");
   clearLow_ = named(new QPushButton(this), "VaciarMin");
-  highLabel_ = new QLabel(this);
+  highLabel_ = named(new QLabel(this), "LabFinalInterv");
   high_ = named(new QLineEdit(this), "FinalInterv");
   clearHigh_ = named(new QPushButton(this), "VaciarMax");
   grid->addWidget(lowLabel_, 4, 1);
@@ -83,6 +81,13 @@ FilterDialog::FilterDialog(DataSource& source, std::vector<GridColumn> columns, 
   grid->addWidget(highLabel_, 6, 1);
   grid->addWidget(high_, 7, 1);
   grid->addWidget(clearHigh_, 7, 2);
+
+  // A label's "&" marks the access key of the box beside it; without a
+  // buddy the label would show the sign itself.
+  fieldsLabel_->setBuddy(fields_);
+  valueLabel_->setBuddy(value_);
+  lowLabel_->setBuddy(low_);
+  highLabel_->setBuddy(high_);
 
   countLabel_ = named(new QLabel(this), "Criterios");
   newSearch_ = named(new QPushButton(this), "OtraBusqueda");
@@ -141,6 +146,26 @@ void FilterDialog::updateTexts() {
   clear_->setToolTip(texto(t.Limpiar));
   if (auto* box = findChild<QGroupBox*>("TipoBusqueda")) box->setTitle(texto(t.TipoBusqueda));
   countLabel_->setText(QString::number(criteria_.count()));
+}
+
+void FilterDialog::listFields() {
+  const QSignalBlocker quiet(fields_);
+  fields_->clear();
+  for (const GridColumn& c : columns_) fields_->addItem(texto(TituloEnUnaLinea(c)));
+}
+
+void FilterDialog::SetColumns(std::vector<GridColumn> columns) {
+  const std::string chosen = ChosenField();
+  columns_ = std::move(columns);
+  listFields();
+  int at = columns_.empty() ? -1 : 0;
+  for (std::size_t i = 0; i < columns_.size(); ++i)
+    if (cp1252::equalNoCase(columns_[i].field, chosen)) at = static_cast<int>(i);
+  {
+    const QSignalBlocker quiet(fields_);
+    fields_->setCurrentRow(at);
+  }
+  showCriterion();
 }
 
 std::string FilterDialog::ChosenField() const {

@@ -36,6 +36,9 @@ class FilterDialog : public QDialog {
   FilterDialog(DataSource& source, std::vector<GridColumn> columns, QWidget* parent = nullptr);
 
   dbf::FilterCriteria& Criteria() { return criteria_; }
+  // The fields offered, titled as the grid shows them now (the grid's titles
+  // follow the language); the chosen field and the criteria stay.
+  void SetColumns(std::vector<GridColumn> columns);
   // Puts the criteria in force on the data cursor (filtered exactly when
   // there is one); false with the cursor's message when it refuses the text.
   bool Apply();
@@ -49,6 +52,7 @@ class FilterDialog : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  void listFields();
   void showCriterion();
   void storeCriterion();
   void updateTexts();

@@ -500,7 +500,7 @@ bool Grid::acceptEditorText(QWidget* editor) {
     return true;
   }
   const QPointer<QLineEdit> kept(line);
-  zel::screen().message(why, "Atenci\xF3n", Buttons::Ok, Icon::Warning);
+  zel::screen().message(why, textosRejilla().Atencion, Buttons::Ok, Icon::Warning);
   if (kept) {
     kept->setText(model_->data(editorIndex_, Qt::EditRole).toString());
     kept->setModified(false);
@@ -580,8 +580,8 @@ bool Grid::DeleteRow() {
   dbf::Cursor* c = source_.cursor();
   if (!allowDelete_ || !c || !c->isOpen() || model_->currentRow() < 0) return false;
   commitEditor();
-  if (zel::screen().message(textosRejilla().BorrarRegistro, "Atenci\xF3n", Buttons::YesNo,
-                            Icon::Question) != Answer::Yes)
+  if (zel::screen().message(textosRejilla().BorrarRegistro, textosRejilla().Atencion,
+                            Buttons::YesNo, Icon::Question) != Answer::Yes)
     return false;
   const dbf::Bookmark row = c->bookmark();
   if (!c->deleteRecord()) return false;  // refused: the row and the selection stay

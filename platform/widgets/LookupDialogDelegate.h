@@ -36,6 +36,7 @@ class LookupDialogDelegate : public CellDelegate {
   void SetList(DataSource& list) { list_ = &list; }
   DataSource& List() const { return *list_; }
   void SetShownColumns(std::vector<GridColumn> shown) { shown_ = std::move(shown); }
+  const std::vector<GridColumn>& ShownColumns() const { return shown_; }
   void SetLookupField(std::string field) { lookupField_ = std::move(field); }
   // "" writes the column's own field.
   void SetDataField(std::string field) { dataField_ = std::move(field); }

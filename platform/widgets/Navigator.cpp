@@ -107,8 +107,8 @@ void Navigator::act(Boton boton) {
       break;
     case Boton::Delete:
       if (c->isEmpty()) return;
-      if (zel::screen().message(textosRejilla().BorrarRegistro, "Atenci\xF3n", Buttons::YesNo,
-                                Icon::Question) == Answer::Yes)
+      if (zel::screen().message(textosRejilla().BorrarRegistro, textosRejilla().Atencion,
+                                Buttons::YesNo, Icon::Question) == Answer::Yes)
         if (!c->deleteRecord()) avisarFallo(*c);
       break;
     case Boton::SetBookmark:

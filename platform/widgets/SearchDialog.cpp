@@ -2,9 +2,12 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFont>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "platform/core/Cp1252.h"
@@ -12,20 +15,25 @@
 
 namespace zel {
 
+namespace {
+// Room for a title bar's icon and buttons beside its caption.
+constexpr int kTitleBarRoom = 140;
+}  // namespace
+
 SearchDialog::SearchDialog(DataSource& source, std::vector<GridColumn> columns, QWidget* parent)
     : QDialog(parent), source_(source), columns_(std::move(columns)) {
   auto* layout = new QVBoxLayout(this);
   auto* form = new QFormLayout();
   by_ = new QComboBox(this);
   by_->setObjectName("BuscarPor");
-  for (const GridColumn& c : columns_) {
-    QString title = cp1252::toUnicode(c.title.empty() ? c.field : c.title);
-    by_->addItem(title.replace(QLatin1Char('~'), QLatin1Char(' ')));
-  }
+  listColumns();
   text_ = new QLineEdit(this);
   text_->setObjectName("BuscarCar");
   byLabel_ = new QLabel(this);
+  byLabel_->setObjectName("LabBuscarPor");
   textLabel_ = new QLabel(this);
+  textLabel_->setObjectName("LabBuscarCar");
+  // The labels' "&" is the access key of the box beside each.
   byLabel_->setBuddy(by_);
   textLabel_->setBuddy(text_);
   form->addRow(byLabel_, by_);
@@ -45,10 +53,31 @@ void SearchDialog::showEvent(QShowEvent* event) {
   byLabel_->setText(cp1252::toUnicode(textosRejilla().BuscarPor));
   textLabel_->setText(cp1252::toUnicode(textosRejilla().BuscarCar));
   notFound_->clear();
+  // A narrow dialog cuts its caption ("List of...achers"): wide enough for
+  // the caption in force beside the title bar's buttons.
+  QFont bold = font();
+  bold.setBold(true);
+  const int caption = QFontMetrics(bold).horizontalAdvance(windowTitle()) + kTitleBarRoom;
+  if (width() < caption) resize(caption, height());
   QDialog::showEvent(event);
   // The last search's text stays, selected: typing replaces it.
   text_->setFocus(Qt::OtherFocusReason);
   text_->selectAll();
+}
+
+void SearchDialog::listColumns() {
+  const QSignalBlocker quiet(by_);
+  by_->clear();
+  for (const GridColumn& c : columns_) by_->addItem(cp1252::toUnicode(TituloEnUnaLinea(c)));
+}
+
+void SearchDialog::SetColumns(std::vector<GridColumn> columns) {
+  const std::string chosen = ChosenField();
+  columns_ = std::move(columns);
+  listColumns();
+  const QSignalBlocker quiet(by_);
+  for (std::size_t i = 0; i < columns_.size(); ++i)
+    if (cp1252::equalNoCase(columns_[i].field, chosen)) by_->setCurrentIndex(static_cast<int>(i));
 }
 
 std::string SearchDialog::ChosenField() const {

@@ -38,12 +38,17 @@ class SearchDialog : public QDialog {
   // cursor stays). An empty field name uses the chosen column.
   bool Buscar(const std::string& field, const std::string& text);
   std::string ChosenField() const;
+  // The columns offered, titled as the page shows them now (its titles
+  // follow the language); the chosen column stays.
+  void SetColumns(std::vector<GridColumn> columns);
+  const std::vector<GridColumn>& Columns() const { return columns_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
   void searchTyped();
+  void listColumns();
 
   DataSource& source_;
   std::vector<GridColumn> columns_;

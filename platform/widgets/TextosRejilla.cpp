@@ -37,6 +37,7 @@ const std::vector<TextosRejilla::Clave>& TextosRejilla::Claves() {
     add("SwwCaracterNoValido", &TextosRejilla::CaracterNoValido);
     add("SwwValorLargo", &TextosRejilla::ValorLargo);
     add("SwwValorNoValido", &TextosRejilla::ValorNoValido);
+    add("SAtencion", &TextosRejilla::Atencion);
     return c;
   }();
   return claves;

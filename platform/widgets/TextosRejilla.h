@@ -54,13 +54,15 @@ struct TextosRejilla {
   std::string ValorLargo =
       "%s: el valor tiene %d caracteres y la columna admite %d. Se mantiene el valor anterior.";
   std::string ValorNoValido = "%s: el valor %s no es v\xE1lido. Se mantiene el valor anterior.";
+  // The caption of the kit's questions and warnings (the program's own word).
+  std::string Atencion = "Atenci\xF3n";
 
   struct Clave {
     const char* clave;    // language-file key, "SwwBuscarPor"
     const char* defecto;  // Spanish default
     std::string TextosRejilla::*miembro;
   };
-  // The 28 texts with their keys, in the order of the translation pass.
+  // The texts with their keys, in the order of the translation pass.
   static const std::vector<Clave>& Claves();
   void Restablecer() { *this = TextosRejilla(); }
 };

@@ -115,6 +115,20 @@ QMenu* Menu(QWidget* padre, const char* nombre, std::initializer_list<ItemMenu> 
   return menu;
 }
 
+// A search column in the language's words: the data pages' words for the
+// same fields.
+std::string TituloBusqueda(const GridColumn& columna) {
+  const std::string& campo = columna.field;
+  if (campo == "ABREV") return Traducir("SAbrev", "Abrev");
+  if (campo == "NOMBRE") return Traducir("SNombre", "Nombre");
+  if (campo == "NIVEL") return Traducir("SNivel", "Nivel");
+  if (campo == "CURSO") return Traducir("SCurso", "Curso");
+  if (campo == "GRUPO") return Traducir("SGrupo", "Grupo");
+  if (campo == "TURNO")
+    return TituloDeEtiqueta(TraducirEnSeccion("Datos", "LwwDBEditTurnoGrup", "Turno:"));
+  return columna.title;
+}
+
 // The label of a report field: a translated word, or two joined by "~" (a
 // line break in a grid title).
 std::string Etiqueta(const std::string& campo) {
@@ -358,8 +372,12 @@ void TMarcoSoluc::TraducirMarcoSoluc() {
       {&prof_, {"SListaProf", "Lista de profesores"}},
       {&aula_, {"SListaAulas", "Lista de aulas"}}};
   for (const auto& [n, clave] : buscar)
-    if (n->buscar != nullptr)
+    if (n->buscar != nullptr) {
       n->buscar->setWindowTitle(cp1252::toUnicode(Traducir(clave.first, clave.second)));
+      std::vector<GridColumn> columnas = n->buscar->Columns();
+      for (GridColumn& columna : columnas) columna.title = TituloBusqueda(columna);
+      n->buscar->SetColumns(std::move(columnas));
+    }
   for (const Informe& informe : informes_) {
     informe.fuente->DisableControls();
     // A copy: every new title replaces the grid's list of columns.

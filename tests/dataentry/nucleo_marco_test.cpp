@@ -53,6 +53,40 @@ TEST_F(NucleoMarcoTest, RenumberGivesTheRowPositionsOfTheShownOrder) {
   EXPECT_EQ(M().SinRefresco, 0);
 }
 
+// Under a filter the assignment lines shown are renumbered among the
+// numbers they hold: the hidden lines keep theirs, no number repeats, and
+// the whole table comes back in the order the planner had once the filter
+// goes.
+TEST_F(NucleoMarcoTest, RenumberUnderAFilterKeepsTheNumbersDistinctAndTheOrderOfTheRest) {
+  ConstructorEscuela e;
+  for (const char* abrev : {"MAT", "ART", "LEN", "BIO", "GEO"}) e.asignatura(abrev);
+  e.grupo("1A");
+  e.profesor("P1");
+  for (const char* abrev : {"MAT", "ART", "LEN", "BIO", "GEO"})
+    e.linea(abrev, "1A", "P1", "", "2", "11");
+  ASSERT_EQ(e.claves(), 1);
+  ASSERT_TRUE(CargarTablaAsig());
+  dbf::Cursor& tabla = M().TablaAsig;
+  ASSERT_TRUE(tabla.setIndex("N"));
+  Renumerar(tabla);
+  ASSERT_EQ(Columna(tabla, "ASIG"), (std::vector<std::string>{"MAT", "ART", "LEN", "BIO", "GEO"}));
+
+  ASSERT_TRUE(tabla.setFilter("ASIG = 'LEN' OR ASIG = 'GEO'"));
+  tabla.setFiltered(true);
+  Renumerar(tabla);  // shown in the order of N: nothing moves
+  EXPECT_EQ(Columna(tabla, "N"), (std::vector<std::string>{"3", "5"}));
+  // Shown by subject, the two swap their numbers.
+  ASSERT_TRUE(tabla.setIndex("ASIG"));
+  Renumerar(tabla);
+  EXPECT_EQ(Columna(tabla, "ASIG"), (std::vector<std::string>{"GEO", "LEN"}));
+  EXPECT_EQ(Columna(tabla, "N"), (std::vector<std::string>{"3", "5"}));
+
+  tabla.setFiltered(false);
+  Renumerar(tabla);
+  EXPECT_EQ(Columna(tabla, "ASIG"), (std::vector<std::string>{"MAT", "ART", "GEO", "BIO", "LEN"}));
+  EXPECT_EQ(Columna(tabla, "N"), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
+}
+
 TEST_F(NucleoMarcoTest, ImportRegistersTheTeachersDepartments) {
   ConstructorEscuela e;
   e.profesor("P1");

@@ -4,13 +4,18 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <algorithm>
 #include <memory>
 #include <set>
@@ -21,10 +26,17 @@
 #include "dataentry/forms/EnchufeAsig.h"
 #include "dataentry/forms/FormBuscar.h"
 #include "dataentry/forms/PaginaAsig.h"
+#include "dataentry/forms/TraduccionMarcoDatos.h"
 #include "model/Modelo.h"
 #include "model/TablaComandos.h"
+#include "model/Traduccion.h"
+#include "platform/core/Cp1252.h"
+#include "platform/core/IniFile.h"
 #include "platform/widgets/FilterDialog.h"
 #include "platform/widgets/Grid.h"
+#include "platform/widgets/SearchDialog.h"
+#include "platform/widgets/TextosRejilla.h"
+#include "platform/widgets/TraducirForm.h"
 #include "tests/dataentry/forms/MarcoDatosPrueba.h"
 #include "tests/support/ConstructorEscuela.h"
 
@@ -381,6 +393,125 @@ TEST_F(ComandosMarcoDatosTest, TheTargetsLeaveTheTableWithTheFrame) {
   principal_.reset();
   marco_.release();
   EXPECT_FALSE(HayComandoDe(marco, "Cortar"));
+}
+
+// The shipped language files, put in force one after the other: the grids'
+// filter dialog and a page's search dialog speak each of them, their fields
+// are titled as the page shows them, and no label shows an access-key "&".
+class DialogosEnIdioma : public ComandosMarcoDatosTest {
+ protected:
+  void TearDown() override {
+    IniIdioma = nullptr;
+    textosRejilla().Restablecer();
+    ComandosMarcoDatosTest::TearDown();
+  }
+  static void SinSignoDeAcceso(const QWidget& dialogo) {
+    for (const QLabel* etiqueta : dialogo.findChildren<QLabel*>()) {
+      const QString texto = etiqueta->text();
+      if (texto.contains(QLatin1Char('&')) && !texto.contains(QLatin1String("&&"))) {
+        EXPECT_NE(etiqueta->buddy(), nullptr) << etiqueta->objectName().toStdString();
+      }
+    }
+  }
+};
+
+TEST_F(DialogosEnIdioma, TheFilterAndSearchDialogsSpeakEveryShippedLanguage) {
+  const std::string carpeta = std::string(ZEL_SOURCE_DIR) + "/resources/programa/";
+  const IniFile espanol(carpeta + "Castellano.IDI");
+  // Each control of the filter dialog with the key of its text.
+  const struct {
+    const char* nombre;
+    const char* clave;
+  } controles[] = {{"LabCampos", "SwwBuscarCar"},
+                   {"PorValor", "SwwPorValor"},
+                   {"PorRango", "SwwPorRango"},
+                   {"LabValorCampo", "SwwValorCampo"},
+                   {"CoincExacta", "SwwCoincExacta"},
+                   {"ParcialComienzo", "SwwParcialComienzo"},
+                   {"Parcial", "SwwParcial"},
+                   {"SensiMayusc", "SwwSensiMayusc"},
+                   {"LabComienzoInterv", "SwwComienzoInterv"},
+                   {"LabFinalInterv", "SwwFinalInterv"},
+                   {"Limpiar", "SwwLimpiar"},
+                   {"VaciarMin", "SwwVaciar"},
+                   {"VaciarMax", "SwwVaciar"},
+                   {"OtraBusqueda", "SwwOtraBusqueda"}};
+  for (const char* lengua : {"Ingles", "Frances", "Catala", "Galego", "Euskera", "Valencia"}) {
+    SCOPED_TRACE(lengua);
+    IniFile idioma(carpeta + lengua + ".IDI");
+    IniIdioma = &idioma;
+    auto enIdioma = [&idioma](const char* seccion, const char* clave) {
+      return cp1252::toUnicode(idioma.readString(seccion, clave, "<none>")).toStdString();
+    };
+    TraducirFormulario(marco_.get(), carpeta + lengua + ".IDI");
+    TraducirMarcoDatos(Marco());
+    AAsignaturas();
+
+    bool visto = false;
+    QTimer::singleShot(0, [&] {
+      FilterDialog& dialogo = Pagina().wwFilterDialogAsig();
+      visto = dialogo.isVisible();
+      EXPECT_EQ(dialogo.windowTitle().toStdString(), enIdioma("Otros", "SFiltrarAsig"));
+      for (const auto& c : controles) {
+        auto* control = dialogo.findChild<QWidget*>(c.nombre);
+        ASSERT_NE(control, nullptr) << c.nombre;
+        const std::string texto = control->property("text").toString().toStdString();
+        EXPECT_EQ(texto, enIdioma("Otros", c.clave)) << c.nombre;
+        if (std::string(lengua) != "Galego") {  // shares many words with the Spanish
+          EXPECT_NE(texto,
+                    cp1252::toUnicode(espanol.readString("Otros", c.clave, "")).toStdString())
+              << c.nombre;
+        }
+      }
+      EXPECT_EQ(dialogo.findChild<QGroupBox*>("TipoBusqueda")->title().toStdString(),
+                enIdioma("Otros", "SwwTipoBusqueda"));
+      SinSignoDeAcceso(dialogo);
+      // The fields under the grid's titles, which the language gave.
+      auto* campos = dialogo.findChild<QListWidget*>("Campos");
+      const std::vector<GridColumn>& columnas = Rejilla().Columns();
+      ASSERT_EQ(campos->count(), static_cast<int>(columnas.size()));
+      for (int i = 0; i < campos->count(); ++i)
+        EXPECT_EQ(campos->item(i)->text(),
+                  cp1252::toUnicode(TituloEnUnaLinea(columnas[static_cast<std::size_t>(i)])));
+      const auto prof = std::find_if(columnas.begin(), columnas.end(),
+                                     [](const GridColumn& c) { return c.field == "PROF"; });
+      ASSERT_NE(prof, columnas.end());
+      EXPECT_EQ(campos->item(static_cast<int>(prof - columnas.begin()))->text().toStdString(),
+                enIdioma("Otros", "SProf"));
+      dialogo.reject();
+    });
+    EXPECT_TRUE(EjecutarComandoDe(marco_.get(), "FiltrarAsig"));
+    EXPECT_TRUE(visto);
+
+    // The teachers' search dialog, from the navigator of their page.
+    Marco().CambiarPagina(PaginaMarco::Profes);
+    Procesar();
+    auto* lupa = Marco().findChild<QToolButton*>("wwDBNavigator1Search");
+    ASSERT_NE(lupa, nullptr);
+    visto = false;
+    QTimer::singleShot(0, [&] {
+      auto* dialogo = Marco().findChild<SearchDialog*>("wwSearchDialogProf");
+      ASSERT_NE(dialogo, nullptr);
+      visto = dialogo->isVisible();
+      EXPECT_EQ(dialogo->findChild<QLabel*>("LabBuscarPor")->text().toStdString(),
+                enIdioma("Otros", "SwwBuscarPor"));
+      EXPECT_EQ(dialogo->findChild<QLabel*>("LabBuscarCar")->text().toStdString(),
+                enIdioma("Otros", "SwwBuscarCar"));
+      SinSignoDeAcceso(*dialogo);
+      auto* por = dialogo->findChild<QComboBox*>("BuscarPor");
+      ASSERT_EQ(por->count(), 2);
+      // Under the record form's labels ("Abbreviation:" gives "Abbreviation").
+      EXPECT_EQ(cp1252::fromUnicode(por->itemText(0)),
+                TituloDeEtiqueta(idioma.readString("Datos", "LwwDBEditAbrevProf", "")));
+      EXPECT_EQ(cp1252::fromUnicode(por->itemText(1)),
+                TituloDeEtiqueta(idioma.readString("Datos", "LwwDBEditNomProf", "")));
+      EXPECT_NE(por->itemText(1).toStdString(), "Nombre");
+      dialogo->reject();
+    });
+    lupa->click();
+    EXPECT_TRUE(visto);
+    IniIdioma = nullptr;
+  }
 }
 
 }  // namespace

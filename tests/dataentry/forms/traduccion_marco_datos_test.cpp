@@ -10,6 +10,8 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "dataentry/forms/TraduccionMarcoDatos.h"
 #include "model/Modelo.h"
@@ -190,6 +192,43 @@ TEST_F(TraduccionMarcoDatos, PickListsAndSearchDialogsTakeTheirCaptionsFromTheLa
   EXPECT_EQ(TituloListaMarco("wwSearchDialogConex", "Buscar conexi\xF3n"), "Conex.");
   EXPECT_EQ(TituloListaMarco("wwSearchDialogAula", "Buscar aula"), "Lista de aulas");
   EXPECT_EQ(TituloListaMarco("wwSearchDialogDepart", "Buscar departamento"), "Buscar departamento");
+}
+
+// Every pick list of the view shows its abbreviation and name columns in the
+// language's words; a column of another field keeps its title.
+TEST_F(TraduccionMarcoDatos, PickListsTitleTheirColumnsInTheLanguage) {
+  ConstructorEscuela e;
+  EscuelaPequena(e);
+  Idioma("[Otros]\r\nSAbrev=Abbr\r\nSNombre=Name\r\n");
+  TMarcoDatos& marco = Crear();
+  TraducirMarcoDatos(marco);
+  std::vector<std::pair<std::string, std::vector<GridColumn>>> listas;
+  for (auto* lista : marco.findChildren<LookupDialogDelegate*>())
+    listas.emplace_back(lista->objectName().toStdString(), lista->ShownColumns());
+  for (auto* lista : marco.findChildren<DbLookupComboDlg*>())
+    listas.emplace_back(lista->objectName().toStdString(), lista->ShownColumns());
+  ASSERT_FALSE(listas.empty());
+  int abrevs = 0;
+  for (const auto& [nombre, columnas] : listas)
+    for (const GridColumn& c : columnas) {
+      if (c.field == "ABREV") {
+        EXPECT_EQ(c.title, "Abbr") << nombre;
+        ++abrevs;
+      }
+      if (c.field == "NOMBRE") {
+        EXPECT_EQ(c.title, "Name") << nombre;
+      }
+    }
+  EXPECT_GT(abrevs, 0);
+
+  // Without the keys, the Spanish words.
+  Idioma("[Otros]\r\n");
+  TraducirMarcoDatos(marco);
+  for (auto* lista : marco.findChildren<DbLookupComboDlg*>())
+    for (const GridColumn& c : lista->ShownColumns())
+      if (c.field == "NOMBRE") {
+        EXPECT_EQ(c.title, "Nombre") << lista->objectName().toStdString();
+      }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // Navigator, search and filter dialogs, record-form controls, and the kit's
 // texts, offscreen.
 #include <QApplication>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -162,8 +165,11 @@ TEST_F(DialogosTest, DbEditShowsAndStoresTheField) {
 
 TEST(TextosRejillaTest, EveryKeyWithItsDefault) {
   const auto& claves = TextosRejilla::Claves();
-  ASSERT_EQ(claves.size(), 28u);
+  ASSERT_EQ(claves.size(), 29u);
   EXPECT_STREQ(claves.front().clave, "SwwBuscarPor");
+  // The caption of the kit's questions is the program's own word.
+  EXPECT_STREQ(claves.back().clave, "SAtencion");
+  EXPECT_STREQ(claves.back().defecto, "Atenci\xF3n");
   EXPECT_STREQ(claves[21].clave, "SwwBorrarRegistro");
   EXPECT_EQ(std::string(claves[21].defecto),
             "\xBF"
@@ -177,4 +183,149 @@ TEST(TextosRejillaTest, EveryKeyWithItsDefault) {
   EXPECT_EQ(textosRejilla().BorrarRegistro,
             "\xBF"
             "Borrar registro actual?");
+}
+
+namespace {
+
+// A label shows its "&" as the sign itself unless it marks the access key of
+// a buddy; every label of a dialog that holds one must have its buddy.
+void SinSignoDeAcceso(const QWidget& dialogo) {
+  for (const QLabel* etiqueta : dialogo.findChildren<QLabel*>()) {
+    const QString texto = etiqueta->text();
+    if (texto.contains(QLatin1Char('&')) && !texto.contains(QLatin1String("&&"))) {
+      EXPECT_NE(etiqueta->buddy(), nullptr)
+          << etiqueta->objectName().toStdString() << ": \"" << texto.toStdString() << "\"";
+    }
+  }
+}
+
+}  // namespace
+
+TEST_F(DialogosTest, TheFilterDialogShowsTheKitsTextsInForceAndItsLabelsMarkTheirBoxes) {
+  TextosRejilla& t = textosRejilla();
+  t.BuscarCar = "&Search text";
+  t.PorValor = "by &Value";
+  t.PorRango = "by &Range";
+  t.ValorCampo = "Field val&ue";
+  t.TipoBusqueda = "Search type";
+  t.CoincExacta = "&Exact match";
+  t.ParcialComienzo = "&Partial at the start";
+  t.Parcial = "Partial &anywhere";
+  t.SensiMayusc = "Case sensitive";
+  t.ComienzoInterv = "S&tart of the range";
+  t.FinalInterv = "E&nd of the range";
+  t.OtraBusqueda = "New search";
+  t.Limpiar = "Clear";
+  t.Vaciar = "Empty";
+  DataSource fuente(TablaProf);
+  FilterDialog filtro(fuente, {{"ABREV", "Abrev"}, {"DEPART", "Departamento"}});
+  filtro.show();
+  const struct {
+    const char* nombre;
+    const char* texto;
+  } casos[] = {{"LabCampos", "&Search text"},
+               {"PorValor", "by &Value"},
+               {"PorRango", "by &Range"},
+               {"LabValorCampo", "Field val&ue"},
+               {"CoincExacta", "&Exact match"},
+               {"ParcialComienzo", "&Partial at the start"},
+               {"Parcial", "Partial &anywhere"},
+               {"SensiMayusc", "Case sensitive"},
+               {"LabComienzoInterv", "S&tart of the range"},
+               {"LabFinalInterv", "E&nd of the range"},
+               {"OtraBusqueda", "New search"},
+               {"Limpiar", "Clear"},
+               {"VaciarMin", "Empty"},
+               {"VaciarMax", "Empty"}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    auto* control = filtro.findChild<QWidget*>(caso.nombre);
+    ASSERT_NE(control, nullptr);
+    const QVariant texto = control->property("text");
+    EXPECT_EQ(texto.toString().toStdString(), caso.texto);
+  }
+  auto* tipo = filtro.findChild<QGroupBox*>("TipoBusqueda");
+  ASSERT_NE(tipo, nullptr);
+  EXPECT_EQ(tipo->title().toStdString(), "Search type");
+  SinSignoDeAcceso(filtro);
+  // The labels lead to their boxes.
+  EXPECT_EQ(filtro.findChild<QLabel*>("LabCampos")->buddy(), filtro.findChild<QWidget*>("Campos"));
+  EXPECT_EQ(filtro.findChild<QLabel*>("LabComienzoInterv")->buddy(),
+            filtro.findChild<QWidget*>("ComienzoInterv"));
+}
+
+TEST_F(DialogosTest, TheFilterDialogTakesNewTitlesKeepingTheChosenFieldAndTheCriteria) {
+  DataSource fuente(TablaProf);
+  FilterDialog filtro(fuente, {{"ABREV", "Abrev"}, {"DEPART", "Departamento"}});
+  auto* campos = filtro.findChild<QListWidget*>("Campos");
+  auto* valor = filtro.findChild<QLineEdit*>("ValorCampo");
+  ASSERT_NE(campos, nullptr);
+  ASSERT_NE(valor, nullptr);
+  filtro.show();
+  campos->setCurrentRow(1);
+  QTest::keyClicks(valor, "MAT");
+  ASSERT_EQ(filtro.Criteria().count(), 1);
+
+  filtro.SetColumns({{"ABREV", "Abbr"}, {"DEPART", "Dept.~(code)"}});
+  ASSERT_EQ(campos->count(), 2);
+  EXPECT_EQ(campos->item(0)->text().toStdString(), "Abbr");
+  EXPECT_EQ(campos->item(1)->text().toStdString(), "Dept. (code)");
+  EXPECT_EQ(filtro.ChosenField(), "DEPART");
+  EXPECT_EQ(valor->text().toStdString(), "MAT");
+  EXPECT_EQ(filtro.Criteria().count(), 1);
+
+  // A chosen field the new list lacks gives way to the first one.
+  filtro.SetColumns({{"NOMBRE", ""}});
+  EXPECT_EQ(campos->item(0)->text().toStdString(), "NOMBRE");
+  EXPECT_EQ(filtro.ChosenField(), "NOMBRE");
+  EXPECT_TRUE(valor->text().isEmpty());
+  EXPECT_EQ(filtro.Criteria().count(), 1);
+}
+
+TEST_F(DialogosTest, TheSearchDialogShowsTheKitsTextsAndTakesNewTitles) {
+  textosRejilla().BuscarPor = "Search &by";
+  textosRejilla().BuscarCar = "&Search text";
+  textosRejilla().NoCoinciden = "No matches were found";
+  DataSource fuente(TablaProf);
+  SearchDialog buscar(fuente, {{"ABREV", "Abrev"}, {"NOMBRE", "Nombre"}});
+  auto* por = buscar.findChild<QComboBox*>("BuscarPor");
+  ASSERT_NE(por, nullptr);
+  por->setCurrentIndex(1);
+  buscar.SetColumns({{"ABREV", "Abbr"}, {"NOMBRE", "Name"}});
+  EXPECT_EQ(por->itemText(0).toStdString(), "Abbr");
+  EXPECT_EQ(por->itemText(1).toStdString(), "Name");
+  EXPECT_EQ(buscar.ChosenField(), "NOMBRE");
+  buscar.show();
+  EXPECT_EQ(buscar.findChild<QLabel*>("LabBuscarPor")->text().toStdString(), "Search &by");
+  EXPECT_EQ(buscar.findChild<QLabel*>("LabBuscarCar")->text().toStdString(), "&Search text");
+  SinSignoDeAcceso(buscar);
+  QTest::keyClicks(buscar.findChild<QLineEdit*>("BuscarCar"), "Nobody");
+  EXPECT_EQ(buscar.findChild<QLabel*>("LabNoEncontrado")->text().toStdString(),
+            "No matches were found");
+  // Wide enough for its caption, whatever the language makes of it.
+  buscar.hide();
+  buscar.setWindowTitle(QStringLiteral("Llista de professors i professores del centre"));
+  buscar.show();
+  QFont negrita = buscar.font();
+  negrita.setBold(true);
+  EXPECT_GT(buscar.width(), QFontMetrics(negrita).horizontalAdvance(buscar.windowTitle()));
+}
+
+TEST(TituloDeEtiquetaTest, ALabelLosesItsAccessKeyMarkAndItsColon) {
+  const struct {
+    const char* etiqueta;
+    const char* titulo;
+  } casos[] = {{"&Nombre:", "Nombre"},
+               {"Roulement :", "Roulement"},
+               {"A && B:", "A & B"},
+               {"Max. horas d\xED"
+                "a:",
+                "Max. horas d\xED"
+                "a"},
+               {"Sin marca", "Sin marca"},
+               {"&", ""},
+               {":", ""},
+               {"", ""}};
+  for (const auto& caso : casos)
+    EXPECT_EQ(TituloDeEtiqueta(caso.etiqueta), caso.titulo) << caso.etiqueta;
 }
