@@ -25,6 +25,6 @@ int AulasLibresSesion(int s, int celda, int celdas, int* lista);
 // ABREV, NOMBRE), under the bulk flag CargandoDatos, and leaves the table
 // open on its first row in OCUP order. False when the table cannot be
 // emptied or opened.
-bool LlenarAulasLibres(TDataMod& datos);
+[[nodiscard]] bool LlenarAulasLibres(TDataMod& datos);
 
 }  // namespace zel
