@@ -35,8 +35,8 @@ std::vector<FilaIdioma> FilasSeccion(const std::string& ruta, const std::string&
 // Writes every row with a key under `seccion` of the file at `ruta` (a row
 // whose text the file already holds leaves the file as it is). False, with
 // the reason in `error`, when the file could not be written.
-bool GuardarFilasSeccion(const std::string& ruta, const std::string& seccion,
-                         const std::vector<FilaIdioma>& filas, std::string& error);
+[[nodiscard]] bool GuardarFilasSeccion(const std::string& ruta, const std::string& seccion,
+                                       const std::vector<FilaIdioma>& filas, std::string& error);
 
 // The text of `clave` in `seccion` of the pristine copy of the current
 // language (<IdiomaActual>.INI); empty when the copy or the key is missing.

@@ -22,7 +22,7 @@ class CerrojoPrograma {
   // Takes the folder: true when this program now holds it (also after
   // taking over the lock of a program that no longer runs), false when
   // another running program holds it.
-  bool Tomar();
+  [[nodiscard]] bool Tomar();
   // What the planner is told when Tomar fails (Windows-1252).
   std::string TextoEnUso() const;
 

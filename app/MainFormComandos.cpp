@@ -313,7 +313,9 @@ void TMainForm::AbrirAsistenteFundirHorarios() {
 
 void TMainForm::MReorganizarSistemaClick() {
   zel::ModeloRegenerado = 0;
-  zel::PrepararRegenerar();
+  // The data view is shown either way: a preparation that did not regenerate
+  // has told the planner why, and the model stays marked as not regenerated.
+  (void)zel::PrepararRegenerar();
   MostrarMarcoDatos(0);
 }
 

@@ -89,11 +89,11 @@ class AnadirGrupo {
   bool Escrito() const { return escrito_; }
 
  private:
-  bool AbrirPlantilla();
+  [[nodiscard]] bool AbrirPlantilla();
   void VaciarListas();
   std::string NombrePlantilla(const std::string& abrev);
   void AnadirOptativa(const std::string& abrev);
-  bool AnadirNombreAsignatura(const std::string& asig);
+  [[nodiscard]] bool AnadirNombreAsignatura(const std::string& asig);
   void CopiarLineasGrupo(const std::string& abrev);
   void RenumerarNombres();
 

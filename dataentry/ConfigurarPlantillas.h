@@ -41,7 +41,7 @@ class ConfigurarPlantillas {
   // Lists the templates and opens PlantillaActual when listed, else the
   // first one (PlantillaActual stays as it is). False, with nothing open,
   // when there is no template or its tables cannot be opened (told).
-  bool Abrir();
+  [[nodiscard]] bool Abrir();
   // Closes the template tables (the database keeps pointing at the template).
   void Cerrar();
 
@@ -100,7 +100,7 @@ class ConfigurarPlantillas {
   bool GuardarColores(int32_t fondo, int estilo, int32_t fuente);
 
  private:
-  bool AbrirPlantilla(const std::string& nombre);
+  [[nodiscard]] bool AbrirPlantilla(const std::string& nombre);
   void FiltrarCurso();
   static const char* NombreComponente(const dbf::Cursor& tabla);
 

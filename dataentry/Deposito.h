@@ -23,14 +23,14 @@ class Deposito {
   // PrepararDeposito: the table is rebuilt from the fields of `actual` when
   // the file is missing or of another structure, then emptied and opened.
   // False (the planner told) when it cannot be made, emptied or opened.
-  bool Preparar(const dbf::Cursor& actual);
+  [[nodiscard]] bool Preparar(const dbf::Cursor& actual);
   // DepositoCompatible: the deposit exists and has as many fields as
   // `actual` and, position by position, the same kind and size. A deposit
   // left on disk by an earlier run is opened to be judged.
   bool Compatible(const dbf::Cursor& actual);
   // Appends the current row of `origen`, every field by position, and posts
   // it; false (told) when the deposit refuses it.
-  bool Guardar(dbf::Cursor& origen);
+  [[nodiscard]] bool Guardar(dbf::Cursor& origen);
   // TablaDeposito: null before the first use.
   TablaDatos* Tabla() const { return tabla_.get(); }
 

@@ -38,7 +38,7 @@ class EdicionFilas {
   bool Cortar(dbf::Cursor& tabla, std::vector<dbf::Bookmark>& seleccion);
   // Copiar: every selected row goes into the deposit; the selection and the
   // current row stay. False when the deposit cannot be prepared.
-  bool Copiar(dbf::Cursor& tabla, const std::vector<dbf::Bookmark>& seleccion);
+  [[nodiscard]] bool Copiar(dbf::Cursor& tabla, const std::vector<dbf::Bookmark>& seleccion);
   // Pegar: every deposit row is inserted with the N of the current row, so
   // the rows stand before it once the table is ordered by N. Returns the
   // rows inserted, or -1 when the deposit does not fit the table.
@@ -71,8 +71,8 @@ class EdicionFilas {
   // Inserts the deposit's current row into `tabla` with N `numero` (and the
   // field `campo` set to `valor` when given) on its own model record; false
   // (told, with `lugar`) when no record is free or the table refuses it.
-  bool InsertarCopia(dbf::Cursor& tabla, const std::string& numero, const char* lugar,
-                     const char* campo = nullptr, const std::string& valor = {});
+  [[nodiscard]] bool InsertarCopia(dbf::Cursor& tabla, const std::string& numero, const char* lugar,
+                                   const char* campo = nullptr, const std::string& valor = {});
 
   Deposito deposito_;
 };

@@ -87,7 +87,7 @@ bool Comprobado(bool hecho, const dbf::Cursor& tabla);
 // Empties and opens a page table (closed by the caller) for a filling from
 // the model; false (told) when it cannot be emptied or opened, since rows
 // added to the old ones would double them.
-bool AbrirVaciada(TablaDatos& tabla);
+[[nodiscard]] bool AbrirVaciada(TablaDatos& tabla);
 
 // Ends a filling of a page table from the model that a row was refused in
 // (told by Comprobado): the rows written so far go, since a later read of a
@@ -104,7 +104,7 @@ bool GrabarPendiente(dbf::Cursor& tabla);
 // sub-grid opens on one). Until something is typed the row is no change of
 // the document: the marks its new-record event sets are put back, and an
 // untouched row is dropped when left (GrabarPendiente).
-bool AnadirFilaParaEscribir(dbf::Cursor& tabla);
+[[nodiscard]] bool AnadirFilaParaEscribir(dbf::Cursor& tabla);
 
 // Bookmarks of the rows visible through the table's filter and range, in its
 // current order. A walk that writes fields of the active index visits the

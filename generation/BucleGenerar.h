@@ -51,7 +51,7 @@ class CopiaRespaldo {
   virtual std::string nombre() = 0;
   // Writes a complete copy of the document to `ruta` as a backup: the
   // document's modified flags are left as they are. 1 written, 0 not.
-  virtual int escribir(const std::string& ruta) = 0;
+  [[nodiscard]] virtual int escribir(const std::string& ruta) = 0;
 };
 // The seam's holder, installed as every seam is (model/Seams.h); the
 // stand-in writes no copy.

@@ -72,7 +72,9 @@ void EscribeCopiaRespaldo() {
   if (error) return;
   CopiaRespaldo& copia = copiaRespaldo.get();
   const std::string nombre = NombreCopiaRespaldo(copia.nombre()) + ".DAT";
-  copia.escribir(UnirRuta(carpeta.string(), nombre));
+  // The backup is a courtesy after the run: a copy that could not be written
+  // has been reported by the document writer, and the run's outcome stands.
+  (void)copia.escribir(UnirRuta(carpeta.string(), nombre));
 }
 
 }  // namespace

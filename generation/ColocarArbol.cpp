@@ -198,7 +198,9 @@ void RestaurarArbol(NodoBusqueda* nodos) {
         }
         return true;
       });
-      PonAnilloMotor(n.Sesion, n.CeldaAnterior);
+      // Rings go back in the reverse order of their moves, each to the cell
+      // it held, which the undoing has just freed.
+      (void)PonAnilloMotor(n.Sesion, n.CeldaAnterior);
       DesmarcarAnilloBusqueda(n.Sesion);
     }
     RestaurarArbol(n.Hijos);

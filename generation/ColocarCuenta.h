@@ -12,7 +12,7 @@
 namespace zel {
 
 // PonAnillo / QuitaAnillo, noting the ring's members in the count.
-int PonAnilloMotor(int s, int inicio);
+[[nodiscard]] int PonAnilloMotor(int s, int inicio);
 int QuitaAnilloMotor(int s);
 
 // Notes the current state of every real member of s's ring.

@@ -150,7 +150,7 @@ bool ColocaAnillo(int celda, const int* lista) {
     return true;
   }
   for (int k = 0; k < TAM_LISTA_DESPLAZADAS; ++k) {
-    if (inicios[k] >= 0) PonAnillo(lista[k], inicios[k]);
+    if (inicios[k] >= 0) ReponerAnillo(lista[k], inicios[k]);
   }
   return false;
 }

@@ -34,7 +34,7 @@ void EjecutarGenerar(const std::string& modo);
 void EjecutarGenerar(ModoGeneracion modo);
 
 // What a headless run came to.
-struct ResultadoGenerar {
+struct [[nodiscard]] ResultadoGenerar {
   bool terminada = false;   // reached its finish; false: did not start, or stopped
   int colocadas = 0;        // real sessions placed afterwards
   int noColocadas = 0;      // real sessions left unplaced
@@ -70,7 +70,7 @@ void GenerarTodas();
 // Preparation of every other mode: checks there is a solution and lines,
 // asks about free texts, and regenerates the model. 1 regenerated; 0 not
 // (the caller closes the dialog).
-int PrepararRegenerar();
+[[nodiscard]] int PrepararRegenerar();
 
 // The single-ring modes.
 void ColocarEditada(int s);

@@ -64,7 +64,9 @@ void MoverAnillo(int s) {
     m.ProfElegido = m.ProfElegidoGuardado;
     return true;
   });
-  PonAnilloMotor(s, origen);
+  // The search that failed has undone what it moved, so the cell the ring
+  // left is free again and takes it back.
+  (void)PonAnilloMotor(s, origen);
   ventanaGenerar().refrescarCuadritos();
 }
 

@@ -34,7 +34,7 @@ dbf::Status ComprobarExportacion();
 
 // The two steps; each returns 1, or 0 after telling the planner why.
 [[nodiscard]] int Exportar();
-int Exportar2();
+[[nodiscard]] int Exportar2();
 
 // The name tables of Exportar2 by themselves (the scratch folder `temporal`).
 dbf::Status ComprobarNombresIntercambio(const dbf::Database& programa,

@@ -30,18 +30,18 @@ namespace zel {
 
 // The four master tables of the scratch folder into NOMASG, GRUP, PROF and
 // AULA (no opening, no dialog: the importers below call it after theirs).
-int ImportarMaestrosTemp();
+[[nodiscard]] int ImportarMaestrosTemp();
 
 // Master tables, assignment lines (ASIGT) and the names of days and hours
 // (DIASHORAST).
-int ImportardatosGestion();
+[[nodiscard]] int ImportardatosGestion();
 
 // Master tables, then assignment lines made from the group types (TIPGRUP)
 // and the hours of each subject and course (ASIGCURT); the connections of
 // CONEX are numbered in the order of their key TNCCON.
-int ImportarDatosGrupos();
+[[nodiscard]] int ImportarDatosGrupos();
 
 // The older interchange files of the Import folder.
-int ImportarDatosGestionR10();
+[[nodiscard]] int ImportarDatosGestionR10();
 
 }  // namespace zel

@@ -33,10 +33,10 @@ class Maestras {
   Fuente& Grupos() { return grupos_; }
 
  private:
-  bool ImportarNomAsg();
-  bool ImportarGrup();
-  bool ImportarProf();
-  bool ImportarAula();
+  [[nodiscard]] bool ImportarNomAsg();
+  [[nodiscard]] bool ImportarGrup();
+  [[nodiscard]] bool ImportarProf();
+  [[nodiscard]] bool ImportarAula();
 
   Fuente asignaturas_;
   Fuente grupos_;

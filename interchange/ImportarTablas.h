@@ -79,9 +79,9 @@ class Destino {
   Destino& operator=(const Destino&) = delete;
 
   // Opens the table and deletes every row.
-  bool Abrir();
+  [[nodiscard]] bool Abrir();
   // Starts a new row.
-  bool Nueva();
+  [[nodiscard]] bool Nueva();
   void Texto(const char* campo, const std::string& valor);
   void Entero(const char* campo, long long valor);
   // Writes the row started by Nueva.

@@ -344,6 +344,8 @@ int PonSesionOcupacion(Sesion& miembro, int indice, int inicio, uint8_t /*primer
   return 0;
 }
 
+void ReponerAnillo(int a, int inicio) { (void)PonAnillo(a, inicio); }
+
 int PonAnillo(int a, int inicio) {
   int resultado = 0;
   if (a >= 0 && a < CapSesiones) {
@@ -427,9 +429,11 @@ void AplicaCombinacion(int i) {
     const Movimiento& m = comb->Movimientos[k];
     if (m.Sesion >= 0 && m.CeldaAnterior >= 0) QuitaAnillo(m.Sesion);
   }
+  // The moves give back a placement that held when it was recorded, the
+  // rings in its way removed above.
   for (int k = cuenta - 1; k >= 0; --k) {
     const Movimiento& m = comb->Movimientos[k];
-    if (m.Sesion >= 0 && m.CeldaNueva >= 0) PonAnillo(m.Sesion, m.CeldaNueva);
+    if (m.Sesion >= 0 && m.CeldaNueva >= 0) ReponerAnillo(m.Sesion, m.CeldaNueva);
   }
 }
 

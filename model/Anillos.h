@@ -96,7 +96,13 @@ int UltimaSesionAnillo(int a);
 // SolucionModificada. Returns 1 when the whole ring was placed, 0 when it
 // could not be (it is then wholly unplaced). Callers that only need the
 // outcome may read the representative's Celda (-1 after a failure).
-int PonAnillo(int a, int inicio);
+[[nodiscard]] int PonAnillo(int a, int inicio);
+// Puts a's ring back at `inicio`, the cell it held before the operation now
+// being undone lifted it (or a cell a recorded placement gives it back).
+// That operation freed the cell, so the ring fits; were it refused all the
+// same, the ring stays wholly unplaced, which keeps the occupancy whole and
+// shows in the views, so an undo has nothing to decide on the outcome.
+void ReponerAnillo(int a, int inicio);
 // Writes one member into the occupancy for ring start `inicio`. Returns 1, or
 // 0 when it failed; on failure the whole ring of `indice` has been removed.
 // `primera` marks the representative; every member fails alike on a held

@@ -370,7 +370,7 @@ void LiberaConexion(Conexion& conexion);
 // reallocates (LiberaMemoria + start values + ReservaMemoria). For tests and
 // for a clean restart; the day names come back as the language file (or the
 // Spanish defaults) gives them. Returns ReservaMemoria's result.
-int ReiniciarModelo();
+[[nodiscard]] int ReiniciarModelo();
 
 // --------------------------------------------------------------- accessors
 // Null when i is not below the capacity (callers pass i >= 0).

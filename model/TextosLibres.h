@@ -18,7 +18,7 @@ void TextoParaPoner(int t);
 // -1 when none, and for any other array.
 int BuscarTextoLibre(int dia, int media, const HorarioEntidad* entidades, int indice);
 // The first free record, cleared; -1 when none is free.
-int NuevoTextoLibre();
+[[nodiscard]] int NuevoTextoLibre();
 // Drops the texts whose cell lies outside the week or is taken by a session of
 // the teacher, group or room (first layer) they name; sets SolucionModificada.
 void DepurarTextosLibres();

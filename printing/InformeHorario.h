@@ -46,7 +46,7 @@ class TFormHorario {
   // Builds the run-time objects from the view's layout; clamps its shown
   // hours and stores them back. False, after telling the planner, when not
   // one day column fits beside the hour column.
-  bool PrepararInformeHorario();
+  [[nodiscard]] bool PrepararInformeHorario();
   report::Report& QR() { return qr_; }
 
   // Rows of the current timetable's subject list, its four columns filled.

@@ -31,7 +31,7 @@ class TFormHorarios {
   // Builds the run-time objects from the view's layout, clamping its shown
   // hours into the record. False, after telling the planner, when not one
   // hour column fits beside the name column.
-  bool ConstruirCuadricula();
+  [[nodiscard]] bool ConstruirCuadricula();
   report::Report& QR() { return qr_; }
 
   int ColumnasPorParte() const { return columnasPorParte_; }

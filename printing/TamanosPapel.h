@@ -30,7 +30,7 @@ struct MedidasPapel {
 // The page of entry `indice` in an orientation: the entry's size in
 // portrait, the two swapped in landscape. Nothing for an index outside the
 // table.
-bool MedidasDePapel(int indice, int orienta, MedidasPapel& medidas);
+[[nodiscard]] bool MedidasDePapel(int indice, int orienta, MedidasPapel& medidas);
 
 // A size turned to an orientation: portrait puts the shorter side as the
 // width, landscape the longer one. The two sides themselves never change, so

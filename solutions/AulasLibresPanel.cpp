@@ -53,7 +53,12 @@ bool LlenarAulasLibres(TDataMod& datos) {
   }
   TablaDatos& tabla = datos.TablaSTOcup;
   tabla.Cerrar();
-  if (!datos.VaciarTabla(tabla).empty() || !tabla.Abrir()) return false;
+  // The list must not keep the rooms of another session: a table that cannot
+  // be emptied or opened is told, not left as it was in silence.
+  if (const std::string motivo = datos.VaciarTabla(tabla); !motivo.empty())
+    return almacen::FalloEscrituraTabla(tabla.tableName(), motivo);
+  if (const dbf::Status abierta = tabla.Abrir(); !abierta)
+    return almacen::FalloEscrituraTabla(tabla.tableName(), abierta.message);
   if (const dbf::Status orden = tabla.setIndex("OCUP"); !orden)
     return almacen::FalloEscrituraTabla(tabla.tableName(), orden.message);
   bool escrita = true;

@@ -23,8 +23,8 @@ int AulasLibresSesion(int s, int celda, int celdas, int* lista);
 // Refills stocup.dbf for the selected session (SesionSeleccionada): one row
 // per room in room order (N from 1, ID, OCUP "X" for a room not free,
 // ABREV, NOMBRE), under the bulk flag CargandoDatos, and leaves the table
-// open on its first row in OCUP order. False when the table cannot be
-// emptied or opened.
-bool LlenarAulasLibres(TDataMod& datos);
+// open on its first row in OCUP order. False, after telling the planner,
+// when the table cannot be emptied, opened or written.
+[[nodiscard]] bool LlenarAulasLibres(TDataMod& datos);
 
 }  // namespace zel

@@ -49,7 +49,7 @@ void AnillosQuitados::Restaurar() {
       if (k < q.aulas.size()) SesionesHorario[i].AulaElegida = q.aulas[k++];
       return true;
     });
-    if (q.inicio >= 0) PonAnillo(q.sesion, q.inicio);
+    if (q.inicio >= 0) ReponerAnillo(q.sesion, q.inicio);
   }
 }
 

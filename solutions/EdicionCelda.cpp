@@ -82,7 +82,7 @@ void DevuelveAnillo(int a, int inicio) {
     if (m.Aula == INDETERMINADO) m.AulaElegida = m.AulaElegidaGuardada;
     return true;
   });
-  if (inicio >= 0) PonAnillo(a, inicio);
+  if (inicio >= 0) ReponerAnillo(a, inicio);
 }
 
 void AnadeMovimiento(int sesion, int nueva, int anterior) {

@@ -79,8 +79,9 @@ std::string TextoEntidad(int vista, int indice) {
                                               : CapAulas;
   if (indice < 0 || indice >= capacidad) return {};
 
+  // A free record has no hours to tell: no text, as for an index outside.
   HorasEntidad horas;
-  CalcularHorasEntidad(entidades, indice, horas);
+  if (!CalcularHorasEntidad(entidades, indice, horas)) return {};
   const int reasignadas = ContarReasignadas(entidades, indice);
   const bool profesor = entidades == Profes;
   const std::string nombre = Nombre(entidades[indice], profesor);

@@ -23,9 +23,9 @@ int ContarReasignadas(const HorarioEntidad* entidades, int indice);
 // "SAula", "SPuestas", "SSinPoner", "SHuecos", "SReasig", "SPermanencia").
 // Cells are shown halved with one decimal, the reassigned count with one
 // decimal; the decimal point is always a point. Empty for another view
-// number, and for a single-timetable view while there is no entity of its
-// kind. The text is written whole, however long the names are. When the
-// view's settings show fewer hours than the day has, a last line says so
+// number, for a single-timetable view while there is no entity of its kind,
+// and for a free record (no entity to count the hours of). The text is written whole, however long
+// the names are. When the view's settings show fewer hours than the day has, a last line says so
 // (key "SHorasOcultas"), naming the hours shown and those of the day.
 std::string TextoEstadoHorario(int vista, int indice);
 

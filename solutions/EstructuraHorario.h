@@ -17,10 +17,10 @@ namespace zel {
 // a 21st hour or an 8th day, an hour or day past the end, or deleting the
 // only hour or day. `a` and `d0` count from 0; a = NumHoras (d0 = NumDias)
 // appends.
-bool InsertarHora(int a);
-bool EliminarHora(int a);
-bool InsertarDia(int d0);
-bool EliminarDia(int d0);
+[[nodiscard]] bool InsertarHora(int a);
+[[nodiscard]] bool EliminarHora(int a);
+[[nodiscard]] bool InsertarDia(int d0);
+[[nodiscard]] bool EliminarDia(int d0);
 
 // The number of free-text records in use, over the whole table.
 int ContarTextosLibres();

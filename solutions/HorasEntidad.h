@@ -19,6 +19,7 @@ struct HorasEntidad {
 // Corte1 .. Corte6; gaps and presence are counted per band, per day and, for
 // a room, per occupancy layer. Returns false, leaving `horas` as it was, for
 // a free record, an index outside the array or another array.
-bool CalcularHorasEntidad(const HorarioEntidad* entidades, int indice, HorasEntidad& horas);
+[[nodiscard]] bool CalcularHorasEntidad(const HorarioEntidad* entidades, int indice,
+                                        HorasEntidad& horas);
 
 }  // namespace zel

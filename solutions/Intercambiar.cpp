@@ -86,7 +86,10 @@ void Coloca(int s, int destino) {
       if (r >= 0 && !MismoAnillo(r, s)) QuitaAnillo(r);
     return true;
   });
-  PonAnillo(s, destino);
+  // The preview judged the cell possible and the way has just been cleared,
+  // so the ring fits; refused all the same, it would stay wholly unplaced, as
+  // any displaced ring does, and the views would show it so.
+  (void)PonAnillo(s, destino);
 }
 
 }  // namespace

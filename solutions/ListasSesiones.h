@@ -33,7 +33,7 @@ FilaListaSesion FilaDeSesion(int s, int num);
 
 // Appends and posts the row of session s numbered `num` to an open table of
 // the list layout. False when the table refuses it.
-bool AnadirFilaLista(dbf::Cursor& tabla, int s, int num);
+[[nodiscard]] bool AnadirFilaLista(dbf::Cursor& tabla, int s, int num);
 
 // Appends one row for every session of the list `clave`, in stack order,
 // numbered from 1. Returns the number of rows written.

@@ -334,7 +334,7 @@ int PanelPoner(const CeldaVista& celda, const TextosReasignacion& cajas,
       }
       return true;
     });
-    if (inicio >= 0) PonAnillo(s, inicio);
+    if (inicio >= 0) ReponerAnillo(s, inicio);
     return resultado;
   }
   if (resultado == PONER_DESPLAZADAS) EjecutarGenerar("PonerDesplazadas");

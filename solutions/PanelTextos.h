@@ -51,7 +51,8 @@ void PanelQuitarTexto(const CeldaVista& celda);
 // Writes the boxes as a free text at the panel's clicked cell; an unknown
 // owner is refused with a message and nothing is written; no owner at all
 // frees the text. Refreshes the status line. False when nothing was written.
-bool PanelPonerTexto(const RenglonesTexto& renglones, const DueniosTexto& duenios, TDataMod* datos);
+[[nodiscard]] bool PanelPonerTexto(const RenglonesTexto& renglones, const DueniosTexto& duenios,
+                                   TDataMod* datos);
 void PanelLimpiarTexto();
 
 }  // namespace zel

@@ -28,6 +28,6 @@ std::size_t TamanoMaximoDocumento();
 // Whether the document image `imagen` (as ImagenDocumento builds it) is one
 // the reader takes back. A save checks it before it replaces a file, so that
 // no save ever leaves a document the program then refuses to open.
-bool DocumentoReleible(const std::string& imagen);
+[[nodiscard]] bool DocumentoReleible(const std::string& imagen);
 
 }  // namespace zel

@@ -209,9 +209,9 @@ bool SalvarConfiguracionJuntoAAvisando(const std::string& rutaDocumento,
 // whose layout it put back to the defaults are added to `restablecidas`
 // when given.
 std::string ImagenConfiguracion(TipoConfiguracion tipo, const ParametrosMotor& parametros);
-bool AplicarConfiguracion(TipoConfiguracion tipo, const std::string& bytes,
-                          ParametrosMotor& parametros,
-                          std::vector<VistaConf>* restablecidas = nullptr);
+[[nodiscard]] bool AplicarConfiguracion(TipoConfiguracion tipo, const std::string& bytes,
+                                        ParametrosMotor& parametros,
+                                        std::vector<VistaConf>* restablecidas = nullptr);
 
 // Defaults of a layout: parte 0 both halves, 1 the cell half, 2 the page half.
 void ConfCeldaPorDefecto(ConfCelda& conf, int parte, VistaConf vista);

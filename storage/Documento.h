@@ -62,7 +62,7 @@ namespace zel {
 
 // The reader of versions 'H' to 'O' (Leer calls it; callable directly).
 // Same contract as Leer.
-int LeerDatosNuevos(const std::string& ruta = {});
+[[nodiscard]] int LeerDatosNuevos(const std::string& ruta = {});
 
 // The bytes SalvarDatos writes for the current model. Like a save, it clears
 // the search mark of every session in memory.

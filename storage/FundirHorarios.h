@@ -31,7 +31,7 @@ namespace zel {
 
 // Reads the header of `ruta`: 1 when it is a document of version 'M' or
 // later (its hours per day in `horas`), 0 after a message. Nothing changes.
-int LeerCabeceraHorario(const std::string& ruta, int& horas);
+[[nodiscard]] int LeerCabeceraHorario(const std::string& ruta, int& horas);
 
 // The merged day of two documents of `horas1` and `horas2` hours starting at
 // hours `comienzo1` and `comienzo2` (a start of 0 or less does not count).

@@ -46,6 +46,6 @@ struct Correspondencias {
 // the document whose lines use it. Sessions and free texts: false when they
 // do not fit.
 [[nodiscard]] bool FundirConexiones(const Documento& doc, Correspondencias& corresp);
-bool FundirSesionesYTextos(const Documento& doc, Correspondencias& corresp);
+[[nodiscard]] bool FundirSesionesYTextos(const Documento& doc, Correspondencias& corresp);
 
 }  // namespace zel::fusion

@@ -31,7 +31,7 @@ class IncidenciasDbf : public DestinoIncidencias {
   const std::string& ultimoError() const { return tabla_.ultimoError(); }
 
  private:
-  bool abierta();
+  [[nodiscard]] bool abierta();
 
   TablaDbfPerezosa tabla_;
   bool conIndice_ = false;

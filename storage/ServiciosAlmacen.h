@@ -24,7 +24,7 @@ namespace zel {
 class CopiaRespaldoDocumento final : public CopiaRespaldo {
  public:
   std::string nombre() override;
-  int escribir(const std::string& ruta) override;
+  [[nodiscard]] int escribir(const std::string& ruta) override;
 };
 
 class ServiciosAlmacen {

@@ -26,7 +26,7 @@ int CrearTablas();
 // Deletes and re-creates asig.dbf (and its tags) in the program folder,
 // empty. Closes no table: callers close the components on asig.dbf first.
 // Returns 1 on success; on failure tells the planner and returns 0.
-int CrearTablaAsig();
+[[nodiscard]] int CrearTablaAsig();
 
 // Copies the file `origen` byte for byte to `destino`, creating it or
 // replacing its whole contents. When `origen` cannot be read, `destino` is

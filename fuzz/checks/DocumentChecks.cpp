@@ -2,6 +2,7 @@
 // acceptance survives a write and a read unchanged. The helpers the other
 // model checks share live here too.
 
+#include <cstdlib>
 #include <fstream>
 
 #include "fuzz/checks/ModelState.h"
@@ -23,7 +24,8 @@ void prepareModel() {
   static bool ready = false;
   if (ready) return;
   FijarDirPrograma(scratchFolder());
-  ReiniciarModelo();
+  // Without the model's arrays there is nothing to check documents against.
+  if (ReiniciarModelo() != 1) std::abort();
   CosturaLectorVersionAntigua().set(&LeerDocumentoAntiguo);
   ready = true;
 }

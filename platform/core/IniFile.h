@@ -104,11 +104,12 @@ class IniFile {
 
   // The file as it is now (parsed again only when its bytes changed).
   const Contents& load() const;
-  bool save(Contents contents);
+  [[nodiscard]] bool save(Contents contents);
   // Removes the lines of `section` that `drop` picks and saves the file when
   // any went; true when nothing needed removing or the save succeeded.
-  bool removeLinesIn(const std::string& section, bool (*drop)(const Line&, const std::string&),
-                     const std::string& key);
+  [[nodiscard]] bool removeLinesIn(const std::string& section,
+                                   bool (*drop)(const Line&, const std::string&),
+                                   const std::string& key);
 
   std::string path_;
   std::string lastError_;

@@ -25,7 +25,7 @@ class PictureMask {
  public:
   // False (and `out` untouched) for a malformed mask: an unclosed bracket or
   // brace, a count with nothing after it, a trailing ';'.
-  static bool parse(std::string_view text, PictureMask& out);
+  [[nodiscard]] static bool parse(std::string_view text, PictureMask& out);
 
   bool empty() const { return items_.empty(); }
   // The whole text matches the mask.

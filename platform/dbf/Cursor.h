@@ -77,8 +77,10 @@ class Cursor {
   bool gotoBookmark(Bookmark mark);
   // Key search on the active tag: one value per field of the key, or one
   // value for the whole key. Trailing blanks do not count.
-  bool findKey(const std::vector<std::string>& values);
-  bool findKey(const std::string& value) { return findKey(std::vector<std::string>{value}); }
+  [[nodiscard]] bool findKey(const std::vector<std::string>& values);
+  [[nodiscard]] bool findKey(const std::string& value) {
+    return findKey(std::vector<std::string>{value});
+  }
   // First row whose key is at or after the value (the last row when none).
   bool findNearest(const std::vector<std::string>& values);
   bool findNearest(const std::string& value) {
@@ -107,6 +109,19 @@ class Cursor {
   double fieldAsDouble(const std::string& field);
   bool fieldAsBool(const std::string& field);
   bool isBlank(const std::string& field);
+  // Writing a field of the row in edit. Two kinds of failure, told apart on
+  // purpose:
+  // - a misuse of the cursor (closed, a field the table does not have, no row
+  //   in edit or insert) is a fault of the calling code, never of the data:
+  //   it is logged, stops a debug build on the spot, and returns false in a
+  //   release build. The program's own writes (several hundred, each naming a
+  //   field of a table the program created) therefore need not check it.
+  // - a value the field cannot hold (a text that is no number, logical or
+  //   date for such a field, a number that does not fit the width or is not
+  //   finite) returns false with the reason in lastError() and leaves the
+  //   field as it was. A value that comes from the planner or from a file
+  //   must have its result checked. A text longer than a character field is
+  //   cut at the width, not refused.
   bool setFieldString(const std::string& field, const std::string& value);
   bool setFieldInt(const std::string& field, long long value);
   bool setFieldDouble(const std::string& field, double value);
@@ -175,7 +190,13 @@ class Cursor {
  private:
   bool fail(const std::string& what);
   bool fieldFail(const std::string& field, const std::string& what);
+  // A misuse by the calling code (see the field writers): logged, fatal in a
+  // debug build, false otherwise.
+  bool misuse(const std::string& what);
   int needField(const std::string& field);
+  // needField for a writer: the field's index when the cursor is open, has
+  // the field and holds a row in edit or insert, else a misuse and -1.
+  int needWritableField(const std::string& field);
   const char* currentRecord() const;
   bool validCurrent() const;
   bool visible(std::uint32_t recno) const;

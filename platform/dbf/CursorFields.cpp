@@ -1,7 +1,9 @@
 // Field access of Cursor: reading the current row, writing the edit buffer.
+#include <QtGlobal>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/core/Cp1252.h"
@@ -63,6 +65,31 @@ int Cursor::needField(const std::string& field) {
   return index;
 }
 
+bool Cursor::misuse(const std::string& what) {
+  fail(what);
+  qCritical("dbf cursor misuse: %s", error_.c_str());
+#ifndef NDEBUG
+  // A debug build stops here, so that the faulty call is found where it is
+  // made and not through a field that silently kept its value.
+  std::abort();
+#endif
+  return false;
+}
+
+int Cursor::needWritableField(const std::string& field) {
+  std::string fault;
+  const int index = table_ ? table_->fieldIndex(field) : -1;
+  if (!table_)
+    fault = "not open";
+  else if (index < 0)
+    fault = Texto(fallo::kCampoNoExiste, field);
+  else if (state_ != CursorState::Edit && state_ != CursorState::Insert)
+    fault = Texto(fallo::kCampo) + " '" + field + "': " + Texto(fallo::kFilaNoEditada);
+  if (fault.empty()) return index;
+  misuse(fault);
+  return -1;
+}
+
 std::string Cursor::fieldAsString(const std::string& field) {
   const int i = needField(field);
   const char* rec = currentRecord();
@@ -108,10 +135,9 @@ double Cursor::fieldAsDouble(const std::string& field) {
   const char* bytes = rec + table_->fieldOffset(i);
   if (f.type == 'L') return logicalValue(std::string(bytes, 1)) == 1 ? 1 : 0;
   double value = 0;
-  if (f.isNumeric()) {
-    format::parseNumber(bytes, f.width, value);
-    return value;
-  }
+  // A blank number reads as 0, and so does one a foreign or damaged file
+  // holds in a form that is no number.
+  if (f.isNumeric()) return format::parseNumber(bytes, f.width, value) ? value : 0;
   const std::string text = fieldAsString(field);
   if (!text.empty() && !format::parseNumber(text.data(), static_cast<int>(text.size()), value)) {
     fieldFail(f.name, Texto(fallo::kCampoNoNumero, text));
@@ -163,11 +189,9 @@ bool Cursor::formatInto(int field, double value, std::string& bytes) {
 }
 
 bool Cursor::setFieldString(const std::string& field, const std::string& value) {
-  const int i = needField(field);
+  const int i = needWritableField(field);
   if (i < 0) return false;
   const FieldDef& f = table_->fields()[static_cast<std::size_t>(i)];
-  if (state_ != CursorState::Edit && state_ != CursorState::Insert)
-    return fieldFail(f.name, Texto(fallo::kFilaNoEditada));
   std::string bytes;
   const std::string trimmed = trim(value);
   switch (f.type) {
@@ -210,7 +234,7 @@ bool Cursor::setFieldString(const std::string& field, const std::string& value) 
 }
 
 bool Cursor::setFieldNumber(const std::string& field, double value, const std::string& text) {
-  const int i = needField(field);
+  const int i = needWritableField(field);
   if (i < 0) return false;
   const FieldDef& f = table_->fields()[static_cast<std::size_t>(i)];
   if (f.type == 'C') {
@@ -220,8 +244,6 @@ bool Cursor::setFieldNumber(const std::string& field, double value, const std::s
   }
   if (f.type == 'L') return setFieldBool(field, value != 0);
   if (!f.isNumeric()) return fieldFail(f.name, Texto(fallo::kCampoNoNumerico));
-  if (state_ != CursorState::Edit && state_ != CursorState::Insert)
-    return fieldFail(f.name, Texto(fallo::kFilaNoEditada));
   std::string bytes;
   if (!formatInto(i, value, bytes)) return false;
   return storeField(i, bytes);
@@ -238,7 +260,7 @@ bool Cursor::setFieldDouble(const std::string& field, double value) {
 }
 
 bool Cursor::setFieldBool(const std::string& field, bool value) {
-  const int i = needField(field);
+  const int i = needWritableField(field);
   if (i < 0) return false;
   const FieldDef& f = table_->fields()[static_cast<std::size_t>(i)];
   if (f.isNumeric()) return setFieldInt(field, value ? 1 : 0);

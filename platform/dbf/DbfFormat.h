@@ -66,9 +66,9 @@ Status readMemo(const std::string& memoFile, long long block, int blockSize, std
 int memoBlockSize(const std::string& memoFile, bool dBase4);
 
 // Numbers in character form: right-aligned in `width`, `decimals` places.
-bool formatNumber(double value, int width, int decimals, std::string& out);
+[[nodiscard]] bool formatNumber(double value, int width, int decimals, std::string& out);
 // Parses the stored characters of a numeric field; false when blank or not a number.
-bool parseNumber(const char* bytes, int width, double& value);
+[[nodiscard]] bool parseNumber(const char* bytes, int width, double& value);
 
 std::uint32_t readLE32(const unsigned char* p);
 std::uint16_t readLE16(const unsigned char* p);

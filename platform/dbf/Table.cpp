@@ -191,6 +191,11 @@ Status Table::storeMemos(std::string& bytes, const std::map<int, std::string>& m
                      "': " + Texto(fallo::kMemoNoEscribible));
     const std::string blocks = format::buildMemoBlocks(text, layout_.dBase4Memo());
     const std::size_t first = (memo_.size() + memoBlockSize_ - 1) / memoBlockSize_;
+    // The block number must fit the record's field before anything is
+    // written, or the record would point at another text.
+    std::string number;
+    if (!format::formatNumber(static_cast<double>(first), f.width, 0, number))
+      return failure("memo block number does not fit in field " + f.name);
     memo_.resize(first * memoBlockSize_, '\0');
     memo_ += blocks;
     const std::size_t next = memo_.size() / memoBlockSize_;
@@ -201,8 +206,6 @@ Status Table::storeMemos(std::string& bytes, const std::map<int, std::string>& m
         std::fseek(memoFile_, 0, SEEK_SET) != 0 || std::fwrite(head, 1, 4, memoFile_) != 4 ||
         std::fflush(memoFile_) != 0)
       return failure("cannot write memo file " + memoPath_);
-    std::string number;
-    format::formatNumber(static_cast<double>(first), f.width, 0, number);
     std::memcpy(slot, number.data(), static_cast<std::size_t>(f.width));
   }
   return Status::success();

@@ -32,6 +32,6 @@ enum class Content { Sheets, Rows, Lines };
 Content contentOf(const Document& document);
 
 // A parsable number, for a value of a numeric field ("12", "-3.5").
-bool parseNumber(const QString& text, double* value);
+[[nodiscard]] bool parseNumber(const QString& text, double* value);
 
 }  // namespace zel::report::exporting

@@ -347,7 +347,9 @@ void TFormInfoSesion::wwDBLookupComboDlgLibChange() {
 }
 
 void TFormInfoSesion::wwDBLookupComboDlgAulasLibEnter() {
-  if (datos_ != nullptr) LlenarAulasLibres(*datos_);
+  // A list that could not be filled has been told to the planner; the combo
+  // then offers no room, and the session keeps the one it has.
+  if (datos_ != nullptr) (void)LlenarAulasLibres(*datos_);
 }
 
 void TFormInfoSesion::DGConexSelectCell(int columna, int fila) {

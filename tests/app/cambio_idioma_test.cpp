@@ -55,7 +55,7 @@ const char kUno[] = "[Menu]\r\nMSalir=E&xit\r\n[Otros]\r\nSLunes=Monday\r\n";
 class CambioIdioma : public ::testing::Test {
  protected:
   void SetUp() override {
-    zel::ReiniciarModelo();
+    ASSERT_EQ(zel::ReiniciarModelo(), 1);
     zel::ConfiguracionPorDefecto();
     zel::SeccionIdioma.clear();
     Escribir("Castellano.IDI", kCastellano);
@@ -66,7 +66,7 @@ class CambioIdioma : public ::testing::Test {
     zel::SeccionIdioma.clear();
     zel::ConfiguracionPorDefecto();
     zel::ReleerTextosIdioma();
-    zel::ReiniciarModelo();
+    ASSERT_EQ(zel::ReiniciarModelo(), 1);
   }
   std::string Ruta(const char* nombre) const { return programa_.Ruta(nombre); }
   void Escribir(const char* nombre, const std::string& texto) const {

@@ -28,7 +28,7 @@ namespace {
 class TextosHorarios : public ::testing::Test {
  protected:
   void SetUp() override {
-    zel::ReiniciarModelo();
+    ASSERT_EQ(zel::ReiniciarModelo(), 1);
     zel::ConfiguracionPorDefecto();
     Idioma("[Otros]\r\nSAtencion=Atenci\xF3n\r\n");
   }
@@ -37,7 +37,7 @@ class TextosHorarios : public ::testing::Test {
     idioma_.reset();
     zel::ConfiguracionPorDefecto();
     zel::ReleerTextosIdioma();
-    zel::ReiniciarModelo();
+    ASSERT_EQ(zel::ReiniciarModelo(), 1);
   }
   void Idioma(const std::string& texto) {
     ruta_ = programa_.Ruta("Castellano.IDI");

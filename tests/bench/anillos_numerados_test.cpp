@@ -73,8 +73,9 @@ TEST_P(AnillosNumeradosTest, TheNumbersAnswerAsTheWalkAfterEveryChangeOfTheRings
   const int movido = AnilloDeVarios(true);
   ASSERT_GE(movido, 0);
   const int celda = QuitaAnillo(movido);
-  PonAnillo(movido, (celda + 2 * NumHoras) % (2 * NumHoras * NumDias));
-  EXPECT_EQ(0, DiferenciasConElRecorrido()) << "after a hand move";
+  // Placed, or refused because the day after is taken: the numbering follows.
+  const int puesto = PonAnillo(movido, (celda + 2 * NumHoras) % (2 * NumHoras * NumDias));
+  EXPECT_EQ(0, DiferenciasConElRecorrido()) << "after a hand move (placed: " << puesto << ")";
 
   // Splitting a ring links each of its members to itself.
   NumerarAnillos();

@@ -33,7 +33,7 @@ TEST(FundirEjemploTest, TheSampleSchoolMergedWithItselfIsPlacedWholeAndClean) {
   ScriptedScreen pantalla;
   ParametrosGenerar parametros;
   parametros.avisosPrevios = false;
-  GenerarSinPantalla(ModoGeneracion::PonerTodas, 7, parametros);
+  ASSERT_TRUE(GenerarSinPantalla(ModoGeneracion::PonerTodas, 7, parametros).terminada);
   const InformeHorario generado = VerificarHorario();
   ASSERT_TRUE(generado.violaciones.empty());
   ASSERT_EQ(generado.colocadas, generado.sesiones);

@@ -31,7 +31,7 @@ TEST(RegenerarEjemploTest, OneChangedTeacherKeepsTheRestOfTheGeneratedTimetable)
   ScriptedScreen pantalla;
   ParametrosGenerar parametros;
   parametros.avisosPrevios = false;
-  GenerarSinPantalla(ModoGeneracion::PonerTodas, 7, parametros);
+  ASSERT_TRUE(GenerarSinPantalla(ModoGeneracion::PonerTodas, 7, parametros).terminada);
   const InformeHorario antes = VerificarHorario();
   ASSERT_TRUE(antes.violaciones.empty());
   ASSERT_GT(antes.colocadas, 500);

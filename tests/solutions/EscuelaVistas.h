@@ -5,6 +5,8 @@
 // one-hour pieces and placed with PonAnillo. The settings are those of a
 // first run and the permutation marks are empty.
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <cstring>
 
@@ -36,7 +38,9 @@ struct EscuelaVistas : ConstructorEscuela {
   // it is not -1.
   int sesion(int l, int celda = -1, int unidades = 1) {
     const int s = anillo(l, unidades);
-    if (celda >= 0) PonAnillo(s, celda);
+    if (celda >= 0) {
+      EXPECT_EQ(PonAnillo(s, celda), 1) << "session of line " << l << " at " << celda;
+    }
     return s;
   }
 };

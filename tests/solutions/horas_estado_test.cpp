@@ -74,6 +74,16 @@ TEST(TextoEstadoHorario, TeacherPageShowsEveryCountInHours) {
             "Permanencia :4.0 \n");
 }
 
+TEST(TextoEstadoHorario, AFreeRecordHasNoText) {
+  EscuelaVistas e;
+  e.sesion(e.lin, 0);
+  for (int vista : {1, 2, 3, 4, 5, 6}) {
+    EXPECT_EQ(TextoEstadoHorario(vista, 5), "") << vista;  // record 5 of each kind is free
+    EXPECT_EQ(TextoEstadoHorario(vista, -1), "") << vista;
+  }
+  EXPECT_NE(TextoEstadoHorario(1, e.ana), "") << "a record in use still has its text";
+}
+
 TEST(TextoEstadoHorario, ReassignedSessionsCountForTheTeacherTheyWereTakenFrom) {
   EscuelaVistas e;
   const int s1 = e.sesion(e.lin);

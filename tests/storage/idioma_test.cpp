@@ -39,7 +39,7 @@ TEST(Idioma, OnlyPlainStemsNameALanguageFile) {
 }
 
 TEST(Idioma, AStemFromTheSettingsThatLeavesTheFolderBecomesCastellano) {
-  ReiniciarModelo();
+  ASSERT_EQ(ReiniciarModelo(), 1);
   ConfiguracionPorDefecto();
   for (const char* malo : {"../x", "/etc/passwd", "..\\..\\x", "C:x"}) {
     cp1252::copyToField(IdiomaActual, sizeof IdiomaActual, malo);

@@ -2,6 +2,7 @@
 // operations (names without regard to case, rename, delete, empty, copy).
 #include <QDir>
 #include <QFileInfo>
+#include <functional>
 
 #include "DbfTestSupport.h"
 #include "platform/dbf/DbfFormat.h"
@@ -257,7 +258,6 @@ TEST_F(DbfTest, ValuesAreCutOrRefusedAtTheFieldWidth) {
       db.createTable("t", {FieldDef::C("ABREV", 4), FieldDef::S("N"), FieldDef::L("M")}, {}));
   Cursor c;
   ASSERT_TRUE(c.open(db, "t"));
-  EXPECT_FALSE(c.setFieldString("ABREV", "x")) << "not in edit state";
   ASSERT_TRUE(c.append());
   EXPECT_TRUE(c.setFieldString("ABREV", "ABCDEFG"));
   EXPECT_EQ(c.fieldAsString("ABREV"), "ABCD");
@@ -268,11 +268,55 @@ TEST_F(DbfTest, ValuesAreCutOrRefusedAtTheFieldWidth) {
   EXPECT_FALSE(c.setFieldInt("ABREV", 123456));
   EXPECT_TRUE(c.setFieldInt("ABREV", 10));
   EXPECT_EQ(c.fieldAsString("ABREV"), "10");
-  EXPECT_FALSE(c.setFieldString("NOPE", "x"));
-  EXPECT_EQ(c.lastError(), "Tabla 't': no existe el campo 'NOPE'");
   EXPECT_EQ(c.fieldAsString("NOPE"), "");
   EXPECT_TRUE(c.post());
   EXPECT_EQ(c.fieldAsInt("ABREV"), 10);
+}
+
+// A write the calling code got wrong (no such field, no row in edit, a
+// closed cursor) is no fault of the data: a debug build stops on the spot
+// with the reason, a release build returns false with it. The field keeps
+// its value either way.
+TEST_F(DbfTest, FieldWritesThatMisuseTheCursorAreLoud) {
+  ASSERT_TRUE(db.createTable("t", {FieldDef::C("ABREV", 4), FieldDef::S("N")}, {}));
+  struct Caso {
+    const char* nombre;
+    bool abierta;
+    bool editando;
+    std::function<bool(Cursor&)> escribe;
+    const char* motivo;
+  };
+  const Caso casos[] = {
+      {"unknown field", true, true, [](Cursor& c) { return c.setFieldString("NOPE", "x"); },
+       "Tabla 't': no existe el campo 'NOPE'"},
+      {"unknown numeric field", true, true, [](Cursor& c) { return c.setFieldInt("NOPE", 1); },
+       "no existe el campo 'NOPE'"},
+      {"not in edit", true, false, [](Cursor& c) { return c.setFieldString("ABREV", "x"); },
+       "campo 'ABREV': la fila no se est"},
+      {"number not in edit", true, false, [](Cursor& c) { return c.setFieldInt("N", 3); },
+       "campo 'N': la fila no se est"},
+      {"bool not in edit", true, false, [](Cursor& c) { return c.setFieldBool("N", true); },
+       "campo 'N': la fila no se est"},
+      {"cleared not in edit", true, false, [](Cursor& c) { return c.clearField("ABREV"); },
+       "la fila no se est"},
+      {"closed", false, false, [](Cursor& c) { return c.setFieldDouble("N", 1.5); }, "not open"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    Cursor c;
+    if (caso.abierta) {
+      ASSERT_TRUE(c.open(db, "t"));
+    }
+    if (caso.editando) {
+      ASSERT_TRUE(c.append());
+    }
+#ifdef NDEBUG
+    EXPECT_FALSE(caso.escribe(c));
+    EXPECT_NE(c.lastError().find(caso.motivo), std::string::npos) << c.lastError();
+#else
+    EXPECT_DEATH(caso.escribe(c), std::string("dbf cursor misuse: .*") + caso.motivo);
+#endif
+  }
 }
 
 TEST_F(DbfTest, WideTablesAndRepeatedCreation) {

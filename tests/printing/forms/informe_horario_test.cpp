@@ -36,7 +36,7 @@ struct InformeHorarioTest : ::testing::Test {
   }
   report::Document Imprimir() {
     TFormHorario form(vista, opciones);
-    form.PrepararInformeHorario();
+    EXPECT_TRUE(form.PrepararInformeHorario()) << "no day column fits beside the hours";
     std::optional<report::Document> doc = report::layoutReport(form.QR());
     EXPECT_TRUE(doc.has_value());
     return doc ? std::move(*doc) : report::Document{};
