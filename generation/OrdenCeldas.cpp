@@ -11,6 +11,7 @@
 #include "generation/EstadoGenerar.h"
 #include "model/AnillosRecorrido.h"
 #include "model/Cuadricula.h"
+#include "model/OcupacionBits.h"
 
 namespace zel {
 
@@ -146,6 +147,7 @@ int DiaMenosCargado(int s) {
     return 0;
   }
   const int32_t* oc = Profes[profesor].Ocupacion;
+  const uint64_t* bits = BitsOcupacion(FilaOcupacion::Profesor, profesor);
   const int porDia = CeldasDia();
   int mejor = porDia;
   int elegido = 0;
@@ -153,8 +155,12 @@ int DiaMenosCargado(int s) {
   for (int k = 0; k < NumDias; ++k) {
     const int dia = (primero + k) % NumDias;
     int ocupadas = 0;
-    for (int c = dia * porDia; c < (dia + 1) * porDia && c < CELDAS_SEMANA; ++c) {
-      if (oc[c] != -1) ++ocupadas;
+    if (bits) {
+      ocupadas = CuentaOcupadas(bits, dia * porDia, (dia + 1) * porDia);
+    } else {
+      for (int c = dia * porDia; c < (dia + 1) * porDia && c < CELDAS_SEMANA; ++c) {
+        if (oc[c] != -1) ++ocupadas;
+      }
     }
     if (ocupadas < mejor) {
       mejor = ocupadas;
