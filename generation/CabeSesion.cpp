@@ -15,7 +15,6 @@
 #include "model/Cuadricula.h"
 #include "model/MiembrosAsignatura.h"
 #include "model/Numerar.h"
-#include "model/OcupacionBits.h"
 
 namespace zel {
 
@@ -38,15 +37,11 @@ bool Inamovible(int o) { return (SesionesHorario[o].Marcas & MARCAS_INAMOVIBLE) 
   return !MismoAnillo(o, m);
 }
 
-// The occupancy rows a member uses (null when the entity is absent), with
-// their bits while these are in force (null otherwise: the grid is walked).
+// The occupancy rows a member uses (null when the entity is absent).
 struct Filas {
   const int32_t* grupo = nullptr;
   const int32_t* profesor = nullptr;
   int aula = SIN_VALOR;
-  const uint64_t* bitsGrupo = nullptr;
-  const uint64_t* bitsProfesor = nullptr;
-  const uint64_t* bitsAula = nullptr;
 };
 
 inline const int32_t* FilaDe(const HorarioEntidad* entidades, int capacidad, int id) {
@@ -58,29 +53,13 @@ inline const int32_t* FilaDe(const HorarioEntidad* entidades, int capacidad, int
   Filas f;
   const int g = s.GrupoReasig < INDETERMINADO ? s.GrupoReasig : s.Grupo;
   f.grupo = FilaDe(Grupos, CapGrupos, g);
-  if (f.grupo) f.bitsGrupo = BitsOcupacion(FilaOcupacion::Grupo, g);
   int p = s.ProfReasig < INDETERMINADO ? s.ProfReasig : s.Prof;
   if (p == INDETERMINADO || p == SIN_VALOR) p = s.Prof == INDETERMINADO ? s.ProfElegido : SIN_VALOR;
   f.profesor = FilaDe(Profes, CapProfes, p);
-  if (f.profesor) f.bitsProfesor = BitsOcupacion(FilaOcupacion::Profesor, p);
   int a = s.AulaReasig < INDETERMINADO ? s.AulaReasig : s.Aula;
   if (a >= INDETERMINADO) a = s.Aula == INDETERMINADO ? s.AulaElegida : SIN_VALOR;
   f.aula = a >= 0 && a < CapAulas && a < INDETERMINADO ? a : SIN_VALOR;
-  if (f.aula != SIN_VALOR && Aulas[f.aula].Ocupacion)
-    f.bitsAula = BitsOcupacion(FilaOcupacion::Aula, f.aula);
   return f;
-}
-
-// Whether the bits show every cell of [x, x + len) free (false without bits:
-// then nothing is known and the grid is asked cell by cell).
-inline bool LibreSegunBits(const uint64_t* bits, int x, int len) {
-  return bits && !AlgunaOcupada(bits, x, len);
-}
-
-// The next cell of [c, fin) worth asking the grid about: with bits, the next
-// one that holds something; without, c itself.
-inline int SiguienteAMirar(const uint64_t* bits, int c, int fin) {
-  return bits ? SiguienteOcupada(bits, c, fin) : c;
 }
 
 // Twin test: an equal ring already holds the member's cell with its piece.
@@ -163,7 +142,6 @@ bool MismaAsignaturaMismoDia(int m, int dia0, int* lista) {
   const int g = s.GrupoReasig < INDETERMINADO ? s.GrupoReasig : s.Grupo;
   const int32_t* fila = FilaDe(Grupos, CapGrupos, g);
   if (!fila) return true;
-  const uint64_t* bits = BitsOcupacion(FilaOcupacion::Grupo, g);
   // Type 'B' lets the subject in twice; between two of type 'G' there is no clash.
   if (s.TIPO == 'B') return true;
   const bool sinGrupales = s.TIPO == 'G';
@@ -171,9 +149,7 @@ bool MismaAsignaturaMismoDia(int m, int dia0, int* lista) {
   if (choques.conocidos && choques.Ninguno(sinGrupales)) return true;
   const int porDia = CeldasDia();
   int anterior = -1;  // an occupant already looked at (it did not clash)
-  const int finDia = (dia0 + 1) * porDia;
-  for (int c = SiguienteAMirar(bits, dia0 * porDia, finDia); c < finDia;
-       c = SiguienteAMirar(bits, c + 1, finDia)) {
+  for (int c = dia0 * porDia; c < (dia0 + 1) * porDia; ++c) {
     // Most of the day is free cells and the further cells of a session just
     // looked at: both are passed over before asking whose ring holds it.
     if (c >= 0 && c < CELDAS_SEMANA && (fila[c] < 0 || fila[c] == anterior)) continue;
@@ -224,9 +200,7 @@ int ConflictoAula(int m, int aula, int capas, int c, int* lista) {
 }
 
 // The teacher's class cells of the day, without sessions of type 'G'.
-// With bits, only the cells that hold something are looked at: a free cell
-// counts nothing, and the answer kept for an occupant holds for it again.
-int CargaDiaProfesor(const int32_t* fila, const uint64_t* bits, int dia0, int m) {
+int CargaDiaProfesor(const int32_t* fila, int dia0, int m) {
   int n = 0;
   const int porDia = CeldasDia();
   // A session holds several cells in a row: what was found for the cell
@@ -234,9 +208,7 @@ int CargaDiaProfesor(const int32_t* fila, const uint64_t* bits, int dia0, int m)
   if (!fila) return 0;
   int anterior = -1;
   bool cuentaAnterior = false;
-  const int finDia = (dia0 + 1) * porDia;
-  for (int c = SiguienteAMirar(bits, dia0 * porDia, finDia); c < finDia;
-       c = SiguienteAMirar(bits, c + 1, finDia)) {
+  for (int c = dia0 * porDia; c < (dia0 + 1) * porDia; ++c) {
     if (c < 0 || c >= CELDAS_SEMANA) continue;  // outside the week: no occupant
     const int v = fila[c];
     if (v < 0 || v != anterior) {
@@ -328,16 +300,10 @@ int BuscarConflictos(int m, int x0, int* lista, const ParametrosMotor& parametro
   int liberadas = 0;
   // The room's layers over the span, the same for every cell of it.
   const int capasAula = f.aula != SIN_VALOR ? CapacidadAula(Aulas[f.aula].Cuadricula, x, len) : 0;
-  // Rows whose bits show the span free have no occupant to list: only the
-  // others are asked cell by cell. A room without layers refuses whatever
-  // its cells hold.
-  const bool grupoLibre = LibreSegunBits(f.bitsGrupo, x, len);
-  const bool profesorLibre = LibreSegunBits(f.bitsProfesor, x, len);
-  const bool aulaLibre = capasAula > 0 && LibreSegunBits(f.bitsAula, x, len);
   for (int c = x; c < x + len; ++c) {
     int o;
-    if (!grupoLibre && Ocupante(f.grupo, c, m, o) && !Desplaza(lista, o)) return CONFLICTO_FIJA;
-    if (!profesorLibre && Ocupante(f.profesor, c, m, o)) {
+    if (Ocupante(f.grupo, c, m, o) && !Desplaza(lista, o)) return CONFLICTO_FIJA;
+    if (Ocupante(f.profesor, c, m, o)) {
       if (!Desplaza(lista, o, &liberadas)) return CONFLICTO_FIJA;
     } else if (s.Prof == INDETERMINADO && s.ProfReasig >= INDETERMINADO &&
                s.ProfElegido >= INDETERMINADO && c == x + len - 1) {
@@ -345,7 +311,7 @@ int BuscarConflictos(int m, int x0, int* lista, const ParametrosMotor& parametro
       return CONFLICTO_SIN_PROFESOR;
     }
     if (f.aula != SIN_VALOR) {
-      if (!aulaLibre && ConflictoAula(m, f.aula, capasAula, c, lista) != 0) return CONFLICTO_FIJA;
+      if (ConflictoAula(m, f.aula, capasAula, c, lista) != 0) return CONFLICTO_FIJA;
     } else if (s.Aula == INDETERMINADO && s.AulaReasig >= INDETERMINADO && c == x + len - 1) {
       if (EligeAula(m, x, len, preferencias) == SIN_VALOR) return CONFLICTO_SIN_AULA;
     }
@@ -354,10 +320,8 @@ int BuscarConflictos(int m, int x0, int* lista, const ParametrosMotor& parametro
   const int profesor = s.Prof < INDETERMINADO ? s.Prof : s.ProfElegido;
   if (s.TIPO != 'G' && profesor >= 0 && profesor < INDETERMINADO && profesor < CapProfes) {
     const int maximo = Profes[profesor].MAXHDIA;
-    if (maximo > 0 && CargaDiaProfesor(Profes[profesor].Ocupacion,
-                                       BitsOcupacion(FilaOcupacion::Profesor, profesor), dia0, m) +
-                              len - liberadas >
-                          2 * maximo) {
+    if (maximo > 0 &&
+        CargaDiaProfesor(Profes[profesor].Ocupacion, dia0, m) + len - liberadas > 2 * maximo) {
       return CONFLICTO_MAXIMO_DIA;
     }
   }
@@ -388,10 +352,6 @@ bool MiembroTopa(int m, int x0) {
   const Filas f = FilasDe(s);
   const int x = x0 + UnidadDuracion() * (s.Desplazamiento + s.Pieza);
   const int fin = x + LongitudSesion(s);
-  // Both rows free over the span: no occupant at all.
-  if ((!f.grupo || LibreSegunBits(f.bitsGrupo, x, fin - x)) &&
-      (!f.profesor || LibreSegunBits(f.bitsProfesor, x, fin - x)))
-    return false;
   for (int c = x; c < fin; ++c) {
     int o;
     if (Ocupante(f.grupo, c, m, o) || Ocupante(f.profesor, c, m, o)) return true;
@@ -410,72 +370,6 @@ bool OcupadaSinRastro(int a, int x0) {
     return sinRastro;
   });
   return sinRastro && topa;
-}
-
-bool PrepararAnillo(int a, AnilloPreparado& preparado) {
-  preparado.anillo = a;
-  preparado.cuenta = 0;
-  if (!SesionValidaMotor(a) || !BitsOcupacionEnVigor()) return false;
-  bool cabe = true;
-  RecorreAnillo(a, [&](int m) {
-    // As OcupadaSinRastro: fillers are not looked at, and neither is a
-    // member MiembroTopa lets through at once.
-    if (SesionesHorario[m].Linea == SIN_VALOR || !SesionValidaMotor(m)) return true;
-    const Sesion& s = SesionesHorario[m];
-    if (s.TIPO != 'G' && s.Grupo >= INDETERMINADO && s.Prof >= INDETERMINADO && s.Aula == SIN_VALOR)
-      return true;
-    if (preparado.cuenta >= static_cast<int>(std::size(preparado.miembros))) {
-      cabe = false;
-      return false;
-    }
-    const Filas f = FilasDe(s);
-    preparado.miembros[preparado.cuenta++] = {m,
-                                              f.grupo,
-                                              f.profesor,
-                                              f.bitsGrupo,
-                                              f.bitsProfesor,
-                                              UnidadDuracion() * (s.Desplazamiento + s.Pieza),
-                                              LongitudSesion(s)};
-    return true;
-  });
-  return cabe;
-}
-
-namespace {
-
-// MiembroTopa for a prepared member: a row whose bits show the span free
-// has no occupant there; the others are asked cell by cell.
-bool TopaPreparado(const AnilloPreparado::Miembro& p, int x0) {
-  const int x = x0 + p.desplazamiento;
-  const bool grupoLibre = !p.grupo || LibreSegunBits(p.bitsGrupo, x, p.len);
-  const bool profesorLibre = !p.profesor || LibreSegunBits(p.bitsProfesor, x, p.len);
-  if (grupoLibre && profesorLibre) return false;
-  for (int c = x; c < x + p.len; ++c) {
-    int o;
-    if ((!grupoLibre && Ocupante(p.grupo, c, p.sesion, o)) ||
-        (!profesorLibre && Ocupante(p.profesor, c, p.sesion, o)))
-      return true;
-  }
-  return false;
-}
-
-}  // namespace
-
-bool OcupadaSinRastroPreparada(const AnilloPreparado& preparado, int x0) {
-  const int a = preparado.anillo;
-  if (x0 < 0 || x0 >= CELDAS_SEMANA || !SesionValidaMotor(a)) return false;
-  bool topa = false;
-  for (int k = 0; k < preparado.cuenta && !topa; ++k)
-    topa = TopaPreparado(preparado.miembros[k], x0);
-  if (!topa) return false;
-  // Whether no member would leave a trace: the rooms chosen may change
-  // between candidates, so this is asked every time.
-  bool sinRastro = true;
-  RecorreAnillo(a, [&](int m) {
-    sinRastro = MiembroSinRastro(SesionesHorario[m]);
-    return sinRastro;
-  });
-  return sinRastro;
 }
 
 namespace {

@@ -8,7 +8,6 @@
 #include "model/Anillos.h"
 #include "model/AnillosRecorrido.h"
 #include "model/Combinacion.h"
-#include "model/OcupacionBits.h"
 
 namespace zel {
 
@@ -245,15 +244,8 @@ void LimpiarMarcasBusqueda() {
     if (Aulas[a].ID == SIN_VALOR || !oc) continue;
     // Written without a branch so that the compiler does the row in vector
     // steps: this runs before every placement try.
-    int marcas = 0;
-    for (int c = 0; c < CELDAS_SEMANA; ++c) {
-      marcas |= oc[c] < -1 ? 1 : 0;
-      oc[c] = oc[c] < 0 ? -1 : oc[c];
-    }
-    // A mark cleared may have been the column's only content.
-    if (marcas != 0) RehacerFilaOcupacion(FilaOcupacion::Aula, a);
+    for (int c = 0; c < CELDAS_SEMANA; ++c) oc[c] = oc[c] < 0 ? -1 : oc[c];
   }
-  VigilarBitsOcupacion();
 }
 
 int AnilloAnterior(int i) {

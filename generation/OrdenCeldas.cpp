@@ -11,7 +11,6 @@
 #include "generation/EstadoGenerar.h"
 #include "model/AnillosRecorrido.h"
 #include "model/Cuadricula.h"
-#include "model/OcupacionBits.h"
 
 namespace zel {
 
@@ -147,7 +146,6 @@ int DiaMenosCargado(int s) {
     return 0;
   }
   const int32_t* oc = Profes[profesor].Ocupacion;
-  const uint64_t* bits = BitsOcupacion(FilaOcupacion::Profesor, profesor);
   const int porDia = CeldasDia();
   int mejor = porDia;
   int elegido = 0;
@@ -155,12 +153,8 @@ int DiaMenosCargado(int s) {
   for (int k = 0; k < NumDias; ++k) {
     const int dia = (primero + k) % NumDias;
     int ocupadas = 0;
-    if (bits) {
-      ocupadas = CuentaOcupadas(bits, dia * porDia, (dia + 1) * porDia);
-    } else {
-      for (int c = dia * porDia; c < (dia + 1) * porDia && c < CELDAS_SEMANA; ++c) {
-        if (oc[c] != -1) ++ocupadas;
-      }
+    for (int c = dia * porDia; c < (dia + 1) * porDia && c < CELDAS_SEMANA; ++c) {
+      if (oc[c] != -1) ++ocupadas;
     }
     if (ocupadas < mejor) {
       mejor = ocupadas;

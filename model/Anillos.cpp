@@ -6,7 +6,6 @@
 #include "model/AnillosRecorrido.h"
 #include "model/Combinacion.h"
 #include "model/Cuadricula.h"
-#include "model/OcupacionBits.h"
 
 namespace zel {
 namespace {
@@ -168,21 +167,14 @@ class CeldasDelAnillo {
   int cuenta_ = 0;
 };
 
-// `bits`: the row's occupancy bits, kept in step (null when not in force).
-void LiberaCeldasDelAnilloEn(int32_t* ocupacion, uint64_t* bits, int indice,
-                             const CeldasDelAnillo& celdas) {
+void LiberaCeldasDelAnilloEn(int32_t* ocupacion, int indice, const CeldasDelAnillo& celdas) {
   if (!ocupacion || indice < 0) return;
   MiembroDelAnillo delAnillo(indice);
-  for (int c : celdas) {
-    if (delAnillo(ocupacion[c])) {
-      ocupacion[c] = -1;
-      EscribirBitOcupacion(bits, c, false);
-    }
-  }
+  for (int c : celdas)
+    if (delAnillo(ocupacion[c])) ocupacion[c] = -1;
 }
 
-void LiberaCapasDelAnilloEn(int32_t* ocupacion, uint64_t* bits, int indice,
-                            const CeldasDelAnillo& celdas) {
+void LiberaCapasDelAnilloEn(int32_t* ocupacion, int indice, const CeldasDelAnillo& celdas) {
   if (!ocupacion || indice < 0) return;
   MiembroDelAnillo delAnillo(indice);
   for (int c : celdas) {
@@ -190,13 +182,7 @@ void LiberaCapasDelAnilloEn(int32_t* ocupacion, uint64_t* bits, int indice,
     int alto = 0;
     for (int capa = 0; capa < CAPAS_AULA; ++capa)
       if (ocupacion[capa * CELDAS_SEMANA + c] != -1) alto = capa + 1;
-    if (alto == 0) continue;
-    LiberaColumna(ocupacion, c, alto, delAnillo);
-    // The column holds something while a layer below the old top does.
-    bool algo = false;
-    for (int capa = 0; capa < alto && !algo; ++capa)
-      algo = ocupacion[capa * CELDAS_SEMANA + c] != -1;
-    EscribirBitOcupacion(bits, c, algo);
+    if (alto > 0) LiberaColumna(ocupacion, c, alto, delAnillo);
   }
 }
 
@@ -216,18 +202,9 @@ bool EscribeMiembro(Sesion& m, int indice, int inicio) {
   for (int i = 0; i < m.Duracion; ++i) {
     const int c = m.Celda + i;
     if (c < 0 || c >= semana || c / celdasDia > dia) continue;
-    if (grupo != SIN_VALOR) {
-      if (!TomaCelda(Grupos[grupo].Ocupacion[c], indice)) return false;
-      MarcarCeldaOcupada(FilaOcupacion::Grupo, grupo, c);
-    }
-    if (prof != SIN_VALOR) {
-      if (!TomaCelda(Profes[prof].Ocupacion[c], indice)) return false;
-      MarcarCeldaOcupada(FilaOcupacion::Profesor, prof, c);
-    }
-    if (aula != SIN_VALOR) {
-      if (!TomaCeldaAula(Aulas[aula].Ocupacion, capas, c, indice)) return false;
-      MarcarCeldaOcupada(FilaOcupacion::Aula, aula, c);
-    }
+    if (grupo != SIN_VALOR && !TomaCelda(Grupos[grupo].Ocupacion[c], indice)) return false;
+    if (prof != SIN_VALOR && !TomaCelda(Profes[prof].Ocupacion[c], indice)) return false;
+    if (aula != SIN_VALOR && !TomaCeldaAula(Aulas[aula].Ocupacion, capas, c, indice)) return false;
   }
   return true;
 }
@@ -297,13 +274,9 @@ void NumerarAnillos() {
   static uint32_t series = 0;
   if (++series == 0) ++series;  // 0 stands for no numbering
   NumerosAnillo.serie = series;
-  ConstruirBitsOcupacion();
 }
 
-void OlvidarNumeracionAnillos() {
-  NumerosAnillo = NumeracionAnillos{};
-  OlvidarBitsOcupacion();
-}
+void OlvidarNumeracionAnillos() { NumerosAnillo = NumeracionAnillos{}; }
 
 int MismoAnilloRecorrido(int a, int b) {
   bool encontrada = false;
@@ -387,15 +360,13 @@ int PonAnillo(int a, int inicio) {
     if (resultado == 0) QuitaAnillo(r);
   }
   DocumentoEnCurso.SolucionCambiada();
-  VigilarBitsOcupacion();
   return resultado;
 }
 
 namespace {
 
 // QuitaSesionOcupacion with the freeing of each row done by `libera` and
-// `liberaCapas` (the whole week, or the ring's own cells), each handed the
-// row's occupancy bits to keep in step.
+// `liberaCapas` (the whole week, or the ring's own cells).
 template <class Libera, class LiberaCapas>
 int QuitaMiembro(Sesion& m, int indice, int anterior, Libera libera, LiberaCapas liberaCapas) {
   if (anterior == -1) anterior = m.Celda;
@@ -409,38 +380,25 @@ int QuitaMiembro(Sesion& m, int indice, int anterior, Libera libera, LiberaCapas
   const int grupoPuesto = GrupoOcupado(m);
   const int profPuesto = ProfOcupado(m);
   const int aulaPuesta = AulaOcupada(m);
-  auto liberaFila = [&](FilaOcupacion clase, int id) {
-    uint64_t* bits = BitsOcupacionParaEscribir(clase, id);
-    if (clase == FilaOcupacion::Grupo) libera(Grupos[id].Ocupacion, bits, indice);
-    if (clase == FilaOcupacion::Profesor) libera(Profes[id].Ocupacion, bits, indice);
-    if (clase == FilaOcupacion::Aula) liberaCapas(Aulas[id].Ocupacion, bits, indice);
-  };
-  if (grupo != SIN_VALOR) liberaFila(FilaOcupacion::Grupo, grupo);
-  if (grupoPuesto != SIN_VALOR && grupoPuesto != grupo)
-    liberaFila(FilaOcupacion::Grupo, grupoPuesto);
-  if (prof != SIN_VALOR) liberaFila(FilaOcupacion::Profesor, prof);
-  if (profPuesto != SIN_VALOR && profPuesto != prof)
-    liberaFila(FilaOcupacion::Profesor, profPuesto);
-  if (aula != SIN_VALOR) liberaFila(FilaOcupacion::Aula, aula);
-  if (aulaPuesta != SIN_VALOR && aulaPuesta != aula) liberaFila(FilaOcupacion::Aula, aulaPuesta);
+  if (grupo != SIN_VALOR) libera(Grupos[grupo].Ocupacion, indice);
+  if (grupoPuesto != SIN_VALOR && grupoPuesto != grupo) {
+    libera(Grupos[grupoPuesto].Ocupacion, indice);
+  }
+  if (prof != SIN_VALOR) libera(Profes[prof].Ocupacion, indice);
+  if (profPuesto != SIN_VALOR && profPuesto != prof) {
+    libera(Profes[profPuesto].Ocupacion, indice);
+  }
+  if (aula != SIN_VALOR) liberaCapas(Aulas[aula].Ocupacion, indice);
+  if (aulaPuesta != SIN_VALOR && aulaPuesta != aula) {
+    liberaCapas(Aulas[aulaPuesta].Ocupacion, indice);
+  }
   return anterior;
 }
 
 }  // namespace
 
 int QuitaSesionOcupacion(Sesion& m, int indice, int anterior) {
-  // The whole week of each row is walked: its bits are taken again whole.
-  auto libera = [](int32_t* fila, uint64_t* bits, int i) {
-    LiberaCeldasDelAnillo(fila, i);
-    if (bits) BitsDesdeRejilla(fila, 1, bits);
-  };
-  auto liberaCapas = [](int32_t* fila, uint64_t* bits, int i) {
-    LiberaCapasDelAnillo(fila, i);
-    if (bits) BitsDesdeRejilla(fila, CAPAS_AULA, bits);
-  };
-  const int resultado = QuitaMiembro(m, indice, anterior, libera, liberaCapas);
-  VigilarBitsOcupacion();
-  return resultado;
+  return QuitaMiembro(m, indice, anterior, LiberaCeldasDelAnillo, LiberaCapasDelAnillo);
 }
 
 int QuitaAnillo(int a) {
@@ -449,12 +407,8 @@ int QuitaAnillo(int a) {
     // Taken before the first member's cell is cleared: every member's cells
     // in every row it touches lie among them.
     const CeldasDelAnillo celdas(a);
-    auto libera = [&celdas](int32_t* fila, uint64_t* bits, int i) {
-      LiberaCeldasDelAnilloEn(fila, bits, i, celdas);
-    };
-    auto liberaCapas = [&celdas](int32_t* fila, uint64_t* bits, int i) {
-      LiberaCapasDelAnilloEn(fila, bits, i, celdas);
-    };
+    auto libera = [&celdas](int32_t* fila, int i) { LiberaCeldasDelAnilloEn(fila, i, celdas); };
+    auto liberaCapas = [&celdas](int32_t* fila, int i) { LiberaCapasDelAnilloEn(fila, i, celdas); };
     RecorreAnillo(a, [&](int i) {
       Sesion& s = SesionesHorario[i];
       if (EsMiembroReal(s)) resultado = QuitaMiembro(s, i, resultado, libera, liberaCapas);
@@ -462,7 +416,6 @@ int QuitaAnillo(int a) {
     });
   }
   DocumentoEnCurso.SolucionCambiada();
-  VigilarBitsOcupacion();
   return resultado;
 }
 
@@ -493,8 +446,6 @@ void LimpiaOcupacion() {
   limpia(Grupos, NumGrupos, CapGrupos, 1);
   limpia(Profes, NumProfes, CapProfes, 1);
   limpia(Aulas, NumAulas, CapAulas, CAPAS_AULA);
-  if (BitsOcupacionEnVigor()) ConstruirBitsOcupacion();
-  VigilarBitsOcupacion();
 }
 
 }  // namespace zel

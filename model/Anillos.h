@@ -44,11 +44,9 @@ struct NumeracionAnillos {
 extern NumeracionAnillos NumerosAnillo;
 // Numbers every ring of the session array as the links stand now and puts
 // the numbering in force. The generation numbers the rings once its stack
-// is built and again after every change of the links it makes. The
-// occupancy bits (OcupacionBits.h) are built and put in force with it.
+// is built and again after every change of the links it makes.
 void NumerarAnillos();
-// Puts the numbering and the occupancy bits out of force (MismoAnillo walks
-// again). Every writer of
+// Puts the numbering out of force (MismoAnillo walks again). Every writer of
 // the ring links does it, and the generation when it ends, so that no
 // numbering outlives the links it was made from.
 void OlvidarNumeracionAnillos();
@@ -75,17 +73,14 @@ int MismoAnilloRecorrido(int a, int b);  // the walk from a, looking for b
 inline int MismoAnillo(int a, int b) {
   if (a < 0 || b < 0 || a >= CapSesiones || b >= CapSesiones) return 0;
   if (a == b) return 1;
-  // The numbers first: a small array, where the session records are large
-  // and a occupies some cell the search looks at, seldom at hand. A ring of
-  // one member carries its own index, so the numbers also answer for it.
+  // b first: callers pass the session they are working on as b, whose record
+  // is at hand.
+  if (SesionesHorario[b].Siguiente == b || SesionesHorario[a].Siguiente == a) return 0;
   if (a < NumerosAnillo.cuenta && b < NumerosAnillo.cuenta) {
     const int32_t na = NumerosAnillo.numeros[a];
     const int32_t nb = NumerosAnillo.numeros[b];
     if (na >= 0 && nb >= 0) return na == nb ? 1 : 0;
   }
-  // b first: callers pass the session they are working on as b, whose record
-  // is at hand.
-  if (SesionesHorario[b].Siguiente == b || SesionesHorario[a].Siguiente == a) return 0;
   return MismoAnilloRecorrido(a, b);
 }
 // The ring's representative: the real member with the smallest

@@ -11,7 +11,6 @@
 #include "model/Apila.h"
 #include "model/Cuadricula.h"
 #include "model/Numerar.h"
-#include "model/OcupacionBits.h"
 #include "model/ReconstruirOcupacion.h"
 #include "model/RecuentoUsosProf.h"
 #include "model/RegenerarInterno.h"
@@ -115,7 +114,6 @@ bool EntraEnAula(const Sesion& m, int indice) {
       }
     }
     if (!hecho) return false;
-    MarcarCeldaOcupada(FilaOcupacion::Aula, aula, c);
   }
   return true;
 }
