@@ -372,6 +372,53 @@ bool OcupadaSinRastro(int a, int x0) {
   return sinRastro && topa;
 }
 
+bool PrepararAnillo(int a, AnilloPreparado& preparado) {
+  preparado.anillo = a;
+  preparado.cuenta = 0;
+  if (!SesionValidaMotor(a)) return false;
+  bool cabe = true;
+  RecorreAnillo(a, [&](int m) {
+    // As OcupadaSinRastro: fillers are not looked at, and neither is a
+    // member MiembroTopa lets through at once.
+    if (SesionesHorario[m].Linea == SIN_VALOR || !SesionValidaMotor(m)) return true;
+    const Sesion& s = SesionesHorario[m];
+    if (s.TIPO != 'G' && s.Grupo >= INDETERMINADO && s.Prof >= INDETERMINADO && s.Aula == SIN_VALOR)
+      return true;
+    if (preparado.cuenta >= static_cast<int>(std::size(preparado.miembros))) {
+      cabe = false;
+      return false;
+    }
+    const Filas f = FilasDe(s);
+    preparado.miembros[preparado.cuenta++] = {
+        m, f.grupo, f.profesor, UnidadDuracion() * (s.Desplazamiento + s.Pieza), LongitudSesion(s)};
+    return true;
+  });
+  return cabe;
+}
+
+bool OcupadaSinRastroPreparada(const AnilloPreparado& preparado, int x0) {
+  const int a = preparado.anillo;
+  if (x0 < 0 || x0 >= CELDAS_SEMANA || !SesionValidaMotor(a)) return false;
+  bool topa = false;
+  for (int k = 0; k < preparado.cuenta && !topa; ++k) {
+    const AnilloPreparado::Miembro& p = preparado.miembros[k];
+    const int x = x0 + p.desplazamiento;
+    for (int c = x; c < x + p.len && !topa; ++c) {
+      int o;
+      topa = Ocupante(p.grupo, c, p.sesion, o) || Ocupante(p.profesor, c, p.sesion, o);
+    }
+  }
+  if (!topa) return false;
+  // Whether no member would leave a trace: the rooms chosen may change from
+  // one candidate to the next, so this is asked every time.
+  bool sinRastro = true;
+  RecorreAnillo(a, [&](int m) {
+    sinRastro = MiembroSinRastro(SesionesHorario[m]);
+    return sinRastro;
+  });
+  return sinRastro;
+}
+
 namespace {
 
 // A member's fixed room as a teacher of the ring holds it.

@@ -1,5 +1,6 @@
 // The displacement search over one node array of the search tree.
 
+#include <cassert>
 #include <memory>
 #include <new>
 #include <vector>
@@ -176,12 +177,25 @@ bool ColocaNodo(NodoBusqueda* nodos, int j, int* candidatas, int profundidad, co
   for (int i = 0; i < cuenta; ++i)
     if (candidatas[i] == nodo.CeldaAnterior) candidatas[i] = -1;
 
+  // At the leaves, a cell another ring holds for some member is passed over
+  // without the whole check; what that test looks up about the ring's
+  // members is gathered once for the node (the members and their entities
+  // stay as they are while its candidates are walked). Kept between calls
+  // (some kilobytes): only leaves use it, and a leaf starts no other level.
+  static AnilloPreparado preparado;
+  const bool conPreparado = profundidad <= 0 && PrepararAnillo(nodo.Sesion, preparado);
+  auto ocupadaSinRastro = [&](int x) {
+    if (!conPreparado) return OcupadaSinRastro(nodo.Sesion, x);
+    const bool ocupada = OcupadaSinRastroPreparada(preparado, x);
+    assert(ocupada == OcupadaSinRastro(nodo.Sesion, x));
+    return ocupada;
+  };
   int desplazadas[TAM_LISTA_DESPLAZADAS];
   for (int i = 0; i < cuenta; ++i) {
     if (Motor.EstadoGenerar != GENERAR_EN_MARCHA) return false;
     const int x = candidatas[i];
     if (x < 0) continue;
-    if (profundidad <= 0 && OcupadaSinRastro(nodo.Sesion, x)) {
+    if (profundidad <= 0 && ocupadaSinRastro(x)) {
       MostrarMemoria();  // as the whole check does, so that a Stop is seen as soon
       continue;
     }

@@ -152,10 +152,11 @@ int DiaMenosCargado(int s) {
   const int primero = Azar(NumDias);
   for (int k = 0; k < NumDias; ++k) {
     const int dia = (primero + k) % NumDias;
+    // One bound and no branch, so that the day is counted in vector steps:
+    // this runs for every node of the search.
+    const int fin = std::min((dia + 1) * porDia, CELDAS_SEMANA);
     int ocupadas = 0;
-    for (int c = dia * porDia; c < (dia + 1) * porDia && c < CELDAS_SEMANA; ++c) {
-      if (oc[c] != -1) ++ocupadas;
-    }
+    for (int c = dia * porDia; c < fin; ++c) ocupadas += oc[c] != -1 ? 1 : 0;
     if (ocupadas < mejor) {
       mejor = ocupadas;
       elegido = dia;

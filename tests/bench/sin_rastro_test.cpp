@@ -96,5 +96,52 @@ TEST(SinRastroTest, TheWholeFitCheckAgreesAndLeavesNothingBehind) {
   EXPECT_EQ(ReiniciarPrograma(), 1);
 }
 
+// The leaves ask the shortcut through a ring prepared once per node: it must
+// answer as the shortcut does at every cell of every ring, and keep doing
+// so when the occupancy changes under it (rings taken away and put back).
+TEST(SinRastroTest, ThePreparedRingAnswersAsTheShortcut) {
+  OpcionesBanco o;
+  o.documento = std::string(ZEL_ESCUELAS_DIR) + "/DENSO.DAT";
+  o.semilla = 2;
+  o.potencia = 2;
+  std::ostringstream linea, errores;
+  ASSERT_EQ(1, ReiniciarPrograma());
+  ASSERT_EQ(BANCO_BIEN, EjecutarBanco(o, linea, errores)) << errores.str();
+
+  std::vector<int> anillos;
+  for (int a = 0; a <= UltimaSesion; ++a)
+    if (SesionDeAnillo(a) == a && SesionesHorario[a].Linea < CapLineas) anillos.push_back(a);
+  int ocupadas = 0, otras = 0;
+  static AnilloPreparado preparado;
+  auto comparaEnCadaCelda = [&](int a, const char* cuando) {
+    for (int x0 = -1; x0 <= CELDAS_SEMANA; ++x0) {
+      const bool esperada = OcupadaSinRastro(a, x0);
+      ASSERT_EQ(esperada, OcupadaSinRastroPreparada(preparado, x0))
+          << cuando << ": ring " << a << " at cell " << x0;
+      (esperada ? ocupadas : otras) += 1;
+    }
+  };
+  for (int a : anillos) {
+    ASSERT_TRUE(PrepararAnillo(a, preparado)) << "ring " << a;
+    comparaEnCadaCelda(a, "as generated");
+  }
+  EXPECT_GT(ocupadas, 1000);
+  EXPECT_GT(otras, 1000);
+
+  // A ring prepared before another one moves away and comes back.
+  const int a = anillos.front();
+  ASSERT_TRUE(PrepararAnillo(a, preparado));
+  for (std::size_t k = 1; k < anillos.size() && k < 60; ++k) {
+    const int b = anillos[k];
+    const int inicio = InicioDeAnillo(b);
+    if (inicio < 0) continue;
+    QuitaAnillo(b);
+    comparaEnCadaCelda(a, "another ring taken away");
+    ASSERT_EQ(1, PonAnillo(b, inicio));
+    comparaEnCadaCelda(a, "another ring put back");
+  }
+  EXPECT_EQ(ReiniciarPrograma(), 1);
+}
+
 }  // namespace
 }  // namespace zel
