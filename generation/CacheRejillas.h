@@ -66,7 +66,9 @@ class TramoRejillasFijas {
 // of its own that changes when the kept grids are emptied. Grids handed out
 // under one stamp stay where they are and as they are while it lasts, so
 // what is worked out from them may be kept with the stamp and used again
-// while SelloRejillas() gives the same.
+// while SelloRejillas() gives the same. Nor does a try rename a room or edit
+// a line's room patterns, so the rooms matched per line are kept under the
+// same stamp (AulasCandidatasLinea).
 uint64_t SelloRejillas();
 
 // How many grids were built (not found kept) since the program started: the
