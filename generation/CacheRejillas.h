@@ -40,7 +40,8 @@ const RejillaGuardada& RejillaConCodigo(const char* cuadricula, const char* codi
 // What the candidate order starts from for a line: a week of '.' with
 // CeldasPermitidasAsig applied for the restrictions and then for the
 // positions (the line and its group, teacher and room, or every line of its
-// connection). Kept per line, as above.
+// connection). Kept per line, as above; the lines of one connection, whose
+// allowed cells are the same, share one.
 const char* CeldasPermitidasLinea(const LineaAsig& linea);
 
 // A stretch of work during which nothing changes the data the kept grids are
