@@ -88,9 +88,10 @@ constexpr std::array<uint8_t, 256> kBitDeClase = [] {
 
 unsigned ClasesDelDia(const Oferta& oferta, int dia) {
   unsigned clases = 0;
-  for (int media = 0; media < oferta.porDia; ++media) {
-    const int celda = dia * oferta.porDia + media;
-    if (celda < 0 || celda >= CELDAS_SEMANA) continue;
+  const int inicio = dia * oferta.porDia;
+  const int desde = std::max(inicio, 0);
+  const int hasta = std::min(inicio + oferta.porDia, CELDAS_SEMANA);
+  for (int celda = desde; celda < hasta; ++celda) {
     clases |= kBitDeClase[static_cast<unsigned char>(oferta.rejilla[celda])];
   }
   return clases;
@@ -110,7 +111,10 @@ void OfreceDia(Oferta& oferta, int dia, int paso) {
         int r = Azar(porDia);
         if (r % 2 == 1) --r;
         if (!hay) break;
-        for (int k = r; k < porDia + r; k += paso) oferta.Ofrece(dia, k % porDia, clase);
+        // From the drawn hour to the day's end, then from its start.
+        for (int k = r; k < porDia + r; k += paso) {
+          oferta.Ofrece(dia, k < porDia ? k : k - porDia, clase);
+        }
         break;
       }
       case 'd':
@@ -152,10 +156,12 @@ int DiaMenosCargado(int s) {
   const int primero = Azar(NumDias);
   for (int k = 0; k < NumDias; ++k) {
     const int dia = (primero + k) % NumDias;
+    // Counted without a branch over the day's bounds worked out once, so
+    // that the compiler does the row in vector steps: this runs at every
+    // node of the search.
+    const int fin = std::min((dia + 1) * porDia, CELDAS_SEMANA);
     int ocupadas = 0;
-    for (int c = dia * porDia; c < (dia + 1) * porDia && c < CELDAS_SEMANA; ++c) {
-      if (oc[c] != -1) ++ocupadas;
-    }
+    for (int c = dia * porDia; c < fin; ++c) ocupadas += oc[c] != -1 ? 1 : 0;
     if (ocupadas < mejor) {
       mejor = ocupadas;
       elegido = dia;
