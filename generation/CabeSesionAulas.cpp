@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "generation/CabeSesionInterno.h"
+#include "generation/CacheRejillas.h"
 #include "generation/EstadoGenerar.h"
+#include "model/AulasCandidatas.h"
 #include "model/AulasLibres.h"
 #include "model/Cuadricula.h"
 #include "model/Numerar.h"
@@ -66,8 +68,10 @@ int CuentaOcupacionAulas(int m) {
   }
   const LineaAsig* linea = PunteroLinea(s.Linea);
   if (!linea) return 1;
-  for (int r = 0; r < NumAulas && AulaDeTrabajo(r); ++r) {
-    if (Aulas[r].ID == SIN_VALOR || !CoincideComodin(linea->AULA0, Aulas[r].ABREV, 1)) continue;
+  // The rooms come in index order, so the first one past the work arrays
+  // ends the count as it would in a walk over every room.
+  for (int r : AulasCandidatasLinea(*linea, SelloRejillas()).porPrimerPatron) {
+    if (r >= NumAulas || !AulaDeTrabajo(r)) break;
     int ocupadas = 0;
     for (int c = 0; c < CeldasSemanaUsadas(); ++c) {
       if (Aulas[r].Ocupacion && Aulas[r].Ocupacion[c] != -1) ++ocupadas;
@@ -86,7 +90,7 @@ int EligeAula(int m, int x, int len, int8_t preferencias) {
   }
   CuentaOcupacionAulas(m);
   int candidatas[TAM_AULAS_LIBRES];
-  AulasLibres(s, x, len, candidatas);
+  AulasLibres(s, x, len, candidatas, SelloRejillas());
   for (int r : candidatas) {
     if (r < 0 || !AulaDeTrabajo(r)) continue;
     if (!CapasLibres(r, x, len) || !RejillaPermite(r, x, len, preferencias)) continue;

@@ -102,44 +102,68 @@ void VaciaRejillas() {
 
 // ------------------------------------------------ the allowed cells of a line
 
-// Everything CeldasPermitidasAsig reads for a line, in the order it reads it:
-// the week, the connection, and for every line it merges that line's grid,
-// code and entities and their grids and codes.
-void AnadeBytes(std::string& llave, const void* datos, std::size_t n) {
-  llave.append(static_cast<const char*>(datos), n);
-}
-
-void AnadeEntidad(std::string& llave, const HorarioEntidad* entidades, int capacidad,
-                  int32_t indice) {
-  AnadeBytes(llave, &indice, sizeof indice);
+// Walks everything CeldasPermitidasAsig reads for a line, in the order it
+// reads it, handing each piece to `pieza`: the week, the connection, and for
+// every line it merges that line's grid, code and entities and their grids
+// and codes. A line of a connection reads only the connection's lines, so
+// every line of one connection gives the same pieces.
+template <class Pieza>
+void RecorreEntidad(Pieza& pieza, const HorarioEntidad* entidades, int capacidad,
+                    const int32_t& indice) {
+  pieza(&indice, sizeof indice);
   if (indice < 0 || indice >= INDETERMINADO || indice >= capacidad) return;
-  AnadeBytes(llave, entidades[indice].Cuadricula, CELDAS_SEMANA);
-  AnadeBytes(llave, entidades[indice].CodigoPref, TAM_CODIGO);
+  pieza(entidades[indice].Cuadricula, CELDAS_SEMANA);
+  pieza(entidades[indice].CodigoPref, TAM_CODIGO);
 }
 
-void AnadeLinea(std::string& llave, const LineaAsig& l) {
-  AnadeBytes(llave, l.Cuadricula, CELDAS_SEMANA);
-  AnadeBytes(llave, l.CodigoPref, TAM_CODIGO);
-  AnadeEntidad(llave, Profes, CapProfes, l.IdProf);
-  AnadeEntidad(llave, Grupos, CapGrupos, l.IdGrupo);
-  AnadeEntidad(llave, Aulas, CapAulas, l.IdAula);
+template <class Pieza>
+void RecorreLinea(Pieza& pieza, const LineaAsig& l) {
+  pieza(l.Cuadricula, CELDAS_SEMANA);
+  pieza(l.CodigoPref, TAM_CODIGO);
+  RecorreEntidad(pieza, Profes, CapProfes, l.IdProf);
+  RecorreEntidad(pieza, Grupos, CapGrupos, l.IdGrupo);
+  RecorreEntidad(pieza, Aulas, CapAulas, l.IdAula);
 }
 
-void LlavePermitidas(const LineaAsig& linea, std::string& llave) {
-  llave.clear();
+bool DeConexion(const LineaAsig& linea) { return linea.NCON != SIN_VALOR && linea.NCON > 0; }
+
+template <class Pieza>
+void RecorreFuentes(const LineaAsig& linea, Pieza& pieza) {
   const int32_t semana[2] = {NumDias, NumHoras};
-  AnadeBytes(llave, semana, sizeof semana);
-  AnadeBytes(llave, &linea.NCON, sizeof linea.NCON);
-  if (linea.NCON == SIN_VALOR || linea.NCON <= 0) {
-    AnadeLinea(llave, linea);
+  pieza(semana, sizeof semana);
+  pieza(&linea.NCON, sizeof linea.NCON);
+  if (!DeConexion(linea)) {
+    RecorreLinea(pieza, linea);
     return;
   }
   const int n = NumLineas < CapLineas ? NumLineas : CapLineas;
   for (int i = 0; i < n; ++i) {
     if (Lineas[i].NCON != linea.NCON) continue;
-    AnadeBytes(llave, &i, sizeof i);
-    AnadeLinea(llave, Lineas[i]);
+    pieza(&i, sizeof i);
+    RecorreLinea(pieza, Lineas[i]);
   }
+}
+
+// The kept copy of the pieces is compared where it lies, piece by piece: a
+// connection of 36 lines reads some 47 KB, checked again at every try.
+bool LlaveVigente(const std::string& llave, const LineaAsig& linea) {
+  std::size_t pos = 0;
+  bool igual = true;
+  auto compara = [&](const void* datos, std::size_t n) {
+    if (!igual) return;
+    igual = pos + n <= llave.size() && std::memcmp(llave.data() + pos, datos, n) == 0;
+    pos += n;
+  };
+  RecorreFuentes(linea, compara);
+  return igual && pos == llave.size();
+}
+
+void LlavePermitidas(const LineaAsig& linea, std::string& llave) {
+  llave.clear();
+  auto anade = [&llave](const void* datos, std::size_t n) {
+    llave.append(static_cast<const char*>(datos), n);
+  };
+  RecorreFuentes(linea, anade);
 }
 
 struct EntradaPermitidas {
@@ -151,9 +175,33 @@ struct EntradaPermitidas {
 // Whether a kept grid was checked already in the stretch in course.
 bool VistaEnTramo(uint64_t tramo) { return tramoEnCurso != 0 && tramo == tramoEnCurso; }
 
+// A line outside a connection is kept by its address; the lines of one
+// connection share one entry (their allowed cells are the same), so a try
+// checks a connection once whichever of its lines asks.
 std::unordered_map<const LineaAsig*, std::unique_ptr<EntradaPermitidas>>& Permitidas() {
   static std::unordered_map<const LineaAsig*, std::unique_ptr<EntradaPermitidas>> permitidas;
   return permitidas;
+}
+
+std::unordered_map<int16_t, std::unique_ptr<EntradaPermitidas>>& PermitidasConexion() {
+  static std::unordered_map<int16_t, std::unique_ptr<EntradaPermitidas>> permitidas;
+  return permitidas;
+}
+
+EntradaPermitidas& EntradaDe(const LineaAsig& linea) {
+  if (DeConexion(linea)) {
+    auto& permitidas = PermitidasConexion();
+    auto& e = permitidas[linea.NCON];
+    if (!e) e = std::make_unique<EntradaPermitidas>();
+    return *e;
+  }
+  auto& permitidas = Permitidas();
+  auto it = permitidas.find(&linea);
+  if (it == permitidas.end()) {
+    if (permitidas.size() >= MAX_ENTRADAS) permitidas.clear();
+    it = permitidas.emplace(&linea, std::make_unique<EntradaPermitidas>()).first;
+  }
+  return *it->second;
 }
 
 }  // namespace
@@ -180,22 +228,14 @@ const RejillaGuardada& RejillaConCodigo(const char* cuadricula, const char* codi
 }
 
 const char* CeldasPermitidasLinea(const LineaAsig& linea) {
-  auto& permitidas = Permitidas();
-  auto it = permitidas.find(&linea);
-  if (it == permitidas.end()) {
-    if (permitidas.size() >= MAX_ENTRADAS) permitidas.clear();
-    it = permitidas.emplace(&linea, std::make_unique<EntradaPermitidas>()).first;
-  }
-  EntradaPermitidas& e = *it->second;
+  EntradaPermitidas& e = EntradaDe(linea);
   if (VistaEnTramo(e.tramo)) return e.rejilla;
   e.tramo = tramoEnCurso;
-  static std::string llave;
-  LlavePermitidas(linea, llave);
-  if (e.llave != llave) {
+  if (!LlaveVigente(e.llave, linea)) {
     std::memset(e.rejilla, '.', CELDAS_SEMANA);
     CeldasPermitidasAsig(linea, e.rejilla, COMBINA_RESTRICCIONES);
     CeldasPermitidasAsig(linea, e.rejilla, COMBINA_POSICIONES);
-    e.llave = llave;
+    LlavePermitidas(linea, e.llave);
     ++construidas;
   }
   return e.rejilla;
@@ -219,6 +259,7 @@ long RejillasConstruidas() { return construidas; }
 void OlvidarRejillas() {
   VaciaRejillas();
   Permitidas().clear();
+  PermitidasConexion().clear();
 }
 
 }  // namespace zel

@@ -40,7 +40,8 @@ const RejillaGuardada& RejillaConCodigo(const char* cuadricula, const char* codi
 // What the candidate order starts from for a line: a week of '.' with
 // CeldasPermitidasAsig applied for the restrictions and then for the
 // positions (the line and its group, teacher and room, or every line of its
-// connection). Kept per line, as above.
+// connection). Kept per line, as above; the lines of one connection, whose
+// allowed cells are the same, share one.
 const char* CeldasPermitidasLinea(const LineaAsig& linea);
 
 // A stretch of work during which nothing changes the data the kept grids are
@@ -66,7 +67,9 @@ class TramoRejillasFijas {
 // of its own that changes when the kept grids are emptied. Grids handed out
 // under one stamp stay where they are and as they are while it lasts, so
 // what is worked out from them may be kept with the stamp and used again
-// while SelloRejillas() gives the same.
+// while SelloRejillas() gives the same. Nor does a try rename a room or edit
+// a line's room patterns, so the rooms matched per line are kept under the
+// same stamp (AulasCandidatasLinea).
 uint64_t SelloRejillas();
 
 // How many grids were built (not found kept) since the program started: the

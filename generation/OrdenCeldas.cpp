@@ -88,9 +88,10 @@ constexpr std::array<uint8_t, 256> kBitDeClase = [] {
 
 unsigned ClasesDelDia(const Oferta& oferta, int dia) {
   unsigned clases = 0;
-  for (int media = 0; media < oferta.porDia; ++media) {
-    const int celda = dia * oferta.porDia + media;
-    if (celda < 0 || celda >= CELDAS_SEMANA) continue;
+  const int inicio = dia * oferta.porDia;
+  const int desde = std::max(inicio, 0);
+  const int hasta = std::min(inicio + oferta.porDia, CELDAS_SEMANA);
+  for (int celda = desde; celda < hasta; ++celda) {
     clases |= kBitDeClase[static_cast<unsigned char>(oferta.rejilla[celda])];
   }
   return clases;
@@ -110,7 +111,10 @@ void OfreceDia(Oferta& oferta, int dia, int paso) {
         int r = Azar(porDia);
         if (r % 2 == 1) --r;
         if (!hay) break;
-        for (int k = r; k < porDia + r; k += paso) oferta.Ofrece(dia, k % porDia, clase);
+        // From the drawn hour to the day's end, then from its start.
+        for (int k = r; k < porDia + r; k += paso) {
+          oferta.Ofrece(dia, k < porDia ? k : k - porDia, clase);
+        }
         break;
       }
       case 'd':

@@ -1,8 +1,8 @@
 #include "model/AulasLibres.h"
 
 #include "model/AnillosRecorrido.h"
+#include "model/AulasCandidatas.h"
 #include "model/Cuadricula.h"
-#include "model/Textos.h"
 
 namespace zel {
 
@@ -38,7 +38,7 @@ int IndiceDe(const Sesion& s) {
 
 }  // namespace
 
-int AulasLibres(const Sesion& s, int c, int longitud, int* out) {
+int AulasLibres(const Sesion& s, int c, int longitud, int* out, uint64_t sello) {
   for (int j = 0; j < TAM_AULAS_LIBRES; ++j) out[j] = -1;
   if (s.Aula != INDETERMINADO) return 0;
   const LineaAsig* linea = PunteroLinea(s.Linea);
@@ -53,15 +53,9 @@ int AulasLibres(const Sesion& s, int c, int longitud, int* out) {
       break;
     }
   }
-  const char* patrones[5] = {linea->AULA0, linea->AULA1, linea->AULA2, linea->AULA3, linea->AULA4};
-  for (int r = 0; r < NumAulas && r < CapAulas && n < TAM_AULAS_LIBRES; ++r) {
-    if (Aulas[r].ID == SIN_VALOR) continue;
-    for (const char* patron : patrones) {
-      if (n >= TAM_AULAS_LIBRES) break;
-      if (patron[0] == 0 || !CoincideComodin(patron, Aulas[r].ABREV, 1)) continue;
-      const int indice = BuscaEntidad(Aulas, Aulas[r].ABREV, -1);
-      out[n++] = indice >= 0 && indice < CapAulas ? indice : r;
-    }
+  const std::vector<int>& porPatrones = AulasCandidatasLinea(*linea, sello).porPatrones;
+  for (std::size_t k = 0; k < porPatrones.size() && n < TAM_AULAS_LIBRES; ++k) {
+    out[n++] = porPatrones[k];
   }
 
   const int propio = ProfesorParaAula(s);

@@ -1,5 +1,7 @@
 #include "model/Cuadricula.h"
 
+#include <array>
+#include <cstdint>
 #include <cstring>
 
 #include "model/Preferencias.h"
@@ -197,19 +199,29 @@ int CuentaCeldasLibres(const char* cuadricula, const char* codigo) {
   return libres;
 }
 
+namespace {
+
+// The uses at once a room's cell allows, by its character: 'z' none, the
+// one-use marks one, '2' to '8' that many, anything else no limit (9). Read
+// for every cell of every room the fit check looks at, so looked up.
+constexpr std::array<uint8_t, 256> kUsosDeCelda = [] {
+  std::array<uint8_t, 256> usos{};
+  for (auto& u : usos) u = 9;
+  usos[static_cast<unsigned char>('z')] = 0;
+  for (const char c : {'.', 'p', 'x', 'a', 'd', 'o', '1'}) usos[static_cast<unsigned char>(c)] = 1;
+  for (char c = '2'; c <= '8'; ++c)
+    usos[static_cast<unsigned char>(c)] = static_cast<uint8_t>(c - '0');
+  return usos;
+}();
+
+}  // namespace
+
 int CapacidadAula(const char* cuadriculaAula, int inicio, int cuenta) {
   int capacidad = 9;
-  for (int s = inicio; s < inicio + cuenta; ++s) {
-    if (s < 0 || s >= CELDAS_SEMANA) continue;
-    const char c = cuadriculaAula[s];
-    int tope = 9;
-    if (c == 'z') {
-      tope = 0;
-    } else if (std::strchr(".pxado1", c) != nullptr && c != 0) {
-      tope = 1;
-    } else if (c >= '2' && c <= '8') {
-      tope = c - '0';
-    }
+  const int desde = inicio < 0 ? 0 : inicio;
+  const int hasta = inicio + cuenta < CELDAS_SEMANA ? inicio + cuenta : CELDAS_SEMANA;
+  for (int s = desde; s < hasta && capacidad > 0; ++s) {
+    const int tope = kUsosDeCelda[static_cast<unsigned char>(cuadriculaAula[s])];
     if (tope < capacidad) capacidad = tope;
   }
   return capacidad;

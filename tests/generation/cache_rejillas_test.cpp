@@ -201,5 +201,38 @@ TEST_F(CacheRejillasTest, LinesOutsideTheConnectionDoNotRebuildIt) {
   EXPECT_EQ(antes, RejillasConstruidas());
 }
 
+// The lines of one connection have the same allowed cells and share them:
+// asked through either line, a change of the other line's sources (or of
+// the connection's membership, which makes the kept copy longer or shorter)
+// is seen, and a line that leaves the connection has its own cells again.
+TEST_F(CacheRejillasTest, TheLinesOfAConnectionShareTheirAllowedCells) {
+  LineaAsig& l = Lineas[linea];
+  LineaAsig& o = Lineas[otra];
+  struct Caso {
+    const char* cambio;
+    std::function<void()> aplica;
+  };
+  const Caso casos[] = {
+      {"the other line's grid", [&] { o.Cuadricula[4] = 'z'; }},
+      {"the other line's group's code", [&] { std::strcpy(Grupos[otroGrupo].CodigoPref, "Ax13"); }},
+      {"a third line joins", [&] { Lineas[e.linea("FRA", "1A", "ANA", "A1", "1", "1")].NCON = 7; }},
+      {"the other line leaves", [&] { o.NCON = SIN_VALOR; }},
+  };
+  for (const Caso& caso : casos) {
+    l.NCON = o.NCON = 7;
+    {
+      const TramoRejillasFijas sinCambios;
+      EXPECT_EQ(Permitidas(l), Kept(CeldasPermitidasLinea(l)));
+      const long antes = RejillasConstruidas();
+      EXPECT_EQ(Permitidas(o), Kept(CeldasPermitidasLinea(o)));
+      EXPECT_EQ(antes, RejillasConstruidas()) << "one connection, one grid";
+    }
+    caso.aplica();
+    EXPECT_EQ(Permitidas(l), Kept(CeldasPermitidasLinea(l))) << caso.cambio;
+    EXPECT_EQ(Permitidas(o), Kept(CeldasPermitidasLinea(o))) << caso.cambio;
+  }
+  EXPECT_NE(Permitidas(l), Permitidas(o)) << "the lines are apart again and differ";
+}
+
 }  // namespace
 }  // namespace zel::prueba

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "model/Preferencias.h"
 #include "model/Textos.h"
@@ -164,6 +165,24 @@ TEST_F(CuadriculaTest, RoomCapacityOverARun) {
   const std::string r = Rejilla("zz5");
   EXPECT_EQ(CapacidadAula(r.data(), 2, 1), 5) << "only the cells of the run count";
   EXPECT_EQ(CapacidadAula(r.data(), 279, 5), 1) << "cells past the week are ignored";
+  EXPECT_EQ(CapacidadAula(r.data(), -2, 4), 0) << "cells before the week are ignored";
+
+  // Every byte a cell may hold: 'z' no use, the marks of one use, '2' to '8'
+  // that many uses, anything else (other digits, letters, high bytes) no limit.
+  for (int b = 0; b < 256; ++b) {
+    const char c = static_cast<char>(b);
+    int esperada = 9;
+    if (c == 'z') {
+      esperada = 0;
+    } else if (std::string_view(".pxado1").find(c) != std::string_view::npos) {
+      esperada = 1;
+    } else if (c >= '2' && c <= '8') {
+      esperada = c - '0';
+    }
+    std::string celdas = Rejilla("");
+    celdas[7] = c;
+    EXPECT_EQ(CapacidadAula(celdas.data(), 7, 1), esperada) << "byte " << b;
+  }
 }
 
 TEST_F(CuadriculaTest, FreeCellsWithDigitsAndDayCounts) {
