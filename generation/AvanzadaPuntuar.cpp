@@ -13,6 +13,7 @@
 #include "model/AnillosRecorrido.h"
 #include "model/Cuadricula.h"
 #include "model/HorasClase.h"
+#include "model/MiembrosAsignatura.h"
 
 namespace zel {
 
@@ -142,6 +143,7 @@ class CuentaEnMarcha {
     c_.LeenPonderacion.assign(filas, {});
     c_.LeenAlternancia.assign(filas, {});
     c_.selloFila.assign(filas, 0);
+    c_.posFila.assign(filas, 0);
     c_.profesores.assign(static_cast<std::size_t>(std::max(0, c_.profes)), PartesProfesor{});
     c_.selloProfesor.assign(c_.profesores.size(), 0);
     c_.sesiones.assign(static_cast<std::size_t>(c_.ultimaSesion + 1), PartesSesion{});
@@ -180,18 +182,23 @@ class CuentaEnMarcha {
       if (e.celda == s.Celda && e.diaEscrito == dia &&
           std::memcmp(campos, e.campos, sizeof campos) == 0)
         continue;  // back where it was: its rows are as they were
-      Marcar(e.campos, e.diaEscrito);
-      Marcar(campos, dia);
+      const int32_t anillo = NumeroDeAnillo(i);
+      Marcar(e.campos, e.diaEscrito, anillo);
+      Marcar(campos, dia, anillo);
       Vista(i);
       Recontar(i);
     }
-    for (int fila : c_.filasCambiadas) {
+    for (std::size_t k = 0; k < c_.filasCambiadas.size(); ++k) {
+      const int fila = c_.filasCambiadas[k];
+      const std::vector<int32_t>& anillos = c_.anillosFila[k];
       const int dia = fila % c_.dias;
       for (int j : c_.LeenPonderacion[static_cast<std::size_t>(fila)]) Recontar(j);
       if (dia > 0)
-        for (int j : c_.LeenAlternancia[static_cast<std::size_t>(fila - 1)]) Recontar(j);
+        for (int j : c_.LeenAlternancia[static_cast<std::size_t>(fila - 1)])
+          if (PuedeTomarDia(j, anillos)) Recontar(j);
       if (dia + 1 < c_.dias)
-        for (int j : c_.LeenAlternancia[static_cast<std::size_t>(fila + 1)]) Recontar(j);
+        for (int j : c_.LeenAlternancia[static_cast<std::size_t>(fila + 1)])
+          if (PuedeTomarDia(j, anillos)) Recontar(j);
     }
     for (int j : c_.Siempre) Recontar(j);
     for (int j : c_.recontar) ContarSesion(j);
@@ -208,17 +215,25 @@ class CuentaEnMarcha {
     e.diaEscrito = DiaEscrito(s);
   }
 
-  // The rows a session with these fields holds on `dia` may have changed:
-  // its groups' and its teachers' (every field that may have chosen one).
-  void Marcar(const int32_t* campos, int dia) {
+  // The rows a session of ring `anillo` (its number) with these fields holds
+  // on `dia` may have changed: its groups' and its teachers' (every field
+  // that may have chosen one). The group days keep the rings that changed
+  // there.
+  void Marcar(const int32_t* campos, int dia, int32_t anillo) {
     if (dia < 0 || dia >= c_.dias) return;
     for (int k = 0; k < 2; ++k) {
       const int g = campos[k];
       if (!Valido(g, c_.grupos)) continue;
-      const int fila = g * c_.dias + dia;
-      if (c_.selloFila[static_cast<std::size_t>(fila)] == c_.sello) continue;
-      c_.selloFila[static_cast<std::size_t>(fila)] = c_.sello;
-      c_.filasCambiadas.push_back(fila);
+      const std::size_t fila = static_cast<std::size_t>(g * c_.dias + dia);
+      if (c_.selloFila[fila] != c_.sello) {
+        c_.selloFila[fila] = c_.sello;
+        c_.posFila[fila] = static_cast<int32_t>(c_.filasCambiadas.size());
+        c_.filasCambiadas.push_back(static_cast<int32_t>(fila));
+        if (c_.anillosFila.size() < c_.filasCambiadas.size()) c_.anillosFila.emplace_back();
+        c_.anillosFila[c_.filasCambiadas.size() - 1].clear();
+      }
+      std::vector<int32_t>& anillos = c_.anillosFila[static_cast<std::size_t>(c_.posFila[fila])];
+      if (anillos.empty() || anillos.back() != anillo) anillos.push_back(anillo);
     }
     for (int k = 2; k < 5; ++k) {
       const int t = campos[k];
@@ -227,6 +242,18 @@ class CuentaEnMarcha {
       c_.selloProfesor[static_cast<std::size_t>(t)] = c_.sello;
       c_.profesoresCambiados.push_back(t);
     }
+  }
+
+  // Whether session j's alternation can have changed with the rings
+  // `anillos` (numbers) coming into or leaving a day around its own: a day
+  // is taken only by a ring holding a member of j's subject and group, so
+  // other rings change nothing. Without numbers it is counted again.
+  bool PuedeTomarDia(int j, const std::vector<int32_t>& anillos) const {
+    const MiembrosAsignatura miembros = MiembrosDeAsignatura(SesionesHorario[j]);
+    if (!miembros.conocidos) return true;
+    for (int32_t anillo : anillos)
+      if (anillo < 0 || miembros.EnAnillo(anillo)) return true;
+    return false;
   }
 
   void Recontar(int i) {

@@ -9,7 +9,9 @@
 // - a session's weighting: its own cell and its group's row on that day;
 // - a session's alternation: its own cell and, from its group's row, the
 //   day before and the day after its own (the scorer asks the test at level
-//   2, and the alternating lines at level 3: both read only those days).
+//   2, and the alternating lines at level 3: both read only those days);
+//   a day there is taken only by a ring with a member of the session's
+//   subject and group, so only such rings coming or going change it.
 // Rows change only when rings are placed or taken away. The engine does both
 // through PonAnilloMotor and QuitaAnilloMotor, which note the ring here
 // (AnotarAnilloPuntuado); a scoring walks the noted rings, compares each
@@ -73,10 +75,14 @@ struct CuentaPuntuada {
   TotalesPuntuados totales;
   // The rings placed or taken away since the last scoring.
   std::vector<int32_t> anillosMovidos;
-  // Work of one scoring: stamps by group-day and by teacher, and the lists.
+  // Work of one scoring: stamps by group-day and by teacher, and the lists;
+  // for each group-day that changed (by its place in filasCambiadas, kept
+  // in posFila) the numbers of the rings that changed there.
   uint32_t sello = 0;
   std::vector<uint32_t> selloFila, selloProfesor;
+  std::vector<int32_t> posFila;
   std::vector<int32_t> filasCambiadas, profesoresCambiados, recontar, tocadas;
+  std::vector<std::vector<int32_t>> anillosFila;
 };
 
 // Notes that ring s is being placed or taken away (a cheap append; nothing
