@@ -74,6 +74,11 @@ class PuntuacionGuardadaTest : public ::testing::Test {
     ASSERT_TRUE(capturados);
     ASSERT_NE(0, parametrosAlta.PesoPonder);
     ASSERT_NE(0, parametrosAlta.PesoAlter);
+    // The high level switches the weighting criterion off; its part is
+    // scored at the lowest level that still checks the day's load, with
+    // the position rule of heavy subjects on top.
+    parametrosAlta.PonderacionMin = 1;
+    parametrosAlta.AsigPonderacionAlta = 'A';
   }
   void TearDown() override {
     CosturaObservadorPropuestas().set(anterior_);
