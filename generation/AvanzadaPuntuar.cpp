@@ -23,6 +23,11 @@ namespace {
 // is cheaper than walking them, and the list stays small.
 constexpr std::size_t MAX_ANILLOS_ANOTADOS = 1u << 16;
 
+// What a scoring counts again of a session (PartesSesion::recuento).
+constexpr uint8_t RECUENTO_PONDERACION = 1;
+constexpr uint8_t RECUENTO_ALTERNANCIA = 2;
+constexpr uint8_t RECUENTO_TODO = 4;  // moved or always counted: both, and its lists again
+
 // Where the ring of a placed session starts.
 int InicioDeSesion(const Sesion& s) {
   return s.Celda - (s.Desplazamiento + s.Pieza) * UnidadDuracion();
@@ -186,22 +191,30 @@ class CuentaEnMarcha {
       Marcar(e.campos, e.diaEscrito, anillo);
       Marcar(campos, dia, anillo);
       Vista(i);
-      Recontar(i);
+      Recontar(i, RECUENTO_TODO);
     }
     for (std::size_t k = 0; k < c_.filasCambiadas.size(); ++k) {
       const int fila = c_.filasCambiadas[k];
       const std::vector<int32_t>& anillos = c_.anillosFila[k];
       const int dia = fila % c_.dias;
-      for (int j : c_.LeenPonderacion[static_cast<std::size_t>(fila)]) Recontar(j);
+      for (int j : c_.LeenPonderacion[static_cast<std::size_t>(fila)])
+        Recontar(j, RECUENTO_PONDERACION);
       if (dia > 0)
         for (int j : c_.LeenAlternancia[static_cast<std::size_t>(fila - 1)])
-          if (PuedeTomarDia(j, anillos)) Recontar(j);
+          if (PuedeTomarDia(j, anillos)) Recontar(j, RECUENTO_ALTERNANCIA);
       if (dia + 1 < c_.dias)
         for (int j : c_.LeenAlternancia[static_cast<std::size_t>(fila + 1)])
-          if (PuedeTomarDia(j, anillos)) Recontar(j);
+          if (PuedeTomarDia(j, anillos)) Recontar(j, RECUENTO_ALTERNANCIA);
     }
-    for (int j : c_.Siempre) Recontar(j);
-    for (int j : c_.recontar) ContarSesion(j);
+    for (int j : c_.Siempre) Recontar(j, RECUENTO_TODO);
+    for (int j : c_.recontar) {
+      const PartesSesion& e = c_.sesiones[static_cast<std::size_t>(j)];
+      if ((e.recuento & RECUENTO_TODO) != 0) {
+        ContarSesion(j);
+      } else {
+        ContarParte(j);
+      }
+    }
     for (int t : c_.profesoresCambiados) ContarProfesor(t, true);
   }
 
@@ -256,11 +269,39 @@ class CuentaEnMarcha {
     return false;
   }
 
-  void Recontar(int i) {
+  // Lists session i to be counted again in this scoring, for the parts
+  // `que` (RECUENTO_...) on top of those it is listed for already.
+  void Recontar(int i, uint8_t que) {
     PartesSesion& e = c_.sesiones[static_cast<std::size_t>(i)];
-    if (e.selloRecuento == c_.sello) return;
-    e.selloRecuento = c_.sello;
-    c_.recontar.push_back(i);
+    if (e.selloRecuento != c_.sello) {
+      e.selloRecuento = c_.sello;
+      e.recuento = 0;
+      c_.recontar.push_back(i);
+    }
+    e.recuento = static_cast<uint8_t>(e.recuento | que);
+  }
+
+  // One part of a session that has not moved, counted again where a row it
+  // reads changed (the lists it is in stay as they are: they hang on its
+  // cell and fields). A session not counted yet, or no longer placed, is
+  // counted whole.
+  void ContarParte(int i) {
+    PartesSesion& e = c_.sesiones[static_cast<std::size_t>(i)];
+    const Sesion& s = SesionesHorario[i];
+    if (!e.contada || !Contable(s)) {
+      ContarSesion(i);
+      return;
+    }
+    if ((e.recuento & RECUENTO_PONDERACION) != 0 && p_.PesoPonder != 0) {
+      if (e.ponderacion) --c_.totales.ponderacion;
+      e.ponderacion = FallaPonderacion(s, p_);
+      if (e.ponderacion) ++c_.totales.ponderacion;
+    }
+    if ((e.recuento & RECUENTO_ALTERNANCIA) != 0 && p_.PesoAlter != 0) {
+      c_.totales.alternancia -= e.alternancia;
+      e.alternancia = Alternancia(s, p_);
+      c_.totales.alternancia += e.alternancia;
+    }
   }
 
   void ContarProfesor(int t, bool descontar) {

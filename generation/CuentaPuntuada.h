@@ -53,6 +53,7 @@ struct PartesSesion {
   int32_t posSiempre = -1;     // its place in Siempre, -1 when not there
   uint32_t selloTocada = 0;    // the last scoring that looked at it as moved
   uint32_t selloRecuento = 0;  // the last scoring that counted it again
+  uint8_t recuento = 0;        // what that scoring counts again of it
 };
 
 // Totals of the seven parts over the kept counts.
