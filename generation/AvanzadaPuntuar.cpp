@@ -167,6 +167,14 @@ class CuentaEnMarcha {
     c_.profesoresCambiados.clear();
     c_.recontar.clear();
     for (int32_t a : c_.anillosMovidos) {
+      // A ring is noted at every placing and taking away: it is walked once.
+      const int32_t numero = NumeroDeAnillo(a);
+      if (numero >= 0) {
+        if (static_cast<std::size_t>(numero) >= c_.selloAnillo.size())
+          c_.selloAnillo.resize(static_cast<std::size_t>(numero) + 1, 0);
+        if (c_.selloAnillo[static_cast<std::size_t>(numero)] == c_.sello) continue;
+        c_.selloAnillo[static_cast<std::size_t>(numero)] = c_.sello;
+      }
       RecorreAnillo(a, [&](int i) {
         if (i < 0 || i > c_.ultimaSesion) return true;
         PartesSesion& e = c_.sesiones[static_cast<std::size_t>(i)];

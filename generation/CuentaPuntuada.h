@@ -80,7 +80,7 @@ struct CuentaPuntuada {
   // for each group-day that changed (by its place in filasCambiadas, kept
   // in posFila) the numbers of the rings that changed there.
   uint32_t sello = 0;
-  std::vector<uint32_t> selloFila, selloProfesor;
+  std::vector<uint32_t> selloFila, selloProfesor, selloAnillo;  // selloAnillo by ring number
   std::vector<int32_t> posFila;
   std::vector<int32_t> filasCambiadas, profesoresCambiados, recontar, tocadas;
   std::vector<std::vector<int32_t>> anillosFila;
