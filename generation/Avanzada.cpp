@@ -1,10 +1,12 @@
 #include "generation/Avanzada.h"
 
+#include <algorithm>
 #include <string>
 
 #include "generation/AnfitrionGenerar.h"
 #include "generation/ColocarCuenta.h"
 #include "generation/ColocarSesion.h"
+#include "generation/CuentaPuntuada.h"
 #include "generation/EstadoGenerar.h"
 #include "generation/GenerarDialogo.h"
 #include "model/Anillos.h"
@@ -45,6 +47,20 @@ void BotonesEnMarcha(bool enMarcha) {
   dialogo.mostrarBoton(BotonGenerar::Salir, !enMarcha);
 }
 
+// Applies proposal i. Its rings move outside the engine's own placing, so
+// both the count of unplaced sessions and the kept score are told.
+void AplicaProponiendo(int i) {
+  const Combinacion* propuesta = PunteroCombinacion(i);
+  if (propuesta) {
+    const int cuenta = std::clamp(propuesta->NumMovimientos, 0, MAX_MOVIMIENTOS);
+    for (int k = 0; k < cuenta; ++k)
+      if (propuesta->Movimientos[k].Sesion >= 0)
+        AnotarAnilloPuntuado(propuesta->Movimientos[k].Sesion);
+  }
+  AplicaCombinacion(i);
+  InvalidarCuentaSinColocar();
+}
+
 // The planner's choice among the sorted proposals. 1 when one was applied and
 // the run goes on.
 int EligeCombinacion() {
@@ -58,8 +74,7 @@ int EligeCombinacion() {
     return 0;
   }
   if (-eleccion >= NumCombinaciones) return 0;
-  AplicaCombinacion(-eleccion);
-  InvalidarCuentaSinColocar();
+  AplicaProponiendo(-eleccion);
   if (ModoEditada()) {
     BSalirClick();
     return 0;
@@ -117,8 +132,7 @@ int ColocaAvanzada(int r, int celdaAnterior, const ParametrosMotor& parametros) 
   if (parametros.MostrarCambiosGen != 0) {
     if (!EligeCombinacion()) return 0;
   } else {
-    AplicaCombinacion(0);
-    InvalidarCuentaSinColocar();
+    AplicaProponiendo(0);
   }
   if (!EnConexionFlexible(r)) BotonesEnMarcha(true);
   return 1;

@@ -39,21 +39,18 @@ void GuardarCombinacion(const NodoBusqueda* nodos, const ParametrosMotor& parame
 void PuntuarSolucion(const ParametrosMotor& parametros);
 void PuntuarSolucion();
 // PuntuarSolucion during a run, at the start of every advanced placement,
-// with the same result: the counts kept from the run's earlier scorings are
-// used where what they were counted from is as it was (PuntuarCambios).
-// Between two placements only the occupancy changes, except where the kept
-// counts are forgotten (OlvidarPartesPuntuadas: a new run, a re-deal); other
-// parameters than the last scoring's count everything again.
+// with the same result, from the counts kept since the run's earlier
+// scorings (PuntuarCambios).
 void PuntuarSolucionEnMarcha(const ParametrosMotor& parametros);
 
 // Computes the seven parts and the total of the current timetable into
-// `combinacion` (its moves are left alone).
+// `combinacion` (its moves are left alone), counting everything; the counts
+// kept during a run are neither used nor touched.
 void PuntuarEn(Combinacion& combinacion, const ParametrosMotor& parametros);
-// The same result, for a proposal scored while one ring is placed: a
-// teacher whose occupancy row is as it was at the last count keeps the parts
-// counted then, the others are counted again. Within one placement nothing
-// else that the teachers' parts depend on changes (grids, preferences,
-// parameters); PuntuarEn and PuntuarSolucion count every teacher again.
+// The same result, counted again only where the rings placed or taken away
+// since the last scoring can have changed it (CuentaPuntuada.h); the first
+// scoring after the kept counts were forgotten (OlvidarPartesPuntuadas: a
+// new run, a re-deal) or under other parameters counts everything.
 void PuntuarCambios(Combinacion& combinacion, const ParametrosMotor& parametros);
 
 // Called with every proposal GuardarCombinacion stores, once it is scored,

@@ -1,23 +1,41 @@
-// The score of a whole timetable.
+// The score of a whole timetable, counted whole or from the moves since the
+// last scoring (CuentaPuntuada.h).
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
 #include "generation/Avanzada.h"
 #include "generation/Criterios.h"
+#include "generation/CuentaPuntuada.h"
 #include "generation/EstadoGenerar.h"
 #include "model/Anillos.h"
 #include "model/AnillosRecorrido.h"
 #include "model/Cuadricula.h"
 #include "model/HorasClase.h"
+#include "model/MiembrosAsignatura.h"
 
 namespace zel {
 
 namespace {
 
+// More rings noted than this between two scorings: counting everything again
+// is cheaper than walking them, and the list stays small.
+constexpr std::size_t MAX_ANILLOS_ANOTADOS = 1u << 16;
+
+// What a scoring counts again of a session (PartesSesion::recuento).
+constexpr uint8_t RECUENTO_PONDERACION = 1;
+constexpr uint8_t RECUENTO_ALTERNANCIA = 2;
+constexpr uint8_t RECUENTO_TODO = 4;  // moved or always counted: both, and its lists again
+
 // Where the ring of a placed session starts.
 int InicioDeSesion(const Sesion& s) {
   return s.Celda - (s.Desplazamiento + s.Pieza) * UnidadDuracion();
+}
+
+bool ProfesorPuntuable(int t) {
+  return t >= 0 && t < NumProfes && t < CapProfes && Profes[t].ID != SIN_VALOR &&
+         Profes[t].Ocupacion != nullptr;
 }
 
 // One teacher's parts of the score; they depend only on the teacher's
@@ -34,156 +52,39 @@ PartesProfesor PartesDe(int t, const ParametrosMotor& parametros) {
   partes.cargaDia =
       parametros.MinSesionesProf != 0 &&
       ComprobarMinSesProf(t, nullptr, -1, parametros.MinSesionesProf) == CRITERIO_RECHAZA;
-  partes.contada = true;
   return partes;
 }
 
-// The teachers' parts. `recordadas`: a teacher whose row is as it was at the
-// last count keeps the parts counted then (within one placement the grids,
-// the preferences and the parameters stay as they are; only rows change);
-// otherwise every teacher is counted again. Every count is remembered.
-void PartesProfesores(float* partes, const ParametrosMotor& parametros, bool recordadas) {
-  std::vector<int32_t>& filas = Motor.FilasPuntuadas;
-  std::vector<PartesProfesor>& cuentas = Motor.PartesPuntuadas;
-  const std::size_t capacidad = CapProfes > 0 ? static_cast<std::size_t>(CapProfes) : 0;
-  if (cuentas.size() != capacidad) {
-    cuentas.assign(capacidad, PartesProfesor{});
-    filas.assign(capacidad * CELDAS_SEMANA, 0);
-    recordadas = false;
-  }
-  // Only the cells of the week in use are written while a run lasts: the
-  // others cannot have changed since the last count.
-  const std::size_t bytesSemana = sizeof(int32_t) * static_cast<std::size_t>(CeldasSemanaUsadas());
-  int huecos = 0, noDeseadas = 0, prohibidas = 0, preferencias = 0, cargaDia = 0;
-  for (int t = 0; t < NumProfes && t < CapProfes; ++t) {
-    const HorarioEntidad& p = Profes[t];
-    if (p.ID == SIN_VALOR || !p.Ocupacion) continue;
-    int32_t* fila = filas.data() + static_cast<std::size_t>(t) * CELDAS_SEMANA;
-    PartesProfesor& cuenta = cuentas[static_cast<std::size_t>(t)];
-    if (!recordadas || !cuenta.contada || std::memcmp(fila, p.Ocupacion, bytesSemana) != 0) {
-      cuenta = PartesDe(t, parametros);
-      std::memcpy(fila, p.Ocupacion, bytesSemana);
-    }
-    huecos += cuenta.huecos;
-    prohibidas += cuenta.prohibidas;
-    noDeseadas += cuenta.noDeseadas;
-    preferencias += cuenta.preferencias;
-    cargaDia += cuenta.cargaDia ? 1 : 0;
-  }
-  partes[PARTE_HUECOS] = static_cast<float>(huecos);
-  partes[PARTE_NO_DESEADAS] = static_cast<float>(noDeseadas);
-  partes[PARTE_PROHIBIDAS] = static_cast<float>(prohibidas);
-  partes[PARTE_PREFERENCIAS] = static_cast<float>(preferencias);
-  partes[PARTE_CARGA_DIA] = static_cast<float>(cargaDia);
+void Sumar(TotalesPuntuados& totales, const PartesProfesor& p, int signo) {
+  totales.huecos += signo * p.huecos;
+  totales.noDeseadas += signo * p.noDeseadas;
+  totales.prohibidas += signo * p.prohibidas;
+  totales.preferencias += signo * p.preferencias;
+  totales.cargaDia += signo * (p.cargaDia ? 1 : 0);
 }
 
-// Where an occupancy row is watched for the session parts; null for none.
-FilaVigilada* Vigilada(const int32_t* fila) { return fila ? &Motor.FilasSesiones[fila] : nullptr; }
+bool Contable(const Sesion& s) { return s.Celda >= 0 && EsMiembroReal(s); }
 
-// The version of a watched row in this scoring: compared once per scoring
-// with the copy kept of it (the cells of the week in use, the only ones a
-// run writes), and one higher whenever it changed.
-uint32_t VersionFila(FilaVigilada* vigilada, const int32_t* fila) {
-  if (!vigilada) return 0;
-  if (vigilada->vista == Motor.PuntuacionEnCurso) return vigilada->version;
-  vigilada->vista = Motor.PuntuacionEnCurso;
-  const std::size_t semana = static_cast<std::size_t>(CeldasSemanaUsadas());
-  if (vigilada->copia.size() != semana ||
-      std::memcmp(vigilada->copia.data(), fila, sizeof(int32_t) * semana) != 0) {
-    vigilada->copia.assign(fila, fila + semana);
-    ++vigilada->version;
-  }
-  return vigilada->version;
+// A placed session's weighting and alternation parts.
+bool FallaPonderacion(const Sesion& s, const ParametrosMotor& parametros) {
+  return parametros.PesoPonder != 0 &&
+         ComprobarPonderacion(s, InicioDeSesion(s), parametros.PonderacionMin, parametros) ==
+             CRITERIO_RECHAZA;
+}
+int Alternancia(const Sesion& s, const ParametrosMotor& parametros) {
+  return parametros.PesoAlter != 0 ? 2 - CompruebaDiasAlternos(s, InicioDeSesion(s), 2) : 0;
 }
 
-// The fields of s's record from which its rows are chosen (PartesSesion).
-void CamposDeFilas(const Sesion& s, int32_t* campos) {
-  const int32_t valores[8] = {s.GrupoReasig, s.Grupo,      s.ProfReasig, s.Prof,
-                              s.ProfElegido, s.AulaReasig, s.Aula,       s.AulaElegida};
-  std::memcpy(campos, valores, sizeof valores);
-}
-
-bool MismosCampos(const PartesSesion& p, const Sesion& s) {
-  int32_t campos[8];
-  CamposDeFilas(s, campos);
-  return std::memcmp(campos, p.campos, sizeof campos) == 0;
-}
-
-const int32_t* FilaGrupo(const Sesion& s) {
-  const int g = GrupoEfectivoMotor(s);
-  return g == SIN_VALOR ? nullptr : Grupos[g].Ocupacion;
-}
-
-// One placed session's parts. Both checks read the session's cell and, for
-// the other sessions, one occupancy row each (its group's for the weighting,
-// OcupacionParaAlternancia's for the alternation) with the records of the
-// sessions found there, which stay as they are while one ring is placed.
-PartesSesion PartesDeSesion(const Sesion& s, const ParametrosMotor& parametros) {
-  PartesSesion partes;
-  partes.celda = s.Celda;
-  CamposDeFilas(s, partes.campos);
-  partes.filaAlternancia = OcupacionParaAlternancia(s);
-  partes.filaGrupo = FilaGrupo(s);
-  partes.vigiladaAlternancia = Vigilada(partes.filaAlternancia);
-  partes.vigiladaGrupo = Vigilada(partes.filaGrupo);
-  partes.versionAlternancia = VersionFila(partes.vigiladaAlternancia, partes.filaAlternancia);
-  partes.versionGrupo = VersionFila(partes.vigiladaGrupo, partes.filaGrupo);
-  const int inicio = InicioDeSesion(s);
-  if (parametros.PesoPonder != 0)
-    partes.ponderacion =
-        ComprobarPonderacion(s, inicio, parametros.PonderacionMin, parametros) == CRITERIO_RECHAZA;
-  if (parametros.PesoAlter != 0) partes.alternancia = 2 - CompruebaDiasAlternos(s, inicio, 2);
-  partes.contada = true;
-  return partes;
-}
-
-// Whether the kept parts still hold: the same cell, the same rows (the
-// fields that choose them as they were: the entities do not change while a
-// run lasts, and the kept parts are forgotten at every run's start), and the
-// rows as they were. Every placed session is looked at in every scoring, so
-// the rows are not chosen again, and are looked at through the kept watch
-// entries without a look-up in the map.
-bool SigueValida(const PartesSesion& p, const Sesion& s) {
-  if (!p.contada || p.celda != s.Celda || !MismosCampos(p, s)) return false;
-  return p.versionAlternancia == VersionFila(p.vigiladaAlternancia, p.filaAlternancia) &&
-         p.versionGrupo == VersionFila(p.vigiladaGrupo, p.filaGrupo);
-}
-
-// The sessions' parts; `recordadas` as for PartesProfesores: a session whose
-// cell and rows are as they were keeps the parts counted then.
-void PartesSesiones(float* partes, const ParametrosMotor& parametros, bool recordadas) {
-  int ponderacion = 0, alternancia = 0;
-  const bool conPonderacion = parametros.PesoPonder != 0;
-  const bool conAlternancia = parametros.PesoAlter != 0;
-  std::vector<PartesSesion>& cuentas = Motor.PartesSesiones;
-  const std::size_t capacidad = CapSesiones > 0 ? static_cast<std::size_t>(CapSesiones) : 0;
-  if (!recordadas || cuentas.size() != capacidad) {
-    cuentas.assign(capacidad, PartesSesion{});
-    Motor.FilasSesiones.clear();
-  }
-  ++Motor.PuntuacionEnCurso;
-  if (SesionesHorario && (conPonderacion || conAlternancia)) {
-    for (int i = 0; i <= UltimaSesion && i < CapSesiones; ++i) {
-      const Sesion& s = SesionesHorario[i];
-      if (s.Celda < 0 || !EsMiembroReal(s)) continue;
-      PartesSesion& cuenta = cuentas[static_cast<std::size_t>(i)];
-      if (!SigueValida(cuenta, s)) cuenta = PartesDeSesion(s, parametros);
-      if (conPonderacion && cuenta.ponderacion) ++ponderacion;
-      if (conAlternancia) alternancia += cuenta.alternancia;
-    }
-  }
-  partes[PARTE_PONDERACION] = static_cast<float>(ponderacion);
-  partes[PARTE_ALTERNANCIA] = static_cast<float>(alternancia);
-}
-
-void Puntuar(Combinacion& c, const ParametrosMotor& parametros, bool recordadas) {
-  if (!(parametros == Motor.ParametrosPuntuados)) recordadas = false;
-  Motor.ParametrosPuntuados = parametros;
+void Totales(Combinacion& c, const TotalesPuntuados& t, const ParametrosMotor& m) {
   for (float& parte : c.Partes) parte = 0.0f;
-  PartesProfesores(c.Partes, parametros, recordadas);
-  PartesSesiones(c.Partes, parametros, recordadas);
-  const float* p = c.Partes;
-  const ParametrosMotor& m = parametros;
+  float* p = c.Partes;
+  p[PARTE_HUECOS] = static_cast<float>(t.huecos);
+  p[PARTE_NO_DESEADAS] = static_cast<float>(t.noDeseadas);
+  p[PARTE_PROHIBIDAS] = static_cast<float>(t.prohibidas);
+  p[PARTE_PREFERENCIAS] = static_cast<float>(t.preferencias);
+  p[PARTE_CARGA_DIA] = static_cast<float>(t.cargaDia);
+  p[PARTE_PONDERACION] = static_cast<float>(t.ponderacion);
+  p[PARTE_ALTERNANCIA] = static_cast<float>(t.alternancia);
   c.Total = static_cast<float>(m.PesoHuecos) * p[PARTE_HUECOS] + 100.0f * p[PARTE_PREFERENCIAS] +
             1000.0f * p[PARTE_CARGA_DIA] + static_cast<float>(m.PesoProhib) * p[PARTE_PROHIBIDAS] +
             static_cast<float>(m.PesoPrefer) * p[PARTE_NO_DESEADAS] +
@@ -191,12 +92,356 @@ void Puntuar(Combinacion& c, const ParametrosMotor& parametros, bool recordadas)
             static_cast<float>(m.PesoAlter) * p[PARTE_ALTERNANCIA];
 }
 
+// The whole count, from the model alone.
+TotalesPuntuados CuentaEntera(const ParametrosMotor& parametros) {
+  TotalesPuntuados totales;
+  for (int t = 0; t < NumProfes && t < CapProfes; ++t)
+    if (ProfesorPuntuable(t)) Sumar(totales, PartesDe(t, parametros), 1);
+  if (SesionesHorario && (parametros.PesoPonder != 0 || parametros.PesoAlter != 0)) {
+    for (int i = 0; i <= UltimaSesion && i < CapSesiones; ++i) {
+      const Sesion& s = SesionesHorario[i];
+      if (!Contable(s)) continue;
+      if (FallaPonderacion(s, parametros)) ++totales.ponderacion;
+      totales.alternancia += Alternancia(s, parametros);
+    }
+  }
+  return totales;
+}
+
+// ------------------------------------------------------------ the kept count
+
+void CamposDeFilas(const Sesion& s, int32_t* campos) {
+  const int32_t valores[CAMPOS_FILAS] = {s.GrupoReasig, s.Grupo,      s.ProfReasig, s.Prof,
+                                         s.ProfElegido, s.AulaReasig, s.Aula,       s.AulaElegida};
+  std::memcpy(campos, valores, sizeof valores);
+}
+
+// The day whose cells PonAnillo wrote for s (those of its ring's start day,
+// EscribeMiembro); -1 when it is not placed.
+int DiaEscrito(const Sesion& s) {
+  const int celdasDia = 2 * NumHoras;
+  if (!Contable(s) || celdasDia <= 0) return -1;
+  const int inicio = InicioDeSesion(s);
+  if (inicio < 0 || inicio >= CeldasSemanaUsadas()) return -1;
+  return inicio / celdasDia;
+}
+
+bool Valido(int v, int capacidad) { return v >= 0 && v < INDETERMINADO && v < capacidad; }
+
+class CuentaEnMarcha {
+ public:
+  CuentaEnMarcha(CuentaPuntuada& c, const ParametrosMotor& p) : c_(c), p_(p) {}
+
+  bool SirveLaGuardada() const {
+    return c_.valida && c_.ultimaSesion == UltimaSesion && c_.dias == NumDias &&
+           c_.grupos == CapGrupos && c_.profes == CapProfes && SesionesHorario != nullptr &&
+           c_.sesiones.size() == static_cast<std::size_t>(UltimaSesion + 1);
+  }
+
+  void ContarTodo() {
+    c_ = CuentaPuntuada{};
+    c_.ultimaSesion = SesionesHorario ? std::min(UltimaSesion, CapSesiones - 1) : -1;
+    c_.dias = NumDias;
+    c_.grupos = CapGrupos;
+    c_.profes = CapProfes;
+    const std::size_t filas = static_cast<std::size_t>(std::max(0, c_.grupos * c_.dias));
+    c_.LeenPonderacion.assign(filas, {});
+    c_.LeenAlternancia.assign(filas, {});
+    c_.selloFila.assign(filas, 0);
+    c_.posFila.assign(filas, 0);
+    c_.profesores.assign(static_cast<std::size_t>(std::max(0, c_.profes)), PartesProfesor{});
+    c_.selloProfesor.assign(c_.profesores.size(), 0);
+    c_.sesiones.assign(static_cast<std::size_t>(c_.ultimaSesion + 1), PartesSesion{});
+    for (int t = 0; t < NumProfes && t < CapProfes; ++t) ContarProfesor(t, false);
+    for (int i = 0; i <= c_.ultimaSesion; ++i) {
+      Vista(i);
+      ContarSesion(i);
+    }
+    c_.valida = true;
+  }
+
+  void ContarCambios() {
+    ++c_.sello;
+    c_.tocadas.clear();
+    c_.filasCambiadas.clear();
+    c_.profesoresCambiados.clear();
+    c_.recontar.clear();
+    for (int32_t a : c_.anillosMovidos) {
+      // A ring is noted at every placing and taking away: it is walked once.
+      const int32_t numero = NumeroDeAnillo(a);
+      if (numero >= 0) {
+        if (static_cast<std::size_t>(numero) >= c_.selloAnillo.size())
+          c_.selloAnillo.resize(static_cast<std::size_t>(numero) + 1, 0);
+        if (c_.selloAnillo[static_cast<std::size_t>(numero)] == c_.sello) continue;
+        c_.selloAnillo[static_cast<std::size_t>(numero)] = c_.sello;
+      }
+      RecorreAnillo(a, [&](int i) {
+        if (i < 0 || i > c_.ultimaSesion) return true;
+        PartesSesion& e = c_.sesiones[static_cast<std::size_t>(i)];
+        if (e.selloTocada != c_.sello) {
+          e.selloTocada = c_.sello;
+          c_.tocadas.push_back(i);
+        }
+        return true;
+      });
+    }
+    c_.anillosMovidos.clear();
+    for (int i : c_.tocadas) {
+      const Sesion& s = SesionesHorario[i];
+      PartesSesion& e = c_.sesiones[static_cast<std::size_t>(i)];
+      int32_t campos[CAMPOS_FILAS];
+      CamposDeFilas(s, campos);
+      const int dia = DiaEscrito(s);
+      if (e.celda == s.Celda && e.diaEscrito == dia &&
+          std::memcmp(campos, e.campos, sizeof campos) == 0)
+        continue;  // back where it was: its rows are as they were
+      const int32_t anillo = NumeroDeAnillo(i);
+      Marcar(e.campos, e.diaEscrito, anillo);
+      Marcar(campos, dia, anillo);
+      Vista(i);
+      Recontar(i, RECUENTO_TODO);
+    }
+    for (std::size_t k = 0; k < c_.filasCambiadas.size(); ++k) {
+      const int fila = c_.filasCambiadas[k];
+      const std::vector<int32_t>& anillos = c_.anillosFila[k];
+      const int dia = fila % c_.dias;
+      for (int j : c_.LeenPonderacion[static_cast<std::size_t>(fila)])
+        Recontar(j, RECUENTO_PONDERACION);
+      if (dia > 0)
+        for (int j : c_.LeenAlternancia[static_cast<std::size_t>(fila - 1)])
+          if (PuedeTomarDia(j, anillos)) Recontar(j, RECUENTO_ALTERNANCIA);
+      if (dia + 1 < c_.dias)
+        for (int j : c_.LeenAlternancia[static_cast<std::size_t>(fila + 1)])
+          if (PuedeTomarDia(j, anillos)) Recontar(j, RECUENTO_ALTERNANCIA);
+    }
+    for (int j : c_.Siempre) Recontar(j, RECUENTO_TODO);
+    for (int j : c_.recontar) {
+      const PartesSesion& e = c_.sesiones[static_cast<std::size_t>(j)];
+      if ((e.recuento & RECUENTO_TODO) != 0) {
+        ContarSesion(j);
+      } else {
+        ContarParte(j);
+      }
+    }
+    for (int t : c_.profesoresCambiados) ContarProfesor(t, true);
+  }
+
+ private:
+  // Takes s's cell, fields and written day as seen now.
+  void Vista(int i) {
+    const Sesion& s = SesionesHorario[i];
+    PartesSesion& e = c_.sesiones[static_cast<std::size_t>(i)];
+    e.celda = s.Celda;
+    CamposDeFilas(s, e.campos);
+    e.diaEscrito = DiaEscrito(s);
+  }
+
+  // The rows a session of ring `anillo` (its number) with these fields holds
+  // on `dia` may have changed: its groups' and its teachers' (every field
+  // that may have chosen one). The group days keep the rings that changed
+  // there.
+  void Marcar(const int32_t* campos, int dia, int32_t anillo) {
+    if (dia < 0 || dia >= c_.dias) return;
+    for (int k = 0; k < 2; ++k) {
+      const int g = campos[k];
+      if (!Valido(g, c_.grupos)) continue;
+      const std::size_t fila = static_cast<std::size_t>(g * c_.dias + dia);
+      if (c_.selloFila[fila] != c_.sello) {
+        c_.selloFila[fila] = c_.sello;
+        c_.posFila[fila] = static_cast<int32_t>(c_.filasCambiadas.size());
+        c_.filasCambiadas.push_back(static_cast<int32_t>(fila));
+        if (c_.anillosFila.size() < c_.filasCambiadas.size()) c_.anillosFila.emplace_back();
+        c_.anillosFila[c_.filasCambiadas.size() - 1].clear();
+      }
+      std::vector<int32_t>& anillos = c_.anillosFila[static_cast<std::size_t>(c_.posFila[fila])];
+      if (anillos.empty() || anillos.back() != anillo) anillos.push_back(anillo);
+    }
+    for (int k = 2; k < 5; ++k) {
+      const int t = campos[k];
+      if (!Valido(t, c_.profes)) continue;
+      if (c_.selloProfesor[static_cast<std::size_t>(t)] == c_.sello) continue;
+      c_.selloProfesor[static_cast<std::size_t>(t)] = c_.sello;
+      c_.profesoresCambiados.push_back(t);
+    }
+  }
+
+  // Whether session j's alternation can have changed with the rings
+  // `anillos` (numbers) coming into or leaving a day around its own: a day
+  // is taken only by a ring holding a member of j's subject and group, so
+  // other rings change nothing. Without numbers it is counted again.
+  bool PuedeTomarDia(int j, const std::vector<int32_t>& anillos) const {
+    const MiembrosAsignatura miembros = MiembrosDeAsignatura(SesionesHorario[j]);
+    if (!miembros.conocidos) return true;
+    for (int32_t anillo : anillos)
+      if (anillo < 0 || miembros.EnAnillo(anillo)) return true;
+    return false;
+  }
+
+  // Lists session i to be counted again in this scoring, for the parts
+  // `que` (RECUENTO_...) on top of those it is listed for already.
+  void Recontar(int i, uint8_t que) {
+    PartesSesion& e = c_.sesiones[static_cast<std::size_t>(i)];
+    if (e.selloRecuento != c_.sello) {
+      e.selloRecuento = c_.sello;
+      e.recuento = 0;
+      c_.recontar.push_back(i);
+    }
+    e.recuento = static_cast<uint8_t>(e.recuento | que);
+  }
+
+  // One part of a session that has not moved, counted again where a row it
+  // reads changed (the lists it is in stay as they are: they hang on its
+  // cell and fields). A session not counted yet, or no longer placed, is
+  // counted whole.
+  void ContarParte(int i) {
+    PartesSesion& e = c_.sesiones[static_cast<std::size_t>(i)];
+    const Sesion& s = SesionesHorario[i];
+    if (!e.contada || !Contable(s)) {
+      ContarSesion(i);
+      return;
+    }
+    if ((e.recuento & RECUENTO_PONDERACION) != 0 && p_.PesoPonder != 0) {
+      if (e.ponderacion) --c_.totales.ponderacion;
+      e.ponderacion = FallaPonderacion(s, p_);
+      if (e.ponderacion) ++c_.totales.ponderacion;
+    }
+    if ((e.recuento & RECUENTO_ALTERNANCIA) != 0 && p_.PesoAlter != 0) {
+      c_.totales.alternancia -= e.alternancia;
+      e.alternancia = Alternancia(s, p_);
+      c_.totales.alternancia += e.alternancia;
+    }
+  }
+
+  void ContarProfesor(int t, bool descontar) {
+    if (!ProfesorPuntuable(t)) return;
+    PartesProfesor& p = c_.profesores[static_cast<std::size_t>(t)];
+    if (descontar) Sumar(c_.totales, p, -1);
+    p = PartesDe(t, p_);
+    Sumar(c_.totales, p, 1);
+  }
+
+  static void Alta(std::vector<int32_t>& lista, int i, int32_t& pos) {
+    pos = static_cast<int32_t>(lista.size());
+    lista.push_back(i);
+  }
+  // Takes i out of `lista` (at `pos`); the last entry takes its place, and
+  // its own place is written through `posDe`.
+  template <class PosDe>
+  void Baja(std::vector<int32_t>& lista, int32_t& pos, PosDe posDe) {
+    if (pos < 0) return;
+    const int32_t ultima = lista.back();
+    lista[static_cast<std::size_t>(pos)] = ultima;
+    posDe(c_.sesiones[static_cast<std::size_t>(ultima)]) = pos;
+    lista.pop_back();
+    pos = -1;
+  }
+
+  // Takes s's kept parts out of the totals and the lists.
+  void Descontar(PartesSesion& e) {
+    if (!e.contada) return;
+    if (e.ponderacion) --c_.totales.ponderacion;
+    c_.totales.alternancia -= e.alternancia;
+    if (e.clavePonderacion >= 0)
+      Baja(c_.LeenPonderacion[static_cast<std::size_t>(e.clavePonderacion)], e.posPonderacion,
+           [](PartesSesion& o) -> int32_t& { return o.posPonderacion; });
+    if (e.claveAlternancia >= 0)
+      Baja(c_.LeenAlternancia[static_cast<std::size_t>(e.claveAlternancia)], e.posAlternancia,
+           [](PartesSesion& o) -> int32_t& { return o.posAlternancia; });
+    if (e.posSiempre >= 0)
+      Baja(c_.Siempre, e.posSiempre, [](PartesSesion& o) -> int32_t& { return o.posSiempre; });
+    e.clavePonderacion = e.claveAlternancia = -1;
+    e.ponderacion = false;
+    e.alternancia = 0;
+    e.contada = false;
+  }
+
+  // Counts a session's parts again from the model and lists it under the
+  // rows and days they read.
+  void ContarSesion(int i) {
+    PartesSesion& e = c_.sesiones[static_cast<std::size_t>(i)];
+    Descontar(e);
+    const Sesion& s = SesionesHorario[i];
+    const bool conPonderacion = p_.PesoPonder != 0, conAlternancia = p_.PesoAlter != 0;
+    if (!Contable(s) || (!conPonderacion && !conAlternancia)) return;
+    e.contada = true;
+    const int inicio = InicioDeSesion(s);
+    if (conPonderacion) {
+      e.ponderacion = FallaPonderacion(s, p_);
+      if (e.ponderacion) ++c_.totales.ponderacion;
+      const int g = GrupoEfectivoMotor(s);
+      const int x = CeldaPropia(s, inicio);
+      const int dia = x >= 0 && CeldasDia() > 0 ? x / CeldasDia() : -1;
+      if (Valido(g, c_.grupos) && dia >= 0 && dia < c_.dias) {
+        e.clavePonderacion = g * c_.dias + dia;
+        Alta(c_.LeenPonderacion[static_cast<std::size_t>(e.clavePonderacion)], i, e.posPonderacion);
+      }
+    }
+    if (conAlternancia) {
+      e.alternancia = Alternancia(s, p_);
+      c_.totales.alternancia += e.alternancia;
+      ListarAlternancia(s, i, inicio, e);
+    }
+  }
+
+  // Where the alternation of s is read from. A group field picks the row
+  // (fields a run does not change); without one, the row hangs on a chosen
+  // teacher or room, and s is counted again at every scoring.
+  void ListarAlternancia(const Sesion& s, int i, int inicio, PartesSesion& e) {
+    int g = SIN_VALOR;
+    for (int v : {static_cast<int>(s.GrupoReasig), static_cast<int>(s.Grupo)}) {
+      if (v >= 0 && v < INDETERMINADO) {
+        g = v;
+        break;
+      }
+    }
+    const int32_t* fila = OcupacionParaAlternancia(s);
+    const int dia = NumHoras > 0 && inicio >= 0 ? inicio / (2 * NumHoras) : -1;
+    if (g != SIN_VALOR && g >= CapGrupos && fila == nullptr) return;  // no row: 3 always
+    if (g == SIN_VALOR || g >= c_.grupos || Grupos[g].Ocupacion != fila || dia < 0 ||
+        dia >= c_.dias) {
+      Alta(c_.Siempre, i, e.posSiempre);
+      return;
+    }
+    e.claveAlternancia = g * c_.dias + dia;
+    Alta(c_.LeenAlternancia[static_cast<std::size_t>(e.claveAlternancia)], i, e.posAlternancia);
+  }
+
+  CuentaPuntuada& c_;
+  const ParametrosMotor& p_;
+};
+
+void PuntuarGuardada(Combinacion& c, const ParametrosMotor& parametros) {
+  CuentaPuntuada& cuenta = Motor.Puntuada;
+  if (!(parametros == Motor.ParametrosPuntuados)) cuenta.valida = false;
+  Motor.ParametrosPuntuados = parametros;
+  CuentaEnMarcha enMarcha(cuenta, parametros);
+  if (enMarcha.SirveLaGuardada()) {
+    enMarcha.ContarCambios();
+  } else {
+    enMarcha.ContarTodo();
+  }
+  Totales(c, cuenta.totales, parametros);
+}
+
 }  // namespace
 
-void PuntuarEn(Combinacion& c, const ParametrosMotor& parametros) { Puntuar(c, parametros, false); }
+void AnotarAnilloPuntuado(int s) {
+  CuentaPuntuada& cuenta = Motor.Puntuada;
+  if (!cuenta.valida) return;
+  if (cuenta.anillosMovidos.size() >= MAX_ANILLOS_ANOTADOS) {
+    cuenta.valida = false;
+    cuenta.anillosMovidos.clear();
+    return;
+  }
+  cuenta.anillosMovidos.push_back(s);
+}
+
+void PuntuarEn(Combinacion& c, const ParametrosMotor& parametros) {
+  Totales(c, CuentaEntera(parametros), parametros);
+}
 
 void PuntuarCambios(Combinacion& c, const ParametrosMotor& parametros) {
-  Puntuar(c, parametros, true);
+  PuntuarGuardada(c, parametros);
 }
 
 void PuntuarSolucion(const ParametrosMotor& parametros) {
@@ -208,7 +453,7 @@ void PuntuarSolucion(const ParametrosMotor& parametros) {
 void PuntuarSolucionEnMarcha(const ParametrosMotor& parametros) {
   Combinacion& actual = TablaCombinaciones[COMBINACION_ACTUAL];
   actual.NumMovimientos = 0;
-  Puntuar(actual, parametros, true);
+  PuntuarGuardada(actual, parametros);
 }
 
 }  // namespace zel

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "generation/CuentaPuntuada.h"
 #include "model/Anillos.h"
 #include "model/AnillosRecorrido.h"
 
@@ -68,12 +69,14 @@ void AnotarAnillo(int s) {
 }
 
 int PonAnilloMotor(int s, int inicio) {
+  AnotarAnilloPuntuado(s);
   const int resultado = PonAnillo(s, inicio);
   AnotarAnillo(s);
   return resultado;
 }
 
 int QuitaAnilloMotor(int s) {
+  AnotarAnilloPuntuado(s);
   const int anterior = QuitaAnillo(s);
   AnotarAnillo(s);
   return anterior;

@@ -11,7 +11,8 @@
 
 namespace zel {
 
-// PonAnillo / QuitaAnillo, noting the ring's members in the count.
+// PonAnillo / QuitaAnillo, noting the ring's members in the count and the
+// ring for the advanced score kept during the run (AnotarAnilloPuntuado).
 [[nodiscard]] int PonAnilloMotor(int s, int inicio);
 int QuitaAnilloMotor(int s);
 

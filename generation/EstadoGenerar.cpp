@@ -23,12 +23,7 @@ void IniciarCachesProfesores() {
   OlvidarPartesPuntuadas();
 }
 
-void OlvidarPartesPuntuadas() {
-  Motor.PartesPuntuadas.clear();
-  Motor.FilasPuntuadas.clear();
-  Motor.PartesSesiones.clear();
-  Motor.FilasSesiones.clear();
-}
+void OlvidarPartesPuntuadas() { Motor.Puntuada = CuentaPuntuada{}; }
 
 void TrabajoFitCheck() {
   const std::size_t aulas = CapAulas > 0 ? static_cast<std::size_t>(CapAulas) : 0;

@@ -12,9 +12,9 @@
 
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "generation/CuentaPuntuada.h"
 #include "generation/ModosGenerar.h"
 #include "generation/ParametrosMotor.h"
 
@@ -37,42 +37,6 @@ struct EstadoAula {
   int32_t ProfAnillo;    // teacher holding the room in the ring under test
   int32_t Holgura;       // spare places for the member being given a room
   int32_t OcupadasAula;  // occupied cells of the room's first layer
-};
-
-// One teacher's parts of the advanced mode's score, as last counted.
-struct PartesProfesor {
-  int huecos = 0, noDeseadas = 0, prohibidas = 0, preferencias = 0;
-  bool cargaDia = false;  // fails the day-load rule
-  bool contada = false;   // false: never counted since the arrays were sized
-};
-
-// An occupancy row the session parts read, as it was when last looked at:
-// its version goes up whenever it is found changed.
-struct FilaVigilada {
-  std::vector<int32_t> copia;  // the cells of the week in use
-  uint32_t version = 0;
-  uint32_t vista = 0;  // the scoring that last compared it
-};
-
-// One placed session's parts of the advanced mode's score, as last counted,
-// with what they were counted from: the session's cell and the occupancy
-// rows the two checks read, at the version the row had then, and where
-// those rows are watched (entries of FilasSesiones, which stay where they
-// are until the map is emptied, and the parts with it).
-struct PartesSesion {
-  int32_t celda = -1;
-  // The record's fields that choose those rows (group, teacher and room:
-  // reassigned, own and chosen), as they were: while they are the same, so
-  // are the rows, and they are compared instead of choosing the rows again.
-  int32_t campos[8] = {};
-  const int32_t* filaAlternancia = nullptr;
-  const int32_t* filaGrupo = nullptr;
-  FilaVigilada* vigiladaAlternancia = nullptr;
-  FilaVigilada* vigiladaGrupo = nullptr;
-  uint32_t versionAlternancia = 0, versionGrupo = 0;
-  bool ponderacion = false;  // fails the weighting criterion
-  int alternancia = 0;       // 2 - the alternate-days result
-  bool contada = false;
 };
 
 struct EstadoMotor {
@@ -127,19 +91,10 @@ struct EstadoMotor {
   std::vector<int32_t> DiasSinMinimoProf;
 
   // ------------------------------------------- the advanced mode's scoring
-  // Per teacher (CapProfes of them), the occupancy row as it was when the
-  // teacher's parts of the score were last counted (CELDAS_SEMANA cells
-  // each), and those parts: scoring a proposal counts again only the
-  // teachers whose row changed since (PuntuarCambios).
-  std::vector<int32_t> FilasPuntuadas;
-  std::vector<PartesProfesor> PartesPuntuadas;
-  // The same per placed session (CapSesiones of them) for the weighting and
-  // alternation parts, with the rows they read.
-  std::vector<PartesSesion> PartesSesiones;
-  std::unordered_map<const int32_t*, FilaVigilada> FilasSesiones;
-  uint32_t PuntuacionEnCurso = 0;  // numbers the scorings, for FilaVigilada::vista
-  // The parameters of the last scoring: counts kept under other weights or
-  // criteria are counted again.
+  // The parts of the last scoring with what they were counted from
+  // (CuentaPuntuada.h), and the parameters it was counted with: counts kept
+  // under other weights or criteria are counted again.
+  CuentaPuntuada Puntuada;
   ParametrosMotor ParametrosPuntuados;
 };
 
@@ -156,8 +111,8 @@ void ReiniciarEstadoGenerar();
 void IniciarCachesProfesores();
 // The advanced mode's kept score counts are forgotten: the next scoring
 // counts every teacher and session again. Done where the data they were
-// counted from may have changed other than through the occupancy (a new
-// run, a re-deal of a flexible connection).
+// counted from may have changed other than by the engine's placing and
+// taking away of rings (a new run, a re-deal of a flexible connection).
 void OlvidarPartesPuntuadas();
 // Sizes the fit check's work arrays to the capacities (kept as they are when
 // they already have that size).

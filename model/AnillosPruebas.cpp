@@ -156,15 +156,15 @@ int CompruebaDiasAlternos(const Sesion& s, int celda, uint8_t nivel) {
   auto tomado = [&](int dia) {
     return dia >= 0 && dia < NumDias && DiaTomado(ocupacion, dia, s, miembros);
   };
-  const bool antes1 = tomado(d - 1), antes2 = tomado(d - 2);
-  const bool despues1 = tomado(d + 1), despues2 = tomado(d + 2);
-
-  if (alt) {
-    if (NumDias - n == 2 && NumDias % 2 == 1) return d % 2 == 1 ? -1 : 0;
-    return antes1 || despues1 ? -1 : 2;
-  }
+  if (alt && NumDias - n == 2 && NumDias % 2 == 1) return d % 2 == 1 ? -1 : 0;
+  // Only level 1 looks two days away: the other answers need the days next
+  // to d alone (the advanced score asks at level 2 for every session it
+  // counts again, the search for every member it tries).
+  const bool antes1 = tomado(d - 1), despues1 = tomado(d + 1);
+  if (alt) return antes1 || despues1 ? -1 : 2;
   if (nivel >= 2) return antes1 || despues1 ? 0 : 3;
   if (nivel == 1) {
+    const bool antes2 = tomado(d - 2), despues2 = tomado(d + 2);
     return (antes1 && antes2) || (despues1 && despues2) || (antes1 && despues1) ? 0 : 1;
   }
   return 3;

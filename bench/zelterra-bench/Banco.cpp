@@ -200,6 +200,8 @@ int EjecutarBanco(const OpcionesBanco& opciones, std::ostream& salida, std::ostr
   if (verificacion.activa()) {
     errores << "zelterra-bench: scores compared with a whole count: " << verificacion.comparadas()
             << ", different: " << verificacion.distintas() << '\n';
+    if (verificacion.distintas() > 0)
+      errores << "zelterra-bench: first difference: " << verificacion.primeraDistinta() << '\n';
   }
   if (!sinTerminar.empty()) return BANCO_SIN_GENERACION;
   if (verificacion.distintas() > 0) return BANCO_PUNTUACION;

@@ -1,5 +1,8 @@
 #include "bench/zelterra-bench/VerificacionPuntuacion.h"
 
+#include <sstream>
+#include <string>
+
 namespace zel {
 
 namespace {
@@ -7,6 +10,7 @@ namespace {
 // The observer is a plain function: its counts live here.
 int cuentaComparadas = 0;
 int cuentaDistintas = 0;
+std::string textoPrimeraDistinta;
 
 void CompararConCuentaEntera(const Combinacion& guardada, const ParametrosMotor& parametros) {
   Combinacion entera = guardada;
@@ -15,7 +19,15 @@ void CompararConCuentaEntera(const Combinacion& guardada, const ParametrosMotor&
   bool igual = entera.Total == guardada.Total;
   for (int k = 0; k < NUM_PARTES_COMBINACION; ++k)
     igual = igual && entera.Partes[k] == guardada.Partes[k];
-  if (!igual) ++cuentaDistintas;
+  if (igual) return;
+  if (++cuentaDistintas > 1) return;
+  std::ostringstream texto;
+  texto << "score " << cuentaComparadas << ": kept " << guardada.Total << ", whole "
+        << entera.Total;
+  for (int k = 0; k < NUM_PARTES_COMBINACION; ++k)
+    if (entera.Partes[k] != guardada.Partes[k])
+      texto << "; part " << k << " kept " << guardada.Partes[k] << ", whole " << entera.Partes[k];
+  textoPrimeraDistinta = texto.str();
 }
 
 }  // namespace
@@ -23,6 +35,7 @@ void CompararConCuentaEntera(const Combinacion& guardada, const ParametrosMotor&
 VerificacionPuntuacion::VerificacionPuntuacion(bool activa) : activa_(activa) {
   if (!activa_) return;
   cuentaComparadas = cuentaDistintas = 0;
+  textoPrimeraDistinta.clear();
   anterior_ = CosturaObservadorPropuestas().set(&CompararConCuentaEntera);
 }
 
@@ -32,5 +45,6 @@ VerificacionPuntuacion::~VerificacionPuntuacion() {
 
 int VerificacionPuntuacion::comparadas() const { return cuentaComparadas; }
 int VerificacionPuntuacion::distintas() const { return cuentaDistintas; }
+const std::string& VerificacionPuntuacion::primeraDistinta() const { return textoPrimeraDistinta; }
 
 }  // namespace zel

@@ -6,6 +6,8 @@
 // count of the timetable as it stands. The kept counts are worth having only
 // if they always give the whole count; this finds the run where they do not.
 
+#include <string>
+
 #include "generation/Avanzada.h"
 
 namespace zel {
@@ -23,6 +25,8 @@ class VerificacionPuntuacion {
   // Scores compared since this check was installed, and those that differed.
   int comparadas() const;
   int distintas() const;
+  // The first score that differed, part by part (empty when none did).
+  const std::string& primeraDistinta() const;
 
  private:
   bool activa_;
