@@ -206,7 +206,8 @@ void TraducirFormulario(QWidget* formulario, const std::string& rutaIdioma) {
   const QString nombre = formulario->objectName();
   if (nombre.isEmpty()) return;
   const TextosSeccion textos(rutaIdioma, SeccionFormulario(nombre));
-  formulario->setWindowTitle(textos.Texto(nombre, formulario->windowTitle()));
+  if (!formulario->property(kPropiedadTextoVivo).toBool())
+    formulario->setWindowTitle(textos.Texto(nombre, formulario->windowTitle()));
   std::vector<QObject*> componentes;
   Componentes(formulario, componentes);
   for (auto it = componentes.rbegin(); it != componentes.rend(); ++it)
@@ -220,7 +221,8 @@ void MarcarTextoVivo(QObject* componente) {
 std::vector<TextoComponente> TextosTraducibles(QWidget* formulario) {
   std::vector<TextoComponente> textos;
   if (formulario == nullptr || formulario->objectName().isEmpty()) return textos;
-  textos.push_back({formulario->objectName(), formulario->windowTitle()});
+  if (!formulario->property(kPropiedadTextoVivo).toBool())
+    textos.push_back({formulario->objectName(), formulario->windowTitle()});
   std::vector<QObject*> componentes;
   Componentes(formulario, componentes);
   for (QObject* componente : componentes)

@@ -56,7 +56,9 @@ void MarcarGrupoRadio(QGroupBox* grupo);
 
 // Marks a component (a widget or an action) whose text the window fills
 // while it runs or reads from messages (a name, a count, the language in
-// force): the translation never replaces it, and it needs no key.
+// force): the translation never replaces it, and it needs no key. A form
+// marked so keeps its caption (one that names what the form was opened for);
+// its components are translated as any form's.
 void MarcarTextoVivo(QObject* componente);
 
 // One text the translation of a form replaces: the key it is read under

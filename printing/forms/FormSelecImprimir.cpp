@@ -18,6 +18,7 @@
 #include "model/TituloSeleccion.h"
 #include "model/Traduccion.h"
 #include "platform/core/Screen.h"
+#include "platform/widgets/TraducirForm.h"
 #include "printing/ElementosDiseno.h"
 #include "printing/TamanosPapel.h"
 #include "printing/forms/IconosOrientacion.h"
@@ -79,6 +80,7 @@ TFormSelecImprimir::TFormSelecImprimir(int vista, ConfCelda& conf, QWidget* pare
   setObjectName("FormSelecImprimir");
   setProperty("HelpContext", 4002);
   setWindowTitle(TextoQt(TituloSeleccion(vista)));
+  MarcarTextoVivo(this);  // the title names the view, translated as a message
   auto* izquierda = new QVBoxLayout;
   CrearOpciones(izquierda);
   izquierda->addStretch();

@@ -11,6 +11,7 @@
 
 #include "model/TituloSeleccion.h"
 #include "platform/core/Cp1252.h"
+#include "platform/widgets/TraducirForm.h"
 
 namespace zel {
 
@@ -42,6 +43,7 @@ TFormSelecClip::TFormSelecClip(int vista, const std::vector<std::string>& depart
     : QDialog(parent) {
   setObjectName("FormSelecClip");
   setWindowTitle(cp1252::toUnicode(TituloSeleccion(vista)));
+  MarcarTextoVivo(this);  // the title names the view, translated as a message
   setProperty("HelpContext", 1082);
   CBHorActual = Casilla("CBHorActual", "Solo horario actual", false, this);
   LDesde = Etiqueta("LDesde", "Desde horario nº", this);

@@ -130,26 +130,27 @@ TEST_F(PuntuacionGuardadaTest, KeptScoreEqualsTheWholeCountAfterEveryMove) {
         break;
       case 1:  // moved to any start (refused where another ring holds a cell)
         if (inicio >= 0) QuitaAnilloMotor(a);
-        PonAnilloMotor(a, static_cast<int>(azar() % static_cast<unsigned>(semana)));
+        (void)PonAnilloMotor(a, static_cast<int>(azar() % static_cast<unsigned>(semana)));
         que = "moved";
         break;
       case 2:  // a ring taken away earlier put back where it was
         if (fuera.empty()) continue;
-        PonAnilloMotor(fuera.back().first, fuera.back().second);
+        // Refused when another ring has moved in since: the score follows either way.
+        (void)PonAnilloMotor(fuera.back().first, fuera.back().second);
         fuera.pop_back();
         que = "put back";
         break;
       case 3:  // taken away and put back between two scorings: no change
         if (inicio < 0) continue;
         QuitaAnilloMotor(a);
-        PonAnilloMotor(a, inicio);
+        ASSERT_TRUE(PonAnilloMotor(a, inicio)) << "its own place was free";
         que = "taken away and put back";
         break;
       default:  // several moves between two scorings
         for (int k = 0; k < 3; ++k) {
           const int b = anillos[azar() % anillos.size()];
           if (InicioDeAnillo(b) >= 0) QuitaAnilloMotor(b);
-          PonAnilloMotor(b, static_cast<int>(azar() % static_cast<unsigned>(semana)));
+          (void)PonAnilloMotor(b, static_cast<int>(azar() % static_cast<unsigned>(semana)));
         }
         que = "three moves";
         break;
@@ -178,7 +179,7 @@ TEST_F(PuntuacionGuardadaTest, ForgottenCountsStartAgainFromTheModel) {
   Compara("after a ring taken away unnoted and the counts forgotten");
   if (InicioDeAnillo(b) >= 0) QuitaAnilloMotor(b);
   Compara("after a noted removal");
-  PonAnilloMotor(a, inicioA);
+  ASSERT_TRUE(PonAnilloMotor(a, inicioA));
   Compara("after a noted placement");
 }
 

@@ -229,6 +229,23 @@ TEST_F(TraducirFormTest, ReadsTheFileAfreshAndOpensNothingForAnUnnamedForm) {
   EXPECT_EQ(etiqueta->text(), QString("Segunda"));
 }
 
+// A form whose caption says what it was opened for keeps it; its
+// components are translated and the caption needs no key.
+TEST_F(TraducirFormTest, AFormMarkedLiveKeepsItsCaption) {
+  Escribir("[Estados]\r\nFormEstados=Fijo\r\nLFecha=Fecha traducida\r\n");
+  QDialog form;
+  form.setObjectName("FormEstados");
+  form.setWindowTitle("Estado de los grupos");
+  auto* etiqueta = new QLabel("Fecha", &form);
+  etiqueta->setObjectName("LFecha");
+  zel::MarcarTextoVivo(&form);
+  TraducirFormulario(&form, ruta_);
+  EXPECT_EQ(form.windowTitle(), QString("Estado de los grupos"));
+  EXPECT_EQ(etiqueta->text(), QString("Fecha traducida"));
+  for (const zel::TextoComponente& t : zel::TextosTraducibles(&form))
+    EXPECT_NE(t.clave, QString("FormEstados")) << "the caption needs no key";
+}
+
 std::string rutaPrueba;
 std::string RutaPrueba() { return rutaPrueba; }
 
