@@ -23,6 +23,7 @@
 #include "dataentry/forms/MarcoDatos.h"
 #include "dataentry/forms/MenusMarcoDatos.h"
 #include "dataentry/forms/RejillasMarcoDatos.h"
+#include "dataentry/forms/TraduccionMarcoDatos.h"
 #include "model/Modelo.h"
 #include "model/Seams.h"
 #include "model/TablaComandos.h"
@@ -360,8 +361,10 @@ bool TPaginaDepart::ElegirDepartamento() {
   if (busqueda_.isNull()) {
     busqueda_ = new zel::SearchDialog(*fuenteDepart_, {{"DEP", "Departamento", 40}}, this);
     busqueda_->setObjectName("wwSearchDialogDepart");
-    busqueda_->setWindowTitle(QStringLiteral("Buscar departamento"));
   }
+  // The title and the column in the language in force now.
+  busqueda_->setWindowTitle(
+      zel::cp1252::toUnicode(TituloListaMarco("wwSearchDialogDepart", "Buscar departamento")));
   // The column under the page's own label, in the language it is in now.
   if (const auto* etiqueta = findChild<QLabel*>(QStringLiteral("LDepartDepart"))) {
     const std::string titulo = zel::TituloDeEtiqueta(zel::cp1252::fromUnicode(etiqueta->text()));

@@ -82,7 +82,8 @@ constexpr TituloLista kTitulosListas[] = {
     {"wwSearchDialogAula", "SListaAulas", kListaAulas},
     {"wwDBLookupComboDlgAulas1", "SListaAulas", kListaAulas},
     {"wwDBLookupComboDlgAulas2", "SListaAulas", kListaAulas},
-    {"wwSearchDialogConex", "SConexiones", "Conexiones"}};
+    {"wwSearchDialogConex", "SConexiones", "Conexiones"},
+    {"wwSearchDialogDepart", "SBuscarDepart", "Buscar departamento"}};
 
 std::string Nombre(const QObject* objeto) { return objeto->objectName().toStdString(); }
 

@@ -170,7 +170,9 @@ TEST_F(TraduccionMarcoDatos, NoNewNamesClosesInsertionAndTheBulkButtons) {
 TEST_F(TraduccionMarcoDatos, PickListsAndSearchDialogsTakeTheirCaptionsFromTheLanguage) {
   ConstructorEscuela e;
   EscuelaPequena(e);
-  Idioma("[Otros]\r\nSListaProf=Docentes\r\nSConexiones=Conex.\r\n");
+  Idioma(
+      "[Otros]\r\nSListaProf=Docentes\r\nSConexiones=Conex.\r\nSBuscarDepart=Departamento "
+      "buscado\r\n");
   TMarcoDatos& marco = Crear();
   TraducirMarcoDatos(marco);
   std::map<std::string, std::set<std::string>> titulos;
@@ -191,7 +193,8 @@ TEST_F(TraduccionMarcoDatos, PickListsAndSearchDialogsTakeTheirCaptionsFromTheLa
   EXPECT_EQ(TituloListaMarco("wwSearchDialogProf", "Buscar profesor"), "Docentes");
   EXPECT_EQ(TituloListaMarco("wwSearchDialogConex", "Buscar conexi\xF3n"), "Conex.");
   EXPECT_EQ(TituloListaMarco("wwSearchDialogAula", "Buscar aula"), "Lista de aulas");
-  EXPECT_EQ(TituloListaMarco("wwSearchDialogDepart", "Buscar departamento"), "Buscar departamento");
+  EXPECT_EQ(TituloListaMarco("wwSearchDialogDepart", "Buscar departamento"),
+            "Departamento buscado");
 }
 
 // Every pick list of the view shows its abbreviation and name columns in the
