@@ -169,6 +169,7 @@ void TraducirDepartamentos(TMarcoDatos& marco) {
   const char* rejilla = "DBGridAsigDepart";
   Titular(marco, rejilla, "MARCA", zel::Traducir("SActiva", "Act~iva"));
   Titular(marco, rejilla, "NGRUPOS", zel::Traducir("SNumGrup", "Num~grupos"));
+  Titular(marco, rejilla, "THORAS", zel::Traducir("STotalHoras", "Total~horas"));
   Titular(marco, rejilla, "GRUPOS",
           zel::Traducir("SGruposSepComas", "Grupos~(separados por comas)"));
   Titular(marco, rejilla, "PROFINDET", zel::Traducir("SProfIndet", "Prof~indet"));

@@ -144,6 +144,22 @@ TEST_F(TraduccionMarcoDatos, TheLanguageFileAndTheOptionsDecideTitlesAndWhatShow
     EXPECT_TRUE(Visible(*lineas, campo)) << campo;
 }
 
+// The departments' lines grid takes its computed total's title from the
+// language too (it stayed Spanish in every language).
+TEST_F(TraduccionMarcoDatos, TheDepartmentsTotalHoursColumnFollowsTheLanguage) {
+  ConstructorEscuela e;
+  EscuelaPequena(e);
+  Idioma("[Otros]\r\n");
+  TMarcoDatos& marco = Crear();
+  TraducirMarcoDatos(marco);
+  auto* lineas = marco.findChild<Grid*>("DBGridAsigDepart");
+  ASSERT_NE(lineas, nullptr);
+  EXPECT_EQ(Titulo(*lineas, "THORAS"), "Total~horas");
+  Idioma("[Otros]\r\nSTotalHoras=Total~hours\r\n");
+  TraducirMarcoDatos(marco);
+  EXPECT_EQ(Titulo(*lineas, "THORAS"), "Total~hours");
+}
+
 TEST_F(TraduccionMarcoDatos, NoNewNamesClosesInsertionAndTheBulkButtons) {
   ConstructorEscuela e;
   EscuelaPequena(e);
