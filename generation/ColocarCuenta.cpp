@@ -10,33 +10,37 @@ namespace zel {
 
 namespace {
 
-// Fenwick tree over the stack: entry i is 1 while session i is a real,
-// unplaced session.
+// The unplaced real sessions of the stack: entry i of `sinColocar` is 1
+// while session i is one, and each block of TAM_BLOQUE entries keeps their
+// sum. A placement or removal changes an entry and its block's sum (the
+// engine does that millions of times in a run); a count over a range, asked
+// once per ring shown, adds the whole blocks and the entries at its ends.
 struct Cuenta {
+  static constexpr int TAM_BLOQUE = 64;
   bool valida = false;
   int ultima = -1;  // UltimaSesion when counted
   const Sesion* sesiones = nullptr;
-  std::vector<int> arbol;  // 1-based
+  std::vector<int> bloques;
   std::vector<char> sinColocar;
 
-  void suma(int i, int delta) {
-    for (int k = i + 1; k < static_cast<int>(arbol.size()); k += k & -k) arbol[k] += delta;
-  }
+  void suma(int i, int delta) { bloques[static_cast<std::size_t>(i / TAM_BLOQUE)] += delta; }
   int prefijo(int i) const {  // entries 0..i
+    const int bloque = i / TAM_BLOQUE;
     int total = 0;
-    for (int k = i + 1; k > 0; k -= k & -k) total += arbol[k];
+    for (int b = 0; b < bloque; ++b) total += bloques[static_cast<std::size_t>(b)];
+    for (int k = bloque * TAM_BLOQUE; k <= i; ++k) total += sinColocar[static_cast<std::size_t>(k)];
     return total;
   }
   void recuenta() {
     ultima = UltimaSesion;
     sesiones = SesionesHorario;
     const int n = SesionesHorario ? ultima + 1 : 0;
-    arbol.assign(static_cast<std::size_t>(n > 0 ? n + 1 : 1), 0);
+    bloques.assign(static_cast<std::size_t>(n > 0 ? n / TAM_BLOQUE + 1 : 1), 0);
     sinColocar.assign(static_cast<std::size_t>(n > 0 ? n : 0), 0);
     for (int i = 0; i < n && i < CapSesiones; ++i) {
       const Sesion& s = SesionesHorario[i];
       if (EsMiembroReal(s) && s.Celda == -1) {
-        sinColocar[i] = 1;
+        sinColocar[static_cast<std::size_t>(i)] = 1;
         suma(i, 1);
       }
     }

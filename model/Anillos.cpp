@@ -145,14 +145,23 @@ class CeldasDelAnillo {
  public:
   explicit CeldasDelAnillo(int a) {
     const int semana = CeldasSemanaUsadas();
-    std::fill_n(marcada_, CELDAS_SEMANA, false);
+    // A cell is listed once: it carries this walk's stamp once listed. The
+    // stamps outlive the walk, so that no array of the week's length has to
+    // be emptied for every ring taken away.
+    static uint32_t sellos[CELDAS_SEMANA] = {};
+    static uint32_t ultimoSello = 0;
+    if (++ultimoSello == 0) {
+      std::fill_n(sellos, CELDAS_SEMANA, 0u);
+      ultimoSello = 1;
+    }
+    const uint32_t sello = ultimoSello;
     RecorreAnillo(a, [&](int i) {
       const Sesion& m = SesionesHorario[i];
       if (!EsMiembroReal(m) || m.Celda < 0) return true;
       for (int k = 0; k < m.Duracion; ++k) {
         const int c = m.Celda + k;
-        if (c < 0 || c >= semana || marcada_[c]) continue;
-        marcada_[c] = true;
+        if (c < 0 || c >= semana || sellos[c] == sello) continue;
+        sellos[c] = sello;
         celdas_[cuenta_++] = c;
       }
       return true;
@@ -162,7 +171,6 @@ class CeldasDelAnillo {
   const int* end() const { return celdas_ + cuenta_; }
 
  private:
-  bool marcada_[CELDAS_SEMANA];
   int celdas_[CELDAS_SEMANA];
   int cuenta_ = 0;
 };
@@ -297,6 +305,8 @@ int ContarMiembrosRecorrido(int a) {
 }
 
 int SesionDeAnillo(int a) {
+  // A ring of its own is its own representative, real or not.
+  if (a >= 0 && a < CapSesiones && SesionesHorario && AnilloDeUno(a)) return a;
   int mejor = a;
   int menor = 0;
   bool hay = false;
@@ -403,9 +413,57 @@ int QuitaSesionOcupacion(Sesion& m, int indice, int anterior) {
   return QuitaMiembro(m, indice, anterior, LiberaCeldasDelAnillo, LiberaCapasDelAnillo);
 }
 
+namespace {
+
+// The cells of a one-member ring's session: its span from its cell, within
+// the week (what CeldasDelAnillo lists for it, in a row).
+struct TramoSesion {
+  int desde = 0;
+  int hasta = 0;
+};
+
+TramoSesion TramoDe(const Sesion& m) {
+  if (m.Celda < 0) return {};
+  const int semana = CeldasSemanaUsadas();
+  return {std::min(m.Celda, semana), std::min(m.Celda + std::max<int>(m.Duracion, 0), semana)};
+}
+
+// QuitaAnillo for a session that is a ring of its own, the commonest ring
+// by far: a cell is of the ring exactly when it holds the session, so
+// neither the ring's cells nor its membership need a walk.
+int QuitaAnilloDeUno(Sesion& m, int indice) {
+  const TramoSesion tramo = TramoDe(m);
+  auto libera = [tramo](int32_t* fila, int i) {
+    if (!fila || i < 0) return;
+    for (int c = tramo.desde; c < tramo.hasta; ++c) fila[c] = fila[c] == i ? -1 : fila[c];
+  };
+  auto liberaCapas = [tramo](int32_t* fila, int i) {
+    if (!fila || i < 0) return;
+    auto esLaSesion = [i](int v) { return v == i; };
+    for (int c = tramo.desde; c < tramo.hasta; ++c) {
+      // One past the highest layer in use, and whether the column holds the
+      // session at all, in one pass without a branch over the layers.
+      int alto = 0;
+      bool suya = false;
+      for (int capa = 0; capa < CAPAS_AULA; ++capa) {
+        const int32_t v = fila[capa * CELDAS_SEMANA + c];
+        alto = v != -1 ? capa + 1 : alto;
+        suya |= v == i;
+      }
+      if (suya) LiberaColumna(fila, c, alto, esLaSesion);
+    }
+  };
+  return QuitaMiembro(m, indice, -1, libera, liberaCapas);
+}
+
+}  // namespace
+
 int QuitaAnillo(int a) {
   int resultado = -1;
-  if (a >= 0 && a < CapSesiones) {
+  if (a >= 0 && a < CapSesiones && SesionesHorario && AnilloDeUno(a)) {
+    Sesion& s = SesionesHorario[a];
+    if (EsMiembroReal(s)) resultado = QuitaAnilloDeUno(s, a);
+  } else if (a >= 0 && a < CapSesiones) {
     // Taken before the first member's cell is cleared: every member's cells
     // in every row it touches lie among them.
     const CeldasDelAnillo celdas(a);

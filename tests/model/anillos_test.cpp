@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
+#include "model/AnillosRecorrido.h"
 #include "model/Claves.h"
 #include "model/Combinacion.h"
 #include "tests/support/ConstructorEscuela.h"
@@ -190,6 +192,138 @@ TEST(QuitaAnillo, FreesTheGridsThePlacementTook) {
   EXPECT_EQ(QuitaAnillo(s), 8);
   EXPECT_EQ(CeldaAula(e.sala, 0, 8), -1);
   EXPECT_EQ(CeldaGrupo(e.g1, 8), -1);
+}
+
+// Everything a removal may write: every grid (a room's with all its layers)
+// and every session's cell.
+struct Foto {
+  std::vector<std::vector<int32_t>> filas;
+  std::vector<int32_t> celdas;
+
+  static Foto Toma() {
+    Foto f;
+    auto toma = [&f](const HorarioEntidad* entidades, int cuenta, int tam) {
+      for (int k = 0; k < cuenta; ++k)
+        f.filas.emplace_back(entidades[k].Ocupacion, entidades[k].Ocupacion + tam);
+    };
+    toma(Grupos, NumGrupos, CELDAS_SEMANA);
+    toma(Profes, NumProfes, CELDAS_SEMANA);
+    toma(Aulas, NumAulas, CAPAS_AULA * CELDAS_SEMANA);
+    for (int i = 0; i <= UltimaSesion; ++i) f.celdas.push_back(SesionesHorario[i].Celda);
+    return f;
+  }
+  void Pon() const {
+    std::size_t fila = 0;
+    auto pon = [&](HorarioEntidad* entidades, int cuenta) {
+      for (int k = 0; k < cuenta; ++k, ++fila)
+        std::copy(filas[fila].begin(), filas[fila].end(), entidades[k].Ocupacion);
+    };
+    pon(Grupos, NumGrupos);
+    pon(Profes, NumProfes);
+    pon(Aulas, NumAulas);
+    for (int i = 0; i <= UltimaSesion; ++i) SesionesHorario[i].Celda = celdas[i];
+  }
+  bool Contiene(int32_t v) const {
+    for (const auto& fila : filas)
+      if (std::find(fila.begin(), fila.end(), v) != fila.end()) return true;
+    return false;
+  }
+  bool operator==(const Foto&) const = default;
+};
+
+// The removal every member at a time, each over the whole week of its rows.
+int QuitaMiembroAMiembro(int a) {
+  int resultado = -1;
+  RecorreAnillo(a, [&](int i) {
+    Sesion& m = SesionesHorario[i];
+    if (EsMiembroReal(m)) resultado = QuitaSesionOcupacion(m, i, resultado);
+    return true;
+  });
+  return resultado;
+}
+
+// Taking a ring away frees only the cells its members' spans cover, and a ring
+// of one session compares occupants with it alone: the grids must come out
+// as the removal over the whole week of every row leaves them, whatever the
+// ring's shape and wherever in a room's layers it sits.
+TEST(QuitaAnillo, LeavesTheGridsAsTheWholeWeekRemoval) {
+  Escuela e('3', 5, 8);
+  const int l1 = e.linea({.asig = "MAT", .grup = "1A", .prof = "ANA", .aula = "LAB"});
+  const int l2 = e.linea({.asig = "LEN", .grup = "1B", .prof = "LUIS", .aula = "LAB"});
+  const int l3 = e.linea({.asig = "LEN", .aula = "LAB"});
+  e.resuelveLineas();
+  const int abajo = e.anillo(l1, 1);
+  const int medio = e.anillo(l2, 1);
+  const int arriba = e.anillo(l3, 1);
+  const int piezas = e.anillo(l1, 2);
+  const int conexion = e.anilloDeLineas({l2, SIN_VALOR, l3});
+  const int sinPoner = e.anillo(l2, 1);
+  const int largo = e.anillo(l3, 3);
+  SesionesHorario[conexion + 2].Desplazamiento = 1;  // a member a unit later
+  NumerarAnillos();
+  for (int a : {abajo, medio, arriba}) ASSERT_EQ(PonAnillo(a, 6), 1);
+  ASSERT_EQ(PonAnillo(piezas, 20), 1);
+  ASSERT_EQ(PonAnillo(conexion, 40), 1);
+  ASSERT_EQ(PonAnillo(largo, 60), 1);
+  const Foto base = Foto::Toma();
+
+  struct Caso {
+    const char* nombre;
+    int anillo;
+    bool hueco;  // a free layer below the ring's in the room's column at cell 6
+  };
+  const std::vector<Caso> casos = {{"lowest layer", abajo, false},
+                                   {"middle layer", medio, false},
+                                   {"top layer", arriba, false},
+                                   {"pieces of one session", piezas, false},
+                                   {"members at two offsets", conexion, false},
+                                   {"a piece other than the first", piezas + 1, false},
+                                   {"a member other than the first", conexion + 2, false},
+                                   {"unplaced", sinPoner, false},
+                                   {"across a free layer", arriba, true},
+                                   {"below a free layer", abajo, true},
+                                   {"three pieces", largo, false}};
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    base.Pon();
+    if (caso.hueco) Aulas[e.sala].Ocupacion[1 * CELDAS_SEMANA + 6] = -1;
+    const Foto antes = Foto::Toma();
+    const int esperado = QuitaMiembroAMiembro(caso.anillo);
+    const Foto despues = Foto::Toma();
+    antes.Pon();
+    EXPECT_EQ(QuitaAnillo(caso.anillo), esperado);
+    EXPECT_TRUE(Foto::Toma() == despues);
+    if (caso.anillo != sinPoner) {
+      EXPECT_FALSE(despues == antes);
+      RecorreAnillo(caso.anillo, [&](int i) {
+        EXPECT_FALSE(despues.Contiene(i)) << i;
+        return true;
+      });
+    }
+  }
+  OlvidarNumeracionAnillos();
+}
+
+// Rings of several members taken away and put back many times over, at
+// cells that change: each removal lists the ring's cells afresh.
+TEST(QuitaAnillo, RingsOfSeveralMembersLeaveNoCellBehindTimeAfterTime) {
+  Escuela e('2', 5, 8);
+  const int l1 = e.linea({.asig = "MAT", .grup = "1A", .prof = "ANA", .aula = "LAB"});
+  const int l2 = e.linea({.asig = "LEN", .grup = "1B", .prof = "LUIS", .aula = "LAB"});
+  e.resuelveLineas();
+  const int piezas = e.anillo(l1, 2);
+  const int conexion = e.anilloDeLineas({l2, l1});
+  SesionesHorario[conexion + 1].Desplazamiento = 2;
+  NumerarAnillos();
+  const Foto vacia = Foto::Toma();
+  for (int vuelta = 0; vuelta < 300; ++vuelta) {
+    const int a = vuelta % 2 == 0 ? piezas : conexion;
+    const int inicio = (vuelta * 7) % 60;
+    if (PonAnillo(a, inicio) != 1) continue;
+    EXPECT_GE(QuitaAnillo(a), inicio) << vuelta;
+    ASSERT_TRUE(Foto::Toma() == vacia) << vuelta;
+  }
+  OlvidarNumeracionAnillos();
 }
 
 TEST(QuitaAnillo, UnplacedRingReturnsMinusOneAndClearsNothing) {
