@@ -241,12 +241,15 @@ void LimpiarMarcasBusqueda() {
     }
   }
   if (!Aulas) return;
+  // Only the week's cells in use: nothing writes past them but the resizing
+  // of the week, which leaves free cells or sessions there, never a mark.
+  const int semana = CeldasSemanaUsadas();
   for (int a = 0; a < NumAulas && a < CapAulas; ++a) {
     int32_t* oc = Aulas[a].Ocupacion;
     if (Aulas[a].ID == SIN_VALOR || !oc) continue;
     // Written without a branch so that the compiler does the row in vector
     // steps: this runs before every placement try.
-    for (int c = 0; c < CELDAS_SEMANA; ++c) oc[c] = oc[c] < 0 ? -1 : oc[c];
+    for (int c = 0; c < semana; ++c) oc[c] = oc[c] < 0 ? -1 : oc[c];
   }
 }
 

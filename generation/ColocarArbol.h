@@ -72,7 +72,7 @@ void LiberarArbol(NodoBusqueda* nodos);
 void MarcarAnilloBusqueda(int s);
 void DesmarcarAnilloBusqueda(int s);
 // Clears the search mark of sessions 0..UltimaSesion and sets every negative
-// cell of the first layer of every room in use to -1.
+// cell of the week in use of the first layer of every room in use to -1.
 void LimpiarMarcasBusqueda();
 
 // The index just below the ring that holds session i (i when i < 0).

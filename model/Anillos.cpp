@@ -207,12 +207,17 @@ bool EscribeMiembro(Sesion& m, int indice, int inicio) {
     const int cuenta = std::min<int>(m.Duracion, CELDAS_SEMANA - m.Celda);
     capas = std::min(CapacidadAula(Aulas[aula].Cuadricula, m.Celda, cuenta), CAPAS_AULA);
   }
-  for (int i = 0; i < m.Duracion; ++i) {
-    const int c = m.Celda + i;
-    if (c < 0 || c >= semana || c / celdasDia > dia) continue;
-    if (grupo != SIN_VALOR && !TomaCelda(Grupos[grupo].Ocupacion[c], indice)) return false;
-    if (prof != SIN_VALOR && !TomaCelda(Profes[prof].Ocupacion[c], indice)) return false;
-    if (aula != SIN_VALOR && !TomaCeldaAula(Aulas[aula].Ocupacion, capas, c, indice)) return false;
+  // The member's cells within the week and the ring's start day, in order:
+  // one bound worked out once instead of a division per cell.
+  const int desde = std::max(m.Celda, 0);
+  const int hasta = std::min({m.Celda + m.Duracion, semana, (dia + 1) * celdasDia});
+  int32_t* const filaGrupo = grupo != SIN_VALOR ? Grupos[grupo].Ocupacion : nullptr;
+  int32_t* const filaProf = prof != SIN_VALOR ? Profes[prof].Ocupacion : nullptr;
+  int32_t* const filaAula = aula != SIN_VALOR ? Aulas[aula].Ocupacion : nullptr;
+  for (int c = desde; c < hasta; ++c) {
+    if (filaGrupo && !TomaCelda(filaGrupo[c], indice)) return false;
+    if (filaProf && !TomaCelda(filaProf[c], indice)) return false;
+    if (filaAula && !TomaCeldaAula(filaAula, capas, c, indice)) return false;
   }
   return true;
 }
