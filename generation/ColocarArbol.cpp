@@ -185,24 +185,32 @@ void QuitarArbol(NodoBusqueda* nodos) {
   }
 }
 
+namespace {
+
+// Puts node n's ring (which has an old cell) back there, as RestaurarArbol
+// does for each such node.
+void Restaura(const NodoBusqueda& n) {
+  RecorreAnillo(n.Sesion, [](int i) {
+    Sesion& m = SesionesHorario[i];
+    if (EsMiembroReal(m)) {
+      m.AulaElegida = m.AulaElegidaGuardada;
+      m.ProfElegido = m.ProfElegidoGuardado;
+    }
+    return true;
+  });
+  // Rings go back in the reverse order of their moves, each to the cell
+  // it held, which the undoing has just freed.
+  (void)PonAnilloMotor(n.Sesion, n.CeldaAnterior);
+  DesmarcarAnilloBusqueda(n.Sesion);
+}
+
+}  // namespace
+
 void RestaurarArbol(NodoBusqueda* nodos) {
   if (!nodos) return;
   for (int j = 0; j < NODOS_POR_ARRAY; ++j) {
     NodoBusqueda& n = nodos[j];
-    if (n.Sesion >= 0 && n.CeldaAnterior >= 0) {
-      RecorreAnillo(n.Sesion, [](int i) {
-        Sesion& m = SesionesHorario[i];
-        if (EsMiembroReal(m)) {
-          m.AulaElegida = m.AulaElegidaGuardada;
-          m.ProfElegido = m.ProfElegidoGuardado;
-        }
-        return true;
-      });
-      // Rings go back in the reverse order of their moves, each to the cell
-      // it held, which the undoing has just freed.
-      (void)PonAnilloMotor(n.Sesion, n.CeldaAnterior);
-      DesmarcarAnilloBusqueda(n.Sesion);
-    }
+    if (n.Sesion >= 0 && n.CeldaAnterior >= 0) Restaura(n);
     RestaurarArbol(n.Hijos);
   }
 }
@@ -210,6 +218,34 @@ void RestaurarArbol(NodoBusqueda* nodos) {
 void DeshacerArbol(NodoBusqueda* nodos) {
   QuitarArbol(nodos);
   RestaurarArbol(nodos);
+}
+
+namespace {
+
+// RestaurarArbol, SalenDelArbol and LiberarArbol in one walk: each node's
+// ring goes back and leaves the counts, and each array is released once its
+// subtree is done, in the order LiberarArbol releases them. Putting rings
+// back reads neither the counts nor the released arrays, so the order of
+// the three within the walk changes nothing.
+void RestaurarYSoltar(NodoBusqueda* nodos) {
+  for (int j = 0; j < NODOS_POR_ARRAY; ++j) {
+    NodoBusqueda& n = nodos[j];
+    if (n.Sesion >= 0) {
+      if (n.CeldaAnterior >= 0) Restaura(n);
+      CuentaEnArbol(n.Sesion, -1);
+    }
+    if (n.Hijos) RestaurarYSoltar(n.Hijos);
+  }
+  Libres().Devolver(nodos);
+  Motor.MemoriaNodos -= BYTES_ARRAY_NODOS;
+}
+
+}  // namespace
+
+void DeshacerYSoltarArbol(NodoBusqueda* nodos) {
+  if (!nodos) return;
+  QuitarArbol(nodos);
+  RestaurarYSoltar(nodos);
 }
 
 void RegistrarMovimientos(const NodoBusqueda* nodos) {

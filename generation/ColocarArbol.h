@@ -61,6 +61,9 @@ void QuitarArbol(NodoBusqueda* nodos);
 void RestaurarArbol(NodoBusqueda* nodos);
 // QuitarArbol, then RestaurarArbol, over the whole tree.
 void DeshacerArbol(NodoBusqueda* nodos);
+// DeshacerArbol, SalenDelArbol and LiberarArbol of the tree `nodos` (null
+// is ignored), with one walk after the removals instead of three.
+void DeshacerYSoltarArbol(NodoBusqueda* nodos);
 // Appends (session, new cell, old cell) of every used node, parents before
 // children, to the move list (combination record 200). Moves past its
 // capacity are dropped.

@@ -102,9 +102,7 @@ void DeshazNodo(NodoBusqueda& nodo) {
     DesmarcarAnilloBusqueda(nodo.Sesion);
     ventanaGenerar().refrescarCuadritos();
   }
-  DeshacerArbol(nodo.Hijos);
-  SalenDelArbol(nodo.Hijos);
-  LiberarArbol(nodo.Hijos);
+  DeshacerYSoltarArbol(nodo.Hijos);
   nodo.Hijos = nullptr;
   nodo.CeldaNueva = -1;
 }
