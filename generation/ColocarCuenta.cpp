@@ -25,6 +25,9 @@ struct Cuenta {
 
   void suma(int i, int delta) { bloques[static_cast<std::size_t>(i / TAM_BLOQUE)] += delta; }
   int prefijo(int i) const {  // entries 0..i
+    // Entries past those counted (no stack when counted) are not unplaced.
+    if (i >= static_cast<int>(sinColocar.size())) i = static_cast<int>(sinColocar.size()) - 1;
+    if (i < 0) return 0;
     const int bloque = i / TAM_BLOQUE;
     int total = 0;
     for (int b = 0; b < bloque; ++b) total += bloques[static_cast<std::size_t>(b)];

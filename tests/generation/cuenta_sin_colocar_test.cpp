@@ -102,5 +102,20 @@ TEST_F(CuentaSinColocarTest, AForgottenCountIsTakenAgainFromTheStack) {
   ComparaRangos(0);
 }
 
+// Without a stack (the array not there while the last index says
+// otherwise) nothing counts as unplaced and no range reads past the count.
+TEST_F(CuentaSinColocarTest, WithoutAStackNothingIsUnplaced) {
+  Sesion* const pila = SesionesHorario;
+  SesionesHorario = nullptr;
+  InvalidarCuentaSinColocar();
+  const int sinPila = SinColocarEntre(0, 100);
+  const int todas = SinColocar();
+  SesionesHorario = pila;
+  InvalidarCuentaSinColocar();
+  EXPECT_EQ(sinPila, 0);
+  EXPECT_EQ(todas, 0);
+  EXPECT_GT(SinColocar(), 0) << "with the stack back, its sessions count again";
+}
+
 }  // namespace
 }  // namespace zel::prueba
