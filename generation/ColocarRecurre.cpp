@@ -11,6 +11,7 @@
 #include "generation/ColocarCuenta.h"
 #include "generation/ColocarSesion.h"
 #include "generation/EstadoGenerar.h"
+#include "generation/HojaSinRastro.h"
 #include "generation/OrdenCeldas.h"
 #include "model/Anillos.h"
 #include "model/AnillosRecorrido.h"
