@@ -1,6 +1,7 @@
 // The displacement search over one node array of the search tree.
 
 #include <cassert>
+#include <cstdint>
 #include <memory>
 #include <new>
 #include <vector>
@@ -185,8 +186,16 @@ bool ColocaNodo(NodoBusqueda* nodos, int j, int* candidatas, int profundidad, co
   // (some kilobytes): only leaves use it, and a leaf starts no other level.
   static AnilloPreparado preparado;
   const bool conPreparado = profundidad <= 0 && PrepararAnillo(nodo.Sesion, preparado);
+  // The prepared ring keeps whether a member would leave a trace while
+  // nothing writes the members: neither the whole check nor a placement (it
+  // is forgotten before them) nor the events a watched window lets run.
+  uint32_t tandas = TandasEventos;
   auto ocupadaSinRastro = [&](int x) {
     if (!conPreparado) return OcupadaSinRastro(nodo.Sesion, x);
+    if (tandas != TandasEventos) {
+      tandas = TandasEventos;
+      OlvidarRastro(preparado);
+    }
     const bool ocupada = OcupadaSinRastroPreparada(preparado, x);
     assert(ocupada == OcupadaSinRastro(nodo.Sesion, x));
     return ocupada;
@@ -196,9 +205,12 @@ bool ColocaNodo(NodoBusqueda* nodos, int j, int* candidatas, int profundidad, co
     if (Motor.EstadoGenerar != GENERAR_EN_MARCHA) return false;
     const int x = candidatas[i];
     if (x < 0) continue;
-    if (profundidad <= 0 && ocupadaSinRastro(x)) {
-      MostrarMemoria();  // as the whole check does, so that a Stop is seen as soon
-      continue;
+    if (profundidad <= 0) {
+      if (ocupadaSinRastro(x)) {
+        MostrarMemoria();  // as the whole check does, so that a Stop is seen as soon
+        continue;
+      }
+      OlvidarRastro(preparado);
     }
     int cabe = CabeSesion(nodo.Sesion, x, b.parametros, b.intento, desplazadas);
     if (cabe >= 1 && cabe <= 9 && AlgunaEnArbol(desplazadas)) cabe = CABE_IMPOSIBLE;

@@ -89,6 +89,7 @@ bool OcupadaSinRastro(int a, int x0) {
 bool PrepararAnillo(int a, AnilloPreparado& preparado) {
   preparado.anillo = a;
   preparado.cuenta = 0;
+  preparado.sinRastro = -1;
   if (!SesionValidaMotor(a)) return false;
   bool cabe = true;
   RecorreAnillo(a, [&](int m) {
@@ -110,27 +111,56 @@ bool PrepararAnillo(int a, AnilloPreparado& preparado) {
   return cabe;
 }
 
-bool OcupadaSinRastroPreparada(const AnilloPreparado& preparado, int x0) {
-  const int a = preparado.anillo;
-  if (x0 < 0 || x0 >= CELDAS_SEMANA || !SesionValidaMotor(a)) return false;
-  bool topa = false;
-  for (int k = 0; k < preparado.cuenta && !topa; ++k) {
+namespace {
+
+// Whether a cell's occupant o belongs to another ring than the prepared one.
+// While the rings are numbered and both carry a number, the numbers answer
+// without reading o's session record (a record far away in memory for every
+// held cell); else as the fit check asks it.
+[[gnu::always_inline]] inline bool OtroAnillo(int o, int m, int32_t numero) {
+  if (o < 0 || o >= CapSesiones) return false;
+  if (numero >= 0 && o < NumerosAnillo.cuenta) {
+    const int32_t suyo = NumerosAnillo.numeros[o];
+    if (suyo >= 0) return suyo != numero;
+  }
+  return !MismoAnillo(o, m);
+}
+
+// A group or teacher cell of some prepared member's span held by another
+// ring. A member's span is read cell by cell, group before teacher, as
+// MiembroTopa reads it.
+bool AlgunMiembroTopa(const AnilloPreparado& preparado, int x0) {
+  const int32_t numero = NumeroDeAnillo(preparado.anillo);
+  for (int k = 0; k < preparado.cuenta; ++k) {
     const AnilloPreparado::Miembro& p = preparado.miembros[k];
     const int x = x0 + p.desplazamiento;
-    for (int c = x; c < x + p.len && !topa; ++c) {
-      int o;
-      topa = Ocupante(p.grupo, c, p.sesion, o) || Ocupante(p.profesor, c, p.sesion, o);
+    const int fin = x + p.len;
+    for (int c = x; c < fin; ++c) {
+      if (static_cast<unsigned>(c) >= static_cast<unsigned>(CELDAS_SEMANA)) continue;
+      if (p.grupo && OtroAnillo(p.grupo[c], p.sesion, numero)) return true;
+      if (p.profesor && OtroAnillo(p.profesor[c], p.sesion, numero)) return true;
     }
   }
-  if (!topa) return false;
-  // Whether no member would leave a trace: the rooms chosen may change from
-  // one candidate to the next, so this is asked every time.
-  bool sinRastro = true;
-  RecorreAnillo(a, [&](int m) {
-    sinRastro = MiembroSinRastro(SesionesHorario[m]);
-    return sinRastro;
-  });
-  return sinRastro;
+  return false;
+}
+
+}  // namespace
+
+bool OcupadaSinRastroPreparada(AnilloPreparado& preparado, int x0) {
+  const int a = preparado.anillo;
+  if (x0 < 0 || x0 >= CELDAS_SEMANA || !SesionValidaMotor(a)) return false;
+  // A ring known to leave a trace is never skipped, wherever it goes.
+  if (preparado.sinRastro == 0) return false;
+  if (!AlgunMiembroTopa(preparado, x0)) return false;
+  if (preparado.sinRastro < 0) {
+    bool sinRastro = true;
+    RecorreAnillo(a, [&](int m) {
+      sinRastro = MiembroSinRastro(SesionesHorario[m]);
+      return sinRastro;
+    });
+    preparado.sinRastro = sinRastro ? 1 : 0;
+  }
+  return preparado.sinRastro == 1;
 }
 
 }  // namespace zel

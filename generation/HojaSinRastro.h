@@ -20,6 +20,13 @@ bool OcupadaSinRastro(int a, int x0);
 // rows, where its span lies from the ring's start) is gathered once. It
 // answers as OcupadaSinRastro while the ring's members and their entities
 // stay as they are; the occupancy is read at each question.
+//
+// Whether some member would leave a trace (a room or teacher to choose, a
+// chosen room to clear) is kept from the question that last found it out:
+// most candidates of a leaf are refused by the shortcut one after the
+// other, and nothing writes the members in between. Whatever may write their
+// chosen rooms or teachers (the whole fit check, a placement) must be
+// followed by OlvidarRastro before the next question.
 struct AnilloPreparado {
   struct Miembro {
     int sesion;
@@ -30,12 +37,17 @@ struct AnilloPreparado {
   };
   int anillo = -1;
   int cuenta = 0;
+  // As last found: 1 no member leaves a trace, 0 one does, -1 not known.
+  int8_t sinRastro = -1;
   Miembro miembros[MAX_MIEMBROS_CONEXION + 1];
 };
 // Prepares a's ring; false when it has more members than are kept (then
 // OcupadaSinRastro is to be asked).
 bool PrepararAnillo(int a, AnilloPreparado& preparado);
 // OcupadaSinRastro(preparado.anillo, x0), from the prepared ring.
-bool OcupadaSinRastroPreparada(const AnilloPreparado& preparado, int x0);
+bool OcupadaSinRastroPreparada(AnilloPreparado& preparado, int x0);
+// The members' chosen rooms or teachers may have changed since the last
+// question: the next one looks at them again.
+inline void OlvidarRastro(AnilloPreparado& preparado) { preparado.sinRastro = -1; }
 
 }  // namespace zel
