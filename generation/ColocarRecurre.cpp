@@ -174,10 +174,10 @@ bool ColocaDesplazando(NodoBusqueda* nodos, NodoBusqueda& nodo, int x, int profu
 bool ColocaNodo(NodoBusqueda* nodos, int j, int* candidatas, int profundidad, const Busqueda& b) {
   NodoBusqueda& nodo = nodos[j];
   // Only the candidates the order found are walked: the rest of the list is
-  // free entries, which would be passed over one by one.
+  // free entries, which would be passed over one by one. The cell the node's
+  // ring came from is passed over as a free entry is.
   const int cuenta = OrdenHuecosCandidatos(nodo.Sesion, candidatas);
-  for (int i = 0; i < cuenta; ++i)
-    if (candidatas[i] == nodo.CeldaAnterior) candidatas[i] = -1;
+  const int anterior = nodo.CeldaAnterior;
 
   // At the leaves, a cell another ring holds for some member is passed over
   // without the whole check; what that test looks up about the ring's
@@ -190,6 +190,10 @@ bool ColocaNodo(NodoBusqueda* nodos, int j, int* candidatas, int profundidad, co
   // nothing writes the members: neither the whole check nor a placement (it
   // is forgotten before them) nor the events a watched window lets run.
   uint32_t tandas = TandasEventos;
+  // Nobody watches a headless run's window, which lets no events run: no
+  // window can be put in its place while the node's candidates are walked.
+  // A watched one is asked again at every cell (its events may change it).
+  const bool vigilada = ventanaGenerar().vigilada();
   auto ocupadaSinRastro = [&](int x) {
     if (!conPreparado) return OcupadaSinRastro(nodo.Sesion, x);
     if (tandas != TandasEventos) {
@@ -204,10 +208,11 @@ bool ColocaNodo(NodoBusqueda* nodos, int j, int* candidatas, int profundidad, co
   for (int i = 0; i < cuenta; ++i) {
     if (Motor.EstadoGenerar != GENERAR_EN_MARCHA) return false;
     const int x = candidatas[i];
-    if (x < 0) continue;
+    if (x < 0 || x == anterior) continue;
     if (profundidad <= 0) {
       if (ocupadaSinRastro(x)) {
-        MostrarMemoria();  // as the whole check does, so that a Stop is seen as soon
+        // As the whole check does, so that a Stop is seen as soon.
+        if (vigilada) MostrarMemoria();
         continue;
       }
       OlvidarRastro(preparado);
