@@ -3,6 +3,10 @@
 // skipped without the whole fit check when the check would surely refuse it
 // or list rings to move, and would leave nothing behind.
 
+#include <algorithm>
+#include <cstdint>
+
+#include "model/Anillos.h"
 #include "model/Modelo.h"
 
 namespace zel {
@@ -44,10 +48,62 @@ struct AnilloPreparado {
 // Prepares a's ring; false when it has more members than are kept (then
 // OcupadaSinRastro is to be asked).
 bool PrepararAnillo(int a, AnilloPreparado& preparado);
-// OcupadaSinRastro(preparado.anillo, x0), from the prepared ring.
-bool OcupadaSinRastroPreparada(AnilloPreparado& preparado, int x0);
 // The members' chosen rooms or teachers may have changed since the last
 // question: the next one looks at them again.
 inline void OlvidarRastro(AnilloPreparado& preparado) { preparado.sinRastro = -1; }
+
+// Whether no member of a's ring would leave a trace.
+bool AnilloSinRastro(int a);
+
+namespace hoja {
+
+// Whether a cell's occupant o belongs to another ring than the prepared one
+// (`numero`: its number, `numerados`: how many sessions the numbering covers
+// while both are in force, else 0). While the rings are numbered the numbers
+// answer without reading o's session record (far away in memory for every
+// held cell); else as the fit check asks it.
+[[gnu::always_inline]] inline bool OtroAnillo(int o, int m, int32_t numero, unsigned numerados) {
+  if (static_cast<unsigned>(o) < numerados) {
+    const int32_t suyo = NumerosAnillo.numeros[o];
+    if (suyo >= 0) return suyo != numero;
+  }
+  if (o < 0 || o >= CapSesiones) return false;
+  return !MismoAnillo(o, m);
+}
+
+// A group or teacher cell of some prepared member's span held by another
+// ring. A member's span is read cell by cell, group before teacher, as the
+// plain shortcut reads it (cells outside the week hold nobody).
+[[gnu::always_inline]] inline bool AlgunMiembroTopa(const AnilloPreparado& preparado, int x0) {
+  const int32_t numero = NumeroDeAnillo(preparado.anillo);
+  const unsigned numerados =
+      numero >= 0 ? static_cast<unsigned>(std::min(CapSesiones, NumerosAnillo.cuenta)) : 0u;
+  for (int k = 0; k < preparado.cuenta; ++k) {
+    const AnilloPreparado::Miembro& p = preparado.miembros[k];
+    const int x = x0 + p.desplazamiento;
+    const int desde = std::max(x, 0);
+    const int hasta = std::min(x + p.len, CELDAS_SEMANA);
+    for (int c = desde; c < hasta; ++c) {
+      if (p.grupo && OtroAnillo(p.grupo[c], p.sesion, numero, numerados)) return true;
+      if (p.profesor && OtroAnillo(p.profesor[c], p.sesion, numero, numerados)) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace hoja
+
+// OcupadaSinRastro(preparado.anillo, x0), from the prepared ring. Inline:
+// the leaves ask it at every candidate cell, and most answers take a few
+// reads.
+inline bool OcupadaSinRastroPreparada(AnilloPreparado& preparado, int x0) {
+  // The ring was found valid when it was prepared (else the plain shortcut
+  // is asked), and a search's session stack only grows.
+  if (x0 < 0 || x0 >= CELDAS_SEMANA || preparado.cuenta == 0) return false;
+  // A ring known to leave a trace is never skipped, wherever it goes.
+  if (preparado.sinRastro == 0 || !hoja::AlgunMiembroTopa(preparado, x0)) return false;
+  if (preparado.sinRastro < 0) preparado.sinRastro = AnilloSinRastro(preparado.anillo) ? 1 : 0;
+  return preparado.sinRastro == 1;
+}
 
 }  // namespace zel
