@@ -218,9 +218,11 @@ bool ColocaNodo(NodoBusqueda* nodos, int j, int* candidatas, int profundidad, co
       OlvidarRastro(preparado);
     }
     int cabe = CabeSesion(nodo.Sesion, x, b.parametros, b.intento, desplazadas);
+    // A leaf displaces nothing: whether the listed rings are in the tree
+    // does not matter there.
+    if (cabe > 0 && profundidad <= 0) continue;
     if (cabe >= 1 && cabe <= 9 && AlgunaEnArbol(desplazadas)) cabe = CABE_IMPOSIBLE;
     if (cabe < 0 || cabe >= MAX_DESPLAZADAS) continue;
-    if (cabe > 0 && profundidad <= 0) continue;
     if (b.parametros.GenAvanzada != 0 && NumCombinaciones >= MAX_PROPUESTAS) continue;
     const bool hecho = cabe == 0 ? ColocaDirecta(nodos, nodo, x, profundidad, b)
                                  : ColocaDesplazando(nodos, nodo, x, profundidad, desplazadas, b);

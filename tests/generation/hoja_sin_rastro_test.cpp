@@ -6,6 +6,8 @@
 #include <string>
 
 #include "generation/AnfitrionGenerar.h"
+#include "generation/ColocarSesion.h"
+#include "generation/GenerarDialogo.h"
 #include "generation/HojaSinRastro.h"
 #include "model/Anillos.h"
 #include "tests/generation/MotorPrueba.h"
@@ -141,6 +143,41 @@ TEST_F(HojaSinRastroPrueba, EventRoundsAreCountedOnlyWhereEventsRun) {
   OlvidarEventosProcesados();
   MostrarMemoria();
   EXPECT_EQ(TandasEventos, antes + 2) << "a watched window lets events run";
+}
+
+// A leaf whose every candidate the shortcut skips runs no whole fit check:
+// a watched window still gets its events at the skipped cells, so a Stop
+// pressed there ends the search at once and leaves everything as it was.
+TEST_F(HojaSinRastroPrueba, AStopPressedAtASkippedLeafCellIsSeenAtOnce) {
+  Escuela();
+  NumerarAnillos();
+  // 1A is held at cell 0 and P2 at cell 4: the ring may only go there.
+  for (const int m : {anillo, segundo}) {
+    for (int c = 0; c < CELDAS_SEMANA; ++c)
+      if (c / 2 != 0 && c / 2 != 2) Lineas[SesionesHorario[m].Linea].Cuadricula[c] = 'z';
+  }
+  for (const bool parar : {false, true}) {
+    Motor.EstadoGenerar = GENERAR_EN_MARCHA;
+    Motor.CursorGenerar = 0;
+    OlvidarEventosProcesados();
+    int rondas = 0;
+    juego.pantalla.onProcessEvents([&] {
+      ++rondas;
+      if (parar) BPararClick();
+    });
+    const int resultado = IntentoColocacion(anillo, -1, parametrosMotor, IntentoBusqueda{});
+    juego.pantalla.onProcessEvents(nullptr);
+    EXPECT_EQ(resultado, 0) << "parar " << parar;
+    EXPECT_EQ(SesionesHorario[anillo].Celda, -1) << "nothing placed";
+    EXPECT_GE(rondas, 1) << "the skipped cells let the watched window's events run";
+    if (parar) {
+      EXPECT_EQ(rondas, 1) << "the walk stops at the next candidate";
+      EXPECT_EQ(Motor.EstadoGenerar, GENERAR_PARADO);
+    } else {
+      EXPECT_EQ(Motor.EstadoGenerar, GENERAR_EN_MARCHA);
+    }
+  }
+  OlvidarNumeracionAnillos();
 }
 
 }  // namespace
