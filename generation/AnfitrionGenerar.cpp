@@ -25,12 +25,11 @@ void ProcesarEventosPendientes(bool forzar) {
   }
   procesado = true;
   ultimoProceso = ahora;
+  ++TandasEventos;
   screen().processEvents();
 }
 
-void MostrarMemoria() {
-  VentanaGenerar& ventana = ventanaGenerar();
-  if (!ventana.vigilada()) return;
+void MostrarMemoriaEn(VentanaGenerar& ventana) {
   ventana.ponerEtiqueta(EtiquetaGenerar::MemDisp, std::to_string(Motor.MemoriaNodos * 100));
   ProcesarEventosPendientes();
 }

@@ -50,35 +50,4 @@ int CuentaOcupacionAulas(int m);
 // Number of entries before the first free one.
 int CuentaDesplazadas(const int* lista);
 
-// True when CabeSesion(a, x0, ...) would surely not be 0 and would leave
-// nothing behind: a group or teacher of one member is busy in the span with
-// another ring, which the check would list or refuse the cell for, and no
-// member has a room or a teacher the check would choose or a chosen room it
-// would clear. A search that may not displace skips such a cell without the
-// whole check. False says nothing.
-bool OcupadaSinRastro(int a, int x0);
-
-// OcupadaSinRastro for the candidate cells of one node: what it looks up
-// about every member at every candidate (the member's group and teacher
-// rows, where its span lies from the ring's start) is gathered once. It
-// answers as OcupadaSinRastro while the ring's members and their entities
-// stay as they are; the occupancy is read at each question.
-struct AnilloPreparado {
-  struct Miembro {
-    int sesion;
-    const int32_t* grupo;
-    const int32_t* profesor;
-    int desplazamiento;
-    int len;
-  };
-  int anillo = -1;
-  int cuenta = 0;
-  Miembro miembros[MAX_MIEMBROS_CONEXION + 1];
-};
-// Prepares a's ring; false when it has more members than are kept (then
-// OcupadaSinRastro is to be asked).
-bool PrepararAnillo(int a, AnilloPreparado& preparado);
-// OcupadaSinRastro(preparado.anillo, x0), from the prepared ring.
-bool OcupadaSinRastroPreparada(const AnilloPreparado& preparado, int x0);
-
 }  // namespace zel

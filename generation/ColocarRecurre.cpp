@@ -1,6 +1,7 @@
 // The displacement search over one node array of the search tree.
 
 #include <cassert>
+#include <cstdint>
 #include <memory>
 #include <new>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "generation/ColocarCuenta.h"
 #include "generation/ColocarSesion.h"
 #include "generation/EstadoGenerar.h"
+#include "generation/HojaSinRastro.h"
 #include "generation/OrdenCeldas.h"
 #include "model/Anillos.h"
 #include "model/AnillosRecorrido.h"
@@ -170,10 +172,10 @@ bool ColocaDesplazando(NodoBusqueda* nodos, NodoBusqueda& nodo, int x, int profu
 bool ColocaNodo(NodoBusqueda* nodos, int j, int* candidatas, int profundidad, const Busqueda& b) {
   NodoBusqueda& nodo = nodos[j];
   // Only the candidates the order found are walked: the rest of the list is
-  // free entries, which would be passed over one by one.
+  // free entries, which would be passed over one by one. The cell the node's
+  // ring came from is passed over as a free entry is.
   const int cuenta = OrdenHuecosCandidatos(nodo.Sesion, candidatas);
-  for (int i = 0; i < cuenta; ++i)
-    if (candidatas[i] == nodo.CeldaAnterior) candidatas[i] = -1;
+  const int anterior = nodo.CeldaAnterior;
 
   // At the leaves, a cell another ring holds for some member is passed over
   // without the whole check; what that test looks up about the ring's
@@ -182,8 +184,20 @@ bool ColocaNodo(NodoBusqueda* nodos, int j, int* candidatas, int profundidad, co
   // (some kilobytes): only leaves use it, and a leaf starts no other level.
   static AnilloPreparado preparado;
   const bool conPreparado = profundidad <= 0 && PrepararAnillo(nodo.Sesion, preparado);
+  // The prepared ring keeps whether a member would leave a trace while
+  // nothing writes the members: neither the whole check nor a placement (it
+  // is forgotten before them) nor the events a watched window lets run.
+  uint32_t tandas = TandasEventos;
+  // Nobody watches a headless run's window, which lets no events run: no
+  // window can be put in its place while the node's candidates are walked.
+  // A watched one is asked again at every cell (its events may change it).
+  const bool vigilada = ventanaGenerar().vigilada();
   auto ocupadaSinRastro = [&](int x) {
     if (!conPreparado) return OcupadaSinRastro(nodo.Sesion, x);
+    if (tandas != TandasEventos) {
+      tandas = TandasEventos;
+      OlvidarRastro(preparado);
+    }
     const bool ocupada = OcupadaSinRastroPreparada(preparado, x);
     assert(ocupada == OcupadaSinRastro(nodo.Sesion, x));
     return ocupada;
@@ -192,15 +206,21 @@ bool ColocaNodo(NodoBusqueda* nodos, int j, int* candidatas, int profundidad, co
   for (int i = 0; i < cuenta; ++i) {
     if (Motor.EstadoGenerar != GENERAR_EN_MARCHA) return false;
     const int x = candidatas[i];
-    if (x < 0) continue;
-    if (profundidad <= 0 && ocupadaSinRastro(x)) {
-      MostrarMemoria();  // as the whole check does, so that a Stop is seen as soon
-      continue;
+    if (x < 0 || x == anterior) continue;
+    if (profundidad <= 0) {
+      if (ocupadaSinRastro(x)) {
+        // As the whole check does, so that a Stop is seen as soon.
+        if (vigilada) MostrarMemoria();
+        continue;
+      }
+      OlvidarRastro(preparado);
     }
     int cabe = CabeSesion(nodo.Sesion, x, b.parametros, b.intento, desplazadas);
+    // A leaf displaces nothing: whether the listed rings are in the tree
+    // does not matter there.
+    if (cabe > 0 && profundidad <= 0) continue;
     if (cabe >= 1 && cabe <= 9 && AlgunaEnArbol(desplazadas)) cabe = CABE_IMPOSIBLE;
     if (cabe < 0 || cabe >= MAX_DESPLAZADAS) continue;
-    if (cabe > 0 && profundidad <= 0) continue;
     if (b.parametros.GenAvanzada != 0 && NumCombinaciones >= MAX_PROPUESTAS) continue;
     const bool hecho = cabe == 0 ? ColocaDirecta(nodos, nodo, x, profundidad, b)
                                  : ColocaDesplazando(nodos, nodo, x, profundidad, desplazadas, b);

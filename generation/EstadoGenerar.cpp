@@ -25,7 +25,7 @@ void IniciarCachesProfesores() {
 
 void OlvidarPartesPuntuadas() { Motor.Puntuada = CuentaPuntuada{}; }
 
-void TrabajoFitCheck() {
+void AjustarTrabajoFitCheck() {
   const std::size_t aulas = CapAulas > 0 ? static_cast<std::size_t>(CapAulas) : 0;
   const std::size_t profes = CapProfes > 0 ? static_cast<std::size_t>(CapProfes) : 0;
   if (Motor.EstadoAulas.size() != aulas) {

@@ -17,6 +17,7 @@
 #include "generation/CuentaPuntuada.h"
 #include "generation/ModosGenerar.h"
 #include "generation/ParametrosMotor.h"
+#include "model/Modelo.h"
 
 namespace zel {
 
@@ -115,8 +116,15 @@ void IniciarCachesProfesores();
 // taking away of rings (a new run, a re-deal of a flexible connection).
 void OlvidarPartesPuntuadas();
 // Sizes the fit check's work arrays to the capacities (kept as they are when
-// they already have that size).
-void TrabajoFitCheck();
+// they already have that size). Inline: every fit check and every conflict
+// search asks it, and the arrays almost always have their size already.
+void AjustarTrabajoFitCheck();
+inline void TrabajoFitCheck() {
+  const std::size_t aulas = CapAulas > 0 ? static_cast<std::size_t>(CapAulas) : 0;
+  const std::size_t profes = CapProfes > 0 ? static_cast<std::size_t>(CapProfes) : 0;
+  if (Motor.EstadoAulas.size() != aulas || Motor.AlumnosProfAnillo.size() != profes)
+    AjustarTrabajoFitCheck();
+}
 // The fit check's writes to its per-room and per-teacher work arrays, and
 // their resets (ProfAnillo of every room SIN_VALOR, AlumnosProfAnillo of
 // every teacher 0). Every write goes through these, so that a reset touches

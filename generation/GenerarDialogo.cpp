@@ -23,13 +23,6 @@ VentanaGenerarSinPantalla& ventanaGenerarSinPantalla() {
   return ventana;
 }
 
-Seam<VentanaGenerar>& CosturaVentanaGenerar() {
-  static Seam<VentanaGenerar> costura{ventanaGenerarSinPantalla()};
-  return costura;
-}
-
-VentanaGenerar& ventanaGenerar() { return CosturaVentanaGenerar().get(); }
-
 void BotonesParado() {
   VentanaGenerar& dialogo = ventanaGenerar();
   dialogo.mostrarBoton(BotonGenerar::Parar, false);

@@ -154,13 +154,17 @@ class VentanaGenerarSinPantalla : public VentanaGenerar {
   int listasIncidencias = 0;
 };
 
-// The window in force: the installed one, else a process-wide
-// VentanaGenerarSinPantalla.
-VentanaGenerar& ventanaGenerar();
-// The seam's holder, installed as every seam is (model/Seams.h).
-Seam<VentanaGenerar>& CosturaVentanaGenerar();
 // The stand-in (what the engine showed while no window was installed).
 VentanaGenerarSinPantalla& ventanaGenerarSinPantalla();
+// The seam's holder, installed as every seam is (model/Seams.h). Inline, as
+// is the window in force: the search asks for it at every fit check.
+inline Seam<VentanaGenerar>& CosturaVentanaGenerar() {
+  static Seam<VentanaGenerar> costura{ventanaGenerarSinPantalla()};
+  return costura;
+}
+// The window in force: the installed one, else a process-wide
+// VentanaGenerarSinPantalla.
+inline VentanaGenerar& ventanaGenerar() { return CosturaVentanaGenerar().get(); }
 
 // ------------------------------------------------ the engine side of the dialog
 // Whether the dialog of the current run is open, and whether its run has

@@ -16,6 +16,7 @@
 #include "generation/CabeSesion.h"
 #include "generation/EstadoGenerar.h"
 #include "generation/GenerarParametros.h"
+#include "generation/HojaSinRastro.h"
 #include "generation/Incidencias.h"
 #include "model/Anillos.h"
 #include "model/Cuadricula.h"

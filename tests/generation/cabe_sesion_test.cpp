@@ -1,6 +1,7 @@
 #include <string>
 
 #include "generation/CabeSesion.h"
+#include "generation/HojaSinRastro.h"
 #include "generation/ProfIndet.h"
 #include "model/Cuadricula.h"
 #include "tests/generation/MotorPrueba.h"
