@@ -137,8 +137,12 @@ int PasoCandidatas(const Sesion& s) {
   return LongitudSesion(s) % 2 == 1 ? 1 : 2;
 }
 
-int DiaMenosCargado(int s) {
-  if (!SesionValida(s)) return 0;
+namespace {
+
+// The occupancy row of the session's teacher, whose day loads order the
+// days; null when it has none.
+const int32_t* OcupacionProfesorDe(int s) {
+  if (!SesionValida(s)) return nullptr;
   const Sesion& ses = SesionesHorario[s];
   int profesor = SIN_VALOR;
   for (int id : {ses.ProfReasig, ses.Prof, ses.ProfElegido}) {
@@ -147,11 +151,15 @@ int DiaMenosCargado(int s) {
       break;
     }
   }
-  if (profesor == SIN_VALOR || profesor < 0 || profesor >= CapProfes ||
-      !Profes[profesor].Ocupacion) {
-    return 0;
-  }
-  const int32_t* oc = Profes[profesor].Ocupacion;
+  if (profesor == SIN_VALOR || profesor < 0 || profesor >= CapProfes) return nullptr;
+  return Profes[profesor].Ocupacion;
+}
+
+}  // namespace
+
+int DiaMenosCargado(int s) {
+  const int32_t* oc = OcupacionProfesorDe(s);
+  if (!oc) return 0;
   const int porDia = CeldasDia();
   int mejor = porDia;
   int elegido = 0;
@@ -271,7 +279,9 @@ CeldasSemana CeldasCandidatas(int a) {
 void SorteosOrdenHuecos(int a) {
   const LineaAsig* linea = nullptr;
   if (!LineaDelAnillo(a, linea)) return;
-  (void)DiaMenosCargado(a);
+  // DiaMenosCargado draws the day its count starts from, when there is a
+  // teacher to count.
+  if (OcupacionProfesorDe(a)) (void)Azar(NumDias);
   // One draw for the free cells at every day offered (OfreceDia).
   const int ofertas = NumDias % 2 == 0 ? 2 * NumDias : NumDias;
   for (int k = 0; k < ofertas; ++k) (void)Azar(CeldasDia());
