@@ -9,8 +9,8 @@
 // without building and walking its candidate list, and the other leaves
 // test each candidate with one bit.
 
-#include "generation/HojaSinRastro.h"
 #include "generation/CeldasSemana.h"
+#include "generation/HojaSinRastro.h"
 
 namespace zel {
 
