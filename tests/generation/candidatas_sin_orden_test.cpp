@@ -79,6 +79,10 @@ TEST_F(CandidatasSinOrden, TheSetIsTheListsCellsAndTheDrawsAreTheSame) {
     // A loaded teacher, so that the least-loaded day is drawn and counted.
     OcupaProfesor(profe, 0, 2, 0);
 
+    // A line of three sessions in five days starts its order on the first
+    // day without asking for the least-loaded one (whose draw is made all
+    // the same); the others from the drawn day.
+    InfoLineas[linea].SesionesSemana = c.dias == 5 && c.duracion == 2 ? 3 : 1;
     for (uint32_t semilla : {1u, 7u, 12345u}) {
       FijarSemillaAzar(semilla);
       int trasLista = 0;
