@@ -13,6 +13,7 @@
 #include "generation/ColocarSesion.h"
 #include "generation/EstadoGenerar.h"
 #include "generation/HojaSinRastro.h"
+#include "generation/HojaSinSalida.h"
 #include "generation/OrdenCeldas.h"
 #include "model/Anillos.h"
 #include "model/AnillosRecorrido.h"
@@ -168,37 +169,69 @@ bool ColocaDesplazando(NodoBusqueda* nodos, NodoBusqueda& nodo, int x, int profu
   return false;
 }
 
+// Whether leaf node `nodo` finds every candidate cell held, for some member,
+// by another ring while no member would leave a trace: then its walk would
+// pass over every candidate without the whole check, and fail.
+bool HojaSinSalida(const NodoBusqueda& nodo, AnilloPreparado& preparado,
+                   const CeldasSemana& topados) {
+  CeldasSemana candidatas = CeldasCandidatas(nodo.Sesion);
+  candidatas.Quita(nodo.CeldaAnterior);
+  if (!candidatas.DentroDe(topados)) return false;
+  if (preparado.sinRastro < 0) preparado.sinRastro = AnilloSinRastro(preparado.anillo) ? 1 : 0;
+  return preparado.sinRastro == 1;
+}
+
 // Walks the candidate cells of node j. True when the node got a cell.
 bool ColocaNodo(NodoBusqueda* nodos, int j, int* candidatas, int profundidad, const Busqueda& b) {
   NodoBusqueda& nodo = nodos[j];
+  // At the leaves, a cell another ring holds for some member is passed over
+  // without the whole check. What that test looks up about the ring's
+  // members is gathered once for the node (the members and their entities
+  // stay as they are while its candidates are walked), and so are the starts
+  // at which a member is held (the occupancy too stays as it is: a leaf
+  // places its ring only to stop, or to take it away again at the top of an
+  // advanced search). Kept between calls (some kilobytes): only leaves use
+  // it, and a leaf starts no other level.
+  static AnilloPreparado preparado;
+  const bool conPreparado = profundidad <= 0 && PrepararAnillo(nodo.Sesion, preparado);
+  CeldasSemana topados;
+  const bool conTopados = conPreparado && ArranquesTopados(preparado, topados);
+  // Nobody watches a headless run's window, which lets no events run: no
+  // window can be put in its place while the node's candidates are walked.
+  // A watched one is asked again at every cell (its events may change it).
+  const bool vigilada = ventanaGenerar().vigilada();
+  if (conTopados && HojaSinSalida(nodo, preparado, topados)) {
+    // The list is not built; its draws are made all the same, so that every
+    // later draw of the run is the one it always was.
+    SorteosOrdenHuecos(nodo.Sesion);
+    if (vigilada) MostrarMemoria();
+    return false;
+  }
+
   // Only the candidates the order found are walked: the rest of the list is
   // free entries, which would be passed over one by one. The cell the node's
   // ring came from is passed over as a free entry is.
   const int cuenta = OrdenHuecosCandidatos(nodo.Sesion, candidatas);
   const int anterior = nodo.CeldaAnterior;
 
-  // At the leaves, a cell another ring holds for some member is passed over
-  // without the whole check; what that test looks up about the ring's
-  // members is gathered once for the node (the members and their entities
-  // stay as they are while its candidates are walked). Kept between calls
-  // (some kilobytes): only leaves use it, and a leaf starts no other level.
-  static AnilloPreparado preparado;
-  const bool conPreparado = profundidad <= 0 && PrepararAnillo(nodo.Sesion, preparado);
   // The prepared ring keeps whether a member would leave a trace while
   // nothing writes the members: neither the whole check nor a placement (it
   // is forgotten before them) nor the events a watched window lets run.
   uint32_t tandas = TandasEventos;
-  // Nobody watches a headless run's window, which lets no events run: no
-  // window can be put in its place while the node's candidates are walked.
-  // A watched one is asked again at every cell (its events may change it).
-  const bool vigilada = ventanaGenerar().vigilada();
   auto ocupadaSinRastro = [&](int x) {
     if (!conPreparado) return OcupadaSinRastro(nodo.Sesion, x);
     if (tandas != TandasEventos) {
       tandas = TandasEventos;
       OlvidarRastro(preparado);
     }
-    const bool ocupada = OcupadaSinRastroPreparada(preparado, x);
+    bool ocupada;
+    if (conTopados) {
+      if (topados.Tiene(x) && preparado.sinRastro < 0)
+        preparado.sinRastro = AnilloSinRastro(preparado.anillo) ? 1 : 0;
+      ocupada = topados.Tiene(x) && preparado.sinRastro == 1;
+    } else {
+      ocupada = OcupadaSinRastroPreparada(preparado, x);
+    }
     assert(ocupada == OcupadaSinRastro(nodo.Sesion, x));
     return ocupada;
   };

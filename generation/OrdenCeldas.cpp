@@ -4,9 +4,11 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "generation/Azar.h"
 #include "generation/CacheRejillas.h"
+#include "generation/CeldasSemana.h"
 #include "generation/Criterios.h"
 #include "generation/EstadoGenerar.h"
 #include "model/AnillosRecorrido.h"
@@ -135,8 +137,12 @@ int PasoCandidatas(const Sesion& s) {
   return LongitudSesion(s) % 2 == 1 ? 1 : 2;
 }
 
-int DiaMenosCargado(int s) {
-  if (!SesionValida(s)) return 0;
+namespace {
+
+// The occupancy row of the session's teacher, whose day loads order the
+// days; null when it has none.
+const int32_t* OcupacionProfesorDe(int s) {
+  if (!SesionValida(s)) return nullptr;
   const Sesion& ses = SesionesHorario[s];
   int profesor = SIN_VALOR;
   for (int id : {ses.ProfReasig, ses.Prof, ses.ProfElegido}) {
@@ -145,11 +151,15 @@ int DiaMenosCargado(int s) {
       break;
     }
   }
-  if (profesor == SIN_VALOR || profesor < 0 || profesor >= CapProfes ||
-      !Profes[profesor].Ocupacion) {
-    return 0;
-  }
-  const int32_t* oc = Profes[profesor].Ocupacion;
+  if (profesor == SIN_VALOR || profesor < 0 || profesor >= CapProfes) return nullptr;
+  return Profes[profesor].Ocupacion;
+}
+
+}  // namespace
+
+int DiaMenosCargado(int s) {
+  const int32_t* oc = OcupacionProfesorDe(s);
+  if (!oc) return 0;
   const int porDia = CeldasDia();
   int mejor = porDia;
   int elegido = 0;
@@ -193,6 +203,88 @@ int OrdenHuecosCandidatos(int a, int* lista) {
     for (int v = d0 + 1; v < 2 * NumDias + d0; v += 2) OfreceDia(oferta, v % NumDias, paso);
   }
   return oferta.cuenta;
+}
+
+namespace {
+
+// What every list of a's ring is built from; false when the ring gets no
+// list at all (OrdenHuecosCandidatos returns 0 before drawing).
+bool LineaDelAnillo(int a, const LineaAsig*& linea) {
+  if (!SesionValida(a)) return false;
+  const Sesion& s = SesionesHorario[a];
+  linea = PunteroLinea(s.Linea);
+  return linea && s.Linea < CapLineas;
+}
+
+}  // namespace
+
+namespace {
+
+// The cells a ring's lists hold depend only on the allowed cells of its line
+// and on the week, its latest start and its step: kept per ring (the leaves
+// ask for them at every node) and worked out again when one of them changed.
+struct CandidatasGuardadas {
+  std::array<char, CELDAS_SEMANA> rejilla{};
+  int usadas = -1, porDia = 0, ultimoInicio = 0, paso = 0, unidad = 0;
+  CeldasSemana celdas;
+};
+
+CeldasSemana CuentaCandidatas(const char* rejilla, int porDia, int ultimoInicio, int paso) {
+  CeldasSemana celdas;
+  const int u = UnidadDuracion();
+  // The hours OfreceDia walks: from the day's start in steps (the free
+  // cells from an even drawn hour, which with a step of 2 meets the same
+  // hours), the end-of-interval cells back from the last hour.
+  for (int dia = 0; dia < NumDias; ++dia) {
+    for (int media = 0; media < porDia && media <= ultimoInicio; ++media) {
+      const int celda = dia * porDia + media;
+      if (celda < 0 || celda >= CELDAS_SEMANA) continue;
+      const char clase = rejilla[celda];
+      if (kBitDeClase[static_cast<unsigned char>(clase)] == 0) continue;
+      const int desde = clase == 'd' ? porDia - u - media : media;
+      if (desde >= 0 && desde % paso == 0) celdas.Pon(celda);
+    }
+  }
+  return celdas;
+}
+
+}  // namespace
+
+CeldasSemana CeldasCandidatas(int a) {
+  const LineaAsig* linea = nullptr;
+  if (!LineaDelAnillo(a, linea)) return CeldasSemana{};
+  static std::vector<CandidatasGuardadas> guardadas;
+  if (guardadas.size() < static_cast<std::size_t>(CapSesiones))
+    guardadas.resize(static_cast<std::size_t>(CapSesiones));
+  CandidatasGuardadas& g = guardadas[static_cast<std::size_t>(a)];
+  const char* rejilla = CeldasPermitidasLinea(*linea);
+  const int usadas = CeldasSemanaUsadas();
+  const int porDia = CeldasDia();
+  const int ultimoInicio = UltimoInicioDelAnillo(a, porDia);
+  const int paso = PasoCandidatas(SesionesHorario[a]);
+  if (g.usadas != usadas || g.porDia != porDia || g.ultimoInicio != ultimoInicio ||
+      g.paso != paso || g.unidad != UnidadDuracion() ||
+      std::memcmp(g.rejilla.data(), rejilla, static_cast<std::size_t>(usadas)) != 0) {
+    std::memcpy(g.rejilla.data(), rejilla, static_cast<std::size_t>(usadas));
+    g.usadas = usadas;
+    g.porDia = porDia;
+    g.ultimoInicio = ultimoInicio;
+    g.paso = paso;
+    g.unidad = UnidadDuracion();
+    g.celdas = CuentaCandidatas(rejilla, porDia, ultimoInicio, paso);
+  }
+  return g.celdas;
+}
+
+void SorteosOrdenHuecos(int a) {
+  const LineaAsig* linea = nullptr;
+  if (!LineaDelAnillo(a, linea)) return;
+  // DiaMenosCargado draws the day its count starts from, when there is a
+  // teacher to count.
+  if (OcupacionProfesorDe(a)) (void)Azar(NumDias);
+  // One draw for the free cells at every day offered (OfreceDia).
+  const int ofertas = NumDias % 2 == 0 ? 2 * NumDias : NumDias;
+  for (int k = 0; k < ofertas; ++k) (void)Azar(CeldasDia());
 }
 
 }  // namespace zel

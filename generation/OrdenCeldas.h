@@ -5,6 +5,7 @@
 // start-of-interval, end-of-interval, not-desired and prohibited cells.
 // Cells marked 'z' (and digits) are never offered.
 
+#include "generation/CeldasSemana.h"
 #include "model/Modelo.h"
 
 namespace zel {
@@ -17,6 +18,14 @@ constexpr int TAM_LISTA_CANDIDATAS = CELDAS_SEMANA;
 // representative) and returns the number of candidates, so that the search
 // walks only those. A connection filler leaves the list untouched (0).
 int OrdenHuecosCandidatos(int a, int* lista);
+
+// The cells OrdenHuecosCandidatos(a, ...) lists, as a set and without a
+// draw: a search that finds none of them usable need not build the list.
+CeldasSemana CeldasCandidatas(int a);
+// The random draws OrdenHuecosCandidatos(a, ...) makes, in the same order,
+// without building the list: skipping a list must leave every later draw of
+// the run as it was.
+void SorteosOrdenHuecos(int a);
 
 // The day on which the session's teacher has the fewest occupied cells (scan
 // from a random day; full days never; 0 when none qualifies or no teacher).
