@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "generation/CabeSesion.h"
+#include "generation/RepresentanteNumerado.h"
 #include "model/Anillos.h"
 #include "model/AnillosRecorrido.h"
 
@@ -38,7 +39,7 @@ struct ListaDesplazadas {
     posicion = Buscar(s);
     if (posicion >= 0) return 0;
     if (cuenta >= TAM_LISTA_DESPLAZADAS) return 0;
-    s = SesionDeAnillo(s);
+    s = RepresentanteNumerado(s);
     lista[cuenta] = s;
     numeros[cuenta] = NumeroDeAnillo(s);
     posicion = cuenta++;
