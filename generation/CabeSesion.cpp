@@ -187,10 +187,10 @@ bool Desplaza(ListaDesplazadas& lista, int o) {
 // within the member's cut segment have to move.
 bool EdificioEnCortes(int m, const Filas& f, int x, ListaDesplazadas& lista,
                       const ParametrosMotor& parametros) {
+  if (!parametros.CambioEdificioCortes) return true;  // before the line is looked up
   const Sesion& s = SesionesHorario[m];
   const LineaAsig* linea = PunteroLinea(s.Linea);
-  if (!parametros.CambioEdificioCortes || !linea || linea->EDIFICIO == 0 || !f.profesor)
-    return true;
+  if (!linea || linea->EDIFICIO == 0 || !f.profesor) return true;
   if (s.Prof >= INDETERMINADO || s.ProfReasig < INDETERMINADO) return true;
   const int porDia = CeldasDia();
   const int base = x / porDia * porDia;

@@ -39,7 +39,9 @@ struct ListaDesplazadas {
     posicion = Buscar(s);
     if (posicion >= 0) return 0;
     if (cuenta >= TAM_LISTA_DESPLAZADAS) return 0;
-    s = RepresentanteNumerado(s);
+    // A ring of one member is its own representative, whatever it is.
+    if (!SesionesHorario || s < 0 || s >= CapSesiones || SesionesHorario[s].Siguiente != s)
+      s = RepresentanteNumerado(s);
     lista[cuenta] = s;
     numeros[cuenta] = NumeroDeAnillo(s);
     posicion = cuenta++;

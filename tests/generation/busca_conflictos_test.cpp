@@ -2,6 +2,7 @@
 // numbers, the day's segments kept with the cuts, and the twin test's
 // shortcut for rings of one member. Each answers as the plain walk does.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "model/Anillos.h"
 #include "model/AnillosRecorrido.h"
 #include "model/Cuadricula.h"
+#include "model/MiembrosAsignatura.h"
 #include "tests/generation/MotorPrueba.h"
 
 namespace zel::prueba {
@@ -253,6 +255,68 @@ TEST_F(BuscaConflictosPrueba, TheKeptRepresentativeIsTheOneTheWalkFindsFromEvery
   EXPECT_EQ(RepresentanteNumerado(columna), columna + 2);
   OlvidarNumeracionAnillos();
   for (int s : sesiones) EXPECT_EQ(RepresentanteNumerado(s), SesionDeAnillo(s)) << "no numbering";
+}
+
+// The members of a session's subject and group, as the search reads them
+// (inline, from the index of the numbering in force): the ring numbers of
+// exactly the real members with the session's subject and own group, and
+// their type; made again after the data changed and the rings were numbered
+// anew; none known without a numbering.
+TEST_F(BuscaConflictosPrueba, TheSubjectMembersAreThoseAWalkFindsUnderEachNumbering) {
+  e.asignatura("MAT");
+  e.asignatura("LEN");
+  e.grupo("1A", "", "", "");
+  e.grupo("1B", "", "", "");
+  const int mat = Linea("MAT", "1A", "");
+  const int len = Linea("LEN", "1A", "");
+  const int matB = Linea("MAT", "1B", "");
+  e.resuelveLineas();
+  std::vector<int> sesiones;
+  const auto anade = [&](int a) {
+    RecorreAnillo(a, [&](int i) {
+      sesiones.push_back(i);
+      return true;
+    });
+  };
+  anade(e.anillo(mat, 1));
+  anade(e.anillo(mat, 3));
+  anade(e.anillo(len, 2));
+  anade(e.anillo(matB, 1));
+  anade(e.anilloDeLineas({mat, matB, SIN_VALOR}));
+  const int grupal = e.anillo(mat, 1);
+  anade(grupal);
+  SesionesHorario[grupal].TIPO = 'G';
+  const auto comprueba = [&](const std::string& cuando) {
+    NumerarAnillos();
+    for (int s : sesiones) {
+      const Sesion& ses = SesionesHorario[s];
+      const MiembrosAsignatura hallados = MiembrosDeAsignatura(ses);
+      ASSERT_TRUE(hallados.conocidos) << cuando;
+      std::vector<std::pair<int32_t, bool>> esperados, vistos;
+      for (int i : sesiones) {
+        const Sesion& o = SesionesHorario[i];
+        if (EsMiembroReal(o) && o.Asig == ses.Asig && o.Grupo == ses.Grupo)
+          esperados.push_back({NumeroDeAnillo(i), o.TIPO == 'G'});
+      }
+      for (const MiembroAsignatura* m = hallados.primero; m != hallados.fin; ++m)
+        vistos.push_back({m->anillo, m->grupal});
+      std::sort(esperados.begin(), esperados.end());
+      std::sort(vistos.begin(), vistos.end());
+      EXPECT_EQ(vistos, esperados) << cuando << ": session " << s;
+      const MiembrosAsignatura porClave = MiembrosDeAsignatura(ses.Asig, ses.Grupo);
+      EXPECT_EQ(porClave.fin - porClave.primero, hallados.fin - hallados.primero) << cuando;
+    }
+  };
+  comprueba("as built");
+  EXPECT_EQ(MiembrosDeAsignatura(SesionesHorario[sesiones[0]]).fin -
+                MiembrosDeAsignatura(SesionesHorario[sesiones[0]]).primero,
+            6)
+      << "four of MAT in 1A in rings of their own, one in the column, one of type G";
+  SesionesHorario[sesiones[0]].Asig = SesionesHorario[sesiones[4]].Asig;  // now LEN
+  OlvidarNumeracionAnillos();
+  EXPECT_FALSE(MiembrosDeAsignatura(SesionesHorario[sesiones[0]]).conocidos)
+      << "no numbering in force";
+  comprueba("a subject changed");
 }
 
 }  // namespace
