@@ -116,6 +116,14 @@ struct Comprobacion {
   int x0;
   int dia0;  // x0's day
   int h0;    // x0's cell within its day
+  // The twin test's last answer in this check, by the two rings' numbers:
+  // the members of one check are of one ring, and a ring of a whole level
+  // meets the same rings in its members' rows one member after another,
+  // while the answers remembered for the whole run lie in a table too large
+  // to stay near.
+  int32_t gemeloDe = -1;   // occupant's ring number; -1 none yet
+  int32_t gemeloCon = -1;  // checked member's ring number
+  bool gemeloIgual = false;
 
   Comprobacion(int* lista, int inicio)
       : desplazadas(lista),
@@ -129,7 +137,21 @@ struct Comprobacion {
 // A member with no own group, teacher or room has nothing to check and fits
 // at once (0) -- unless its room is undetermined: such a member always goes
 // through the whole check, which chooses its room (or refuses the cell).
-int PruebaGemelo(int m, const Filas& f, int x) {
+// AnillosIgualesNumerados(o, m), remembered within fit check `k`.
+bool IgualesEnComprobacion(Comprobacion& k, int o, int m, int32_t numeroM) {
+  const int32_t numeroO = NumeroDeAnillo(o);
+  // A ring of one member asks once per check: nothing to remember.
+  if (numeroO < 0 || numeroM < 0 || SesionesHorario[m].Siguiente == m)
+    return AnillosIgualesNumerados(o, m);
+  if (k.gemeloDe == numeroO && k.gemeloCon == numeroM) return k.gemeloIgual;
+  const bool iguales = AnillosIgualesNumerados(o, m);
+  k.gemeloDe = numeroO;
+  k.gemeloCon = numeroM;
+  k.gemeloIgual = iguales;
+  return iguales;
+}
+
+int PruebaGemelo(int m, int32_t numeroM, const Filas& f, int x, Comprobacion& k) {
   const Sesion& s = SesionesHorario[m];
   if (s.TIPO == 'G') return -1;
   if (s.Grupo >= INDETERMINADO && s.Prof >= INDETERMINADO && s.Aula == SIN_VALOR) return 0;
@@ -145,7 +167,7 @@ int PruebaGemelo(int m, const Filas& f, int x) {
     const Sesion& so = SesionesHorario[o];
     if (so.Pieza != s.Pieza) continue;
     if (solo && (so.Linea != s.Linea || so.Duracion != s.Duracion)) continue;
-    if (AnillosIgualesNumerados(o, m)) return CONFLICTO_GEMELO;
+    if (IgualesEnComprobacion(k, o, m, numeroM)) return CONFLICTO_GEMELO;
   }
   return -1;
 }
@@ -311,7 +333,7 @@ int Conflictos(int m, Comprobacion& k, const ParametrosMotor& parametros, int8_t
   ListaDesplazadas& lista = k.desplazadas;
   Filas f = FilasDe(s);
 
-  const int gemelo = PruebaGemelo(m, f, x);
+  const int gemelo = PruebaGemelo(m, numeroM, f, x, k);
   if (gemelo >= 0) return gemelo;
   if (x < 0 || FueraDeDia(x, len, k)) return CONFLICTO_DIA;
   if (!EdificioEnCortes(m, f, x, lista, parametros)) return CONFLICTO_FIJA;

@@ -319,5 +319,40 @@ TEST_F(BuscaConflictosPrueba, TheSubjectMembersAreThoseAWalkFindsUnderEachNumber
   comprueba("a subject changed");
 }
 
+// Within one fit check of a ring of several members, each member's twin test
+// answers for the ring it meets: a first member meeting a ring that is not
+// equal does not let a second member through past one that is.
+TEST_F(BuscaConflictosPrueba, EachMemberOfARingMeetsItsOwnTwinWithinOneCheck) {
+  e.asignatura("MAT");
+  e.asignatura("LEN");
+  e.asignatura("MUS");
+  e.grupo("1A", "", "", "");
+  e.grupo("1B", "", "", "");
+  const int mat = Linea("MAT", "1A", "");
+  const int len = Linea("LEN", "1B", "");
+  const int mus = Linea("MUS", "1A", "");
+  e.resuelveLineas();
+  ReservaTrabajo();
+  const int anillo = e.anilloDeLineas({mat, len});
+  const int ajena = e.anillo(mus, 1);   // in 1A's row: not equal
+  const int gemela = e.anillo(len, 1);  // in 1B's row: every member has its match
+  ASSERT_EQ(PonAnillo(ajena, 4), 1);
+  ASSERT_EQ(PonAnillo(gemela, 4), 1);
+  for (const bool numerados : {true, false}) {
+    if (numerados)
+      NumerarAnillos();
+    else
+      OlvidarNumeracionAnillos();
+    const std::string como = numerados ? "numbered" : "walked";
+    EXPECT_EQ(Conflictos(anillo, 4), 1) << como << ": the first member lists the other ring";
+    EXPECT_EQ(CabeSesion(anillo, 4, parametrosMotor, IntentoBusqueda{}, lista), CABE_IMPOSIBLE)
+        << como << ": the second member meets its twin";
+    QuitaAnillo(gemela);
+    EXPECT_EQ(CabeSesion(anillo, 4, parametrosMotor, IntentoBusqueda{}, lista), 1) << como;
+    EXPECT_EQ(lista[0], ajena) << como;
+    ASSERT_EQ(PonAnillo(gemela, 4), 1);
+  }
+}
+
 }  // namespace
 }  // namespace zel::prueba
