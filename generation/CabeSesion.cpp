@@ -81,8 +81,7 @@ inline const int32_t* FilaDe(const HorarioEntidad* entidades, int capacidad, int
   return f;
 }
 
-// What one fit check shares among the members of its ring: the listed rings,
-// the day's shape and where the ring's start cell lies in its day.
+// The day's length and its cut segments.
 struct FormaDia {
   int porDia = -1;  // CeldasDia() it was made for
   int32_t cortes[6] = {-1, -1, -1, -1, -1, -1};
@@ -110,6 +109,8 @@ const FormaDia& FormaDelDia() {
   return forma;
 }
 
+// What one fit check shares among the members of its ring: the listed rings,
+// the day's shape and where the ring's start cell lies in its day.
 struct Comprobacion {
   ListaDesplazadas desplazadas;
   const FormaDia& dia;
@@ -133,10 +134,6 @@ struct Comprobacion {
         h0(inicio - dia0 * dia.porDia) {}
 };
 
-// Twin test: an equal ring already holds the member's cell with its piece.
-// A member with no own group, teacher or room has nothing to check and fits
-// at once (0) -- unless its room is undetermined: such a member always goes
-// through the whole check, which chooses its room (or refuses the cell).
 // AnillosIgualesNumerados(o, m), remembered within fit check `k`.
 bool IgualesEnComprobacion(Comprobacion& k, int o, int m, int32_t numeroM) {
   const int32_t numeroO = NumeroDeAnillo(o);
@@ -151,6 +148,10 @@ bool IgualesEnComprobacion(Comprobacion& k, int o, int m, int32_t numeroM) {
   return iguales;
 }
 
+// Twin test: an equal ring already holds the member's cell with its piece.
+// A member with no own group, teacher or room has nothing to check and fits
+// at once (0) -- unless its room is undetermined: such a member always goes
+// through the whole check, which chooses its room (or refuses the cell).
 int PruebaGemelo(int m, int32_t numeroM, const Filas& f, int x, Comprobacion& k) {
   const Sesion& s = SesionesHorario[m];
   if (s.TIPO == 'G') return -1;
