@@ -26,7 +26,7 @@ struct Indice {
   bool completo = false;  // every real member has a ring number
   std::vector<MiembroAsignatura> miembros;
   std::unordered_map<uint64_t, std::pair<int32_t, int32_t>> tramos;  // [first, end)
-  std::vector<std::pair<int32_t, int32_t>> tramoDeSesion;
+  std::vector<int32_t> tramoDeSesion;  // first, end of each session's stretch
 
   void Construir() {
     serie = NumerosAnillo.serie;
@@ -52,10 +52,12 @@ struct Indice {
       tramo.second = static_cast<int32_t>(k) + 1;
       miembros.push_back({NumeroDeAnillo(i), SesionesHorario[i].TIPO == 'G'});
     }
-    tramoDeSesion.assign(static_cast<std::size_t>(cuenta), {0, 0});
+    tramoDeSesion.assign(2 * static_cast<std::size_t>(cuenta), 0);
     for (int i = 0; i < cuenta; ++i) {
       const auto tramo = tramos.find(Clave(SesionesHorario[i].Asig, SesionesHorario[i].Grupo));
-      if (tramo != tramos.end()) tramoDeSesion[static_cast<std::size_t>(i)] = tramo->second;
+      if (tramo == tramos.end()) continue;
+      tramoDeSesion[2 * static_cast<std::size_t>(i)] = tramo->second.first;
+      tramoDeSesion[2 * static_cast<std::size_t>(i) + 1] = tramo->second.second;
     }
   }
 
@@ -77,11 +79,22 @@ Indice& ElIndice() {
 const Indice* IndiceVigente() {
   if (NumerosAnillo.serie == 0 || !SesionesHorario) return nullptr;
   Indice& indice = ElIndice();
-  if (indice.serie != NumerosAnillo.serie) indice.Construir();
+  if (indice.serie != NumerosAnillo.serie) {
+    indice.Construir();
+    VistaMiembros = {};
+    if (indice.completo) {
+      VistaMiembros.serie = indice.serie;
+      VistaMiembros.miembros = indice.miembros.data();
+      VistaMiembros.tramos = indice.tramoDeSesion.data();
+      VistaMiembros.sesiones = static_cast<int64_t>(indice.tramoDeSesion.size() / 2);
+    }
+  }
   return indice.completo ? &indice : nullptr;
 }
 
 }  // namespace
+
+VistaMiembrosAsignatura VistaMiembros;
 
 MiembrosAsignatura MiembrosDeAsignatura(int32_t asig, int32_t grupo) {
   const Indice* indice = IndiceVigente();
@@ -91,12 +104,14 @@ MiembrosAsignatura MiembrosDeAsignatura(int32_t asig, int32_t grupo) {
                                                      : tramo->second);
 }
 
-MiembrosAsignatura MiembrosDeAsignatura(const Sesion& s) {
+MiembrosAsignatura MiembrosDeAsignaturaIndexando(const Sesion& s) {
   const Indice* indice = IndiceVigente();
   if (!indice) return {};
   const std::ptrdiff_t i = &s - SesionesHorario;
-  if (i >= 0 && static_cast<std::size_t>(i) < indice->tramoDeSesion.size())
-    return indice->Tramo(indice->tramoDeSesion[static_cast<std::size_t>(i)]);
+  if (i >= 0 && static_cast<std::size_t>(2 * i) < indice->tramoDeSesion.size()) {
+    const std::size_t k = 2 * static_cast<std::size_t>(i);
+    return indice->Tramo({indice->tramoDeSesion[k], indice->tramoDeSesion[k + 1]});
+  }
   return MiembrosDeAsignatura(s.Asig, s.Grupo);
 }
 

@@ -12,8 +12,10 @@
 // in force; so the members are gathered by subject and group once per
 // numbering, with their ring numbers, and the rules compare numbers.
 
+#include <cstddef>
 #include <cstdint>
 
+#include "model/Anillos.h"
 #include "model/Modelo.h"
 
 namespace zel {
@@ -50,8 +52,34 @@ struct MiembrosAsignatura {
 // The real members of subject `asig` and own group `grupo` (the raw fields
 // Asig and Grupo of the session records).
 MiembrosAsignatura MiembrosDeAsignatura(int32_t asig, int32_t grupo);
+
+// Where the index in force lies, read inline by the look-up for a session
+// record (the conflict search asks it for every member of every candidate
+// cell). `serie` 0: none in force, or not every member numbered.
+struct VistaMiembrosAsignatura {
+  uint32_t serie = 0;  // the ring numbering it was made for
+  const MiembroAsignatura* miembros = nullptr;
+  const int32_t* tramos = nullptr;  // [first, end) of each session's own stretch
+  int64_t sesiones = 0;             // sessions with a stretch
+};
+extern VistaMiembrosAsignatura VistaMiembros;
+MiembrosAsignatura MiembrosDeAsignaturaIndexando(const Sesion& s);
+
 // The same for s's own subject and group; found without a look-up for a
 // session record of the array.
-MiembrosAsignatura MiembrosDeAsignatura(const Sesion& s);
+inline MiembrosAsignatura MiembrosDeAsignatura(const Sesion& s) {
+  const VistaMiembrosAsignatura& v = VistaMiembros;
+  if (v.serie != 0 && v.serie == NumerosAnillo.serie && SesionesHorario) {
+    const std::ptrdiff_t i = &s - SesionesHorario;
+    if (i >= 0 && i < v.sesiones) {
+      MiembrosAsignatura m;
+      m.conocidos = true;
+      m.primero = v.miembros + v.tramos[2 * i];
+      m.fin = v.miembros + v.tramos[2 * i + 1];
+      return m;
+    }
+  }
+  return MiembrosDeAsignaturaIndexando(s);
+}
 
 }  // namespace zel
