@@ -1,9 +1,11 @@
 #include "generation/OrdenCeldas.h"
 
 #include <algorithm>
-#include <array>
+#include <cassert>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 #include "generation/Azar.h"
 #include "generation/CacheRejillas.h"
@@ -15,9 +17,6 @@
 namespace zel {
 
 namespace {
-
-// Classes of cells in the order they are offered within a day.
-constexpr char kClases[] = {'o', '.', 'a', 'd', 'p', 'x'};
 
 bool SesionValida(int a) {
   return SesionesHorario && a >= 0 && a < CapSesiones && a <= UltimaSesion;
@@ -33,28 +32,6 @@ bool DiasAlternosDesdeLunes(int sesionesSemana) {
   return (NumDias == 3 && sesionesSemana == 2) || (NumDias == 5 && sesionesSemana == 3) ||
          (NumDias == 7 && sesionesSemana == 4);
 }
-
-// One candidate list being built: the working grid (the line's allowed
-// cells, each overwritten with 0 once it has been considered, so that a day
-// offered twice gives its cells once), the latest half-hour of a day at
-// which the ring can start and still end within the day (worked out once
-// per list instead of walking the ring for every cell), and the list.
-struct Oferta {
-  char rejilla[CELDAS_SEMANA];
-  int porDia;
-  int ultimoInicio;
-  int* lista;
-  int cuenta;
-
-  // Offers one cell: it goes to the list when it is of the class and the
-  // ring fits there; only a cell of the class is considered at all.
-  void Ofrece(int dia, int media, char clase) {
-    const int celda = dia * porDia + media;
-    if (celda < 0 || celda >= CELDAS_SEMANA || rejilla[celda] != clase) return;
-    rejilla[celda] = 0;
-    if (media <= ultimoInicio && cuenta < TAM_LISTA_CANDIDATAS) lista[cuenta++] = celda;
-  }
-};
 
 // The cells a member needs from its ring's start to its end within the day:
 // a session of pieces takes the pieces before it and its own.
@@ -75,57 +52,150 @@ int UltimoInicioDelAnillo(int a, int porDia) {
   return ultimo;
 }
 
-// The classes (bits by their place in kClases) that some cell of the day
-// still holds in the working grid: a pass over a class the day does not hold
-// would offer nothing, and most days hold one or two of the six.
-// A cell's class bit, looked up by the cell's character (0: no class).
-constexpr std::array<uint8_t, 256> kBitDeClase = [] {
-  std::array<uint8_t, 256> bits{};
-  for (unsigned k = 0; k < sizeof kClases; ++k)
-    bits[static_cast<unsigned char>(kClases[k])] = static_cast<uint8_t>(1u << k);
-  return bits;
-}();
+// A line's allowed cells laid out day by day in the order a day offers them,
+// so that offering a day is copying short runs of cells instead of a pass
+// over the day's cells per class (this runs for every node of the search).
+//
+// Within a day the cells go by class: the 'o' ones from the day's start, the
+// free ('.') ones from the day's start, then 'a', 'd' from the day's end,
+// 'p' and 'x', each class at the cells its walk in steps of `paso` reaches.
+// The free cells are walked from a drawn even hour round to it again; as the
+// day has an even number of cells and the step is 1 or 2, that walk reaches
+// the same cells whatever the hour, so the draw only decides where the kept
+// run is cut and its two parts swapped ('corte', per drawn cell). A day
+// offered a second time offers nothing: its first offer took every cell the
+// walks reach.
+struct DiasPreparados {
+  // What the layout was made from: the grid, the step, the week's shape,
+  // and the stamp under which the grid was last seen the same.
+  char rejilla[CELDAS_SEMANA];
+  const LineaAsig* linea = nullptr;
+  int paso = 0, porDia = -1, dias = -1, unidad = -1;
+  uint64_t sello = 0;
+  // The cells (numbers of the week) day by day; day d holds
+  // celdas[inicio[d] .. inicio[d + 1]), its free ones
+  // celdas[libres[d] .. finLibres[d]). Days past the week's last cell hold
+  // none.
+  int16_t celdas[CELDAS_SEMANA];
+  int16_t inicio[CELDAS_SEMANA + 1];
+  int16_t libres[CELDAS_SEMANA];
+  int16_t finLibres[CELDAS_SEMANA];
+  // For the cell of the drawn hour: how many of its day's free cells lie
+  // before that hour (the free walk starts at the next one).
+  int16_t corte[CELDAS_SEMANA];
+  int numDias = 0;  // days laid out (those with cells of the week)
+};
 
-unsigned ClasesDelDia(const Oferta& oferta, int dia) {
-  unsigned clases = 0;
-  const int inicio = dia * oferta.porDia;
-  const int desde = std::max(inicio, 0);
-  const int hasta = std::min(inicio + oferta.porDia, CELDAS_SEMANA);
-  for (int celda = desde; celda < hasta; ++celda) {
-    clases |= kBitDeClase[static_cast<unsigned char>(oferta.rejilla[celda])];
-  }
-  return clases;
+bool MismaForma(const DiasPreparados& p, const LineaAsig* linea, int paso) {
+  return p.linea == linea && p.paso == paso && p.porDia == CeldasDia() && p.dias == NumDias &&
+         p.unidad == UnidadDuracion();
 }
 
-void OfreceDia(Oferta& oferta, int dia, int paso) {
-  const int porDia = oferta.porDia;
-  const int u = UnidadDuracion();
-  const unsigned clases = ClasesDelDia(oferta, dia);
-  for (unsigned c = 0; c < sizeof kClases; ++c) {
-    const char clase = kClases[c];
-    const bool hay = (clases & (1u << c)) != 0;
-    switch (clase) {
-      case '.': {
-        // The draw is made whether the day holds free cells or not, so that
-        // every later draw of the run is the one it always was.
-        int r = Azar(porDia);
-        if (r % 2 == 1) --r;
-        if (!hay) break;
-        // From the drawn hour to the day's end, then from its start.
-        for (int k = r; k < porDia + r; k += paso) {
-          oferta.Ofrece(dia, k < porDia ? k : k - porDia, clase);
-        }
-        break;
-      }
-      case 'd':
-        for (int k = porDia - u; k >= 0 && hay; k -= paso) oferta.Ofrece(dia, k, clase);
-        break;
-      default:
-        for (int k = 0; k < porDia && hay; k += paso) oferta.Ofrece(dia, k, clase);
-        break;
+// Lays the cells of one class of day `dia` out as its walk reaches them.
+void PreparaClase(DiasPreparados& p, int& n, int dia, char clase) {
+  const int porDia = p.porDia;
+  const int base = dia * porDia;
+  auto anade = [&](int media) {
+    const int celda = base + media;
+    if (celda >= 0 && celda < CELDAS_SEMANA && p.rejilla[celda] == clase)
+      p.celdas[n++] = static_cast<int16_t>(celda);
+  };
+  if (clase == 'd') {
+    for (int k = porDia - p.unidad; k >= 0; k -= p.paso) anade(k);
+  } else {
+    for (int k = 0; k < porDia; k += p.paso) anade(k);
+  }
+}
+
+void Prepara(DiasPreparados& p, const char* rejilla, const LineaAsig* linea, int paso) {
+  std::memcpy(p.rejilla, rejilla, CELDAS_SEMANA);
+  p.linea = linea;
+  p.paso = paso;
+  p.porDia = CeldasDia();
+  p.dias = NumDias;
+  p.unidad = UnidadDuracion();
+  const int porDia = p.porDia;
+  p.numDias = 0;
+  if (porDia > 0) p.numDias = std::clamp(NumDias, 0, CELDAS_SEMANA / porDia + 1);
+  int n = 0;
+  for (int dia = 0; dia < p.numDias; ++dia) {
+    p.inicio[dia] = static_cast<int16_t>(n);
+    PreparaClase(p, n, dia, 'o');
+    p.libres[dia] = static_cast<int16_t>(n);
+    PreparaClase(p, n, dia, '.');
+    p.finLibres[dia] = static_cast<int16_t>(n);
+    for (char clase : {'a', 'd', 'p', 'x'}) PreparaClase(p, n, dia, clase);
+    // The free cells before each hour of the day.
+    const int base = dia * porDia;
+    int antes = 0;
+    for (int r = 0; r < porDia && base + r < CELDAS_SEMANA; ++r) {
+      while (p.libres[dia] + antes < p.finLibres[dia] && p.celdas[p.libres[dia] + antes] < base + r)
+        ++antes;
+      p.corte[base + r] = static_cast<int16_t>(antes);
     }
   }
+  p.inicio[p.numDias] = static_cast<int16_t>(n);
 }
+
+// The layout of a line's allowed cells for the step `paso`, kept per line and
+// step. Within a stretch without changes (SelloRejillas) a layout made or
+// checked under the stamp in course is used as it stands; otherwise it is
+// checked against the line's allowed cells and made again when they differ.
+const DiasPreparados& DiasDeLinea(int numLinea, const LineaAsig& linea, int paso) {
+  static std::vector<std::unique_ptr<DiasPreparados>> kept;
+  const std::size_t i = static_cast<std::size_t>(numLinea) * 2 + (paso == 1 ? 0 : 1);
+  if (i >= kept.size()) kept.resize(i + 1);
+  if (!kept[i]) kept[i] = std::make_unique<DiasPreparados>();
+  DiasPreparados& p = *kept[i];
+  const uint64_t sello = SelloRejillas();
+  if (sello != 0 && p.sello == sello && MismaForma(p, &linea, paso)) {
+    assert(std::memcmp(p.rejilla, CeldasPermitidasLinea(linea), CELDAS_SEMANA) == 0);
+    return p;
+  }
+  const char* rejilla = CeldasPermitidasLinea(linea);
+  if (!MismaForma(p, &linea, paso) || std::memcmp(p.rejilla, rejilla, CELDAS_SEMANA) != 0)
+    Prepara(p, rejilla, &linea, paso);
+  p.sello = sello;
+  return p;
+}
+
+// One candidate list being built: the cells go to the list when the ring,
+// started there, ends within the day ('ultimoInicio', the latest start).
+struct Oferta {
+  const DiasPreparados& dias;
+  int ultimoInicio;
+  int* lista;
+  int cuenta;
+
+  // Copies cells [desde, hasta) of day `base`, those the ring fits at. Each
+  // cell is written at the list's end and kept by counting it, which spares
+  // a branch per cell; the list has room, as no cell is offered twice.
+  void Copia(int desde, int hasta, int base) {
+    for (int k = desde; k < hasta; ++k) {
+      const int celda = dias.celdas[k];
+      lista[cuenta] = celda;
+      cuenta += celda - base <= ultimoInicio ? 1 : 0;
+    }
+  }
+
+  // Offers day `dia`: a first offer lists its cells, any offer draws the
+  // free cells' starting hour, so that every later draw of the run is the
+  // one it always was.
+  void Dia(int dia, bool primera) {
+    const int porDia = dias.porDia;
+    int r = Azar(porDia);
+    if (r % 2 == 1) --r;
+    if (!primera || dia >= dias.numDias) return;
+    const int base = dia * porDia;
+    const int libres = dias.libres[dia];
+    const int finLibres = dias.finLibres[dia];
+    const int corte = base + r < CELDAS_SEMANA ? libres + dias.corte[base + r] : finLibres;
+    Copia(dias.inicio[dia], libres, base);
+    Copia(corte, finLibres, base);
+    Copia(libres, corte, base);
+    Copia(finLibres, dias.inicio[dia + 1], base);
+  }
+};
 
 }  // namespace
 
@@ -175,23 +245,22 @@ int OrdenHuecosCandidatos(int a, int* lista) {
   const LineaAsig* linea = PunteroLinea(s.Linea);
   if (!linea || s.Linea >= CapLineas) return 0;
 
-  // The working grid starts as the line's allowed cells (kept between calls).
-  Oferta oferta;
-  std::memcpy(oferta.rejilla, CeldasPermitidasLinea(*linea), sizeof oferta.rejilla);
-  oferta.porDia = CeldasDia();
-  oferta.ultimoInicio = UltimoInicioDelAnillo(a, oferta.porDia);
-  oferta.lista = lista;
-  oferta.cuenta = 0;
+  const int paso = PasoCandidatas(s);
+  Oferta oferta{DiasDeLinea(s.Linea, *linea, paso), UltimoInicioDelAnillo(a, CeldasDia()), lista,
+                0};
 
   int d0 = DiaMenosCargado(a);
   if (DiasAlternosDesdeLunes(SesionesSemanaDe(s.Linea))) d0 = 0;
 
-  for (int k = 0; k < TAM_LISTA_CANDIDATAS; ++k) lista[k] = -1;
-  const int paso = PasoCandidatas(s);
-  for (int v = d0; v < 2 * NumDias + d0; v += 2) OfreceDia(oferta, v % NumDias, paso);
-  if (NumDias % 2 == 0) {
-    for (int v = d0 + 1; v < 2 * NumDias + d0; v += 2) OfreceDia(oferta, v % NumDias, paso);
+  // Every other day from d0, the week twice over: with an odd number of
+  // days that is each day once; with an even number, the days of d0's
+  // parity twice each (the second round offers nothing), then the others.
+  const bool par = NumDias % 2 == 0;
+  for (int i = 0; i < NumDias; ++i) oferta.Dia((d0 + 2 * i) % NumDias, !par || i < NumDias / 2);
+  if (par) {
+    for (int i = 0; i < NumDias; ++i) oferta.Dia((d0 + 1 + 2 * i) % NumDias, i < NumDias / 2);
   }
+  std::fill(lista + oferta.cuenta, lista + TAM_LISTA_CANDIDATAS, -1);
   return oferta.cuenta;
 }
 
