@@ -76,13 +76,16 @@ struct DiasPreparados {
   // celdas[inicio[d] .. inicio[d + 1]), its free ones
   // celdas[libres[d] .. finLibres[d]). Days past the week's last cell hold
   // none.
-  int16_t celdas[CELDAS_SEMANA];
+  int32_t celdas[CELDAS_SEMANA];
   int16_t inicio[CELDAS_SEMANA + 1];
   int16_t libres[CELDAS_SEMANA];
   int16_t finLibres[CELDAS_SEMANA];
   // For the cell of the drawn hour: how many of its day's free cells lie
   // before that hour (the free walk starts at the next one).
   int16_t corte[CELDAS_SEMANA];
+  // The latest hour of the day's cells (-1: none): a ring that may start
+  // there takes every cell of the day.
+  int16_t mayor[CELDAS_SEMANA];
   int numDias = 0;  // days laid out (those with cells of the week)
 };
 
@@ -97,8 +100,7 @@ void PreparaClase(DiasPreparados& p, int& n, int dia, char clase) {
   const int base = dia * porDia;
   auto anade = [&](int media) {
     const int celda = base + media;
-    if (celda >= 0 && celda < CELDAS_SEMANA && p.rejilla[celda] == clase)
-      p.celdas[n++] = static_cast<int16_t>(celda);
+    if (celda >= 0 && celda < CELDAS_SEMANA && p.rejilla[celda] == clase) p.celdas[n++] = celda;
   };
   if (clase == 'd') {
     for (int k = porDia - p.unidad; k >= 0; k -= p.paso) anade(k);
@@ -125,8 +127,11 @@ void Prepara(DiasPreparados& p, const char* rejilla, const LineaAsig* linea, int
     PreparaClase(p, n, dia, '.');
     p.finLibres[dia] = static_cast<int16_t>(n);
     for (char clase : {'a', 'd', 'p', 'x'}) PreparaClase(p, n, dia, clase);
-    // The free cells before each hour of the day.
     const int base = dia * porDia;
+    int mayor = -1;
+    for (int k = p.inicio[dia]; k < n; ++k) mayor = std::max(mayor, p.celdas[k] - base);
+    p.mayor[dia] = static_cast<int16_t>(mayor);
+    // The free cells before each hour of the day.
     int antes = 0;
     for (int r = 0; r < porDia && base + r < CELDAS_SEMANA; ++r) {
       while (p.libres[dia] + antes < p.finLibres[dia] && p.celdas[p.libres[dia] + antes] < base + r)
@@ -167,15 +172,27 @@ struct Oferta {
   int* lista;
   int cuenta;
 
-  // Copies cells [desde, hasta) of day `base`, those the ring fits at. Each
-  // cell is written at the list's end and kept by counting it, which spares
-  // a branch per cell; the list has room, as no cell is offered twice.
+  // Copies cells [desde, hasta) of day `base`, those the ring fits at (all
+  // of them when `todas`). Each cell is written at the list's end and kept
+  // by counting it, which spares a branch per cell; the list has room, as no
+  // cell is offered twice.
+  template <bool todas>
   void Copia(int desde, int hasta, int base) {
     for (int k = desde; k < hasta; ++k) {
       const int celda = dias.celdas[k];
       lista[cuenta] = celda;
-      cuenta += celda - base <= ultimoInicio ? 1 : 0;
+      cuenta += todas || celda - base <= ultimoInicio ? 1 : 0;
     }
+  }
+
+  template <bool todas>
+  void CopiaDia(int dia, int base, int corte) {
+    const int libres = dias.libres[dia];
+    const int finLibres = dias.finLibres[dia];
+    Copia<todas>(dias.inicio[dia], libres, base);
+    Copia<todas>(corte, finLibres, base);
+    Copia<todas>(libres, corte, base);
+    Copia<todas>(finLibres, dias.inicio[dia + 1], base);
   }
 
   // Offers day `dia`: a first offer lists its cells, any offer draws the
@@ -187,13 +204,13 @@ struct Oferta {
     if (r % 2 == 1) --r;
     if (!primera || dia >= dias.numDias) return;
     const int base = dia * porDia;
-    const int libres = dias.libres[dia];
-    const int finLibres = dias.finLibres[dia];
-    const int corte = base + r < CELDAS_SEMANA ? libres + dias.corte[base + r] : finLibres;
-    Copia(dias.inicio[dia], libres, base);
-    Copia(corte, finLibres, base);
-    Copia(libres, corte, base);
-    Copia(finLibres, dias.inicio[dia + 1], base);
+    const int corte =
+        base + r < CELDAS_SEMANA ? dias.libres[dia] + dias.corte[base + r] : dias.finLibres[dia];
+    if (dias.mayor[dia] <= ultimoInicio) {
+      CopiaDia<true>(dia, base, corte);
+    } else {
+      CopiaDia<false>(dia, base, corte);
+    }
   }
 };
 
@@ -224,8 +241,8 @@ int DiaMenosCargado(int s) {
   int mejor = porDia;
   int elegido = 0;
   const int primero = Azar(NumDias);
-  for (int k = 0; k < NumDias; ++k) {
-    const int dia = (primero + k) % NumDias;
+  for (int k = 0, dia = primero; k < NumDias; ++k, ++dia) {
+    if (dia >= NumDias) dia -= NumDias;  // no division per day
     // One bound and no branch, so that the day is counted in vector steps:
     // this runs for every node of the search.
     const int fin = std::min((dia + 1) * porDia, CELDAS_SEMANA);
@@ -255,10 +272,20 @@ int OrdenHuecosCandidatos(int a, int* lista) {
   // Every other day from d0, the week twice over: with an odd number of
   // days that is each day once; with an even number, the days of d0's
   // parity twice each (the second round offers nothing), then the others.
+  // (The day is kept below NumDias by subtraction: a division per day
+  // costs more than the rest of a day's offer.)
   const bool par = NumDias % 2 == 0;
-  for (int i = 0; i < NumDias; ++i) oferta.Dia((d0 + 2 * i) % NumDias, !par || i < NumDias / 2);
+  int dia = d0;
+  for (int i = 0; i < NumDias; ++i, dia += 2) {
+    while (dia >= NumDias) dia -= NumDias;
+    oferta.Dia(dia, !par || i < NumDias / 2);
+  }
   if (par) {
-    for (int i = 0; i < NumDias; ++i) oferta.Dia((d0 + 1 + 2 * i) % NumDias, i < NumDias / 2);
+    dia = d0 + 1;
+    for (int i = 0; i < NumDias; ++i, dia += 2) {
+      while (dia >= NumDias) dia -= NumDias;
+      oferta.Dia(dia, i < NumDias / 2);
+    }
   }
   std::fill(lista + oferta.cuenta, lista + TAM_LISTA_CANDIDATAS, -1);
   return oferta.cuenta;
