@@ -173,16 +173,23 @@ struct Oferta {
   int cuenta;
 
   // Copies cells [desde, hasta) of day `base`, those the ring fits at (all
-  // of them when `todas`). Each cell is written at the list's end and kept
-  // by counting it, which spares a branch per cell; the list has room, as no
-  // cell is offered twice.
+  // of them when `todas`), to the list's end. Counts and bounds are kept in
+  // locals: a store to the list could otherwise be taken to change them.
   template <bool todas>
   void Copia(int desde, int hasta, int base) {
+    int* __restrict destino = lista;
+    const int32_t* __restrict origen = dias.celdas;
+    int n = cuenta;
+    // Each cell is written at the list's end and kept by counting it, which
+    // spares a branch per cell; the list has room, as no cell is offered
+    // twice.
+    const int ultimo = ultimoInicio;
     for (int k = desde; k < hasta; ++k) {
-      const int celda = dias.celdas[k];
-      lista[cuenta] = celda;
-      cuenta += todas || celda - base <= ultimoInicio ? 1 : 0;
+      const int celda = origen[k];
+      destino[n] = celda;
+      n += todas || celda - base <= ultimo ? 1 : 0;
     }
+    cuenta = n;
   }
 
   template <bool todas>
@@ -214,6 +221,22 @@ struct Oferta {
   }
 };
 
+// The occupancy row of the teacher whose day loads DiaMenosCargado weighs
+// for session s; null when there is none (no draw is made then).
+const int32_t* OcupacionProfesorDe(int s) {
+  if (!SesionValida(s)) return nullptr;
+  const Sesion& ses = SesionesHorario[s];
+  int profesor = SIN_VALOR;
+  for (int id : {ses.ProfReasig, ses.Prof, ses.ProfElegido}) {
+    if (id < INDETERMINADO) {
+      profesor = id;
+      break;
+    }
+  }
+  if (profesor == SIN_VALOR || profesor < 0 || profesor >= CapProfes) return nullptr;
+  return Profes[profesor].Ocupacion;
+}
+
 }  // namespace
 
 int PasoCandidatas(const Sesion& s) {
@@ -223,20 +246,8 @@ int PasoCandidatas(const Sesion& s) {
 }
 
 int DiaMenosCargado(int s) {
-  if (!SesionValida(s)) return 0;
-  const Sesion& ses = SesionesHorario[s];
-  int profesor = SIN_VALOR;
-  for (int id : {ses.ProfReasig, ses.Prof, ses.ProfElegido}) {
-    if (id < INDETERMINADO) {
-      profesor = id;
-      break;
-    }
-  }
-  if (profesor == SIN_VALOR || profesor < 0 || profesor >= CapProfes ||
-      !Profes[profesor].Ocupacion) {
-    return 0;
-  }
-  const int32_t* oc = Profes[profesor].Ocupacion;
+  const int32_t* oc = OcupacionProfesorDe(s);
+  if (!oc) return 0;
   const int porDia = CeldasDia();
   int mejor = porDia;
   int elegido = 0;
@@ -251,6 +262,7 @@ int DiaMenosCargado(int s) {
     if (ocupadas < mejor) {
       mejor = ocupadas;
       elegido = dia;
+      if (mejor == 0) break;  // an empty day: no later day is lighter
     }
   }
   return elegido;
@@ -266,8 +278,15 @@ int OrdenHuecosCandidatos(int a, int* lista) {
   Oferta oferta{DiasDeLinea(s.Linea, *linea, paso), UltimoInicioDelAnillo(a, CeldasDia()), lista,
                 0};
 
-  int d0 = DiaMenosCargado(a);
-  if (DiasAlternosDesdeLunes(SesionesSemanaDe(s.Linea))) d0 = 0;
+  int d0 = 0;
+  if (!DiasAlternosDesdeLunes(SesionesSemanaDe(s.Linea))) {
+    d0 = DiaMenosCargado(a);
+  } else if (OcupacionProfesorDe(a)) {
+    // The week starts on its first day whatever the teacher's loads, which
+    // are then not counted; their scan's draw is made all the same, so that
+    // every later draw of the run is the one it always was.
+    Azar(NumDias);
+  }
 
   // Every other day from d0, the week twice over: with an odd number of
   // days that is each day once; with an even number, the days of d0's

@@ -55,8 +55,37 @@ inline void OfreceDiaReferencia(int a, char* rejilla, int dia, int paso, std::ve
   }
 }
 
-// The list OrdenHuecosCandidatos(a, ...) gives, -1 to the end; the first day
-// is DiaMenosCargado's, which the yardstick takes as it is.
+// The teacher's least-loaded day, every day counted cell by cell from a
+// drawn day (the first of the fewest wins; a full day never).
+inline int DiaMenosCargadoReferencia(int a) {
+  const Sesion& s = SesionesHorario[a];
+  int profesor = SIN_VALOR;
+  for (int id : {s.ProfReasig, s.Prof, s.ProfElegido}) {
+    if (id < INDETERMINADO) {
+      profesor = id;
+      break;
+    }
+  }
+  if (profesor == SIN_VALOR || profesor < 0 || profesor >= CapProfes || !Profes[profesor].Ocupacion)
+    return 0;
+  const int primero = Azar(NumDias);
+  int mejor = CeldasDia(), elegido = 0;
+  for (int k = 0; k < NumDias; ++k) {
+    const int dia = (primero + k) % NumDias;
+    int ocupadas = 0;
+    for (int media = 0; media < CeldasDia(); ++media) {
+      const int celda = dia * CeldasDia() + media;
+      if (celda < CELDAS_SEMANA && Profes[profesor].Ocupacion[celda] != -1) ++ocupadas;
+    }
+    if (ocupadas < mejor) {
+      mejor = ocupadas;
+      elegido = dia;
+    }
+  }
+  return elegido;
+}
+
+// The list OrdenHuecosCandidatos(a, ...) gives, -1 to the end.
 inline std::vector<int> OrdenCandidatasReferencia(int a) {
   std::vector<int> lista;
   const Sesion& s = SesionesHorario[a];
@@ -64,7 +93,7 @@ inline std::vector<int> OrdenCandidatasReferencia(int a) {
   if (!linea) return lista;
   char rejilla[CELDAS_SEMANA];
   std::memcpy(rejilla, CeldasPermitidasLinea(*linea), CELDAS_SEMANA);
-  int d0 = DiaMenosCargado(a);
+  int d0 = DiaMenosCargadoReferencia(a);
   const InfoSesAsig* info = PunteroInfoSesAsig(s.Linea);
   const int semana = info ? info->SesionesSemana : 0;
   if ((NumDias == 3 && semana == 2) || (NumDias == 5 && semana == 3) ||

@@ -87,7 +87,13 @@ TEST_F(OrdenCeldas, TheOrderIsThePlainOneForEveryShapeOfWeekAndRing) {
     SesionesEnMitadHora = caso.mitadHora;
     InfoLineas[linea].SesionesSemana = caso.semana;
     if (caso.duracion > 0) SesionesHorario[sesion].Duracion = caso.duracion;
-    for (int d = 0; d < caso.dias; d += 2) OcupaProfesor(profe, d * CeldasDia() + d, 1 + d, 0);
+    // The teacher's loads: every other day free, or every day loaded (one
+    // of them full), so that the least-loaded day is found either way.
+    const bool todos = (&caso - casos) % 2 == 1;
+    for (int d = 0; d < caso.dias; d += todos ? 1 : 2) {
+      const int carga = d == 1 ? CeldasDia() : std::min(1 + (d * 5) % 4, CeldasDia());
+      OcupaProfesor(profe, d * CeldasDia(), carga, 0);
+    }
     const std::string nombre = std::to_string(caso.dias) + "x" + std::to_string(caso.horas) +
                                (caso.medias ? " half hours" : "") + ", length " +
                                std::to_string(caso.duracion);
