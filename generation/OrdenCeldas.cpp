@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -65,28 +66,33 @@ int UltimoInicioDelAnillo(int a, int porDia) {
 // run is cut and its two parts swapped ('corte', per drawn cell). A day
 // offered a second time offers nothing: its first offer took every cell the
 // walks reach.
+// A day of a layout: its cells are celdas[inicio .. fin), its free ones
+// celdas[libres .. finLibres); `mayor` is the latest hour among its cells
+// (-1: none), so that a ring that may start there takes every cell.
+struct DiaPreparado {
+  int16_t inicio, libres, finLibres, fin, mayor;
+};
+
 struct DiasPreparados {
-  // What the layout was made from: the grid, the step, the week's shape,
-  // and the stamp under which the grid was last seen the same.
-  char rejilla[CELDAS_SEMANA];
+  // What the layout was made from: the line, the step, the week's shape,
+  // the kept grid and its build (CeldasPermitidasLinea), and the stamp under
+  // which that grid was last handed out; a copy of the grid, which debug
+  // builds compare.
   const LineaAsig* linea = nullptr;
   int paso = 0, porDia = -1, dias = -1, unidad = -1;
+  const char* fuente = nullptr;
+  long construccion = 0;
   uint64_t sello = 0;
-  // The cells (numbers of the week) day by day; day d holds
-  // celdas[inicio[d] .. inicio[d + 1]), its free ones
-  // celdas[libres[d] .. finLibres[d]). Days past the week's last cell hold
-  // none.
-  int32_t celdas[CELDAS_SEMANA];
-  int16_t inicio[CELDAS_SEMANA + 1];
-  int16_t libres[CELDAS_SEMANA];
-  int16_t finLibres[CELDAS_SEMANA];
+  // The days laid out (those with cells of the week: a day has two cells
+  // at least); what a list reads lies together.
+  int numDias = 0;
+  DiaPreparado dia[CELDAS_SEMANA / 2 + 1];
   // For the cell of the drawn hour: how many of its day's free cells lie
   // before that hour (the free walk starts at the next one).
   int16_t corte[CELDAS_SEMANA];
-  // The latest hour of the day's cells (-1: none): a ring that may start
-  // there takes every cell of the day.
-  int16_t mayor[CELDAS_SEMANA];
-  int numDias = 0;  // days laid out (those with cells of the week)
+  // The cells (numbers of the week), day after day.
+  int32_t celdas[CELDAS_SEMANA];
+  char rejilla[CELDAS_SEMANA];
 };
 
 bool MismaForma(const DiasPreparados& p, const LineaAsig* linea, int paso) {
@@ -118,34 +124,38 @@ void Prepara(DiasPreparados& p, const char* rejilla, const LineaAsig* linea, int
   p.unidad = UnidadDuracion();
   const int porDia = p.porDia;
   p.numDias = 0;
-  if (porDia > 0) p.numDias = std::clamp(NumDias, 0, CELDAS_SEMANA / porDia + 1);
+  if (porDia > 0) {
+    const int caben = std::min(CELDAS_SEMANA / porDia + 1, static_cast<int>(std::size(p.dia)));
+    p.numDias = std::clamp(NumDias, 0, caben);
+  }
   int n = 0;
   for (int dia = 0; dia < p.numDias; ++dia) {
-    p.inicio[dia] = static_cast<int16_t>(n);
+    DiaPreparado& d = p.dia[dia];
+    d.inicio = static_cast<int16_t>(n);
     PreparaClase(p, n, dia, 'o');
-    p.libres[dia] = static_cast<int16_t>(n);
+    d.libres = static_cast<int16_t>(n);
     PreparaClase(p, n, dia, '.');
-    p.finLibres[dia] = static_cast<int16_t>(n);
+    d.finLibres = static_cast<int16_t>(n);
     for (char clase : {'a', 'd', 'p', 'x'}) PreparaClase(p, n, dia, clase);
     const int base = dia * porDia;
     int mayor = -1;
-    for (int k = p.inicio[dia]; k < n; ++k) mayor = std::max(mayor, p.celdas[k] - base);
-    p.mayor[dia] = static_cast<int16_t>(mayor);
+    for (int k = d.inicio; k < n; ++k) mayor = std::max(mayor, p.celdas[k] - base);
+    d.mayor = static_cast<int16_t>(mayor);
+    d.fin = static_cast<int16_t>(n);
     // The free cells before each hour of the day.
     int antes = 0;
     for (int r = 0; r < porDia && base + r < CELDAS_SEMANA; ++r) {
-      while (p.libres[dia] + antes < p.finLibres[dia] && p.celdas[p.libres[dia] + antes] < base + r)
-        ++antes;
+      while (d.libres + antes < d.finLibres && p.celdas[d.libres + antes] < base + r) ++antes;
       p.corte[base + r] = static_cast<int16_t>(antes);
     }
   }
-  p.inicio[p.numDias] = static_cast<int16_t>(n);
 }
 
 // The layout of a line's allowed cells for the step `paso`, kept per line and
 // step. Within a stretch without changes (SelloRejillas) a layout made or
 // checked under the stamp in course is used as it stands; otherwise it is
-// checked against the line's allowed cells and made again when they differ.
+// checked against the line's kept allowed cells, by their address and build,
+// and made again when either differs.
 const DiasPreparados& DiasDeLinea(int numLinea, const LineaAsig& linea, int paso) {
   static std::vector<std::unique_ptr<DiasPreparados>> kept;
   const std::size_t i = static_cast<std::size_t>(numLinea) * 2 + (paso == 1 ? 0 : 1);
@@ -157,9 +167,14 @@ const DiasPreparados& DiasDeLinea(int numLinea, const LineaAsig& linea, int paso
     assert(std::memcmp(p.rejilla, CeldasPermitidasLinea(linea), CELDAS_SEMANA) == 0);
     return p;
   }
-  const char* rejilla = CeldasPermitidasLinea(linea);
-  if (!MismaForma(p, &linea, paso) || std::memcmp(p.rejilla, rejilla, CELDAS_SEMANA) != 0)
+  long construccion = 0;
+  const char* rejilla = CeldasPermitidasLinea(linea, construccion);
+  if (!MismaForma(p, &linea, paso) || p.fuente != rejilla || p.construccion != construccion) {
     Prepara(p, rejilla, &linea, paso);
+    p.fuente = rejilla;
+    p.construccion = construccion;
+  }
+  assert(std::memcmp(p.rejilla, rejilla, CELDAS_SEMANA) == 0);
   p.sello = sello;
   return p;
 }
@@ -193,13 +208,11 @@ struct Oferta {
   }
 
   template <bool todas>
-  void CopiaDia(int dia, int base, int corte) {
-    const int libres = dias.libres[dia];
-    const int finLibres = dias.finLibres[dia];
-    Copia<todas>(dias.inicio[dia], libres, base);
-    Copia<todas>(corte, finLibres, base);
-    Copia<todas>(libres, corte, base);
-    Copia<todas>(finLibres, dias.inicio[dia + 1], base);
+  void CopiaDia(const DiaPreparado& d, int base, int corte) {
+    Copia<todas>(d.inicio, d.libres, base);
+    Copia<todas>(corte, d.finLibres, base);
+    Copia<todas>(d.libres, corte, base);
+    Copia<todas>(d.finLibres, d.fin, base);
   }
 
   // Offers day `dia`: a first offer lists its cells, any offer draws the
@@ -211,12 +224,12 @@ struct Oferta {
     if (r % 2 == 1) --r;
     if (!primera || dia >= dias.numDias) return;
     const int base = dia * porDia;
-    const int corte =
-        base + r < CELDAS_SEMANA ? dias.libres[dia] + dias.corte[base + r] : dias.finLibres[dia];
-    if (dias.mayor[dia] <= ultimoInicio) {
-      CopiaDia<true>(dia, base, corte);
+    const DiaPreparado& d = dias.dia[dia];
+    const int corte = base + r < CELDAS_SEMANA ? d.libres + dias.corte[base + r] : d.finLibres;
+    if (d.mayor <= ultimoInicio) {
+      CopiaDia<true>(d, base, corte);
     } else {
-      CopiaDia<false>(dia, base, corte);
+      CopiaDia<false>(d, base, corte);
     }
   }
 };
