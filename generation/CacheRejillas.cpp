@@ -169,7 +169,8 @@ void LlavePermitidas(const LineaAsig& linea, std::string& llave) {
 struct EntradaPermitidas {
   std::string llave;
   char rejilla[CELDAS_SEMANA];
-  uint64_t tramo = 0;  // the stretch in which it was last checked
+  long construccion = 0;  // the build that wrote `rejilla` (0: none yet)
+  uint64_t tramo = 0;     // the stretch in which it was last checked
 };
 
 // Whether a kept grid was checked already in the stretch in course.
@@ -227,18 +228,25 @@ const RejillaGuardada& RejillaConCodigo(const char* cuadricula, const char* codi
   return e.rejilla;
 }
 
-const char* CeldasPermitidasLinea(const LineaAsig& linea) {
+const char* CeldasPermitidasLinea(const LineaAsig& linea, long& construccion) {
   EntradaPermitidas& e = EntradaDe(linea);
-  if (VistaEnTramo(e.tramo)) return e.rejilla;
-  e.tramo = tramoEnCurso;
-  if (!LlaveVigente(e.llave, linea)) {
-    std::memset(e.rejilla, '.', CELDAS_SEMANA);
-    CeldasPermitidasAsig(linea, e.rejilla, COMBINA_RESTRICCIONES);
-    CeldasPermitidasAsig(linea, e.rejilla, COMBINA_POSICIONES);
-    LlavePermitidas(linea, e.llave);
-    ++construidas;
+  if (!VistaEnTramo(e.tramo)) {
+    e.tramo = tramoEnCurso;
+    if (!LlaveVigente(e.llave, linea)) {
+      std::memset(e.rejilla, '.', CELDAS_SEMANA);
+      CeldasPermitidasAsig(linea, e.rejilla, COMBINA_RESTRICCIONES);
+      CeldasPermitidasAsig(linea, e.rejilla, COMBINA_POSICIONES);
+      LlavePermitidas(linea, e.llave);
+      e.construccion = ++construidas;
+    }
   }
+  construccion = e.construccion;
   return e.rejilla;
+}
+
+const char* CeldasPermitidasLinea(const LineaAsig& linea) {
+  long construccion = 0;
+  return CeldasPermitidasLinea(linea, construccion);
 }
 
 TramoRejillasFijas::TramoRejillasFijas() : propio_(tramoEnCurso == 0) {

@@ -43,6 +43,11 @@ const RejillaGuardada& RejillaConCodigo(const char* cuadricula, const char* codi
 // connection). Kept per line, as above; the lines of one connection, whose
 // allowed cells are the same, share one.
 const char* CeldasPermitidasLinea(const LineaAsig& linea);
+// The same, with the number of the build that made the grid handed out
+// (numbers are never given twice): the grid at that address holds what it
+// holds while the number stays, so what is worked out from it may be kept
+// with the address and the number, and checked by comparing them alone.
+const char* CeldasPermitidasLinea(const LineaAsig& linea, long& construccion);
 
 // A stretch of work during which nothing changes the data the kept grids are
 // built from: a placement try writes only the occupancy, the chosen rooms and

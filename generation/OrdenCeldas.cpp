@@ -1,9 +1,11 @@
 #include "generation/OrdenCeldas.h"
 
 #include <algorithm>
-#include <array>
+#include <cassert>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
+#include <memory>
 #include <vector>
 
 #include "generation/Azar.h"
@@ -17,9 +19,6 @@
 namespace zel {
 
 namespace {
-
-// Classes of cells in the order they are offered within a day.
-constexpr char kClases[] = {'o', '.', 'a', 'd', 'p', 'x'};
 
 bool SesionValida(int a) {
   return SesionesHorario && a >= 0 && a < CapSesiones && a <= UltimaSesion;
@@ -35,28 +34,6 @@ bool DiasAlternosDesdeLunes(int sesionesSemana) {
   return (NumDias == 3 && sesionesSemana == 2) || (NumDias == 5 && sesionesSemana == 3) ||
          (NumDias == 7 && sesionesSemana == 4);
 }
-
-// One candidate list being built: the working grid (the line's allowed
-// cells, each overwritten with 0 once it has been considered, so that a day
-// offered twice gives its cells once), the latest half-hour of a day at
-// which the ring can start and still end within the day (worked out once
-// per list instead of walking the ring for every cell), and the list.
-struct Oferta {
-  char rejilla[CELDAS_SEMANA];
-  int porDia;
-  int ultimoInicio;
-  int* lista;
-  int cuenta;
-
-  // Offers one cell: it goes to the list when it is of the class and the
-  // ring fits there; only a cell of the class is considered at all.
-  void Ofrece(int dia, int media, char clase) {
-    const int celda = dia * porDia + media;
-    if (celda < 0 || celda >= CELDAS_SEMANA || rejilla[celda] != clase) return;
-    rejilla[celda] = 0;
-    if (media <= ultimoInicio && cuenta < TAM_LISTA_CANDIDATAS) lista[cuenta++] = celda;
-  }
-};
 
 // The cells a member needs from its ring's start to its end within the day:
 // a session of pieces takes the pieces before it and its own.
@@ -77,70 +54,194 @@ int UltimoInicioDelAnillo(int a, int porDia) {
   return ultimo;
 }
 
-// The classes (bits by their place in kClases) that some cell of the day
-// still holds in the working grid: a pass over a class the day does not hold
-// would offer nothing, and most days hold one or two of the six.
-// A cell's class bit, looked up by the cell's character (0: no class).
-constexpr std::array<uint8_t, 256> kBitDeClase = [] {
-  std::array<uint8_t, 256> bits{};
-  for (unsigned k = 0; k < sizeof kClases; ++k)
-    bits[static_cast<unsigned char>(kClases[k])] = static_cast<uint8_t>(1u << k);
-  return bits;
-}();
+// A line's allowed cells laid out day by day in the order a day offers them,
+// so that offering a day is copying short runs of cells instead of a pass
+// over the day's cells per class (this runs for every node of the search).
+//
+// Within a day the cells go by class: the 'o' ones from the day's start, the
+// free ('.') ones from the day's start, then 'a', 'd' from the day's end,
+// 'p' and 'x', each class at the cells its walk in steps of `paso` reaches.
+// The free cells are walked from a drawn even hour round to it again; as the
+// day has an even number of cells and the step is 1 or 2, that walk reaches
+// the same cells whatever the hour, so the draw only decides where the kept
+// run is cut and its two parts swapped ('corte', per drawn cell). A day
+// offered a second time offers nothing: its first offer took every cell the
+// walks reach.
+// A day of a layout: its cells are celdas[inicio .. fin), its free ones
+// celdas[libres .. finLibres); `mayor` is the latest hour among its cells
+// (-1: none), so that a ring that may start there takes every cell.
+struct DiaPreparado {
+  int16_t inicio, libres, finLibres, fin, mayor;
+};
 
-unsigned ClasesDelDia(const Oferta& oferta, int dia) {
-  unsigned clases = 0;
-  const int inicio = dia * oferta.porDia;
-  const int desde = std::max(inicio, 0);
-  const int hasta = std::min(inicio + oferta.porDia, CELDAS_SEMANA);
-  for (int celda = desde; celda < hasta; ++celda) {
-    clases |= kBitDeClase[static_cast<unsigned char>(oferta.rejilla[celda])];
-  }
-  return clases;
+struct DiasPreparados {
+  // What the layout was made from: the line, the step, the week's shape,
+  // the kept grid and its build (CeldasPermitidasLinea), and the stamp under
+  // which that grid was last handed out; a copy of the grid, which debug
+  // builds compare.
+  const LineaAsig* linea = nullptr;
+  int paso = 0, porDia = -1, dias = -1, unidad = -1;
+  const char* fuente = nullptr;
+  long construccion = 0;
+  uint64_t sello = 0;
+  // The days laid out (those with cells of the week: a day has two cells
+  // at least); what a list reads lies together.
+  int numDias = 0;
+  // Different for every layout made (a set kept from a layout knows by it
+  // whether the layout was made again).
+  uint64_t version = 0;
+  DiaPreparado dia[CELDAS_SEMANA / 2 + 1];
+  // For the cell of the drawn hour: how many of its day's free cells lie
+  // before that hour (the free walk starts at the next one).
+  int16_t corte[CELDAS_SEMANA];
+  // The cells (numbers of the week), day after day.
+  int32_t celdas[CELDAS_SEMANA];
+  char rejilla[CELDAS_SEMANA];
+};
+
+bool MismaForma(const DiasPreparados& p, const LineaAsig* linea, int paso) {
+  return p.linea == linea && p.paso == paso && p.porDia == CeldasDia() && p.dias == NumDias &&
+         p.unidad == UnidadDuracion();
 }
 
-void OfreceDia(Oferta& oferta, int dia, int paso) {
-  const int porDia = oferta.porDia;
-  const int u = UnidadDuracion();
-  const unsigned clases = ClasesDelDia(oferta, dia);
-  for (unsigned c = 0; c < sizeof kClases; ++c) {
-    const char clase = kClases[c];
-    const bool hay = (clases & (1u << c)) != 0;
-    switch (clase) {
-      case '.': {
-        // The draw is made whether the day holds free cells or not, so that
-        // every later draw of the run is the one it always was.
-        int r = Azar(porDia);
-        if (r % 2 == 1) --r;
-        if (!hay) break;
-        // From the drawn hour to the day's end, then from its start.
-        for (int k = r; k < porDia + r; k += paso) {
-          oferta.Ofrece(dia, k < porDia ? k : k - porDia, clase);
-        }
-        break;
-      }
-      case 'd':
-        for (int k = porDia - u; k >= 0 && hay; k -= paso) oferta.Ofrece(dia, k, clase);
-        break;
-      default:
-        for (int k = 0; k < porDia && hay; k += paso) oferta.Ofrece(dia, k, clase);
-        break;
+// Lays the cells of one class of day `dia` out as its walk reaches them.
+void PreparaClase(DiasPreparados& p, int& n, int dia, char clase) {
+  const int porDia = p.porDia;
+  const int base = dia * porDia;
+  auto anade = [&](int media) {
+    const int celda = base + media;
+    if (celda >= 0 && celda < CELDAS_SEMANA && p.rejilla[celda] == clase) p.celdas[n++] = celda;
+  };
+  if (clase == 'd') {
+    for (int k = porDia - p.unidad; k >= 0; k -= p.paso) anade(k);
+  } else {
+    for (int k = 0; k < porDia; k += p.paso) anade(k);
+  }
+}
+
+void Prepara(DiasPreparados& p, const char* rejilla, const LineaAsig* linea, int paso) {
+  static uint64_t versiones = 0;
+  p.version = ++versiones;
+  std::memcpy(p.rejilla, rejilla, CELDAS_SEMANA);
+  p.linea = linea;
+  p.paso = paso;
+  p.porDia = CeldasDia();
+  p.dias = NumDias;
+  p.unidad = UnidadDuracion();
+  const int porDia = p.porDia;
+  p.numDias = 0;
+  if (porDia > 0) {
+    const int caben = std::min(CELDAS_SEMANA / porDia + 1, static_cast<int>(std::size(p.dia)));
+    p.numDias = std::clamp(NumDias, 0, caben);
+  }
+  int n = 0;
+  for (int dia = 0; dia < p.numDias; ++dia) {
+    DiaPreparado& d = p.dia[dia];
+    d.inicio = static_cast<int16_t>(n);
+    PreparaClase(p, n, dia, 'o');
+    d.libres = static_cast<int16_t>(n);
+    PreparaClase(p, n, dia, '.');
+    d.finLibres = static_cast<int16_t>(n);
+    for (char clase : {'a', 'd', 'p', 'x'}) PreparaClase(p, n, dia, clase);
+    const int base = dia * porDia;
+    int mayor = -1;
+    for (int k = d.inicio; k < n; ++k) mayor = std::max(mayor, p.celdas[k] - base);
+    d.mayor = static_cast<int16_t>(mayor);
+    d.fin = static_cast<int16_t>(n);
+    // The free cells before each hour of the day.
+    int antes = 0;
+    for (int r = 0; r < porDia && base + r < CELDAS_SEMANA; ++r) {
+      while (d.libres + antes < d.finLibres && p.celdas[d.libres + antes] < base + r) ++antes;
+      p.corte[base + r] = static_cast<int16_t>(antes);
     }
   }
 }
 
-}  // namespace
-
-int PasoCandidatas(const Sesion& s) {
-  if (MediasHoras == 0) return 2;
-  if (SesionesEnMitadHora) return 1;
-  return LongitudSesion(s) % 2 == 1 ? 1 : 2;
+// The layout of a line's allowed cells for the step `paso`, kept per line and
+// step. Within a stretch without changes (SelloRejillas) a layout made or
+// checked under the stamp in course is used as it stands; otherwise it is
+// checked against the line's kept allowed cells, by their address and build,
+// and made again when either differs.
+const DiasPreparados& DiasDeLinea(int numLinea, const LineaAsig& linea, int paso) {
+  static std::vector<std::unique_ptr<DiasPreparados>> kept;
+  const std::size_t i = static_cast<std::size_t>(numLinea) * 2 + (paso == 1 ? 0 : 1);
+  if (i >= kept.size()) kept.resize(i + 1);
+  if (!kept[i]) kept[i] = std::make_unique<DiasPreparados>();
+  DiasPreparados& p = *kept[i];
+  const uint64_t sello = SelloRejillas();
+  if (sello != 0 && p.sello == sello && MismaForma(p, &linea, paso)) {
+    assert(std::memcmp(p.rejilla, CeldasPermitidasLinea(linea), CELDAS_SEMANA) == 0);
+    return p;
+  }
+  long construccion = 0;
+  const char* rejilla = CeldasPermitidasLinea(linea, construccion);
+  if (!MismaForma(p, &linea, paso) || p.fuente != rejilla || p.construccion != construccion) {
+    Prepara(p, rejilla, &linea, paso);
+    p.fuente = rejilla;
+    p.construccion = construccion;
+  }
+  assert(std::memcmp(p.rejilla, rejilla, CELDAS_SEMANA) == 0);
+  p.sello = sello;
+  return p;
 }
 
-namespace {
+// One candidate list being built: the cells go to the list when the ring,
+// started there, ends within the day ('ultimoInicio', the latest start).
+struct Oferta {
+  const DiasPreparados& dias;
+  int ultimoInicio;
+  int* lista;
+  int cuenta;
 
-// The occupancy row of the session's teacher, whose day loads order the
-// days; null when it has none.
+  // Copies cells [desde, hasta) of day `base`, those the ring fits at (all
+  // of them when `todas`), to the list's end. Counts and bounds are kept in
+  // locals: a store to the list could otherwise be taken to change them.
+  template <bool todas>
+  void Copia(int desde, int hasta, int base) {
+    int* __restrict destino = lista;
+    const int32_t* __restrict origen = dias.celdas;
+    int n = cuenta;
+    // Each cell is written at the list's end and kept by counting it, which
+    // spares a branch per cell; the list has room, as no cell is offered
+    // twice.
+    const int ultimo = ultimoInicio;
+    for (int k = desde; k < hasta; ++k) {
+      const int celda = origen[k];
+      destino[n] = celda;
+      n += todas || celda - base <= ultimo ? 1 : 0;
+    }
+    cuenta = n;
+  }
+
+  template <bool todas>
+  void CopiaDia(const DiaPreparado& d, int base, int corte) {
+    Copia<todas>(d.inicio, d.libres, base);
+    Copia<todas>(corte, d.finLibres, base);
+    Copia<todas>(d.libres, corte, base);
+    Copia<todas>(d.finLibres, d.fin, base);
+  }
+
+  // Offers day `dia`: a first offer lists its cells, any offer draws the
+  // free cells' starting hour, so that every later draw of the run is the
+  // one it always was.
+  void Dia(int dia, bool primera) {
+    const int porDia = dias.porDia;
+    int r = Azar(porDia);
+    if (r % 2 == 1) --r;
+    if (!primera || dia >= dias.numDias) return;
+    const int base = dia * porDia;
+    const DiaPreparado& d = dias.dia[dia];
+    const int corte = base + r < CELDAS_SEMANA ? d.libres + dias.corte[base + r] : d.finLibres;
+    if (d.mayor <= ultimoInicio) {
+      CopiaDia<true>(d, base, corte);
+    } else {
+      CopiaDia<false>(d, base, corte);
+    }
+  }
+};
+
+// The occupancy row of the teacher whose day loads DiaMenosCargado weighs
+// for session s; null when there is none (no draw is made then).
 const int32_t* OcupacionProfesorDe(int s) {
   if (!SesionValida(s)) return nullptr;
   const Sesion& ses = SesionesHorario[s];
@@ -157,6 +258,12 @@ const int32_t* OcupacionProfesorDe(int s) {
 
 }  // namespace
 
+int PasoCandidatas(const Sesion& s) {
+  if (MediasHoras == 0) return 2;
+  if (SesionesEnMitadHora) return 1;
+  return LongitudSesion(s) % 2 == 1 ? 1 : 2;
+}
+
 int DiaMenosCargado(int s) {
   const int32_t* oc = OcupacionProfesorDe(s);
   if (!oc) return 0;
@@ -164,8 +271,8 @@ int DiaMenosCargado(int s) {
   int mejor = porDia;
   int elegido = 0;
   const int primero = Azar(NumDias);
-  for (int k = 0; k < NumDias; ++k) {
-    const int dia = (primero + k) % NumDias;
+  for (int k = 0, dia = primero; k < NumDias; ++k, ++dia) {
+    if (dia >= NumDias) dia -= NumDias;  // no division per day
     // One bound and no branch, so that the day is counted in vector steps:
     // this runs for every node of the search.
     const int fin = std::min((dia + 1) * porDia, CELDAS_SEMANA);
@@ -174,6 +281,7 @@ int DiaMenosCargado(int s) {
     if (ocupadas < mejor) {
       mejor = ocupadas;
       elegido = dia;
+      if (mejor == 0) break;  // an empty day: no later day is lighter
     }
   }
   return elegido;
@@ -185,23 +293,39 @@ int OrdenHuecosCandidatos(int a, int* lista) {
   const LineaAsig* linea = PunteroLinea(s.Linea);
   if (!linea || s.Linea >= CapLineas) return 0;
 
-  // The working grid starts as the line's allowed cells (kept between calls).
-  Oferta oferta;
-  std::memcpy(oferta.rejilla, CeldasPermitidasLinea(*linea), sizeof oferta.rejilla);
-  oferta.porDia = CeldasDia();
-  oferta.ultimoInicio = UltimoInicioDelAnillo(a, oferta.porDia);
-  oferta.lista = lista;
-  oferta.cuenta = 0;
-
-  int d0 = DiaMenosCargado(a);
-  if (DiasAlternosDesdeLunes(SesionesSemanaDe(s.Linea))) d0 = 0;
-
-  for (int k = 0; k < TAM_LISTA_CANDIDATAS; ++k) lista[k] = -1;
   const int paso = PasoCandidatas(s);
-  for (int v = d0; v < 2 * NumDias + d0; v += 2) OfreceDia(oferta, v % NumDias, paso);
-  if (NumDias % 2 == 0) {
-    for (int v = d0 + 1; v < 2 * NumDias + d0; v += 2) OfreceDia(oferta, v % NumDias, paso);
+  Oferta oferta{DiasDeLinea(s.Linea, *linea, paso), UltimoInicioDelAnillo(a, CeldasDia()), lista,
+                0};
+
+  int d0 = 0;
+  if (!DiasAlternosDesdeLunes(SesionesSemanaDe(s.Linea))) {
+    d0 = DiaMenosCargado(a);
+  } else if (OcupacionProfesorDe(a)) {
+    // The week starts on its first day whatever the teacher's loads, which
+    // are then not counted; their scan's draw is made all the same, so that
+    // every later draw of the run is the one it always was.
+    Azar(NumDias);
   }
+
+  // Every other day from d0, the week twice over: with an odd number of
+  // days that is each day once; with an even number, the days of d0's
+  // parity twice each (the second round offers nothing), then the others.
+  // (The day is kept below NumDias by subtraction: a division per day
+  // costs more than the rest of a day's offer.)
+  const bool par = NumDias % 2 == 0;
+  int dia = d0;
+  for (int i = 0; i < NumDias; ++i, dia += 2) {
+    while (dia >= NumDias) dia -= NumDias;
+    oferta.Dia(dia, !par || i < NumDias / 2);
+  }
+  if (par) {
+    dia = d0 + 1;
+    for (int i = 0; i < NumDias; ++i, dia += 2) {
+      while (dia >= NumDias) dia -= NumDias;
+      oferta.Dia(dia, i < NumDias / 2);
+    }
+  }
+  std::fill(lista + oferta.cuenta, lista + TAM_LISTA_CANDIDATAS, -1);
   return oferta.cuenta;
 }
 
@@ -216,62 +340,39 @@ bool LineaDelAnillo(int a, const LineaAsig*& linea) {
   return linea && s.Linea < CapLineas;
 }
 
-}  // namespace
-
-namespace {
-
-// The cells a ring's lists hold depend only on the allowed cells of its line
-// and on the week, its latest start and its step: kept per ring (the leaves
-// ask for them at every node) and worked out again when one of them changed.
+// The cells a ring's lists hold, kept per ring with what they were found
+// from (the leaves ask for them at every node): the layout of its line's
+// cells and the latest start.
 struct CandidatasGuardadas {
-  std::array<char, CELDAS_SEMANA> rejilla{};
-  int usadas = -1, porDia = 0, ultimoInicio = 0, paso = 0, unidad = 0;
+  uint64_t version = 0;
+  int ultimoInicio = 0;
   CeldasSemana celdas;
 };
-
-CeldasSemana CuentaCandidatas(const char* rejilla, int porDia, int ultimoInicio, int paso) {
-  CeldasSemana celdas;
-  const int u = UnidadDuracion();
-  // The hours OfreceDia walks: from the day's start in steps (the free
-  // cells from an even drawn hour, which with a step of 2 meets the same
-  // hours), the end-of-interval cells back from the last hour.
-  for (int dia = 0; dia < NumDias; ++dia) {
-    for (int media = 0; media < porDia && media <= ultimoInicio; ++media) {
-      const int celda = dia * porDia + media;
-      if (celda < 0 || celda >= CELDAS_SEMANA) continue;
-      const char clase = rejilla[celda];
-      if (kBitDeClase[static_cast<unsigned char>(clase)] == 0) continue;
-      const int desde = clase == 'd' ? porDia - u - media : media;
-      if (desde >= 0 && desde % paso == 0) celdas.Pon(celda);
-    }
-  }
-  return celdas;
-}
 
 }  // namespace
 
 CeldasSemana CeldasCandidatas(int a) {
   const LineaAsig* linea = nullptr;
   if (!LineaDelAnillo(a, linea)) return CeldasSemana{};
+  const Sesion& s = SesionesHorario[a];
+  const DiasPreparados& dias = DiasDeLinea(s.Linea, *linea, PasoCandidatas(s));
+  const int ultimoInicio = UltimoInicioDelAnillo(a, CeldasDia());
   static std::vector<CandidatasGuardadas> guardadas;
-  if (guardadas.size() < static_cast<std::size_t>(CapSesiones))
-    guardadas.resize(static_cast<std::size_t>(CapSesiones));
+  if (guardadas.size() <= static_cast<std::size_t>(a))
+    guardadas.resize(static_cast<std::size_t>(std::max(a + 1, CapSesiones)));
   CandidatasGuardadas& g = guardadas[static_cast<std::size_t>(a)];
-  const char* rejilla = CeldasPermitidasLinea(*linea);
-  const int usadas = CeldasSemanaUsadas();
-  const int porDia = CeldasDia();
-  const int ultimoInicio = UltimoInicioDelAnillo(a, porDia);
-  const int paso = PasoCandidatas(SesionesHorario[a]);
-  if (g.usadas != usadas || g.porDia != porDia || g.ultimoInicio != ultimoInicio ||
-      g.paso != paso || g.unidad != UnidadDuracion() ||
-      std::memcmp(g.rejilla.data(), rejilla, static_cast<std::size_t>(usadas)) != 0) {
-    std::memcpy(g.rejilla.data(), rejilla, static_cast<std::size_t>(usadas));
-    g.usadas = usadas;
-    g.porDia = porDia;
+  if (g.version != dias.version || g.ultimoInicio != ultimoInicio) {
+    // The cells a list copies from the layout: those of every day offered
+    // at which the ring ends within the day.
+    g.celdas = CeldasSemana{};
+    for (int dia = 0; dia < dias.numDias; ++dia) {
+      const DiaPreparado& d = dias.dia[dia];
+      const int base = dia * dias.porDia;
+      for (int k = d.inicio; k < d.fin; ++k)
+        if (dias.celdas[k] - base <= ultimoInicio) g.celdas.Pon(dias.celdas[k]);
+    }
+    g.version = dias.version;
     g.ultimoInicio = ultimoInicio;
-    g.paso = paso;
-    g.unidad = UnidadDuracion();
-    g.celdas = CuentaCandidatas(rejilla, porDia, ultimoInicio, paso);
   }
   return g.celdas;
 }

@@ -17,6 +17,9 @@ constexpr int TAM_LISTA_CANDIDATAS = CELDAS_SEMANA;
 // Fills `lista` (TAM_LISTA_CANDIDATAS entries) for the ring of session a (its
 // representative) and returns the number of candidates, so that the search
 // walks only those. A connection filler leaves the list untouched (0).
+// The line's allowed cells are laid out day by day in offering order once and
+// kept per line and step, checked against the line's allowed cells as the
+// kept grids are (CacheRejillas.h); a list is then a copy of short runs.
 int OrdenHuecosCandidatos(int a, int* lista);
 
 // The cells OrdenHuecosCandidatos(a, ...) lists, as a set and without a

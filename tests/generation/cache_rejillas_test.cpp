@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <set>
 #include <string>
 
 #include "generation/CacheRejillas.h"
@@ -128,6 +129,39 @@ TEST_F(CacheRejillasTest, TheAllowedCellsOfALineAreRebuiltByEveryChangeOfWhatThe
     caso.aplica();
     EXPECT_EQ(Permitidas(l), Kept(CeldasPermitidasLinea(l))) << caso.cambio;
     EXPECT_EQ(antes + 1, RejillasConstruidas()) << caso.cambio;
+  }
+}
+
+// The build number handed out with a line's allowed cells stays while the
+// grid does and is new whenever the grid is built again, even at the same
+// address (after the kept grids are forgotten), so that address and number
+// together stand for the grid's contents.
+TEST_F(CacheRejillasTest, TheAllowedCellsBuildNumberChangesExactlyWhenTheGridIsBuilt) {
+  LineaAsig& l = Lineas[linea];
+  std::set<long> vistas;
+  long numero = 0;
+  const char* rejilla = CeldasPermitidasLinea(l, numero);
+  vistas.insert(numero);
+  const std::function<void()> cambios[] = {
+      [&] { l.Cuadricula[3] = 'x'; },
+      [&] { Profes[profe].Cuadricula[7] = 'z'; },
+      [&] { std::strcpy(Grupos[grupo].CodigoPref, "Ed46"); },
+      [&] { OlvidarRejillas(); },
+      [&] { NumHoras = 4; },
+  };
+  for (const auto& cambio : cambios) {
+    long otra = 0;
+    EXPECT_EQ(rejilla, CeldasPermitidasLinea(l, otra));
+    EXPECT_EQ(numero, otra) << "the same grid, the same number";
+    {
+      const TramoRejillasFijas tramo;
+      EXPECT_EQ(rejilla, CeldasPermitidasLinea(l, otra));
+      EXPECT_EQ(numero, otra) << "inside a stretch";
+    }
+    cambio();
+    rejilla = CeldasPermitidasLinea(l, numero);
+    EXPECT_EQ(Permitidas(l), Kept(rejilla));
+    EXPECT_TRUE(vistas.insert(numero).second) << "a number given twice: " << numero;
   }
 }
 
