@@ -57,6 +57,13 @@ int CeldaPropia(const Sesion& s, int inicio);  // inicio + u x Desplazamiento
 int GrupoEfectivoMotor(const Sesion& s);
 int ProfEfectivoMotor(const Sesion& s);
 int AulaEfectivaMotor(const Sesion& s);
+// The three at once. Within a placement try they are kept per session of the
+// session array with the fields they come from (the criteria ask for them for
+// every member at every candidate cell), else worked out as above.
+struct EntidadesEfectivas {
+  int grupo, prof, aula;
+};
+EntidadesEfectivas EntidadesEfectivasMotor(const Sesion& s);
 // Segment limits of a day from the cuts: fills `inicios` with the first cell
 // of every segment (0 first) and returns their number; segment k ends before
 // inicios[k + 1] or at the end of the day.

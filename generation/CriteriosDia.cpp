@@ -34,7 +34,7 @@ bool CeldaOcupada(const int32_t* ocupacion, int celda) {
 
 // The half-hour pairing of an odd-length session with its group's day.
 bool CompletaHora(const Sesion& s, int dia, int h, int len) {
-  const int grupo = GrupoEfectivoMotor(s);
+  const int grupo = EntidadesEfectivasMotor(s).grupo;
   if (grupo == SIN_VALOR || !Grupos[grupo].Ocupacion) return true;
   const int32_t* oc = Grupos[grupo].Ocupacion;
   const int base = dia * CeldasDia();
@@ -89,7 +89,7 @@ int ComprobarHuecos(const Sesion& s, int inicio, int nivel, const ParametrosMoto
   const int len = LongitudSesion(s);
   int resultado = CRITERIO_PERMITE;
 
-  const int profesor = ProfEfectivoMotor(s);
+  const int profesor = EntidadesEfectivasMotor(s).prof;
   const int32_t* oc = profesor != SIN_VALOR ? Profes[profesor].Ocupacion : nullptr;
   int seg[8];
   const int nseg = SegmentosDia(seg);
@@ -140,7 +140,7 @@ int ComprobarMinSesProf(int profesor, const Sesion* s, int inicio, int nivel) {
   if (nivel == 0) return CRITERIO_PERMITE;
   const bool conCelda = s && inicio >= 0;
   if (s && s->Pieza != 0) return CRITERIO_PERMITE;
-  const int t = profesor >= 0 ? profesor : (s ? ProfEfectivoMotor(*s) : SIN_VALOR);
+  const int t = profesor >= 0 ? profesor : (s ? EntidadesEfectivasMotor(*s).prof : SIN_VALOR);
   if (t == SIN_VALOR || t >= CapProfes || !Profes[t].Ocupacion) return CRITERIO_PERMITE;
   const int u = UnidadDuracion();
   const int minimo = Profes[t].MINHDIA * u;
