@@ -251,36 +251,54 @@ int AulaEfectivaMotor(const Sesion& s) {
   return PrimeroPresente(Aulas, CapAulas, s.AulaReasig, s.Aula, s.AulaElegida);
 }
 
-int SegmentosDia(int inicios[8]) {
-  // The fit check asks for every member of every candidate cell: the
-  // segments are kept with the cuts and day length they were made from.
-  struct Segmentos {
-    int32_t cortes[6] = {-1, -1, -1, -1, -1, -1};
-    int fin = -1;
-    int inicios[8] = {};
-    int n = 0;
-  };
-  static Segmentos guardados;
-  const int fin = CeldasDia();
+namespace {
+
+// The segments of a day as last worked out, with the cuts and day length
+// they were made from.
+struct Segmentos {
+  int32_t cortes[6] = {-1, -1, -1, -1, -1, -1};
+  int fin = -1;
+  int inicios[8] = {};
+  int n = 0;
+};
+Segmentos segmentosGuardados;
+
+bool SegmentosAlDia(const Segmentos& g, int fin) {
+  return g.fin == fin && g.cortes[0] == Corte1 && g.cortes[1] == Corte2 && g.cortes[2] == Corte3 &&
+         g.cortes[3] == Corte4 && g.cortes[4] == Corte5 && g.cortes[5] == Corte6;
+}
+
+// Made again when the cuts or the day's length changed; out of line, so
+// that the common path (the segments as kept) stays short.
+[[gnu::noinline]] void RehacerSegmentos(int fin) {
+  Segmentos nuevos;
   const int32_t cortes[6] = {Corte1, Corte2, Corte3, Corte4, Corte5, Corte6};
-  if (guardados.fin != fin || !std::equal(cortes, cortes + 6, guardados.cortes)) {
-    Segmentos nuevos;
-    std::copy(cortes, cortes + 6, nuevos.cortes);
-    nuevos.fin = fin;
-    int n = 0;
-    nuevos.inicios[n++] = 0;
-    for (int corte : cortes) {
-      const int celda = 2 * corte;
-      if (corte > 0 && celda < fin) nuevos.inicios[n++] = celda;
-    }
-    std::sort(nuevos.inicios, nuevos.inicios + n);
-    n = static_cast<int>(std::unique(nuevos.inicios, nuevos.inicios + n) - nuevos.inicios);
-    nuevos.inicios[n] = fin;
-    nuevos.n = n;
-    guardados = nuevos;
+  std::copy(cortes, cortes + 6, nuevos.cortes);
+  nuevos.fin = fin;
+  int n = 0;
+  nuevos.inicios[n++] = 0;
+  for (int corte : cortes) {
+    const int celda = 2 * corte;
+    if (corte > 0 && celda < fin) nuevos.inicios[n++] = celda;
   }
-  std::copy(guardados.inicios, guardados.inicios + guardados.n + 1, inicios);
-  return guardados.n;
+  std::sort(nuevos.inicios, nuevos.inicios + n);
+  n = static_cast<int>(std::unique(nuevos.inicios, nuevos.inicios + n) - nuevos.inicios);
+  nuevos.inicios[n] = fin;
+  nuevos.n = n;
+  segmentosGuardados = nuevos;
+}
+
+}  // namespace
+
+int SegmentosDia(int inicios[8]) {
+  // The fit check asks for every member of every candidate cell (and the
+  // conflict search for every candidate): the segments are kept with the
+  // cuts and day length they were made from.
+  const int fin = CeldasDia();
+  if (!SegmentosAlDia(segmentosGuardados, fin)) RehacerSegmentos(fin);
+  // All eight: the entries past the last segment's end are never read.
+  std::memcpy(inicios, segmentosGuardados.inicios, sizeof segmentosGuardados.inicios);
+  return segmentosGuardados.n;
 }
 
 int ComprobarProhibiciones(const Sesion& s, int inicio, int preferencias,
