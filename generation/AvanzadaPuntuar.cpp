@@ -19,6 +19,9 @@ namespace zel {
 
 namespace {
 
+// Every day of a teacher (ContarProfesor).
+constexpr uint64_t TODOS_LOS_DIAS = ~uint64_t{0};
+
 // More rings noted than this between two scorings: counting everything again
 // is cheaper than walking them, and the list stays small.
 constexpr std::size_t MAX_ANILLOS_ANOTADOS = 1u << 16;
@@ -151,8 +154,12 @@ class CuentaEnMarcha {
     c_.posFila.assign(filas, 0);
     c_.profesores.assign(static_cast<std::size_t>(std::max(0, c_.profes)), PartesProfesor{});
     c_.selloProfesor.assign(c_.profesores.size(), 0);
+    c_.diasProfesor.assign(c_.profesores.size(), 0);
+    c_.diasProfesores.assign(c_.profesores.size() * static_cast<std::size_t>(std::max(0, c_.dias)),
+                             DiaProfesor{});
+    PintarProfesores();
     c_.sesiones.assign(static_cast<std::size_t>(c_.ultimaSesion + 1), PartesSesion{});
-    for (int t = 0; t < NumProfes && t < CapProfes; ++t) ContarProfesor(t, false);
+    for (int t = 0; t < NumProfes && t < CapProfes; ++t) ContarProfesor(t, false, TODOS_LOS_DIAS);
     for (int i = 0; i <= c_.ultimaSesion; ++i) {
       Vista(i);
       ContarSesion(i);
@@ -223,7 +230,8 @@ class CuentaEnMarcha {
         ContarParte(j);
       }
     }
-    for (int t : c_.profesoresCambiados) ContarProfesor(t, true);
+    for (int t : c_.profesoresCambiados)
+      ContarProfesor(t, true, c_.diasProfesor[static_cast<std::size_t>(t)]);
   }
 
  private:
@@ -259,8 +267,13 @@ class CuentaEnMarcha {
     for (int k = 2; k < 5; ++k) {
       const int t = campos[k];
       if (!Valido(t, c_.profes)) continue;
-      if (c_.selloProfesor[static_cast<std::size_t>(t)] == c_.sello) continue;
+      const uint64_t bit = uint64_t{1} << std::min(dia, 63);
+      if (c_.selloProfesor[static_cast<std::size_t>(t)] == c_.sello) {
+        c_.diasProfesor[static_cast<std::size_t>(t)] |= bit;
+        continue;
+      }
       c_.selloProfesor[static_cast<std::size_t>(t)] = c_.sello;
+      c_.diasProfesor[static_cast<std::size_t>(t)] = bit;
       c_.profesoresCambiados.push_back(t);
     }
   }
@@ -312,12 +325,85 @@ class CuentaEnMarcha {
     }
   }
 
-  void ContarProfesor(int t, bool descontar) {
+  // Teacher t's parts counted again, its days in `dias` (a bit per day, the
+  // 64th for every day from there on) from its row.
+  void ContarProfesor(int t, bool descontar, uint64_t dias) {
     if (!ProfesorPuntuable(t)) return;
     PartesProfesor& p = c_.profesores[static_cast<std::size_t>(t)];
     if (descontar) Sumar(c_.totales, p, -1);
-    p = PartesDe(t, p_);
+    DiaProfesor* deT =
+        &c_.diasProfesores[static_cast<std::size_t>(t) * static_cast<std::size_t>(c_.dias)];
+    for (int d = 0; d < c_.dias; ++d)
+      if ((dias >> std::min(d, 63)) & 1u) deT[d] = ContarDia(t, d);
+    int huecos = 0, prohibidas = 0, noDeseadas = 0;
+    int carga[DIAS_CARGA] = {}, sesiones[DIAS_CARGA] = {};
+    for (int d = 0; d < c_.dias; ++d) {
+      huecos += deT[d].huecos;
+      prohibidas += deT[d].prohibidas;
+      noDeseadas += deT[d].noDeseadas;
+      if (d < DIAS_CARGA) {
+        carga[d] = deT[d].carga;
+        sesiones[d] = deT[d].sesiones;
+      }
+    }
+    // As PartesDe counts them over the whole week.
+    p.huecos = huecos / 2;
+    p.prohibidas = prohibidas / 2;
+    p.noDeseadas = noDeseadas / 2;
+    p.preferencias = PrefNoCumplidasHorario(Profes[t].Ocupacion, Profes[t].CodigoPref);
+    p.cargaDia =
+        p_.MinSesionesProf != 0 &&
+        ComprobarMinSesProfCargas(t, carga, sesiones, p_.MinSesionesProf) == CRITERIO_RECHAZA;
     Sumar(c_.totales, p, 1);
+  }
+
+  // The grid every teacher's cells are weighed on (as CuentaHuecos paints
+  // it), and where the day's stretches start.
+  void PintarProfesores() {
+    c_.pintadas.assign(c_.profesores.size() * CELDAS_SEMANA, '.');
+    for (int t = 0; t < NumProfes && t < CapProfes; ++t) {
+      if (!ProfesorPuntuable(t)) continue;
+      char* pintada = &c_.pintadas[static_cast<std::size_t>(t) * CELDAS_SEMANA];
+      std::memcpy(pintada, Profes[t].Cuadricula, static_cast<std::size_t>(CeldasSemanaUsadas()));
+      PrefACuadricula(pintada, Profes[t].CodigoPref, 1);
+    }
+    const int porDia = std::min(CeldasDia(), CELDAS_SEMANA);
+    c_.inicioTramo.assign(static_cast<std::size_t>(porDia) + 1, 0);
+    const int32_t cortes[] = {Corte1, Corte2, Corte3, Corte4, Corte5, Corte6};
+    for (int media = 0; media <= porDia; ++media) {
+      bool inicio = media == 0;
+      for (int corte : cortes) inicio = inicio || (corte > 0 && 2 * corte == media);
+      c_.inicioTramo[static_cast<std::size_t>(media)] = inicio ? 1 : 0;
+    }
+  }
+
+  // One day of teacher t's row counted: its stretches' gaps and the cells
+  // held on forbidden or unwanted cells (as CuentaHuecos counts each day),
+  // and the day's load.
+  DiaProfesor ContarDia(int t, int dia) const {
+    DiaProfesor r;
+    const int32_t* oc = Profes[t].Ocupacion;
+    const char* pintada = &c_.pintadas[static_cast<std::size_t>(t) * CELDAS_SEMANA];
+    const uint8_t* inicio = c_.inicioTramo.data();
+    const int porDia = static_cast<int>(c_.inicioTramo.size()) - 1;
+    int primera = -1, ultima = -1, ocupadas = 0;
+    for (int media = 0; media < porDia; ++media) {
+      const int celda = dia * porDia + media;
+      if (celda >= CELDAS_SEMANA) break;
+      if (inicio[media]) primera = ultima = -1, ocupadas = 0;
+      if (oc[celda] != -1) {
+        if (primera < 0) primera = media;
+        ultima = media;
+        ++ocupadas;
+        const char c = pintada[celda];
+        if (c == 'x' || c == 'z') ++r.prohibidas;
+        if (c == 'p' || c == 'x' || c == 'z') ++r.noDeseadas;
+      }
+      const bool finTramo = media == porDia - 1 || inicio[media + 1];
+      if (finTramo && ocupadas > 0) r.huecos += ultima - primera + 1 - ocupadas;
+    }
+    if (p_.MinSesionesProf != 0) CargaDiaProfesor(t, dia, r.carga, r.sesiones);
+    return r;
   }
 
   static void Alta(std::vector<int32_t>& lista, int i, int32_t& pos) {

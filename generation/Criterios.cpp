@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -45,14 +47,16 @@ int PrimeroPresente(const HorarioEntidad* entidades, int capacidad, int a, int b
 // Working grids of one check: the line's own grid with its code merged, and
 // each present entity's grid with its code written on it (kept between
 // checks, CacheRejillas.h).
+// Value-initialised (Rejillas{}) where it is made: it lives in a record that
+// a check of a copy of a session makes on the stack at every call.
 struct Rejillas {
-  const char* linea = nullptr;
-  const char* entidad[3] = {nullptr, nullptr, nullptr};
+  const char* linea;
+  const char* entidad[3];
   // Whether the line's and each entity's code can be unfulfilled at all.
-  bool lineaConCuentas = false;
-  bool entidadConCuentas[3] = {false, false, false};
-  const HorarioEntidad* registro[3] = {nullptr, nullptr, nullptr};
-  const LineaAsig* lineaAsig = nullptr;
+  bool lineaConCuentas;
+  bool entidadConCuentas[3];
+  const HorarioEntidad* registro[3];
+  const LineaAsig* lineaAsig;
 };
 
 // The line grid of a session without a line: every cell free.
@@ -65,24 +69,39 @@ const char* SemanaLibre() {
   return semana.data();
 }
 
-// A session's working grids as last prepared, with what they came from:
-// within a stretch without changes (CacheRejillas.h) they depend only on the
-// line and the effective entities, and the fit check prepares them for every
-// member at every candidate cell.
+// A session's effective entities and working grids as last worked out, with
+// the record fields they came from. Within a stretch without changes
+// (CacheRejillas.h) no entity is added or removed, so the effective group,
+// teacher and room depend only on the session's own fields, and the grids on
+// the line and those entities; the fit check asks for them for every member
+// at every candidate cell, and for the same member in four criteria in a row.
+// The fields are compared as they lie in the record (the line and every
+// entity field: own, chosen, kept and reassigned), which is a superset of
+// what they depend on.
+constexpr std::size_t BYTES_CLAVE = offsetof(Sesion, IndiceAsigProf);
+static_assert(offsetof(Sesion, Linea) == 0 && BYTES_CLAVE == 12 * sizeof(int32_t),
+              "the line and the entity fields lead the session record");
+
+// Built member by member where it is worked out (DatosDe): a check of a copy
+// of a record makes one on the stack at every call.
 struct RejillasDeSesion {
-  uint64_t sello = 0;  // SelloRejillas() when prepared; 0: none kept
-  int32_t linea = SIN_VALOR;
-  int ids[3] = {SIN_VALOR, SIN_VALOR, SIN_VALOR};
+  uint64_t sello;  // SelloRejillas() when worked out; 0: none kept
+  unsigned char clave[BYTES_CLAVE];
+  int ids[3];        // group, teacher, room
+  bool conRejillas;  // the members below are made
+  // Some grid holds a 'z' somewhere in the week, or some code can be
+  // unfulfilled: without either the advanced mode's prohibitions allow every
+  // cell at once.
+  bool zEnSemana;
+  bool conCuentas;
   Rejillas rejillas;
 };
 
-std::vector<RejillasDeSesion>& RejillasPorSesion() {
-  static std::vector<RejillasDeSesion> guardadas;
-  return guardadas;
-}
+// Per session slot; grown to CapSesiones on first use in a stretch.
+std::vector<RejillasDeSesion> rejillasPorSesion;
 
-// Where s's working grids are kept: only for sessions of the session array
-// (a copy of a record has no place), within a stretch; null otherwise.
+// Where s's entities and grids are kept: only for sessions of the session
+// array (a copy of a record has no place), within a stretch; null otherwise.
 RejillasDeSesion* GuardadasDe(const Sesion& s, uint64_t sello) {
   if (sello == 0 || !SesionesHorario || CapSesiones <= 0) return nullptr;
   const auto direccion = reinterpret_cast<std::uintptr_t>(&s);
@@ -92,21 +111,48 @@ RejillasDeSesion* GuardadasDe(const Sesion& s, uint64_t sello) {
   if (indice >= static_cast<std::uintptr_t>(CapSesiones) ||
       base + indice * sizeof(Sesion) != direccion)
     return nullptr;
-  std::vector<RejillasDeSesion>& guardadas = RejillasPorSesion();
-  if (guardadas.size() < static_cast<std::size_t>(CapSesiones))
-    guardadas.resize(static_cast<std::size_t>(CapSesiones));
-  return &guardadas[indice];
+  if (rejillasPorSesion.size() < static_cast<std::size_t>(CapSesiones)) {
+    RejillasDeSesion vacia{};
+    rejillasPorSesion.resize(static_cast<std::size_t>(CapSesiones), vacia);
+  }
+  return &rejillasPorSesion[static_cast<std::size_t>(indice)];
 }
 
-void PreparaRejillas(const Sesion& s, Rejillas& r) {
-  const int ids[3] = {GrupoEfectivoMotor(s), ProfEfectivoMotor(s), AulaEfectivaMotor(s)};
+void EntidadesDe(const Sesion& s, int ids[3]) {
+  ids[0] = PrimeroPresente(Grupos, CapGrupos, s.GrupoReasig, s.Grupo, SIN_VALOR);
+  ids[1] = PrimeroPresente(Profes, CapProfes, s.ProfReasig, s.Prof, s.ProfElegido);
+  ids[2] = PrimeroPresente(Aulas, CapAulas, s.AulaReasig, s.Aula, s.AulaElegida);
+}
+
+// s's record with its entities worked out: the kept one when s's fields are
+// as they were, else the kept place (or `local`, for a copy of a record or
+// outside a stretch) filled anew without grids.
+RejillasDeSesion& DatosDe(const Sesion& s, RejillasDeSesion& local) {
   const uint64_t sello = SelloRejillas();
   RejillasDeSesion* guardadas = GuardadasDe(s, sello);
-  if (guardadas && guardadas->sello == sello && guardadas->linea == s.Linea &&
-      std::equal(ids, ids + 3, guardadas->ids)) {
-    r = guardadas->rejillas;
-    return;
+  if (guardadas && guardadas->sello == sello &&
+      std::memcmp(guardadas->clave, &s, BYTES_CLAVE) == 0) {
+#ifndef NDEBUG
+    int ids[3];
+    EntidadesDe(s, ids);
+    assert(std::equal(ids, ids + 3, guardadas->ids));
+#endif
+    return *guardadas;
   }
+  RejillasDeSesion& d = guardadas ? *guardadas : local;
+  d.sello = guardadas ? sello : 0;
+  std::memcpy(d.clave, &s, BYTES_CLAVE);
+  EntidadesDe(s, d.ids);
+  d.conRejillas = false;
+  return d;
+}
+
+bool HayZ(const char* rejilla) { return std::memchr(rejilla, 'z', CELDAS_SEMANA) != nullptr; }
+
+void PreparaRejillas(const Sesion& s, RejillasDeSesion& d) {
+  if (d.conRejillas) return;
+  Rejillas& r = d.rejillas;
+  r = Rejillas{};
   r.lineaAsig = PunteroLinea(s.Linea);
   if (r.lineaAsig) {
     const RejillaGuardada& g = RejillaConCodigo(r.lineaAsig->Cuadricula, r.lineaAsig->CodigoPref,
@@ -116,21 +162,20 @@ void PreparaRejillas(const Sesion& s, Rejillas& r) {
   } else {
     r.linea = SemanaLibre();
   }
+  d.zEnSemana = HayZ(r.linea);
+  d.conCuentas = r.lineaAsig && r.lineaConCuentas;
   const HorarioEntidad* arrays[3] = {Grupos, Profes, Aulas};
   for (int k = 0; k < 3; ++k) {
-    if (ids[k] == SIN_VALOR) continue;
-    r.registro[k] = &arrays[k][ids[k]];
+    if (d.ids[k] == SIN_VALOR) continue;
+    r.registro[k] = &arrays[k][d.ids[k]];
     const RejillaGuardada& g = RejillaConCodigo(
         r.registro[k]->Cuadricula, r.registro[k]->CodigoPref, FormaRejilla::CodigoEscrito);
     r.entidad[k] = g.celdas;
     r.entidadConCuentas[k] = g.codigoConCuentas;
+    d.zEnSemana = d.zEnSemana || HayZ(r.entidad[k]);
+    d.conCuentas = d.conCuentas || r.entidadConCuentas[k];
   }
-  if (guardadas) {
-    guardadas->sello = sello;
-    guardadas->linea = s.Linea;
-    std::copy(ids, ids + 3, guardadas->ids);
-    guardadas->rejillas = r;
-  }
+  d.conRejillas = true;
 }
 
 // A code without count, pair or block entries is never unfulfilled
@@ -172,10 +217,28 @@ bool SpanContiene(const Rejillas& r, int x, int fin, const char* lineaMala,
   return false;
 }
 
+// The advanced mode's span test: a 'z' in the line grid or a present
+// entity's grid.
+bool SpanConZ(const Rejillas& r, int x, int fin) {
+  for (int c = x; c < fin; ++c) {
+    if (r.linea[c] == 'z') return true;
+    for (int k = 0; k < 3; ++k) {
+      if (r.registro[k] && r.entidad[k][c] == 'z') return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 int CeldaPropia(const Sesion& s, int inicio) {
   return inicio + UnidadDuracion() * s.Desplazamiento;
+}
+
+EntidadesEfectivas EntidadesEfectivasMotor(const Sesion& s) {
+  RejillasDeSesion local;
+  const RejillasDeSesion& d = DatosDe(s, local);
+  return {d.ids[0], d.ids[1], d.ids[2]};
 }
 
 int GrupoEfectivoMotor(const Sesion& s) {
@@ -188,48 +251,69 @@ int AulaEfectivaMotor(const Sesion& s) {
   return PrimeroPresente(Aulas, CapAulas, s.AulaReasig, s.Aula, s.AulaElegida);
 }
 
-int SegmentosDia(int inicios[8]) {
-  // The fit check asks for every member of every candidate cell: the
-  // segments are kept with the cuts and day length they were made from.
-  struct Segmentos {
-    int32_t cortes[6] = {-1, -1, -1, -1, -1, -1};
-    int fin = -1;
-    int inicios[8] = {};
-    int n = 0;
-  };
-  static Segmentos guardados;
-  const int fin = CeldasDia();
+namespace {
+
+// The segments of a day as last worked out, with the cuts and day length
+// they were made from.
+struct Segmentos {
+  int32_t cortes[6] = {-1, -1, -1, -1, -1, -1};
+  int fin = -1;
+  int inicios[8] = {};
+  int n = 0;
+};
+Segmentos segmentosGuardados;
+
+bool SegmentosAlDia(const Segmentos& g, int fin) {
+  return g.fin == fin && g.cortes[0] == Corte1 && g.cortes[1] == Corte2 && g.cortes[2] == Corte3 &&
+         g.cortes[3] == Corte4 && g.cortes[4] == Corte5 && g.cortes[5] == Corte6;
+}
+
+// Made again when the cuts or the day's length changed; out of line, so
+// that the common path (the segments as kept) stays short.
+[[gnu::noinline]] void RehacerSegmentos(int fin) {
+  Segmentos nuevos;
   const int32_t cortes[6] = {Corte1, Corte2, Corte3, Corte4, Corte5, Corte6};
-  if (guardados.fin != fin || !std::equal(cortes, cortes + 6, guardados.cortes)) {
-    Segmentos nuevos;
-    std::copy(cortes, cortes + 6, nuevos.cortes);
-    nuevos.fin = fin;
-    int n = 0;
-    nuevos.inicios[n++] = 0;
-    for (int corte : cortes) {
-      const int celda = 2 * corte;
-      if (corte > 0 && celda < fin) nuevos.inicios[n++] = celda;
-    }
-    std::sort(nuevos.inicios, nuevos.inicios + n);
-    n = static_cast<int>(std::unique(nuevos.inicios, nuevos.inicios + n) - nuevos.inicios);
-    nuevos.inicios[n] = fin;
-    nuevos.n = n;
-    guardados = nuevos;
+  std::copy(cortes, cortes + 6, nuevos.cortes);
+  nuevos.fin = fin;
+  int n = 0;
+  nuevos.inicios[n++] = 0;
+  for (int corte : cortes) {
+    const int celda = 2 * corte;
+    if (corte > 0 && celda < fin) nuevos.inicios[n++] = celda;
   }
-  std::copy(guardados.inicios, guardados.inicios + guardados.n + 1, inicios);
-  return guardados.n;
+  std::sort(nuevos.inicios, nuevos.inicios + n);
+  n = static_cast<int>(std::unique(nuevos.inicios, nuevos.inicios + n) - nuevos.inicios);
+  nuevos.inicios[n] = fin;
+  nuevos.n = n;
+  segmentosGuardados = nuevos;
+}
+
+}  // namespace
+
+int SegmentosDia(int inicios[8]) {
+  // The fit check asks for every member of every candidate cell (and the
+  // conflict search for every candidate): the segments are kept with the
+  // cuts and day length they were made from.
+  const int fin = CeldasDia();
+  if (!SegmentosAlDia(segmentosGuardados, fin)) RehacerSegmentos(fin);
+  // All eight: the entries past the last segment's end are never read.
+  std::memcpy(inicios, segmentosGuardados.inicios, sizeof segmentosGuardados.inicios);
+  return segmentosGuardados.n;
 }
 
 int ComprobarProhibiciones(const Sesion& s, int inicio, int preferencias,
                            const ParametrosMotor& parametros) {
-  Rejillas r;
-  PreparaRejillas(s, r);
+  RejillasDeSesion local;
+  RejillasDeSesion& d = DatosDe(s, local);
+  PreparaRejillas(s, d);
+  const Rejillas& r = d.rejillas;
   const int x = CeldaPropia(s, inicio);
   if (x < 0 || x >= CELDAS_SEMANA) return CRITERIO_RECHAZA;
   const int fin = std::min(x + LongitudSesion(s), CELDAS_SEMANA);
 
   if (parametros.Prohibiciones == 0 || parametros.GenAvanzada != 0) {
-    if (SpanContiene(r, x, fin, "z", "z")) return CRITERIO_RECHAZA;
+    if (!d.zEnSemana && !d.conCuentas) return CRITERIO_PERMITE;
+    if (d.zEnSemana && SpanConZ(r, x, fin)) return CRITERIO_RECHAZA;
     if (EntidadesIncumplen(r, x, 'z') || LineaIncumple(s, r, x, 'z')) return CRITERIO_RECHAZA;
     return CRITERIO_PERMITE;
   }
@@ -251,7 +335,7 @@ int ComprobarPonderacion(const Sesion& s, int inicio, int nivel,
   if (nivel == 0 || s.Grupo >= INDETERMINADO || !LimitePonderacionDisponible()) {
     return CRITERIO_PERMITE;
   }
-  const int grupo = GrupoEfectivoMotor(s);
+  const int grupo = EntidadesEfectivasMotor(s).grupo;
   if (grupo == SIN_VALOR || !Grupos[grupo].Ocupacion) return CRITERIO_PERMITE;
   const int limite = LimitePonderacionGrupo(grupo);
   if (limite == 2) return CRITERIO_PERMITE;

@@ -41,6 +41,18 @@ int ComprobarHuecos(const Sesion& s, int inicio, int nivel, const ParametrosMoto
 // whole timetable. With a session and a cell: that placement.
 int ComprobarMinSesProf(int profesor, const Sesion* s, int inicio, int nivel);
 
+// The days the day-load rule counts (a longer week's further days are not).
+constexpr int DIAS_CARGA = 7;
+// One day of a teacher's timetable as the day-load rule counts it: the cells
+// of the sessions held (type 'G' left out) and how many; 0 and 0 for a day
+// the rule does not count or a teacher without a timetable.
+void CargaDiaProfesor(int profesor, int dia, int& carga, int& sesiones);
+// The rule over a teacher's whole timetable from the loads of its days
+// (DIAS_CARGA entries each, as CargaDiaProfesor gives them): the answer of
+// ComprobarMinSesProf(profesor, nullptr, -1, nivel), for a count that keeps
+// the days and counts again only those that changed.
+int ComprobarMinSesProfCargas(int profesor, const int* carga, const int* sesiones, int nivel);
+
 // Heavy subjects in the group's day: the weighted load limit and the
 // position rule parametros.AsigPonderacionAlta.
 int ComprobarPonderacion(const Sesion& s, int inicio, int nivel, const ParametrosMotor& parametros);
@@ -57,6 +69,13 @@ int CeldaPropia(const Sesion& s, int inicio);  // inicio + u x Desplazamiento
 int GrupoEfectivoMotor(const Sesion& s);
 int ProfEfectivoMotor(const Sesion& s);
 int AulaEfectivaMotor(const Sesion& s);
+// The three at once. Within a placement try they are kept per session of the
+// session array with the fields they come from (the criteria ask for them for
+// every member at every candidate cell), else worked out as above.
+struct EntidadesEfectivas {
+  int grupo, prof, aula;
+};
+EntidadesEfectivas EntidadesEfectivasMotor(const Sesion& s);
 // Segment limits of a day from the cuts: fills `inicios` with the first cell
 // of every segment (0 first) and returns their number; segment k ends before
 // inicios[k + 1] or at the end of the day.

@@ -34,7 +34,7 @@ bool CeldaOcupada(const int32_t* ocupacion, int celda) {
 
 // The half-hour pairing of an odd-length session with its group's day.
 bool CompletaHora(const Sesion& s, int dia, int h, int len) {
-  const int grupo = GrupoEfectivoMotor(s);
+  const int grupo = EntidadesEfectivasMotor(s).grupo;
   if (grupo == SIN_VALOR || !Grupos[grupo].Ocupacion) return true;
   const int32_t* oc = Grupos[grupo].Ocupacion;
   const int base = dia * CeldasDia();
@@ -89,7 +89,7 @@ int ComprobarHuecos(const Sesion& s, int inicio, int nivel, const ParametrosMoto
   const int len = LongitudSesion(s);
   int resultado = CRITERIO_PERMITE;
 
-  const int profesor = ProfEfectivoMotor(s);
+  const int profesor = EntidadesEfectivasMotor(s).prof;
   const int32_t* oc = profesor != SIN_VALOR ? Profes[profesor].Ocupacion : nullptr;
   int seg[8];
   const int nseg = SegmentosDia(seg);
@@ -136,63 +136,89 @@ int ComprobarHuecos(const Sesion& s, int inicio, int nivel, const ParametrosMoto
   return resultado;
 }
 
-int ComprobarMinSesProf(int profesor, const Sesion* s, int inicio, int nivel) {
-  if (nivel == 0) return CRITERIO_PERMITE;
-  const bool conCelda = s && inicio >= 0;
-  if (s && s->Pieza != 0) return CRITERIO_PERMITE;
-  const int t = profesor >= 0 ? profesor : (s ? ProfEfectivoMotor(*s) : SIN_VALOR);
-  if (t == SIN_VALOR || t >= CapProfes || !Profes[t].Ocupacion) return CRITERIO_PERMITE;
+void CargaDiaProfesor(int profesor, int dia, int& carga, int& sesiones) {
+  carga = sesiones = 0;
+  if (profesor < 0 || profesor >= CapProfes || !Profes[profesor].Ocupacion) return;
+  if (dia < 0 || dia >= NumDias || dia >= DIAS_CARGA) return;
   const int u = UnidadDuracion();
-  const int minimo = Profes[t].MINHDIA * u;
-  const int maximo = Profes[t].MAXHDIA * u;  // 0: no daily maximum
   const int porDia = CeldasDia();
-  const int32_t* oc = Profes[t].Ocupacion;
-
-  int carga[7] = {0}, sesiones[7] = {0}, total = 0;
-  for (int d = 0; d < NumDias && d < 7; ++d) {
-    int anterior = -1;
-    for (int c = 0; c < porDia; c += u) {
-      const int o = oc[d * porDia + c];
-      // A session is counted once, at the first unit cell it holds.
-      if (o < 0 || o >= CapSesiones || o == anterior) {
-        anterior = o;
-        continue;
-      }
+  const int32_t* oc = Profes[profesor].Ocupacion;
+  int anterior = -1;
+  for (int c = 0; c < porDia; c += u) {
+    const int o = oc[dia * porDia + c];
+    // A session is counted once, at the first unit cell it holds.
+    if (o < 0 || o >= CapSesiones || o == anterior) {
       anterior = o;
-      const Sesion& ocupante = SesionesHorario[o];
-      if (ocupante.TIPO == 'G') continue;
-      const int l = LongitudSesion(ocupante);
-      carga[d] += l;
-      total += l;
-      ++sesiones[d];
+      continue;
     }
+    anterior = o;
+    const Sesion& ocupante = SesionesHorario[o];
+    if (ocupante.TIPO == 'G') continue;
+    carga += LongitudSesion(ocupante);
+    ++sesiones;
   }
-  int diaX = -1;
-  if (conCelda) {
-    diaX = CeldaPropia(*s, inicio) / porDia;
-    if (diaX < 0 || diaX >= NumDias || diaX >= 7) return CRITERIO_RECHAZA;
-    if (s->TIPO != 'G') {
-      const int l = LongitudSesion(*s);
-      carga[diaX] += l;
-      total += l;
-      ++sesiones[diaX];
-    }
-    if (maximo > 0 && sesiones[diaX] > 1 && carga[diaX] > maximo) return CRITERIO_RECHAZA;
-    if (carga[diaX] <= minimo || sesiones[diaX] == 0) return CRITERIO_PERMITE;
-  } else {
-    for (int d = 0; d < NumDias && d < 7; ++d) {
-      if (maximo > 0 && sesiones[d] > 1 && carga[d] > maximo) return CRITERIO_RECHAZA;
-    }
-  }
+}
 
+namespace {
+
+// The last part of the day-load rule: whether the class hours not placed yet
+// can still give every day that lacks it the daily minimum.
+int MinimoAlcanzable(int t, const int* carga, int total) {
+  const int minimo = Profes[t].MINHDIA * UnidadDuracion();
   const int clase = HorasClaseCacheadas(t);
   if (clase < NumDias * minimo) return CRITERIO_PERMITE;
   int restantes = NumDias - DiasSinMinimoCacheados(t, Profes[t].MINHDIA);
-  for (int d = 0; d < NumDias && d < 7; ++d) {
+  for (int d = 0; d < NumDias && d < DIAS_CARGA; ++d) {
     if (carga[d] >= minimo) --restantes;
   }
   if (restantes <= 0) return CRITERIO_PERMITE;
   return (clase - total) / restantes >= minimo ? CRITERIO_PERMITE : CRITERIO_RECHAZA;
+}
+
+bool ProfesorConFila(int t) {
+  return t != SIN_VALOR && t >= 0 && t < CapProfes && Profes[t].Ocupacion;
+}
+
+}  // namespace
+
+int ComprobarMinSesProfCargas(int profesor, const int* carga, const int* sesiones, int nivel) {
+  if (nivel == 0 || !ProfesorConFila(profesor)) return CRITERIO_PERMITE;
+  const int maximo = Profes[profesor].MAXHDIA * UnidadDuracion();  // 0: no daily maximum
+  int total = 0;
+  for (int d = 0; d < NumDias && d < DIAS_CARGA; ++d) {
+    if (maximo > 0 && sesiones[d] > 1 && carga[d] > maximo) return CRITERIO_RECHAZA;
+    total += carga[d];
+  }
+  return MinimoAlcanzable(profesor, carga, total);
+}
+
+int ComprobarMinSesProf(int profesor, const Sesion* s, int inicio, int nivel) {
+  if (nivel == 0) return CRITERIO_PERMITE;
+  const bool conCelda = s && inicio >= 0;
+  if (s && s->Pieza != 0) return CRITERIO_PERMITE;
+  const int t = profesor >= 0 ? profesor : (s ? EntidadesEfectivasMotor(*s).prof : SIN_VALOR);
+  if (!ProfesorConFila(t)) return CRITERIO_PERMITE;
+  int carga[DIAS_CARGA] = {0}, sesiones[DIAS_CARGA] = {0};
+  for (int d = 0; d < NumDias && d < DIAS_CARGA; ++d) CargaDiaProfesor(t, d, carga[d], sesiones[d]);
+  if (!conCelda) return ComprobarMinSesProfCargas(t, carga, sesiones, nivel);
+
+  const int u = UnidadDuracion();
+  const int minimo = Profes[t].MINHDIA * u;
+  const int maximo = Profes[t].MAXHDIA * u;  // 0: no daily maximum
+  const int porDia = CeldasDia();
+  int total = 0;
+  for (int d = 0; d < NumDias && d < DIAS_CARGA; ++d) total += carga[d];
+  const int diaX = CeldaPropia(*s, inicio) / porDia;
+  if (diaX < 0 || diaX >= NumDias || diaX >= DIAS_CARGA) return CRITERIO_RECHAZA;
+  if (s->TIPO != 'G') {
+    const int l = LongitudSesion(*s);
+    carga[diaX] += l;
+    total += l;
+    ++sesiones[diaX];
+  }
+  if (maximo > 0 && sesiones[diaX] > 1 && carga[diaX] > maximo) return CRITERIO_RECHAZA;
+  if (carga[diaX] <= minimo || sesiones[diaX] == 0) return CRITERIO_PERMITE;
+  return MinimoAlcanzable(t, carga, total);
 }
 
 }  // namespace zel

@@ -34,6 +34,17 @@ struct PartesProfesor {
   bool cargaDia = false;  // fails the day-load rule
 };
 
+// One day of one teacher's row as the kept count last counted it: gaps and
+// cells held on forbidden and on unwanted cells (in half-hour cells, as
+// CuentaHuecos counts them over the week), and the day's load and sessions
+// as the day-load rule counts them. A move changes a teacher's row only on
+// the day the moved session was written on, so only those days are counted
+// again.
+struct DiaProfesor {
+  int32_t huecos = 0, prohibidas = 0, noDeseadas = 0;
+  int32_t carga = 0, sesiones = 0;
+};
+
 // The entity fields of a session record that choose its rows (group,
 // teacher and room: reassigned, own and chosen).
 constexpr int CAMPOS_FILAS = 8;
@@ -66,7 +77,14 @@ struct CuentaPuntuada {
   bool valida = false;  // false: the next scoring counts everything
   int ultimaSesion = -1, dias = 0, grupos = 0, profes = 0;  // as counted
   std::vector<PartesProfesor> profesores;                   // per teacher slot
-  std::vector<PartesSesion> sesiones;                       // per session, 0..ultimaSesion
+  // Per teacher slot and day (teacher x dias + day), and what they are
+  // counted from: each teacher's grid with its code written on it
+  // (CELDAS_SEMANA cells per slot; grids and codes do not change during a
+  // run) and whether a stretch of the day starts at each cell of the day.
+  std::vector<DiaProfesor> diasProfesores;
+  std::vector<char> pintadas;
+  std::vector<uint8_t> inicioTramo;
+  std::vector<PartesSesion> sesiones;  // per session, 0..ultimaSesion
   // Per group and day (group x dias + day): the sessions whose weighting
   // reads that day of the group's row, and those whose alternation is
   // counted on that day from it (and so reads the days around it).
@@ -81,6 +99,7 @@ struct CuentaPuntuada {
   // in posFila) the numbers of the rings that changed there.
   uint32_t sello = 0;
   std::vector<uint32_t> selloFila, selloProfesor, selloAnillo;  // selloAnillo by ring number
+  std::vector<uint64_t> diasProfesor;  // per teacher: the days changed (bit per day, 63 and on)
   std::vector<int32_t> posFila;
   std::vector<int32_t> filasCambiadas, profesoresCambiados, recontar, tocadas;
   std::vector<std::vector<int32_t>> anillosFila;

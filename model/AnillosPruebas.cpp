@@ -89,21 +89,27 @@ bool DiaTomado(const int32_t* ocupacion, int dia, const Sesion& s,
 
 }  // namespace
 
+namespace {
+
+// Whether a field names an entity (neither empty nor undetermined).
+bool Nombra(int32_t valor) { return valor >= 0 && valor < INDETERMINADO; }
+
+const int32_t* FilaDe(const HorarioEntidad* entidades, int capacidad, int32_t id) {
+  return id < capacidad ? entidades[id].Ocupacion : nullptr;
+}
+
+}  // namespace
+
 const int32_t* OcupacionParaAlternancia(const Sesion& s) {
-  struct Campo {
-    int valor;
-    HorarioEntidad* entidades;
-    int capacidad;
-  };
-  const Campo campos[] = {{s.GrupoReasig, Grupos, CapGrupos}, {s.Grupo, Grupos, CapGrupos},
-                          {s.ProfReasig, Profes, CapProfes},  {s.Prof, Profes, CapProfes},
-                          {s.ProfElegido, Profes, CapProfes}, {s.AulaReasig, Aulas, CapAulas},
-                          {s.Aula, Aulas, CapAulas},          {s.AulaElegida, Aulas, CapAulas}};
-  for (const Campo& campo : campos) {
-    if (campo.valor >= 0 && campo.valor < INDETERMINADO) {
-      return campo.valor < campo.capacidad ? campo.entidades[campo.valor].Ocupacion : nullptr;
-    }
-  }
+  // The first field that names an entity, in this order, picks the row.
+  if (Nombra(s.GrupoReasig)) return FilaDe(Grupos, CapGrupos, s.GrupoReasig);
+  if (Nombra(s.Grupo)) return FilaDe(Grupos, CapGrupos, s.Grupo);
+  if (Nombra(s.ProfReasig)) return FilaDe(Profes, CapProfes, s.ProfReasig);
+  if (Nombra(s.Prof)) return FilaDe(Profes, CapProfes, s.Prof);
+  if (Nombra(s.ProfElegido)) return FilaDe(Profes, CapProfes, s.ProfElegido);
+  if (Nombra(s.AulaReasig)) return FilaDe(Aulas, CapAulas, s.AulaReasig);
+  if (Nombra(s.Aula)) return FilaDe(Aulas, CapAulas, s.Aula);
+  if (Nombra(s.AulaElegida)) return FilaDe(Aulas, CapAulas, s.AulaElegida);
   return nullptr;
 }
 
@@ -140,23 +146,27 @@ int AulaOcupada(const Sesion& s) {
 }
 
 int CompruebaDiasAlternos(const Sesion& s, int celda, uint8_t nivel) {
+  // Every way out before the days are looked at answers 3; the cheap ones
+  // come first (the search asks for every member at every candidate cell).
+  if (s.TIPO == 'G' || NumDias <= 2 || NumHoras <= 0 || celda < 0) return 3;
   const LineaAsig* linea = EsMiembroReal(s) ? PunteroLinea(s.Linea) : nullptr;
+  if (!linea) return 3;
   const bool alt = TieneAlternancia(linea);
   if (alt) nivel = 3;
+  if (nivel == 0) return 3;
+  const InfoSesAsig* info = PunteroInfoSesAsig(s.Linea);
+  const int n = info ? info->SesionesSemana : 0;
+  if (n <= 1) return 3;
+  if ((NumDias == 3 && n != 2) || (NumDias > 3 && NumDias - n < 2)) return 3;
   const int32_t* ocupacion = OcupacionParaAlternancia(s);
   if (!ocupacion) return 3;
-  const InfoSesAsig* info = linea ? PunteroInfoSesAsig(s.Linea) : nullptr;
-  const int n = info ? info->SesionesSemana : 0;
-  if (s.TIPO == 'G' || (nivel == 0 && !alt) || n <= 1 || NumDias <= 2) return 3;
-  if ((NumDias == 3 && n != 2) || (NumDias > 3 && NumDias - n < 2)) return 3;
-  if (NumHoras <= 0 || celda < 0) return 3;
 
   const int d = celda / (2 * NumHoras);
+  if (alt && NumDias - n == 2 && NumDias % 2 == 1) return d % 2 == 1 ? -1 : 0;
   const MiembrosAsignatura miembros = MiembrosDeAsignatura(s);
   auto tomado = [&](int dia) {
     return dia >= 0 && dia < NumDias && DiaTomado(ocupacion, dia, s, miembros);
   };
-  if (alt && NumDias - n == 2 && NumDias % 2 == 1) return d % 2 == 1 ? -1 : 0;
   // Only level 1 looks two days away: the other answers need the days next
   // to d alone (the advanced score asks at level 2 for every session it
   // counts again, the search for every member it tries).

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "model/AnillosRecorrido.h"
@@ -419,6 +420,72 @@ TEST(CompruebaDiasAlternos, DaysNextToTheSameSubject) {
           << "day " << dia;
     }
   }
+}
+
+// An alternating line of two sessions a week on five days: the days next to
+// a placed session are refused (-1) at every level, level 0 included.
+TEST(CompruebaDiasAlternos, AnAlternatingLineIsCheckedAtLevelZero) {
+  Escuela e;
+  const int l = e.linea({.asig = "MAT", .grup = "1A", .prof = "ANA", .nhoras = "2", .sesi = "11"});
+  std::memcpy(Lineas[l].CodigoPref, "T@@@", 4);
+  ASSERT_EQ(AsignaClav(), 1);
+  ASSERT_EQ(InfoLineas[l].SesionesSemana, 2);
+  const int probada = e.anillo(l, 1);
+  ASSERT_EQ(PonAnillo(e.anillo(l, 1), 2 * 12), 1);
+  const int esperado[5] = {2, -1, 2, -1, 2};
+  for (int nivel : {0, 2}) {
+    for (int dia = 0; dia < 5; ++dia) {
+      EXPECT_EQ(CompruebaDiasAlternos(SesionesHorario[probada], dia * 12 + 2,
+                                      static_cast<uint8_t>(nivel)),
+                esperado[dia])
+          << "level " << nivel << ", day " << dia;
+    }
+  }
+}
+
+// The row the alternate-days test reads: that of the first field naming an
+// entity, reassigned group, own group, then the teachers, then the rooms;
+// none past the capacity or with no field naming one.
+TEST(OcupacionParaAlternancia, TheFirstFieldNamingAnEntityPicksTheRow) {
+  Escuela e;
+  const int l = e.linea({.asig = "MAT", .grup = "1A", .prof = "ANA", .aula = "LAB"});
+  e.resuelveLineas();
+  const Sesion base = SesionesHorario[e.anillo(l, 1)];
+  const struct {
+    const char* nombre;
+    std::vector<std::pair<int32_t Sesion::*, int32_t>> campos;
+    const int32_t* fila;
+  } casos[] = {
+      {"own group", {}, Grupos[e.g1].Ocupacion},
+      {"reassigned group first", {{&Sesion::GrupoReasig, e.g2}}, Grupos[e.g2].Ocupacion},
+      {"no group: own teacher", {{&Sesion::Grupo, SIN_VALOR}}, Profes[e.p1].Ocupacion},
+      {"undetermined group: reassigned teacher",
+       {{&Sesion::Grupo, INDETERMINADO}, {&Sesion::ProfReasig, e.p2}},
+       Profes[e.p2].Ocupacion},
+      {"chosen teacher",
+       {{&Sesion::Grupo, SIN_VALOR}, {&Sesion::Prof, INDETERMINADO}, {&Sesion::ProfElegido, e.p2}},
+       Profes[e.p2].Ocupacion},
+      {"no group nor teacher: own room",
+       {{&Sesion::Grupo, SIN_VALOR}, {&Sesion::Prof, SIN_VALOR}},
+       Aulas[e.sala].Ocupacion},
+      {"chosen room",
+       {{&Sesion::Grupo, SIN_VALOR},
+        {&Sesion::Prof, SIN_VALOR},
+        {&Sesion::Aula, INDETERMINADO},
+        {&Sesion::AulaElegida, e.sala}},
+       Aulas[e.sala].Ocupacion},
+      {"a group past the capacity: none", {{&Sesion::GrupoReasig, CapGrupos}}, nullptr},
+      {"no field names one",
+       {{&Sesion::Grupo, SIN_VALOR}, {&Sesion::Prof, SIN_VALOR}, {&Sesion::Aula, SIN_VALOR}},
+       nullptr},
+  };
+  for (const auto& caso : casos) {
+    Sesion s = base;
+    for (const auto& [campo, valor] : caso.campos) s.*campo = valor;
+    EXPECT_EQ(OcupacionParaAlternancia(s), caso.fila) << caso.nombre;
+  }
+  EXPECT_NE(Grupos[e.g1].Ocupacion, Grupos[e.g2].Ocupacion);
+  EXPECT_NE(Profes[e.p1].Ocupacion, Profes[e.p2].Ocupacion);
 }
 
 TEST(AsignaProfEnlace, CountsEachLineOncePerChosenTeacher) {
