@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 #include "bench/zelterra-bench/Banco.h"
@@ -14,6 +13,7 @@
 #include "model/Anillos.h"
 #include "model/Modelo.h"
 #include "storage/Reinicio.h"
+#include "tests/bench/DensoApretado.h"
 
 namespace zel {
 namespace {
@@ -21,13 +21,7 @@ namespace {
 TEST(HojaSinSalidaTest, TheHeldStartsAnswerAsTheShortcutForEveryLiftedRing) {
   // A depth-2 run leaves the dense school tightly packed with some rings
   // unplaced.
-  OpcionesBanco o;
-  o.documento = std::string(ZEL_ESCUELAS_DIR) + "/DENSO.DAT";
-  o.semilla = 2;
-  o.potencia = 2;
-  std::ostringstream linea, errores;
-  ASSERT_EQ(1, ReiniciarPrograma());
-  ASSERT_EQ(BANCO_BIEN, EjecutarBanco(o, linea, errores)) << errores.str();
+  ASSERT_EQ("", CargaDensoApretado());
 
   static AnilloPreparado preparado;
   int topadas = 0, libres = 0, colocados = 0;

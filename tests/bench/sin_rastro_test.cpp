@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,6 +21,7 @@
 #include "model/Cuadricula.h"
 #include "model/Modelo.h"
 #include "storage/Reinicio.h"
+#include "tests/bench/DensoApretado.h"
 
 namespace zel {
 namespace {
@@ -55,13 +55,8 @@ void Restaura(const std::vector<Rastro>& v) {
 TEST(SinRastroTest, TheWholeFitCheckAgreesAndLeavesNothingBehind) {
   // A depth-2 run leaves the dense school tightly packed with some rings
   // unplaced: rings busy almost everywhere, rooms to be chosen, '*' lines.
-  OpcionesBanco o;
-  o.documento = std::string(ZEL_ESCUELAS_DIR) + "/DENSO.DAT";
-  o.semilla = 2;
-  o.potencia = 2;
-  std::ostringstream linea, errores;
-  ASSERT_EQ(1, ReiniciarPrograma());
-  ASSERT_EQ(BANCO_BIEN, EjecutarBanco(o, linea, errores)) << errores.str();
+  const OpcionesBanco o = OpcionesDensoApretado();
+  ASSERT_EQ("", CargaDensoApretado(o));
 
   // The record the benchmark's run read (ParametrosBanco as the dialog
   // would turn it into levels).
@@ -101,13 +96,7 @@ TEST(SinRastroTest, TheWholeFitCheckAgreesAndLeavesNothingBehind) {
 // answer as the shortcut does at every cell of every ring, and keep doing
 // so when the occupancy changes under it (rings taken away and put back).
 TEST(SinRastroTest, ThePreparedRingAnswersAsTheShortcut) {
-  OpcionesBanco o;
-  o.documento = std::string(ZEL_ESCUELAS_DIR) + "/DENSO.DAT";
-  o.semilla = 2;
-  o.potencia = 2;
-  std::ostringstream linea, errores;
-  ASSERT_EQ(1, ReiniciarPrograma());
-  ASSERT_EQ(BANCO_BIEN, EjecutarBanco(o, linea, errores)) << errores.str();
+  ASSERT_EQ("", CargaDensoApretado());
 
   std::vector<int> anillos;
   for (int a = 0; a <= UltimaSesion; ++a)
